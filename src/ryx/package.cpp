@@ -1,0 +1,9 @@
+#include <ryx/package.h>
+
+namespace ryx {
+
+void Initialize() {}
+
+void Finalize() {}
+
+}  // namespace ryx
