@@ -1,0 +1,35 @@
+#pragma once
+
+#include <ryx/platform/runtime/export.h>
+#include <ryx/platform/runtime/format_settings.h>
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Floating-point numbers to and from text. Pass `TFormatSettings{}` for text that must not depend on the locale.
+
+namespace ryx {
+
+/// The significant digits that `FloatToStr` shows unless told otherwise.
+inline constexpr int kFloatDigits = 15;
+
+/// The shortest form with at most `digits` significant digits: "0.25", "1E20", "1.5E-7", "NAN", "-INF".
+RYX_API std::string FloatToStr(long double value, int digits = kFloatDigits,
+                               const TFormatSettings& settings = FormatSettings());
+
+/// With exactly `decimals` decimals; a half is rounded away from zero: "1234.50".
+RYX_API std::string FloatToFixed(long double value, int decimals, const TFormatSettings& settings = FormatSettings());
+
+/// Like `FloatToFixed`, with the thousands set apart: "1,234.50".
+RYX_API std::string FloatToGrouped(long double value, int decimals, const TFormatSettings& settings = FormatSettings());
+
+/// Reads a sign, digits with a decimal separator, and an exponent. Blanks may surround them; thousands separators are
+/// refused.
+RYX_API std::optional<long double> TryStrToFloat(std::string_view text,
+                                                 const TFormatSettings& settings = FormatSettings());
+
+/// Like `TryStrToFloat`, but throws `EConvertError`.
+RYX_API long double StrToFloat(std::string_view text, const TFormatSettings& settings = FormatSettings());
+
+}  // namespace ryx
