@@ -1,0 +1,42 @@
+# What holds for everything that is compiled here: language, warnings, cache and linker.
+
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
+
+add_compile_options("$<$<COMPILE_LANGUAGE:CXX>:-Wall;-Wextra;-Wshadow;-Werror;-fmax-errors=12>")
+
+# The standard headers of the precompiled header.
+set(RYX_STANDARD_HEADERS
+    <algorithm> <array> <cmath> <cstdint> <cstring> <functional> <map> <memory> <optional> <span> <stdexcept> <string>
+    <string_view> <unordered_map> <utility> <variant> <vector>)
+
+# With these settings no path of the checkout enters an object or its key, so checkouts share one cache.
+find_program(RYX_CCACHE ccache)
+if(RYX_CCACHE)
+    set(CMAKE_CXX_COMPILER_LAUNCHER
+        env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1 CCACHE_INODECACHE=1
+        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${RYX_CCACHE})
+    add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-fdebug-prefix-map=${PROJECT_BINARY_DIR}=.>)
+endif()
+
+if(RYX_CHECKED)
+    add_compile_definitions(_GLIBCXX_ASSERTIONS)
+    add_compile_options("$<$<COMPILE_LANGUAGE:CXX>:-O0;-g1;-fsanitize=undefined;-fsanitize-undefined-trap-on-error>")
+
+    # A replaced operator new covers one module only, so the C++ run-time library goes into the program too.
+    add_link_options(-static)
+
+    # Thin archives name their objects instead of copying them.
+    set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <OBJECTS>")
+    set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <OBJECTS>")
+    set(CMAKE_CXX_ARCHIVE_FINISH "")
+
+    # The cross compiler finds lld only in a folder that -B names, and that folder must not hold the host's tools.
+    find_program(RYX_LLD ld.lld REQUIRED)
+    file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/linker)
+    file(CREATE_LINK ${RYX_LLD} ${PROJECT_BINARY_DIR}/linker/ld.lld SYMBOLIC)
+    add_link_options(-B${PROJECT_BINARY_DIR}/linker -fuse-ld=lld)
+endif()

@@ -1,0 +1,163 @@
+#include "support/runner/handle_ledger.h"
+
+#include "support/runner/stack_trace.h"
+
+#include <algorithm>
+#include <mutex>
+#include <utility>
+#include <vector>
+
+extern "C" IMAGE_DOS_HEADER __ImageBase;
+
+namespace ryx::test {
+namespace {
+
+enum class TKind { GdiObject, BorrowedDC, Window, Menu };
+
+struct TSource {
+    const char* Function;
+    TKind Kind = TKind::GdiObject;
+};
+
+constexpr auto kSources = std::to_array<TSource>({
+    {"CopyImage"},
+    {"CreateBitmap"},
+    {"CreateBitmapIndirect"},
+    {"CreateBrushIndirect"},
+    {"CreateCompatibleBitmap"},
+    {"CreateCompatibleDC"},
+    {"CreateDCA"},
+    {"CreateDIBPatternBrushPt"},
+    {"CreateDIBSection"},
+    {"CreateDIBitmap"},
+    {"CreateEllipticRgn"},
+    {"CreateEllipticRgnIndirect"},
+    {"CreateFontA"},
+    {"CreateFontIndirectA"},
+    {"CreateHalftonePalette"},
+    {"CreateHatchBrush"},
+    {"CreatePalette"},
+    {"CreatePatternBrush"},
+    {"CreatePen"},
+    {"CreatePenIndirect"},
+    {"CreatePolyPolygonRgn"},
+    {"CreatePolygonRgn"},
+    {"CreateRectRgn"},
+    {"CreateRectRgnIndirect"},
+    {"CreateRoundRectRgn"},
+    {"CreateSolidBrush"},
+    {"ExtCreatePen"},
+    {"ExtCreateRegion"},
+    {"LoadBitmapA"},
+    {"LoadImageA"},
+    {"PathToRegion"},
+    {"GetDC", TKind::BorrowedDC},
+    {"GetDCEx", TKind::BorrowedDC},
+    {"GetWindowDC", TKind::BorrowedDC},
+    {"CreateWindowExA", TKind::Window},
+    {"CreateMenu", TKind::Menu},
+    {"CreatePopupMenu", TKind::Menu},
+});
+
+struct TEntry {
+    const TSource* Source;
+    void* Handle;
+    TStackTrace Origin;
+};
+
+std::mutex ledgerLock;
+std::vector<TEntry> ledger;
+
+bool IsLive(const TEntry& entry) {
+    switch (entry.Source->Kind) {
+        case TKind::Window: return IsWindow(static_cast<HWND>(entry.Handle));
+        case TKind::Menu: return IsMenu(static_cast<HMENU>(entry.Handle));
+        case TKind::BorrowedDC: return true;
+        case TKind::GdiObject: break;
+    }
+    return GetObjectType(entry.Handle) != 0;
+}
+
+void Note(const TSource& source, void* handle) {
+    if (!handle) return;
+    const std::lock_guard lock(ledgerLock);
+    // The system hands a freed handle out again, and the earlier entry must not come back to life with it.
+    std::erase_if(ledger, [&](const TEntry& entry) {
+        return entry.Source->Kind == TKind::GdiObject && (entry.Handle == handle || !IsLive(entry));
+    });
+    ledger.push_back({&source, handle, TStackTrace::Here()});
+}
+
+template <typename T>
+T* InProgram(ULONGLONG offset) {
+    return reinterpret_cast<T*>(reinterpret_cast<char*>(&__ImageBase) + offset);
+}
+
+/// Sends the program's calls of an imported function to `replacement`. Returns the function, or null if it is unused.
+template <typename TFunction>
+TFunction* Redirect(std::string_view name, TFunction* replacement) {
+    const auto& directories = InProgram<IMAGE_NT_HEADERS>(__ImageBase.e_lfanew)->OptionalHeader.DataDirectory;
+    auto* dll = InProgram<IMAGE_IMPORT_DESCRIPTOR>(directories[IMAGE_DIRECTORY_ENTRY_IMPORT].VirtualAddress);
+    for (; dll->Name; ++dll) {
+        auto* slot = InProgram<TFunction*>(dll->FirstThunk);
+        for (auto* import = InProgram<ULONGLONG>(dll->OriginalFirstThunk); *import; ++import, ++slot) {
+            if (IMAGE_SNAP_BY_ORDINAL(*import) || name != InProgram<char>(*import + sizeof(WORD))) continue;
+            DWORD protection = 0;
+            VirtualProtect(slot, sizeof(*slot), PAGE_READWRITE, &protection);
+            return std::exchange(*slot, replacement);
+        }
+    }
+    return nullptr;
+}
+
+/// Stands in for one of `kSources`. On x86-64 a function ignores surplus arguments, so one signature fits all.
+template <std::size_t kIndex, typename... TWords>
+struct TStandIn {
+    static inline void* (*original)(TWords...) = nullptr;
+
+    static void Install() { original = Redirect(kSources[kIndex].Function, Call); }
+
+    static void* Call(TWords... arguments) {
+        void* handle = original(arguments...);
+        const DWORD error = GetLastError();
+        Note(kSources[kIndex], handle);
+        SetLastError(error);
+        return handle;
+    }
+};
+
+template <std::size_t... kIndices>
+void InstallStandIns(std::index_sequence<kIndices...>) {
+    using W = std::uintptr_t;
+    (TStandIn<kIndices, W, W, W, W, W, W, W, W, W, W, W, W, W, W>::Install(), ...);
+}
+
+int (*releaseDC)(HWND, HDC) = nullptr;
+
+int NoteReleaseDC(HWND window, HDC dc) {
+    {
+        const std::lock_guard lock(ledgerLock);
+        const auto entry = std::ranges::find(ledger, dc, &TEntry::Handle);
+        if (entry != ledger.end()) ledger.erase(entry);
+    }
+    return releaseDC(window, dc);
+}
+
+}  // namespace
+
+void OpenHandleLedger() {
+    InstallStandIns(std::make_index_sequence<kSources.size()>());
+    releaseDC = Redirect("ReleaseDC", NoteReleaseDC);
+}
+
+std::string TakeLeakedHandles() {
+    const std::lock_guard lock(ledgerLock);
+    std::string text;
+    for (const TEntry& entry : std::exchange(ledger, {})) {
+        if (!IsLive(entry)) continue;
+        text += std::string("  a handle from ") + entry.Source->Function + "\n" + entry.Origin.Text().data() + "\n";
+    }
+    return text;
+}
+
+}  // namespace ryx::test

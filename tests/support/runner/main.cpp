@@ -1,0 +1,92 @@
+#include <ryx/package.h>
+
+#include "support/runner/checked_heap.h"
+#include "support/runner/crash_report.h"
+#include "support/runner/handle_ledger.h"
+
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+
+namespace ryx::test {
+namespace {
+
+/// Tells CTest that the filter selected none of this program's tests.
+constexpr int kSkipped = 77;
+
+/// Runs each test between its own `Initialize` and `Finalize`, and fails it if it leaves anything behind.
+class TTestGuard : public testing::EmptyTestEventListener {
+    void OnTestStart(const testing::TestInfo&) override {
+        RestartWatchdog();
+        start_ = MarkHeap();
+        Initialize();
+    }
+
+    void OnTestEnd(const testing::TestInfo& test) override {
+        Finalize();
+        DiscardMessages();
+        VerifyHeap();
+        const std::string handles = TakeLeakedHandles();
+        if (!handles.empty()) {
+            ADD_FAILURE_AT(test.file(), test.line()) << "Leaked handles:\n" << handles;
+            return;
+        }
+
+        // GoogleTest keeps the record of a failure or a skip on the heap.
+        if (test.result()->total_part_count() > 0 || test.result()->test_property_count() > 0) return;
+        if (const std::size_t count = CountLiveBlocks(start_)) {
+            const std::string blocks = DescribeLiveBlocks(start_);
+            ADD_FAILURE_AT(test.file(), test.line())
+                << "Leaked memory, " << count << " blocks. Run this test by its name to see their origins.\n"
+                << blocks;
+        }
+    }
+
+    /// Keeps what one test has posted, a quit message above all, from the next.
+    static void DiscardMessages() {
+        MSG message;
+        while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE) && message.message != WM_PAINT) continue;
+    }
+
+    THeapMark start_{};
+};
+
+/// Makes GoogleTest allocate what it keeps for good, which would otherwise look like a leak of the first test to use
+/// it.
+void WarmUpGoogleTest(int traceDepth = 16) {
+    SCOPED_TRACE("");
+    if (traceDepth > 0) return WarmUpGoogleTest(traceDepth - 1);
+
+    testing::TestPartResultArray ignored;
+    const testing::ScopedFakeTestPartResultReporter reporter(&ignored);
+    ADD_FAILURE();
+}
+
+int RunTests() {
+    std::setvbuf(stdout, nullptr, _IONBF, 0);
+    ReportCrashesAndHangs();
+    OpenHandleLedger();
+    WarmUpGoogleTest();
+    RecordAllocationStacks(GTEST_FLAG_GET(filter) != "*");
+
+    testing::UnitTest& tests = *testing::UnitTest::GetInstance();
+    tests.listeners().Append(std::make_unique<TTestGuard>().release());
+    const int status = RUN_ALL_TESTS();
+
+    if (const char* counts = std::getenv("RYX_TEST_COUNTS")) {
+        std::ofstream(counts, std::ios::app | std::ios::binary) << tests.successful_test_count() << '\n';
+    }
+    return status == 0 && tests.test_to_run_count() == 0 ? kSkipped : status;
+}
+
+}  // namespace
+}  // namespace ryx::test
+
+int main(int argc, char** argv) {
+    GTEST_FLAG_SET(brief, !std::getenv("RYX_TEST_VERBOSE"));
+    testing::InitGoogleTest(&argc, argv);
+    return ryx::test::RunTests();
+}
