@@ -1,0 +1,190 @@
+#include <ryx/platform/components/component.h>
+
+#include <ryx/platform/components/callback_guard.h>
+#include <ryx/platform/runtime/exception.h>
+#include <ryx/platform/runtime/text.h>
+
+#include <algorithm>
+
+namespace ryx {
+namespace {
+
+/// Searches from the end, where the component that is being freed usually is.
+void Remove(std::vector<TComponent*>& list, const TComponent* component) {
+    const auto found = std::find(list.rbegin(), list.rend(), component);
+    if (found != list.rend()) list.erase(std::next(found).base());
+}
+
+}  // namespace
+
+void TComponent::Describe(TClassBuilder<TComponent>& component) {
+    component.Property("Name", &TComponent::Name, &TComponent::SetName).As("TComponentName").Stored(false);
+    component.Property("Tag", &TComponent::Tag, &TComponent::SetTag).Default(0);
+}
+
+TComponent::TComponent(const TInit& init) : owner_(init.Owner()), designing_(owner_ && owner_->designing_) {}
+
+TComponent::~TComponent() {
+    // Only a component whose constructor threw, or one that took on more while it was pinned, has links left here.
+    owner_ = nullptr;
+    stage_ = TStage::TearingDown;
+    MarkDestroying();
+    Unlink();
+}
+
+void TComponent::operator delete(TComponent* component, std::destroying_delete_t) {
+    if (!component || component->stage_ != TStage::Alive) return;
+    const TPin pin(component);
+    component->stage_ = TStage::TearingDown;
+    component->MarkDestroying();
+    Guarded(component, [component] { component->BeforeDestruction(); });
+    component->Unlink();
+    if (component->pins_ > 1) component->Silence();
+    component->stage_ = TStage::Freed;
+}
+
+void TComponent::Unpin() {
+    if (--pins_ > 0 || stage_ != TStage::Freed) return;
+    pins_ = 1;  // So that a pin taken by a destructor does not destroy the component again.
+    void* memory = dynamic_cast<void*>(this);
+    this->~TComponent();
+    ::operator delete(memory);
+}
+
+void TComponent::MarkDestroying() {
+    if (std::exchange(destroying_, true)) return;
+    for (TComponent* component : components_) component->MarkDestroying();
+}
+
+void TComponent::Unlink() {
+    while (!freeListeners_.empty()) {
+        TComponent* listener = freeListeners_.back();
+        freeListeners_.pop_back();
+        Remove(listener->freeListeners_, this);
+        const bool toldByOwner = owner_ && (listener == owner_ || listener->owner_ == owner_);
+        if (!toldByOwner) Guarded(listener, [&] { listener->Notification(this, TOperation::opRemove); });
+    }
+    while (!components_.empty()) {
+        TComponent* component = components_.back();
+        // One that is already on its way out may be the very reason why its owner is being freed.
+        component->stage_ == TStage::Alive ? component->Free() : component->LeaveOwner();
+    }
+    LeaveOwner();
+    while (firstWeakLink_) firstWeakLink_->Reset(nullptr);
+}
+
+void TComponent::Silence() {
+    const TClassTable& table = ClassType().Table();
+    for (const auto* properties : {&table.Published, &table.Unpublished}) {
+        for (const TPropertyInfo& property : *properties) {
+            if (property.Type.Kind == TTypeKind::Event && property.Setter) property.Setter(*this, THandlerPtr());
+        }
+    }
+}
+
+TComponent* TComponent::Construct(const TClass& type, TComponent* owner, TStream* source) {
+    if (!type.InheritsFrom(Class())) throw EComponentError(std::string(type.Name()) + " is not a component");
+    const TInit init(owner, type, source);
+    return Complete(static_cast<TComponent*>(type.Allocate(&init)));
+}
+
+TComponent* TComponent::Complete(TComponent* component) {
+    const TPin pin(component);
+    std::unique_ptr<TComponent> unfinished(component);
+    component->EnterOwner();
+    component->AfterConstruction();
+    if (component->IsFreed()) throw EComponentError(component->ClassName() + " was freed while it was being made");
+    return unfinished.release();
+}
+
+void TComponent::EnterOwner() {
+    if (!owner_) return;
+    owner_->CheckNameIsFree(name_, *this);
+    owner_->components_.push_back(this);
+    owner_->Notification(this, TOperation::opInsert);
+}
+
+void TComponent::LeaveOwner() {
+    if (!owner_) return;
+    const TPin pin(owner_);
+    Guarded(owner_, [this] { owner_->Notification(this, TOperation::opRemove); });
+    if (TComponent* owner = std::exchange(owner_, nullptr)) Remove(owner->components_, this);
+}
+
+TComponent& TComponent::InsertComponent(std::unique_ptr<TComponent> component) {
+    component->owner_ = this;
+    if (designing_) component->SetDesigning(true);
+    component->EnterOwner();
+    return *component.release();
+}
+
+std::unique_ptr<TComponent> TComponent::RemoveComponent(TComponent& component) {
+    if (component.owner_ != this) throw EComponentError("The component belongs to another owner");
+    component.LeaveOwner();
+    return std::unique_ptr<TComponent>(&component);
+}
+
+TComponent* TComponent::FindComponent(std::string_view name) const {
+    if (name.empty()) return nullptr;
+    const auto found = std::ranges::find_if(components_, [name](auto* each) { return SameText(each->name_, name); });
+    return found == components_.end() ? nullptr : *found;
+}
+
+TComponent& TComponent::Component(std::string_view name, const TClass& type) const {
+    TComponent* component = FindComponent(name);
+    if (component && component->InheritsFrom(type)) return *component;
+    throw EComponentError("There is no " + std::string(type.Name()) + " named " + std::string(name));
+}
+
+void TComponent::SetName(const std::string& name) {
+    if (!name.empty() && !IsValidIdent(name)) throw EComponentError("'" + name + "' is not a valid component name");
+    if (owner_) owner_->CheckNameIsFree(name, *this);
+    name_ = name;
+}
+
+void TComponent::CheckNameIsFree(const std::string& name, const TComponent& claimant) const {
+    const TComponent* holder = FindComponent(name);
+    if (holder && holder != &claimant) throw EComponentError("A component named " + name + " already exists");
+}
+
+void TComponent::SetDesigning(bool designing) {
+    designing_ = designing;
+    for (TComponent* component : components_) component->SetDesigning(designing);
+}
+
+void TComponent::FreeNotification(TComponent& listener) {
+    if (&listener == this || IsFreed() || listener.IsFreed()) return;
+    if (std::ranges::find(listener.freeListeners_, this) != listener.freeListeners_.end()) return;
+    listener.freeListeners_.push_back(this);
+    freeListeners_.push_back(&listener);
+}
+
+void TComponent::Notification(TComponent* component, TOperation operation) {
+    // From the end, so that none is skipped when a listener frees some.
+    for (std::size_t i = components_.size(); i > 0; i = std::min(i - 1, components_.size())) {
+        components_[i - 1]->Notification(component, operation);
+    }
+}
+
+void TComponent::Loaded() {
+    loading_ = false;
+}
+
+std::vector<TComponent*> TComponent::GetChildren(const TComponent&) const {
+    return {};
+}
+
+void TComponent::SetParentComponent(TComponent*) {}
+
+void TWeakLink::Reset(TComponent* target) {
+    if (target_) {
+        (previous_ ? previous_->next_ : target_->firstWeakLink_) = next_;
+        if (next_) next_->previous_ = previous_;
+    }
+    target_ = target && !target->IsFreed() ? target : nullptr;
+    previous_ = nullptr;
+    next_ = target_ ? std::exchange(target_->firstWeakLink_, this) : nullptr;
+    if (next_) next_->previous_ = this;
+}
+
+}  // namespace ryx

@@ -1,0 +1,123 @@
+#pragma once
+
+#include <ryx/platform/components/object.h>
+
+#include <concepts>
+#include <memory>
+#include <type_traits>
+#include <utility>
+
+namespace ryx {
+
+/// What an event holds, with its signature forgotten.
+class RYX_API THandler {
+public:
+    virtual ~THandler() = default;
+
+    /// Whether both are the same lambda, or the same method of the same object.
+    virtual bool Equals(const THandler& other) const { return this == &other; }
+};
+
+using THandlerPtr = std::shared_ptr<const THandler>;
+
+namespace detail {
+
+template <class... Args>
+class TTypedHandler : public THandler {
+public:
+    virtual void Invoke(Args... args) const = 0;
+};
+
+template <class Function, class... Args>
+class TFunctionHandler final : public TTypedHandler<Args...> {
+public:
+    explicit TFunctionHandler(Function function) : function_(std::move(function)) {}
+
+    void Invoke([[maybe_unused]] Args... args) const override {
+        if constexpr (std::invocable<Function&, Args...>) {
+            function_(std::forward<Args>(args)...);
+        } else {
+            function_();
+        }
+    }
+
+private:
+    mutable Function function_;
+};
+
+template <class Object, class Method, class... Args>
+class TMethodHandler final : public TTypedHandler<Args...> {
+public:
+    TMethodHandler(Object* object, Method Object::*method) : object_(object), method_(method) {}
+
+    void Invoke([[maybe_unused]] Args... args) const override {
+        if constexpr (std::invocable<Method Object::*, Object*, Args...>) {
+            (object_->*method_)(std::forward<Args>(args)...);
+        } else {
+            (object_->*method_)();
+        }
+    }
+
+    bool Equals(const THandler& other) const override {
+        const auto* same = dynamic_cast<const TMethodHandler*>(&other);
+        return same && same->object_ == object_ && same->method_ == method_;
+    }
+
+private:
+    Object* object_;
+    Method Object::*method_;
+};
+
+}  // namespace detail
+
+template <class Signature>
+class TEvent;
+
+/// Holds one handler or none: a lambda, or an object and a method (`{this, &TMainForm::SaveClick}`). A handler takes
+/// all of the event's arguments or none of them. Firing an empty event does nothing, and a handler may replace or
+/// destroy the event while it runs.
+template <class... Args>
+class TEvent<void(Args...)> {
+public:
+    TEvent() = default;
+    TEvent(std::nullptr_t) {}
+
+    template <class Function>
+    requires(!std::same_as<Function, TEvent> && (std::invocable<Function&, Args...> || std::invocable<Function&>))
+        TEvent(Function function)
+        : handler_(std::make_shared<detail::TFunctionHandler<Function, Args...>>(std::move(function))) {}
+
+    /// A virtual method binds late. The object must outlive the event's use.
+    template <class Object, class Method>
+    TEvent(std::type_identity_t<Object>* object, Method Object::*method)
+        : handler_(std::make_shared<detail::TMethodHandler<Object, Method, Args...>>(object, method)) {}
+
+    void operator()(Args... args) const {
+        if (const THandlerPtr running = handler_)
+            static_cast<const TTyped&>(*running).Invoke(std::forward<Args>(args)...);
+    }
+
+    explicit operator bool() const { return handler_ != nullptr; }
+
+    friend bool operator==(const TEvent& a, const TEvent& b) {
+        return a.handler_ && b.handler_ ? a.handler_->Equals(*b.handler_) : a.handler_ == b.handler_;
+    }
+
+    const THandlerPtr& Handler() const { return handler_; }
+
+    /// Takes a handler whose signature is only known at run time. False, and no change, when it is another one.
+    bool TrySetHandler(THandlerPtr handler) {
+        if (handler && !dynamic_cast<const TTyped*>(handler.get())) return false;
+        handler_ = std::move(handler);
+        return true;
+    }
+
+private:
+    using TTyped = detail::TTypedHandler<Args...>;
+
+    THandlerPtr handler_;
+};
+
+using TNotifyEvent = TEvent<void(TObject* sender)>;
+
+}  // namespace ryx
