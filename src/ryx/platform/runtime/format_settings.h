@@ -20,6 +20,7 @@ struct TFormatSettings {
     std::string ShortTimeFormat = "hh:nn";
     std::string LongTimeFormat = "hh:nn:ss";
 
+    std::string CurrencyString = "$";
     std::string TimeAMString = "AM";
     std::string TimePMString = "PM";
 

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <ryx/platform/runtime/format_settings.h>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace ryx {
+
+/// The settings of the Windows locale with the given identifier.
+RYX_API TFormatSettings LocaleFormatSettings(std::uint32_t locale);
+
+/// Makes the user's regional settings the ones in force. `Initialize` does this.
+RYX_API void LoadUserFormatSettings();
+
+/// Like `CompareText`, `UpperCase` and `LowerCase`, but by the rules of the user's language.
+RYX_API int AnsiCompareText(std::string_view a, std::string_view b);
+RYX_API std::string AnsiUpperCase(std::string_view text);
+RYX_API std::string AnsiLowerCase(std::string_view text);
+
+}  // namespace ryx
