@@ -1,0 +1,41 @@
+#pragma once
+
+#include <ryx/platform/components/filer.h>
+#include <ryx/platform/runtime/stream.h>
+
+#include <string_view>
+
+namespace ryx {
+
+/// Collects the tagged values of a binary form file, each in its shortest form.
+class RYX_API TValueWriter {
+public:
+    /// Writes a tag alone.
+    void WriteValue(TValueType type) { bytes_.push_back(static_cast<std::uint8_t>(type)); }
+
+    void WriteBoolean(bool value) { WriteValue(value ? TValueType::vaTrue : TValueType::vaFalse); }
+    void WriteChar(char value) { WriteString({&value, 1}); }
+    void WriteInteger(int value);
+    void WriteFloat(long double value);
+    void WriteString(std::string_view text);
+    /// "False", "True" and "nil" get their own tags.
+    void WriteIdent(std::string_view ident);
+    void WriteBinary(TByteView data);
+
+    void WriteListBegin() { WriteValue(TValueType::vaList); }
+    void WriteListEnd() { WriteValue(TValueType::vaNull); }
+
+    /// These write no tag: bytes, and a name after its one-byte length. A longer name raises `EWriteError`.
+    void Write(const void* buffer, std::size_t count);
+    void WriteName(std::string_view name);
+
+    /// All that has been written.
+    const TBytes& Bytes() const { return bytes_; }
+
+private:
+    void WriteBlock(TValueType type, TByteView data);
+
+    TBytes bytes_;
+};
+
+}  // namespace ryx
