@@ -34,9 +34,6 @@ if(RYX_CHECKED)
     set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <OBJECTS>")
     set(CMAKE_CXX_ARCHIVE_FINISH "")
 
-    # The cross compiler finds lld only in a folder that -B names, and that folder must not hold the host's tools.
-    find_program(RYX_LLD ld.lld REQUIRED)
-    file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/linker)
-    file(CREATE_LINK ${RYX_LLD} ${PROJECT_BINARY_DIR}/linker/ld.lld SYMBOLIC)
-    add_link_options(-B${PROJECT_BINARY_DIR}/linker -fuse-ld=lld)
+    # lld links many times faster. Debian's cross compiler silently ignores -fuse-ld=lld, but obeys a specs file.
+    add_link_options(-specs=${CMAKE_CURRENT_LIST_DIR}/lld.specs -fno-use-linker-plugin)
 endif()
