@@ -1,9 +1,126 @@
-#include <gtest/gtest.h>
+// Shows that each guard of the test runner fires: a second copy of this program commits one fault, and must report it.
+
 #include <ryx/platform/runtime/win32.h>
-TEST(Smoke, Runs) {
-    SCOPED_TRACE("x");
-    ReleaseDC(nullptr, GetDC(nullptr));
-    DeleteObject(CreateSolidBrush(1));
-    EXPECT_EQ(GetSysColor(COLOR_BTNFACE), 0xC0C0C0u);
-    EXPECT_EQ(GetACP(), 1252u);
+
+#include <gmock/gmock.h>
+
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace ryx::test {
+namespace {
+
+using testing::HasSubstr;
+
+/// Hides a value from the compiler, which would refuse to build these faults.
+template <typename T>
+T Opaque(T value) {
+    volatile T copy = value;
+    return copy;
 }
+
+void WriteAt(int index) {
+    char* block = new char[8];
+    Opaque(block)[index] = 1;
+    delete[] block;
+}
+
+template <typename T>
+T* Freed() {
+    T* object = new T();
+    delete Opaque(object);
+    return object;
+}
+
+HWND MakeWindow() {
+    return CreateWindowExA(0, "STATIC", "", WS_POPUP | WS_VISIBLE, 0, 0, 20, 20, nullptr, nullptr, nullptr, nullptr);
+}
+
+void CrashInWindowProcedure() {
+    const WNDPROC crash = [](HWND, UINT, WPARAM, LPARAM) -> LRESULT { return *Opaque(reinterpret_cast<int*>(8)); };
+    const HWND window = MakeWindow();
+    SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(crash));
+    MoveWindow(window, 0, 0, 30, 30, TRUE);
+}
+
+struct TFault {
+    const char* Name;
+    void (*Commit)();
+    const char* Report;
+};
+
+const TFault kFaults[] = {
+    {"Overrun", [] { WriteAt(8); }, "write past the end of a block"},
+    {"Underrun", [] { WriteAt(-1); }, "write before the start of a block"},
+    {"WriteAfterFree", [] { *Freed<int>() = 1; }, "write to a freed block"},
+    {"ReadAfterFree", [] { Opaque(**Freed<char*>()); }, "access violation"},
+    {"SecondDelete", [] { delete Freed<int>(); }, "second delete"},
+    {"WrongDelete", [] { delete Opaque(new int[2]); }, "delete does not match new"},
+    {"Overflow", [] { Opaque(Opaque(INT_MAX) + 1); }, "undefined behaviour"},
+    {"BadIndex", [] { Opaque(std::vector<int>(2)[2]); }, "abort"},
+    {"CrashInWindowProcedure", CrashInWindowProcedure, "access violation"},
+    {"Hang", [] { Sleep(INFINITE); }, "hang"},
+    {"MemoryLeak", [] { Opaque(new char[123]); }, "a block of 123 bytes"},
+    {"BrushLeak", [] { CreateSolidBrush(0); }, "a handle from CreateSolidBrush"},
+    {"DeviceContextLeak", [] { GetDC(nullptr); }, "a handle from GetDC"},
+    {"WindowLeak", [] { MakeWindow(); }, "a handle from CreateWindowExA"},
+};
+
+void PrintTo(const TFault& fault, std::ostream* out) {
+    *out << fault.Name;
+}
+
+class TFaultyTest : public testing::Test {
+public:
+    explicit TFaultyTest(const TFault& fault) : fault_(fault) {}
+
+    void TestBody() override { fault_.Commit(); }
+
+private:
+    const TFault& fault_;
+};
+
+const bool kIsSecondCopy = [] {
+    if (!std::getenv("RYX_COMMIT_FAULTS")) return false;
+    for (const TFault& fault : kFaults) {
+        testing::RegisterTest("Fault", fault.Name, nullptr, nullptr, __FILE__, __LINE__,
+                              [&fault] { return new TFaultyTest(fault); });
+    }
+    return true;
+}();
+
+class Guard : public testing::TestWithParam<TFault> {};
+
+TEST_P(Guard, FailsTheTestThatCommitsTheFault) {
+    const std::string name = std::string("Fault.") + GetParam().Name;
+    const std::string command = std::string("set RYX_COMMIT_FAULTS=1& set RYX_TEST_COUNTS=NUL& set RYX_TEST_TIMEOUT=") +
+                                (name == "Fault.Hang" ? "1" : "20") + "& \"" + _pgmptr + "\" --gtest_filter=" + name +
+                                " 2>&1";
+    std::FILE* copy = _popen(command.c_str(), "r");
+    std::string output(8192, '\0');
+    output.resize(std::fread(output.data(), 1, output.size(), copy));
+
+    EXPECT_NE(_pclose(copy), 0);
+    EXPECT_THAT(output, HasSubstr(name));
+    EXPECT_THAT(output, HasSubstr(GetParam().Report));
+    EXPECT_THAT(output, HasSubstr("stack: 0x"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Runner, Guard, testing::ValuesIn(kFaults), testing::PrintToStringParamName());
+
+TEST(Runner, DoesNotBlameATestForWhatTheSystemKeeps) {
+    SCOPED_TRACE("a trace, which GoogleTest keeps room for");
+    const HWND window = MakeWindow();
+    SetFocus(window);
+    const HDC dc = GetDC(window);
+    const RECT all{0, 0, 20, 20};
+    EXPECT_TRUE(FillRect(dc, &all, GetSysColorBrush(COLOR_INFOBK)));
+    ReleaseDC(window, dc);
+    DestroyWindow(window);
+}
+
+}  // namespace
+}  // namespace ryx::test

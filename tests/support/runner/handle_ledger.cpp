@@ -94,8 +94,9 @@ T* InProgram(ULONGLONG offset) {
 }
 
 /// Sends the program's calls of an imported function to `replacement`. Returns the function, or null if it is unused.
+/// The linker does not align the import tables.
 template <typename TFunction>
-TFunction* Redirect(std::string_view name, TFunction* replacement) {
+[[gnu::no_sanitize("alignment")]] TFunction* Redirect(std::string_view name, TFunction* replacement) {
     const auto& directories = InProgram<IMAGE_NT_HEADERS>(__ImageBase.e_lfanew)->OptionalHeader.DataDirectory;
     auto* dll = InProgram<IMAGE_IMPORT_DESCRIPTOR>(directories[IMAGE_DIRECTORY_ENTRY_IMPORT].VirtualAddress);
     for (; dll->Name; ++dll) {
@@ -104,7 +105,9 @@ TFunction* Redirect(std::string_view name, TFunction* replacement) {
             if (IMAGE_SNAP_BY_ORDINAL(*import) || name != InProgram<char>(*import + sizeof(WORD))) continue;
             DWORD protection = 0;
             VirtualProtect(slot, sizeof(*slot), PAGE_READWRITE, &protection);
-            return std::exchange(*slot, replacement);
+            TFunction* original = *slot;
+            *slot = replacement;
+            return original;
         }
     }
     return nullptr;
