@@ -1,0 +1,82 @@
+#pragma once
+
+#include <ryx/platform/components/object.h>
+#include <ryx/platform/runtime/enumeration.h>
+#include <ryx/platform/runtime/kernel_handle.h>
+#include <ryx/platform/system/hidden_window.h>
+
+#include <atomic>
+#include <exception>
+#include <functional>
+#include <memory>
+
+namespace ryx {
+
+RYX_ENUM(TThreadPriority, tpIdle, tpLowest, tpLower, tpNormal, tpHigher, tpHighest, tpTimeCritical);
+
+/// Runs `Execute` on a thread of its own, from the moment of `Resume`.
+///
+/// Make it, control it and free it on the main thread. A descendant's destructor calls `Stop`, so that `Execute` ends
+/// while the object is still whole. What `Execute` throws is reported on the main thread.
+class RYX_API TThread : public TObject {
+public:
+    TThread();
+    ~TThread() override;
+
+    /// Starts the thread, unless it has been started. Throws `EOutOfResources` when Windows has none to give.
+    void Resume();
+    bool Suspended() const { return thread_ == nullptr; }
+
+    TThreadPriority Priority() const { return priority_; }
+    void SetPriority(TThreadPriority priority);
+
+    /// Asks `Execute` to end. Any thread may call these.
+    void Terminate();
+    bool Terminated() const { return terminated_; }
+
+    /// Waits until `Execute` has ended, and meanwhile serves the `Synchronize` calls of all threads. Inside this
+    /// thread's own synchronized call it would wait for ever, and throws `EInvalidOperation`.
+    void WaitFor();
+
+    /// `Terminate`, then `WaitFor`.
+    void Stop();
+
+    /// Whether the main thread is inside a call that this thread has synchronized.
+    bool IsSynchronizing() const { return synchronizing_; }
+
+    /// Lets go of a thread, which the message loop frees once it has ended.
+    static void FreeOnTerminate(std::unique_ptr<TThread> thread);
+
+    /// Stops and frees those that were let go and are still there. `Finalize` does this.
+    static void StopReleasedThreads();
+
+protected:
+    virtual void Execute() = 0;
+
+    /// Has the main thread's message loop run `action`, and waits for that. What `action` throws is thrown here.
+    void Synchronize(const std::function<void()>& action);
+
+    /// Waits that long, unless `Terminate` comes first; then it returns false at once.
+    bool Pause(unsigned milliseconds);
+
+private:
+    static unsigned __stdcall Main(void* self) noexcept;
+    void WndProc(TMessage& message);
+    void ServeRequest();
+    void Ended();
+    void ReportFailure();
+
+    THiddenWindow window_;
+    TKernelHandle thread_;
+    TKernelHandle terminateSignal_;
+    TKernelHandle requestDone_;
+    std::atomic<const std::function<void()>*> request_ = nullptr;
+    std::exception_ptr requestFailure_;
+    std::exception_ptr failure_;
+    std::atomic<bool> terminated_ = false;
+    TThreadPriority priority_ = TThreadPriority::tpNormal;
+    bool synchronizing_ = false;
+    bool ended_ = false;
+};
+
+}  // namespace ryx
