@@ -7,6 +7,9 @@ set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 
 add_compile_options("$<$<COMPILE_LANGUAGE:CXX>:-Wall;-Wextra;-Wshadow;-Werror>")
+
+# When it optimizes, GCC 12 raises these two against correct uses of std::optional and std::string.
+add_compile_options("$<$<AND:$<CONFIG:Release>,$<COMPILE_LANGUAGE:CXX>>:-Wno-maybe-uninitialized;-Wno-restrict>")
 add_compile_options($<$<COMPILE_LANG_AND_ID:CXX,GNU>:-fmax-errors=12>)
 
 # The standard headers of the precompiled header.

@@ -29,8 +29,9 @@ TPropertyInfo& TClassTable::Declare(TPropertyInfo property) {
 TPropertyInfo& TClassTable::Publish(std::string_view name) {
     if (TPropertyInfo* published = FindRow(Published, name)) return *published;
     TPropertyInfo& declared = Declared(name);
-    Published.push_back(std::move(declared));
-    Unpublished.erase(Unpublished.begin() + (&declared - Unpublished.data()));
+    const auto row = Unpublished.begin() + (&declared - Unpublished.data());
+    Published.push_back(std::move(*row));
+    Unpublished.erase(row);
     return Published.back();
 }
 
