@@ -1,13 +1,12 @@
 #include "support/runner/handle_ledger.h"
 
+#include "support/runner/import_table.h"
 #include "support/runner/stack_trace.h"
 
 #include <algorithm>
 #include <mutex>
 #include <utility>
 #include <vector>
-
-extern "C" IMAGE_DOS_HEADER __ImageBase;
 
 namespace ryx::test {
 namespace {
@@ -88,40 +87,15 @@ void Note(const TSource& source, void* handle) {
     ledger.push_back({&source, handle, TStackTrace::Here()});
 }
 
-template <typename T>
-T* InProgram(ULONGLONG offset) {
-    return reinterpret_cast<T*>(reinterpret_cast<char*>(&__ImageBase) + offset);
-}
-
-/// Sends the program's calls of an imported function to `replacement`. Returns the function, or null if it is unused.
-/// The linker does not align the import tables.
-template <typename TFunction>
-[[gnu::no_sanitize("alignment")]] TFunction* Redirect(std::string_view name, TFunction* replacement) {
-    const auto& directories = InProgram<IMAGE_NT_HEADERS>(__ImageBase.e_lfanew)->OptionalHeader.DataDirectory;
-    auto* dll = InProgram<IMAGE_IMPORT_DESCRIPTOR>(directories[IMAGE_DIRECTORY_ENTRY_IMPORT].VirtualAddress);
-    for (; dll->Name; ++dll) {
-        auto* slot = InProgram<TFunction*>(dll->FirstThunk);
-        for (auto* import = InProgram<ULONGLONG>(dll->OriginalFirstThunk); *import; ++import, ++slot) {
-            if (IMAGE_SNAP_BY_ORDINAL(*import) || name != InProgram<char>(*import + sizeof(WORD))) continue;
-            DWORD protection = 0;
-            VirtualProtect(slot, sizeof(*slot), PAGE_READWRITE, &protection);
-            TFunction* original = *slot;
-            *slot = replacement;
-            return original;
-        }
-    }
-    return nullptr;
-}
-
 /// Stands in for one of `kSources`. On x86-64 a function ignores surplus arguments, so one signature fits all.
 template <std::size_t kIndex, typename... TWords>
 struct TStandIn {
-    static inline void* (*original)(TWords...) = nullptr;
+    static inline void* (*systemFunction)(TWords...) = nullptr;
 
-    static void Install() { original = Redirect(kSources[kIndex].Function, Call); }
+    static void Install() { systemFunction = Redirect(kSources[kIndex].Function, Call); }
 
     static void* Call(TWords... arguments) {
-        void* handle = original(arguments...);
+        void* handle = systemFunction(arguments...);
         const DWORD error = GetLastError();
         Note(kSources[kIndex], handle);
         SetLastError(error);

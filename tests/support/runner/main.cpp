@@ -3,6 +3,7 @@
 #include "support/runner/checked_heap.h"
 #include "support/runner/crash_report.h"
 #include "support/runner/handle_ledger.h"
+#include "support/runner/timers.h"
 
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
@@ -27,6 +28,7 @@ class TTestGuard : public testing::EmptyTestEventListener {
 
     void OnTestEnd(const testing::TestInfo& test) override {
         Finalize();
+        ForgetTimers();
         DiscardMessages();
         VerifyHeap();
         const std::string handles = TakeLeakedHandles();
@@ -69,6 +71,7 @@ int RunTests() {
     std::setvbuf(stdout, nullptr, _IONBF, 0);
     ReportCrashesAndHangs();
     OpenHandleLedger();
+    WatchTimers();
     WarmUpGoogleTest();
     RecordAllocationStacks(GTEST_FLAG_GET(filter) != "*");
 
