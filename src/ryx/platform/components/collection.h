@@ -43,8 +43,11 @@ protected:
 
 private:
     friend class TCollection;
+    friend class TComponentReference;
 
     TCollection* collection_ = nullptr;
+    std::shared_ptr<TCollectionItem*> self_;  ///< Made for those who must notice that the item has gone.
+    bool leaving_ = false;
 };
 
 /// An ordered list of items of one class, which form files store as a property.

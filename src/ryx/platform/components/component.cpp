@@ -1,6 +1,8 @@
 #include <ryx/platform/components/component.h>
 
 #include <ryx/platform/components/callback_guard.h>
+#include <ryx/platform/components/reader.h>
+#include <ryx/platform/components/writer.h>
 #include <ryx/platform/runtime/exception.h>
 #include <ryx/platform/runtime/text.h>
 
@@ -13,6 +15,12 @@ namespace {
 void Remove(std::vector<TComponent*>& list, const TComponent* component) {
     const auto found = std::find(list.rbegin(), list.rend(), component);
     if (found != list.rend()) list.erase(std::next(found).base());
+}
+
+/// Compares from the end, where the names of siblings usually differ.
+bool SameName(std::string_view a, std::string_view b) {
+    return a.size() == b.size() &&
+           std::equal(a.rbegin(), a.rend(), b.rbegin(), [](char x, char y) { return UpperCase(x) == UpperCase(y); });
 }
 
 }  // namespace
@@ -62,6 +70,7 @@ void TComponent::Unlink() {
         freeListeners_.pop_back();
         Remove(listener->freeListeners_, this);
         const bool toldByOwner = owner_ && (listener == owner_ || listener->owner_ == owner_);
+        const TPin pin(listener);
         if (!toldByOwner) Guarded(listener, [&] { listener->Notification(this, TOperation::opRemove); });
     }
     while (!components_.empty()) {
@@ -99,6 +108,7 @@ TComponent* TComponent::Complete(TComponent* component) {
 
 void TComponent::EnterOwner() {
     if (!owner_) return;
+    const TPin pin(owner_);
     owner_->CheckNameIsFree(name_, *this);
     owner_->components_.push_back(this);
     owner_->Notification(this, TOperation::opInsert);
@@ -126,7 +136,7 @@ std::unique_ptr<TComponent> TComponent::RemoveComponent(TComponent& component) {
 
 TComponent* TComponent::FindComponent(std::string_view name) const {
     if (name.empty()) return nullptr;
-    const auto found = std::ranges::find_if(components_, [name](auto* each) { return SameText(each->name_, name); });
+    const auto found = std::ranges::find_if(components_, [name](auto* each) { return SameName(each->name_, name); });
     return found == components_.end() ? nullptr : *found;
 }
 
@@ -162,12 +172,32 @@ void TComponent::FreeNotification(TComponent& listener) {
 void TComponent::Notification(TComponent* component, TOperation operation) {
     // From the end, so that none is skipped when a listener frees some.
     for (std::size_t i = components_.size(); i > 0; i = std::min(i - 1, components_.size())) {
-        components_[i - 1]->Notification(component, operation);
+        TComponent* listener = components_[i - 1];
+        const TPin pin(listener);
+        listener->Notification(component, operation);
     }
 }
 
 void TComponent::Loaded() {
     loading_ = false;
+}
+
+void TComponent::ReadState(TReader& reader) {
+    reader.ReadContents(*this);
+}
+
+void TComponent::DefineProperties(TFiler& filer) {
+    const auto defineWord = [this, &filer](std::string_view name, int shift) {
+        const auto word = static_cast<std::int16_t>(designInfo_ >> shift);
+        const auto read = [this, shift](TReader& reader) {
+            const std::uint32_t value = static_cast<std::uint16_t>(reader.ReadInteger());
+            designInfo_ = (designInfo_ & ~(0xFFFFU << shift)) | value << shift;
+        };
+        const auto write = [word](TWriter& writer) { writer.WriteInteger(word); };
+        filer.DefineProperty(name, read, write, word != 0);
+    };
+    defineWord("Left", 0);
+    defineWord("Top", 16);
 }
 
 std::vector<TComponent*> TComponent::GetChildren(const TComponent&) const {

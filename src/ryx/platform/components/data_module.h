@@ -22,7 +22,6 @@ protected:
     void AfterConstruction() override;
     void BeforeDestruction() override;
     std::vector<TComponent*> GetChildren(const TComponent& root) const override;
-    void DefineProperties(TFiler& filer) override;
 
 private:
     TRootComponent root_;

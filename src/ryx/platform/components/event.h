@@ -15,7 +15,10 @@ public:
     virtual ~THandler() = default;
 
     /// Whether both are the same lambda, or the same method of the same object.
-    virtual bool Equals(const THandler& other) const { return this == &other; }
+    virtual bool Equals(const THandler& other) const { return this == &other.Target(); }
+
+    /// The handler that does the work: another one if this one only passes the call on.
+    virtual const THandler& Target() const { return *this; }
 };
 
 using THandlerPtr = std::shared_ptr<const THandler>;
@@ -45,27 +48,46 @@ private:
     mutable Function function_;
 };
 
+/// Which method of which object, whatever the signature of the event that calls it.
+template <class Object, class Method>
+struct TBoundMethod {
+    Object* Instance;
+    Method Object::*Function;
+
+    bool operator==(const TBoundMethod&) const = default;
+};
+
 template <class Object, class Method, class... Args>
-class TMethodHandler final : public TTypedHandler<Args...> {
+class TMethodHandler final : public TTypedHandler<Args...>, public TBoundMethod<Object, Method> {
 public:
-    TMethodHandler(Object* object, Method Object::*method) : object_(object), method_(method) {}
+    TMethodHandler(Object* object, Method Object::*method) : TBoundMethod<Object, Method>{object, method} {}
 
     void Invoke([[maybe_unused]] Args... args) const override {
         if constexpr (std::invocable<Method Object::*, Object*, Args...>) {
-            (object_->*method_)(std::forward<Args>(args)...);
+            (this->Instance->*this->Function)(std::forward<Args>(args)...);
         } else {
-            (object_->*method_)();
+            (this->Instance->*this->Function)();
         }
     }
 
     bool Equals(const THandler& other) const override {
-        const auto* same = dynamic_cast<const TMethodHandler*>(&other);
-        return same && same->object_ == object_ && same->method_ == method_;
+        const auto* bound = dynamic_cast<const TBoundMethod<Object, Method>*>(&other.Target());
+        return bound && *bound == *this;
     }
+};
+
+/// Lets a handler without arguments serve an event that has some.
+template <class... Args>
+class TArgumentDropper final : public TTypedHandler<Args...> {
+public:
+    explicit TArgumentDropper(std::shared_ptr<const TTypedHandler<>> target) : target_(std::move(target)) {}
+
+    void Invoke(Args...) const override { target_->Invoke(); }
+    bool Equals(const THandler& other) const override { return target_->Equals(other); }
+    const THandler& Target() const override { return *target_; }
 
 private:
-    Object* object_;
-    Method Object::*method_;
+    std::shared_ptr<const TTypedHandler<>> target_;
 };
 
 }  // namespace detail
@@ -107,7 +129,11 @@ public:
 
     /// Takes a handler whose signature is only known at run time. False, and no change, when it is another one.
     bool TrySetHandler(THandlerPtr handler) {
-        if (handler && !dynamic_cast<const TTyped*>(handler.get())) return false;
+        if (handler && !dynamic_cast<const TTyped*>(handler.get())) {
+            auto plain = std::dynamic_pointer_cast<const detail::TTypedHandler<>>(handler);
+            if (!plain) return false;
+            handler = std::make_shared<detail::TArgumentDropper<Args...>>(std::move(plain));
+        }
         handler_ = std::move(handler);
         return true;
     }

@@ -35,8 +35,14 @@ enum class TValueType : std::uint8_t {
 /// The first bytes of a binary form file.
 inline constexpr std::string_view kFormSignature = "TPF0";
 
+/// The bytes of a `vaExtended` value: those of a `long double` without its padding.
+inline constexpr std::size_t kExtendedSize = 10;
+
 /// How deep components, collections, lists and sub-objects may lie within each other in a form file.
 inline constexpr int kMaxFormDepth = 100;
+
+/// The depth after `depth`. Raises `EStreamError` beyond `kMaxFormDepth`.
+RYX_API int Deeper(int depth);
 
 /// What `TPersistent::DefineProperties` names its data to, whether a form file is being read or written.
 ///

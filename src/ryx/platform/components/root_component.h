@@ -1,8 +1,10 @@
 #pragma once
 
 #include <ryx/platform/components/component.h>
+#include <ryx/platform/components/component_reference.h>
 
 #include <string_view>
+#include <vector>
 
 namespace ryx {
 
@@ -23,10 +25,19 @@ public:
     /// The newest root of that name, whatever its case; null when there is none.
     static TComponent* Find(std::string_view name);
 
+    /// The member of that component; null when it is no root.
+    static TRootComponent* Of(const TComponent& component);
+
 private:
+    friend class TReader;
+
+    /// Sets the waiting references of all roots whose targets exist by now.
+    static void ResolveWaiting();
+
     TComponent& component_;
     TStream* source_;
     TRootComponent* older_;
+    std::vector<TComponentReference> waiting_;  ///< References to forms that have not been loaded yet.
 };
 
 }  // namespace ryx

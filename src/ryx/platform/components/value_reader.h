@@ -38,17 +38,21 @@ public:
     void Read(void* buffer, std::size_t count);
     std::string_view ReadName();
 
-    std::size_t Position() const { return position_; }
-
-protected:
-    std::uint8_t NextByte() const;
-    TByteView Take(std::size_t count);
+    /// Takes the tag, which must be `type`.
     void Expect(TValueType type);
 
+    /// Takes the first bytes of a form file.
+    void ReadSignature();
+
+    std::size_t Position() const { return position_; }
+
 private:
+    std::uint8_t NextByte() const;
+    TByteView Take(std::size_t count);
     template <class T>
     T TakeValue();
     void SkipValue(int depth);
+    void SkipItem(int depth);
 
     TByteView bytes_;
     std::size_t position_ = 0;

@@ -7,6 +7,11 @@
 
 namespace ryx {
 
+/// The tags that `TValueWriter` gives to an integer, a text and an identifier.
+RYX_API TValueType IntegerTag(int value);
+RYX_API TValueType StringTag(std::string_view text);
+RYX_API TValueType IdentTag(std::string_view ident);
+
 /// Collects the tagged values of a binary form file, each in its shortest form.
 class RYX_API TValueWriter {
 public:
@@ -22,6 +27,10 @@ public:
     void WriteIdent(std::string_view ident);
     void WriteBinary(TByteView data);
 
+    /// With a given tag, which must be able to hold the value.
+    void WriteInteger(int value, TValueType tag);
+    void WriteBlock(TValueType tag, TByteView data);
+
     void WriteListBegin() { WriteValue(TValueType::vaList); }
     void WriteListEnd() { WriteValue(TValueType::vaNull); }
 
@@ -33,8 +42,6 @@ public:
     const TBytes& Bytes() const { return bytes_; }
 
 private:
-    void WriteBlock(TValueType type, TByteView data);
-
     TBytes bytes_;
 };
 

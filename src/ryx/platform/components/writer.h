@@ -34,9 +34,7 @@ private:
     void WritePath(std::string_view name);
     void WriteNamed(std::string_view name, std::string_view ident);
     void WriteOrdinal(const TTypeInfo& type, std::int64_t value);
-    std::string ReferenceTo(const TComponent& component) const;
     std::string_view MethodName(const THandler& handler) const;
-    int Deeper() const;
 
     std::string prefix_;  ///< The path of the sub-object that is being written, with its last dot.
     int depth_ = 0;

@@ -1,0 +1,61 @@
+#include <ryx/platform/components/root_component.h>
+
+#include <ryx/platform/components/callback_guard.h>
+#include <ryx/platform/runtime/exception.h>
+#include <ryx/platform/runtime/text.h>
+
+#include <algorithm>
+#include <iterator>
+
+namespace ryx {
+namespace {
+
+constinit TRootComponent* newestRoot = nullptr;
+
+void SetLate(const TComponentReference& reference) {
+    try {
+        if (TComponent* target = reference.FindElsewhere()) reference.Set(*target);
+    } catch (const Exception& error) {
+        throw EReadError(reference.Place().Describe(error.Message()));
+    }
+}
+
+}  // namespace
+
+TRootComponent::TRootComponent(TComponent& component, const TInit& init)
+    : component_(component), source_(init.Source()), older_(std::exchange(newestRoot, this)) {}
+
+TRootComponent::~TRootComponent() {
+    TRootComponent** link = &newestRoot;
+    while (*link != this) link = &(*link)->older_;
+    *link = older_;
+}
+
+TComponent* TRootComponent::Find(std::string_view name) {
+    for (const TRootComponent* root = newestRoot; root && !name.empty(); root = root->older_) {
+        TComponent& component = root->component_;
+        if (!component.IsDestroying() && SameText(component.Name(), name)) return &component;
+    }
+    return nullptr;
+}
+
+TRootComponent* TRootComponent::Of(const TComponent& component) {
+    TRootComponent* root = newestRoot;
+    while (root && &root->component_ != &component) root = root->older_;
+    return root;
+}
+
+void TRootComponent::ResolveWaiting() {
+    // They are taken out first, since a setter may load or free forms.
+    std::vector<TComponentReference> due;
+    for (TRootComponent* root = newestRoot; root; root = root->older_) {
+        const auto found =
+            std::ranges::stable_partition(root->waiting_, [](const auto& each) { return !each.FindElsewhere(); });
+        std::ranges::move(found, std::back_inserter(due));
+        root->waiting_.erase(found.begin(), found.end());
+    }
+    // A fault in another form's file is no reason to refuse the form that is being loaded.
+    for (const TComponentReference& reference : due) Guarded(nullptr, [&] { SetLate(reference); });
+}
+
+}  // namespace ryx
