@@ -1,9 +1,14 @@
 #include <ryx/package.h>
 
+#include <ryx/platform/components/class_registry.h>
+
 namespace ryx {
 
 void Initialize() {}
 
-void Finalize() {}
+void Finalize() {
+    UnregisterAllClasses();
+    TClass::ReleaseTables();
+}
 
 }  // namespace ryx
