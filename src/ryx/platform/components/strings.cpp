@@ -3,8 +3,8 @@
 #include <ryx/platform/components/reader.h>
 #include <ryx/platform/components/writer.h>
 #include <ryx/platform/runtime/exception.h>
-#include <ryx/platform/runtime/file_stream.h>
 #include <ryx/platform/runtime/format.h>
+#include <ryx/platform/runtime/stream.h>
 #include <ryx/platform/runtime/text.h>
 
 #include <algorithm>
@@ -129,14 +129,6 @@ void TStrings::LoadFromStream(TStream& stream) {
 
 void TStrings::SaveToStream(TStream& stream) const {
     stream.WriteText(Text());
-}
-
-void TStrings::LoadFromFile(const std::string& path) {
-    SetText(AsText(ReadFileBytes(path)));
-}
-
-void TStrings::SaveToFile(const std::string& path) const {
-    SaveFileSafely(path, [this](TStream& file) { SaveToStream(file); });
 }
 
 void TStrings::BeginUpdate() {

@@ -1,0 +1,87 @@
+#include <ryx/platform/components/strings.h>
+
+#include <ryx/platform/runtime/exception.h>
+
+#include <gtest/gtest.h>
+#include <support/event_log.h>
+#include <support/temp_folder.h>
+
+namespace ryx {
+namespace {
+
+using TLines = std::vector<std::string>;
+
+TEST(StringList, BreaksTextAtAnyLineEndAndSavesWithCrLf) {
+    const test::TTempFolder folder;
+    TStringList list{"gone"};
+    list.LoadFromFile(folder.Write("in.txt", "a\r\nb\n\nc\rd"));
+    EXPECT_EQ(list.Lines(), (TLines{"a", "b", "", "c", "d"}));
+    list.SaveToFile(folder.Path("out.txt"));
+    EXPECT_EQ(folder.Read("out.txt"), "a\r\nb\r\n\r\nc\r\nd\r\n");
+}
+
+TEST(StringList, MovesLinesAndChecksIndexes) {
+    TStringList list{"a", "b", "c"};
+    list.Move(0, 2);
+    EXPECT_EQ(list.Lines(), (TLines{"b", "c", "a"}));
+    list.Move(1, 0);
+    list.Exchange(1, 2);
+    list.AddStrings(list);
+    EXPECT_EQ(list.Lines(), (TLines{"c", "a", "b", "c", "a", "b"}));
+
+    EXPECT_THROW(list.Get(6), EListError);
+    EXPECT_THROW(list.Insert(7, ""), EListError);
+    EXPECT_THROW(list.Delete(-1), EListError);
+    EXPECT_THROW(list.Move(0, 6), EListError);
+    EXPECT_EQ(list.Count(), 6);
+}
+
+TEST(StringList, FindsValuesByTheFirstMatchingName) {
+    TStringList list{"Color", "Colors=2", "color=a=b", "COLOR=c"};
+    EXPECT_EQ(list.Values("Color"), "a=b");
+    EXPECT_EQ(list.Values("Col"), "");
+    EXPECT_EQ(list.Names(0), "");
+    EXPECT_EQ(list.Names(2), "color");
+
+    list.SetValues("Color", "");
+    list.SetValues("Colors", "3");
+    list.SetValues("New", "1");
+    EXPECT_EQ(list.Lines(), (TLines{"Color", "Colors=3", "COLOR=c", "New=1"}));
+}
+
+TEST(StringList, StaysSorted) {
+    TStringList list{"c", "A"};
+    list.SetSorted(true);
+    EXPECT_EQ(list.Add("b"), 1);
+    EXPECT_EQ(list.Add("C"), 2);
+    EXPECT_EQ(list.IndexOf("a"), 0);
+    EXPECT_EQ(list.IndexOf("bb"), -1);
+    EXPECT_THROW(list.Move(0, 1), EListError);
+    list.SetDuplicates(TDuplicates::dupError);
+    EXPECT_THROW(list.Add("B"), EListError);
+    list.SetDuplicates(TDuplicates::dupAccept);
+    list.Add("B");
+    EXPECT_EQ(list.Lines(), (TLines{"A", "b", "B", "c"}));
+}
+
+TEST(StringList, ReportsAnUpdateOnce) {
+    test::TEventLog log;
+    TStringList list;
+    list.OnChange = [&] { log.Add(std::to_string(list.Count())); };
+
+    list.Assign(TStringList{"a", "b", "c"});
+    list.Assign(list);
+    list.Delete(0);
+    EXPECT_EQ(log.Take(), "3, 2");
+
+    const auto failMidway = [&] {
+        list.Clear();
+        list.Delete(0);
+    };
+    EXPECT_THROW(list.Update(failMidway), EListError);
+    list.Add("d");
+    EXPECT_EQ(log.Take(), "0, 1");
+}
+
+}  // namespace
+}  // namespace ryx

@@ -1,0 +1,133 @@
+#include <ryx/platform/graphics/dib.h>
+
+#include <ryx/platform/runtime/exception.h>
+
+#include <gtest/gtest.h>
+
+#include <climits>
+
+namespace ryx {
+namespace {
+
+constexpr std::uint32_t kRle8 = 1;
+constexpr std::uint32_t kRle4 = 2;
+constexpr std::uint32_t kBitFields = 3;
+
+struct TPackedDib {
+    int Width = 1;
+    int Height = 1;
+    std::uint16_t BitCount = 24;
+    std::uint32_t Compression = 0;
+    std::uint32_t ColorsUsed = 0;
+    std::uint32_t HeaderSize = 40;
+    std::vector<std::uint32_t> Table = {};  ///< What follows the first 40 bytes.
+    TBytes Pixels = {};
+
+    TBytes Bytes() const {
+        TMemoryStream out;
+        out.WriteValue(HeaderSize);
+        out.WriteValue(Width);
+        out.WriteValue(Height);
+        out.WriteValue(std::uint16_t{1});
+        out.WriteValue(BitCount);
+        for (const std::uint32_t field : {Compression, 0U, 0U, 0U, ColorsUsed, 0U}) out.WriteValue(field);
+        for (const std::uint32_t entry : Table) out.WriteValue(entry);
+        out.WriteBytes(Pixels);
+        return out.Bytes();
+    }
+
+    TDib Read() const {
+        TMemoryStream stream(Bytes());
+        return ReadPackedDib(stream);
+    }
+};
+
+TEST(Bmp, WritesTheStandardLayoutAndReadsItInMidStream) {
+    const TDib dib{2, 1, 1, {0x112233, 0xFFFFFF}, {0x80, 0, 0, 0}};
+    TBytes expected = {'B', 'M', 66, 0, 0, 0, 0, 0, 0, 0, 62, 0, 0, 0};
+    const TBytes body = TPackedDib{.Width = 2, .BitCount = 1, .Table = dib.Colors, .Pixels = dib.Bits}.Bytes();
+    expected.insert(expected.end(), body.begin(), body.end());
+    expected[34] = 4;  // the size of the pixels
+
+    TMemoryStream stream;
+    WriteBmp(stream, dib);
+    EXPECT_EQ(stream.Bytes(), expected);
+
+    WriteBmp(stream, dib);
+    stream.WriteText("rest");
+    stream.SetPosition(66);
+    const TDib back = ReadBmp(stream);
+    EXPECT_EQ(back.Colors, dib.Colors);
+    EXPECT_EQ(back.Bits, dib.Bits);
+    EXPECT_EQ(stream.Remaining(), 4);
+}
+
+TEST(Bmp, ReadsACoreHeaderWithAShortTable) {
+    TMemoryStream stream(TBytes{'B', 'M', 0, 0, 0, 0, 0, 0, 0, 0, 32, 0, 0, 0,  // file header
+                                12,  0,   0, 0, 1, 0, 1, 0, 1, 0, 8,  0,        // 1 x 1 x 8 bits
+                                1,   2,   3, 4, 5, 6, 1, 0, 0, 0});
+    const TDib dib = ReadBmp(stream);
+    ASSERT_EQ(dib.Colors.size(), 256U);
+    EXPECT_EQ(dib.Colors[1], 0x060504U);
+    EXPECT_EQ(dib.Colors[2], 0U);
+    EXPECT_EQ(dib.Bits, (TBytes{1, 0, 0, 0}));
+}
+
+TEST(Bmp, DecodesEveryKindOfPixels) {
+    std::vector<std::uint32_t> version5 = {0xFF000000, 0xFF0000, 0xFF00};
+    version5.resize((124 - 40) / 4);
+    const struct {
+        const char* Name;
+        TPackedDib File;
+        TBytes Bits;
+    } cases[] = {
+        {"top-down", {.Height = -2, .Pixels = {1, 2, 3, 0, 4, 5, 6, 0}}, {4, 5, 6, 0, 1, 2, 3, 0}},
+        {"24 bits with a table", {.ColorsUsed = 1, .Table = {9}, .Pixels = {1, 2, 3, 0}}, {1, 2, 3, 0}},
+        {"no width", {.Width = 0, .Height = -5}, {}},
+        {"5-5-5", {.Width = 2, .BitCount = 16, .Pixels = {0x00, 0x7C, 0x1F, 0x02}}, {0, 0, 255, 255, 132, 0, 0, 0}},
+        {"5-6-5",
+         {.BitCount = 16, .Compression = kBitFields, .Table = {0xF800, 0x07E0, 0x1F}, .Pixels = {0xE0, 0x07, 0, 0}},
+         {0, 255, 0, 0}},
+        {"32 bits", {.BitCount = 32, .Pixels = {1, 2, 3, 4}}, {1, 2, 3, 4}},
+        {"version 5 masks",
+         {.BitCount = 32, .Compression = kBitFields, .HeaderSize = 124, .Table = version5, .Pixels = {9, 1, 2, 3}},
+         {1, 2, 3, 0}},
+        {"runs of 8 bits: too long, literal with padding, moved",
+         {4, 4, 8, kRle8, 1, 40, {0}, {9, 7, 0, 0, 0, 3, 1, 2, 3, 0, 0, 2, 0, 2, 1, 5, 0, 1}},
+         {7, 7, 7, 7, 1, 2, 3, 0, 0, 0, 0, 0, 0, 0, 0, 5}},
+        {"runs of 4 bits without an end mark",
+         {8, 1, 4, kRle4, 1, 40, {0}, {3, 0x12, 0, 5, 0x34, 0x56, 0x70, 0}},
+         {0x12, 0x13, 0x45, 0x67}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.File.Read().Bits, c.Bits) << c.Name;
+}
+
+TEST(Bmp, RefusesHostileHeaders) {
+    const TBytes some(16);
+    const TPackedDib cases[] = {
+        {.Width = -1, .Pixels = some},
+        {.Height = INT_MIN, .Pixels = some},
+        {.Width = INT_MAX, .Height = INT_MAX, .Pixels = some},
+        {.Width = 10000, .Height = 10000, .Pixels = some},
+        {.BitCount = 7, .Pixels = some},
+        {.Compression = kRle8, .Pixels = some},
+        {.Compression = 4, .Pixels = some},
+        {.BitCount = 1, .ColorsUsed = UINT_MAX, .Pixels = some},
+        {.HeaderSize = UINT_MAX, .Pixels = some},
+        {20000, 20000, 8, kRle8, 1, 40, {0}, {0, 1}},
+        {4, 4, 8, kRle8, 1, 40, {0}, {4, 1, 0, 0}},
+    };
+    for (const TPackedDib& c : cases) EXPECT_THROW(c.Read(), EInvalidGraphic) << &c - cases;
+}
+
+TEST(Bmp, RefusesAFileCutAnywhere) {
+    TMemoryStream whole;
+    WriteBmp(whole, {3, 2, 4, std::vector<std::uint32_t>(16), TBytes(8)});
+    for (std::size_t size = 0; size < whole.Bytes().size(); ++size) {
+        TViewStream cut(TByteView(whole.Bytes()).first(size));
+        EXPECT_THROW(ReadBmp(cut), EInvalidGraphic) << size;
+    }
+}
+
+}  // namespace
+}  // namespace ryx

@@ -1,0 +1,59 @@
+#include <ryx/platform/runtime/format.h>
+
+#include <ryx/platform/runtime/exception.h>
+#include <ryx/platform/runtime/float_text.h>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace ryx {
+namespace {
+
+const TFormatSettings kNeutral;
+
+TEST(Format, FillsPlaceholders) {
+    FormatSettings() = kNeutral;
+    EXPECT_EQ(Format("%s: %S%s 100%%", "a", std::string("b"), 'c'), "a: bc 100%");
+    EXPECT_EQ(Format("%.5d|%.3d|%3d|%-3d|%*d", 42, -7, 5, 5, 4, 9), "00042|-007|  5|5  |   9");
+    EXPECT_EQ(Format("%.6x %x", 0xABC, -1), "000ABC FFFFFFFF");
+    EXPECT_EQ(Format("%p", reinterpret_cast<void*>(0x1F)), "0000001F");
+    EXPECT_EQ(Format("%1:s %0:.2s %s", "first", "second"), "second fi second");
+    EXPECT_EQ(Format("%f %.1n %g %.0n", 1.5, 1234567.25, 0.1, 1000), "1.50 1,234,567.3 0.1 1,000");
+}
+
+TEST(Format, RefusesArgumentsThatDoNotFit) {
+    for (const char* format : {"%s", "%d %d", "%", "%q", "%5:d", "%p"}) {
+        EXPECT_THROW(Format(format, 1), EConvertError) << format;
+    }
+    EXPECT_THROW(Format("%d", 1.5), EConvertError);
+}
+
+TEST(FloatText, WritesTheShortestForm) {
+    const std::pair<long double, const char*> cases[] = {
+        {0, "0"},          {-2.5, "-2.5"},      {0.1 + 0.2, "0.3"}, {1e14, "100000000000000"},   {1e15, "1E15"},
+        {0.001L, "0.001"}, {1.5e-7L, "1.5E-7"}, {NAN, "NAN"},       {0.99999999999999999L, "1"}, {-INFINITY, "-INF"}};
+    for (const auto& [value, text] : cases) EXPECT_EQ(FloatToStr(value, kFloatDigits, kNeutral), text);
+}
+
+TEST(FloatText, RoundsFixedDecimals) {
+    EXPECT_EQ(FloatToFixed(0.125, 2, kNeutral), "0.13");
+    EXPECT_EQ(FloatToFixed(0.5, 0, kNeutral), "1");
+    EXPECT_EQ(FloatToFixed(0.006, 2, kNeutral), "0.01");
+    EXPECT_EQ(FloatToFixed(-0.0004, 2, kNeutral), "0.00");
+    EXPECT_EQ(FloatToFixed(0, 1, kNeutral), "0.0");
+    EXPECT_EQ(FloatToGrouped(-999999.996, 2, kNeutral), "-1,000,000.00");
+}
+
+TEST(FloatText, FollowsTheSeparators) {
+    const TFormatSettings comma{.DecimalSeparator = ',', .ThousandSeparator = '.'};
+    EXPECT_EQ(FloatToGrouped(1234.5, 2, comma), "1.234,50");
+    EXPECT_EQ(StrToFloat(" -1,25e2 ", comma), -125);
+    EXPECT_EQ(StrToFloat(",1", comma), 0.1L);
+    for (const char* bad : {"", ",", "1.5", "1e", "e5", "1,2,3", "nan", "1e99999999999"}) {
+        EXPECT_THROW(StrToFloat(bad, comma), EConvertError) << bad;
+    }
+}
+
+}  // namespace
+}  // namespace ryx

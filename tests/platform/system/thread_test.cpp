@@ -1,0 +1,121 @@
+#include <ryx/platform/system/thread.h>
+
+#include <ryx/platform/components/callback_guard.h>
+#include <ryx/platform/runtime/exception.h>
+
+#include <gtest/gtest.h>
+
+namespace ryx {
+namespace {
+
+class TWorker : public TThread {
+public:
+    explicit TWorker(std::function<void(TWorker&)> work, bool* freed = nullptr)
+        : work_(std::move(work)), freed_(freed) {}
+    ~TWorker() override {
+        Stop();
+        if (freed_) *freed_ = true;
+    }
+
+    using TThread::Pause;
+    using TThread::Synchronize;
+
+protected:
+    void Execute() override { work_(*this); }
+
+private:
+    std::function<void(TWorker&)> work_;
+    bool* freed_;
+};
+
+void RunMessageLoopUntil(const bool& done) {
+    MSG message{};
+    while (!done && GetMessageA(&message, nullptr, 0, 0) > 0) DispatchMessageA(&message);
+}
+
+TEST(Thread, RunsOnlyOnceResumedAndWithItsPriority) {
+    int priority = 0;
+    TWorker worker([&](TWorker&) { priority = GetThreadPriority(GetCurrentThread()); });
+    worker.SetPriority(TThreadPriority::tpLower);
+    worker.WaitFor();
+    EXPECT_TRUE(worker.Suspended());
+    worker.Resume();
+    worker.WaitFor();
+    EXPECT_FALSE(worker.Suspended());
+    EXPECT_EQ(priority, THREAD_PRIORITY_BELOW_NORMAL);
+}
+
+TEST(Thread, SynchronizesOnTheMainThreadAndGetsItsExceptionBack) {
+    DWORD ranOn = 0;
+    bool caught = false;
+    TWorker worker([&](TWorker& self) {
+        try {
+            self.Synchronize([&] {
+                ranOn = GetCurrentThreadId();
+                self.WaitFor();
+            });
+        } catch (const EInvalidOperation&) {
+            caught = true;
+        }
+    });
+    worker.Resume();
+    worker.WaitFor();
+    EXPECT_EQ(ranOn, GetCurrentThreadId());
+    EXPECT_TRUE(caught);
+}
+
+TEST(Thread, WaitForServesOtherThreadsAndKeepsTheQuitMessage) {
+    TWorker waiting([](TWorker& self) { self.Pause(INFINITE); });
+    TWorker other([&](TWorker& self) { self.Synchronize([&] { waiting.Terminate(); }); });
+    PostQuitMessage(7);
+    waiting.Resume();
+    other.Resume();
+    waiting.WaitFor();
+
+    MSG message{};
+    ASSERT_TRUE(PeekMessageA(&message, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+    EXPECT_EQ(message.wParam, 7U);
+}
+
+TEST(Thread, MayBeLetGoInsideItsOwnSynchronizedCall) {
+    bool freed = false;
+    std::unique_ptr<TThread> worker;
+    const auto tick = [&] {
+        EXPECT_TRUE(worker->IsSynchronizing());
+        worker->Terminate();
+        TThread::FreeOnTerminate(std::move(worker));
+    };
+    const auto work = [&](TWorker& self) {
+        while (!self.Terminated()) self.Synchronize(tick);
+    };
+    worker = std::make_unique<TWorker>(work, &freed);
+    worker->Resume();
+    RunMessageLoopUntil(freed);
+    EXPECT_TRUE(freed);
+}
+
+TEST(Thread, ThoseLetGoAreStoppedAtTheEnd) {
+    bool freed = false;
+    auto worker = std::make_unique<TWorker>([](TWorker& self) { self.Pause(INFINITE); }, &freed);
+    worker->Resume();
+    TThread::FreeOnTerminate(std::move(worker));
+    EXPECT_FALSE(freed);
+    TThread::StopReleasedThreads();
+    EXPECT_TRUE(freed);
+}
+
+TEST(Thread, FailureIsReportedOnceOnTheMainThread) {
+    static int reports;
+    static const DWORD mainThread = GetCurrentThreadId();
+    reports = 0;
+    SetExceptionReporter([](TObject*) { reports += GetCurrentThreadId() == mainThread ? 1 : 100; });
+    TWorker worker([](TWorker&) { throw Exception("failed"); });
+    worker.Resume();
+    worker.WaitFor();
+    worker.WaitFor();
+    SetExceptionReporter(nullptr);
+    EXPECT_EQ(reports, 1);
+}
+
+}  // namespace
+}  // namespace ryx
