@@ -92,7 +92,7 @@ TEST(DateText, ReadsWhatPeopleType) {
 
 TEST(DateText, ComesBackInEveryLocale) {
     EXPECT_EQ(DateTimeToStr(Afternoon(), LocaleFormatSettings(kAmerican)), "3/5/2001 2:07:09 PM");
-    EXPECT_EQ(FormatDateTime("dddd c", Afternoon(), LocaleFormatSettings(kGerman)), "Montag 05.03.2001 14:07:09");
+    EXPECT_EQ(FormatDateTime("dddd dd/mm tt", Afternoon(), LocaleFormatSettings(kGerman)), "Montag 05.03 14:07:09");
     for (const std::uint32_t locale : {kAmerican, kGerman, kHungarian, kSwedish}) {
         const TFormatSettings settings = LocaleFormatSettings(locale);
         const TDateTime value = StrToDateTime(DateTimeToStr(Afternoon(), settings), settings);

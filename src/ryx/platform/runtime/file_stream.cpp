@@ -36,6 +36,16 @@ DWORD TransferSize(std::size_t count) {
     return static_cast<DWORD>(std::min<std::size_t>(count, MAXDWORD));
 }
 
+/// Does nothing when `from` is missing, or its file system has no such rights.
+void CopyAccessRights(const std::string& from, const std::string& to) {
+    DWORD size = 0;
+    GetFileSecurityA(from.c_str(), DACL_SECURITY_INFORMATION, nullptr, 0, &size);
+    TBytes rights(size);
+    if (GetFileSecurityA(from.c_str(), DACL_SECURITY_INFORMATION, rights.data(), size, &size)) {
+        SetFileSecurityA(to.c_str(), DACL_SECURITY_INFORMATION, rights.data());
+    }
+}
+
 /// A new file beside `target`, which is deleted unless it has taken the target's place.
 class TDraftFile {
 public:
@@ -55,10 +65,8 @@ public:
     const std::string& Path() const { return path_; }
 
     void Commit() {
-        // Replacing keeps the old file's access rights, but needs an old file and a file system that can do it.
-        const bool replaced =
-            FileExists(target_) && ReplaceFileA(target_.c_str(), path_.c_str(), nullptr, 0, nullptr, nullptr);
-        if (!replaced && !MoveFileExA(path_.c_str(), target_.c_str(), MOVEFILE_REPLACE_EXISTING)) Fail();
+        CopyAccessRights(target_, path_);
+        if (!MoveFileExA(path_.c_str(), target_.c_str(), MOVEFILE_REPLACE_EXISTING)) Fail();
         path_.clear();
     }
 
