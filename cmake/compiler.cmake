@@ -9,7 +9,7 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 add_compile_options("$<$<COMPILE_LANGUAGE:CXX>:-Wall;-Wextra;-Wshadow;-Werror>")
 
 # When it optimizes, GCC 12 raises these two against correct uses of std::optional and std::string.
-add_compile_options("$<$<AND:$<CONFIG:Release>,$<COMPILE_LANGUAGE:CXX>>:-Wno-maybe-uninitialized;-Wno-restrict>")
+add_compile_options("$<$<COMPILE_LANG_AND_ID:CXX,GNU>:-Wno-maybe-uninitialized;-Wno-restrict>")
 add_compile_options($<$<COMPILE_LANG_AND_ID:CXX,GNU>:-fmax-errors=12>)
 
 # The standard headers of the precompiled header.
@@ -28,7 +28,9 @@ endif()
 
 if(RYX_CHECKED)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
-    add_compile_options("$<$<COMPILE_LANGUAGE:CXX>:-O0;-g1;-fsanitize=undefined;-fsanitize-undefined-trap-on-error>")
+
+    # -Og compiles no slower than -O0, and its objects are a third of the size.
+    add_compile_options("$<$<COMPILE_LANGUAGE:CXX>:-Og;-g1;-fsanitize=undefined;-fsanitize-undefined-trap-on-error>")
 
     # A replaced operator new covers one module only, so the C++ run-time library goes into the program too.
     add_link_options(-static)
