@@ -2,10 +2,11 @@
 
 #include <ryx/platform/runtime/win32.h>
 
+#include "support/temp_folder.h"
+
 #include <gmock/gmock.h>
 
 #include <climits>
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -96,14 +97,13 @@ class Guard : public testing::TestWithParam<TFault> {};
 
 TEST_P(Guard, FailsTheTestThatCommitsTheFault) {
     const std::string name = std::string("Fault.") + GetParam().Name;
-    const std::string command = std::string("set RYX_COMMIT_FAULTS=1& set RYX_TEST_COUNTS=NUL& set RYX_TEST_TIMEOUT=") +
-                                (name == "Fault.Hang" ? "1" : "20") + "& \"" + _pgmptr + "\" --gtest_filter=" + name +
-                                " 2>&1";
-    std::FILE* copy = _popen(command.c_str(), "r");
-    std::string output(8192, '\0');
-    output.resize(std::fread(output.data(), 1, output.size(), copy));
+    const std::string timeout = name == "Fault.Hang" ? "2" : "20";
+    const TTempFolder folder;
+    const std::string command = "set RYX_COMMIT_FAULTS=1& set RYX_TEST_COUNTS=NUL& set RYX_TEST_TIMEOUT=" + timeout +
+                                "& \"" + _pgmptr + "\" --gtest_filter=" + name + " >" + folder.Path("output") + " 2>&1";
 
-    EXPECT_NE(_pclose(copy), 0);
+    EXPECT_NE(std::system(command.c_str()), 0);
+    const std::string output = folder.Read("output");
     EXPECT_THAT(output, HasSubstr(name));
     EXPECT_THAT(output, HasSubstr(GetParam().Report));
     EXPECT_THAT(output, HasSubstr("stack: 0x"));

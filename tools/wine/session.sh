@@ -61,7 +61,10 @@ start_wine() {
     wine_started=1
     wineserver --kill 2>/dev/null || true
     wineserver --persistent &>build/wine/wine.log
-    wine cmd /c exit &>>build/wine/wine.log </dev/null &
+
+    # A shell that waits for ever keeps Wine's desktop open between one program and the next.
+    [[ -p build/wine/silence ]] || mkfifo build/wine/silence
+    wine cmd &>>build/wine/wine.log <>build/wine/silence &
 }
 
 stop_session() {
