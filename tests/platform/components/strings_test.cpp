@@ -1,5 +1,6 @@
 #include <ryx/platform/components/strings.h>
 
+#include <ryx/platform/components/form_file.h>
 #include <ryx/platform/runtime/exception.h>
 
 #include <gtest/gtest.h>
@@ -10,6 +11,36 @@ namespace ryx {
 namespace {
 
 using TLines = std::vector<std::string>;
+
+class TNotepad : public TComponent {
+    RYX_CLASS(TNotepad, TComponent)
+
+public:
+    using TComponent::TComponent;
+
+    TStrings& Notes() { return notes_; }
+    void SetNotes(const TStrings& notes) { notes_.Assign(notes); }
+
+private:
+    TStringList notes_{"preset"};
+};
+
+void TNotepad::Describe(TClassBuilder<TNotepad>& notepad) {
+    notepad.Property("Notes", &TNotepad::Notes, &TNotepad::SetNotes);
+}
+
+TEST(StringList, IsStoredInFormFiles) {
+    const auto first = Create<TNotepad>();
+    TViewStream text("object Pad: TNotepad Notes.Strings = ('one' '' 'a'#13'b') end");
+    ReadComponent(text, *first);
+
+    TMemoryStream binary;
+    WriteComponent(binary, *first);
+    binary.SetPosition(0);
+    const auto second = Create<TNotepad>();
+    ReadComponent(binary, *second);
+    EXPECT_EQ(second->Notes().Lines(), (TLines{"one", "", "a\rb"}));
+}
 
 TEST(StringList, BreaksTextAtAnyLineEndAndSavesWithCrLf) {
     const test::TTempFolder folder;
