@@ -49,10 +49,11 @@ void TRootComponent::ResolveWaiting() {
     // They are taken out first, since a setter may load or free forms.
     std::vector<TComponentReference> due;
     for (TRootComponent* root = newestRoot; root; root = root->older_) {
-        const auto found =
-            std::ranges::stable_partition(root->waiting_, [](const auto& each) { return !each.FindElsewhere(); });
-        std::ranges::move(found, std::back_inserter(due));
-        root->waiting_.erase(found.begin(), found.end());
+        auto& waiting = root->waiting_;
+        const auto found = std::stable_partition(waiting.begin(), waiting.end(),
+                                                 [](const auto& each) { return !each.FindElsewhere(); });
+        std::move(found, waiting.end(), std::back_inserter(due));
+        waiting.erase(found, waiting.end());
     }
     // A fault in another form's file is no reason to refuse the form that is being loaded.
     for (const TComponentReference& reference : due) Guarded(nullptr, [&] { SetLate(reference); });
