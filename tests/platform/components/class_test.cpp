@@ -1,0 +1,119 @@
+#include <ryx/platform/components/class.h>
+
+#include <ryx/platform/runtime/exception.h>
+
+#include "platform/components/sample_components.h"
+#include "support/round_trip.h"
+
+#include <gtest/gtest.h>
+
+namespace ryx::test {
+namespace {
+
+class TCustomDial : public TComponent {
+    RYX_CLASS(TCustomDial, TComponent)
+
+public:
+    using TComponent::TComponent;
+
+    int Angle = 0;
+    int Steps = 0;
+    std::string Caption;
+    std::string Hidden = "secret";
+};
+
+void TCustomDial::Describe(TClassBuilder<TCustomDial>& dial) {
+    dial.Declare("Caption", &TCustomDial::Caption).As("TCaption");
+    dial.Declare("Hidden", &TCustomDial::Hidden);
+    dial.Property("Angle", &TCustomDial::Angle).Default(0).Range(0, 359);
+    dial.Property("Steps", &TCustomDial::Steps);
+}
+
+class TDial : public TCustomDial {
+    RYX_CLASS(TDial, TCustomDial)
+
+public:
+    using TCustomDial::TCustomDial;
+};
+
+void TDial::Describe(TClassBuilder<TDial>& dial) {
+    dial.Publish("Caption").NoDefault();
+    dial.Publish("Angle").Default(90);
+    dial.Amend("Steps").Stored([](TDial& self) { return self.Angle > 0; });
+}
+
+namespace other {
+
+class TDial : public TComponent {
+    RYX_CLASS(TDial, TComponent)
+};
+
+void TDial::Describe(TClassBuilder<TDial>&) {}
+
+}  // namespace other
+
+std::string PropertyNames(const TClass& type) {
+    std::string names;
+    for (const TPropertyInfo& property : type.Properties()) names += std::string(property.Name) + ' ';
+    return names;
+}
+
+TEST(Class, KnowsItsFamilyAndMakesInstances) {
+    const auto dial = Create(TDial::Class());
+    EXPECT_EQ(dial->ClassName(), "TDial");
+    EXPECT_EQ(dial->ClassType().Parent(), &TCustomDial::Class());
+    EXPECT_TRUE(dial->InheritsFrom(TPersistent::Class()));
+    EXPECT_FALSE(dial->InheritsFrom(other::TDial::Class()));
+    EXPECT_FALSE(TCustomDial::Class().InheritsFrom(TDial::Class()));
+
+    EXPECT_EQ(TLook::Class().CreateObject()->ClassName(), "TLook");
+    EXPECT_THROW(TDial::Class().CreateObject(), EInvalidOperation);
+    EXPECT_THROW(Create(TLook::Class()), EComponentError);
+    EXPECT_THROW(Create(other::TDial::Class()), EInvalidOperation);
+}
+
+TEST(Class, RepublishingKeepsThePlaceAndLeavesTheAncestorAlone) {
+    EXPECT_EQ(PropertyNames(TDial::Class()), "Name Tag Angle Steps Caption ");
+    EXPECT_EQ(PropertyNames(TCustomDial::Class()), "Name Tag Angle Steps ");
+    EXPECT_EQ(TDial::Class().FindProperty("CAPTION")->Type.Name, "TCaption");
+
+    EXPECT_EQ(FormText(*Create<TCustomDial>()), "object TCustomDial\n  Steps = 0\nend\n");
+    const auto dial = Create<TDial>();
+    EXPECT_EQ(FormText(*dial), "object TDial\n  Angle = 0\n  Caption = ''\nend\n");
+    dial->Angle = 90;
+    EXPECT_EQ(FormText(*dial), "object TDial\n  Steps = 0\n  Caption = ''\nend\n");
+}
+
+TEST(Class, PropertiesAreReachedByPathAndChecked) {
+    const auto gadget = Create<TGadget>();
+    gadget->SetPropertyValue("look.tint", std::int64_t{5});
+    EXPECT_EQ(gadget->Look.Tint, TTint{5});
+    gadget->Key = '\xFF';
+    EXPECT_EQ(std::get<std::int64_t>(gadget->PropertyValue("Key")), 255);
+
+    const auto dial = Create<TDial>();
+    EXPECT_THROW(dial->SetPropertyValue("Angle", std::int64_t{360}), EPropertyError);
+    EXPECT_THROW(dial->PropertyValue("Hidden"), EPropertyError);
+    const std::pair<const char*, TValue> refused[] = {
+        {"Size", std::string("1")},
+        {"Side", std::int64_t{3}},
+        {"Sides", std::int64_t{8}},
+        {"Ratio", std::int64_t{1}},
+        {"Pings", std::int64_t{1}},
+        {"Size.Tint", std::int64_t{1}},
+        {"Link", static_cast<TPersistent*>(dial.get())},
+    };
+    for (const auto& [path, value] : refused)
+        EXPECT_THROW(gadget->SetPropertyValue(path, value), EPropertyError) << path;
+}
+
+TEST(ClassRegistry, FindsByNameAndRefusesANamesake) {
+    RegisterClasses<TRack, TDial, TGadget, TDial>();
+    EXPECT_EQ(FindClass("tdial"), &TDial::Class());
+    EXPECT_EQ(RegisteredClasses().back(), &TRack::Class());
+    EXPECT_THROW(GetClass("TDia"), EClassNotFound);
+    EXPECT_THROW(RegisterClasses<other::TDial>(), EComponentError);
+}
+
+}  // namespace
+}  // namespace ryx::test
