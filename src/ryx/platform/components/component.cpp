@@ -110,6 +110,7 @@ void TComponent::EnterOwner() {
     if (!owner_) return;
     const TPin pin(owner_);
     owner_->CheckNameIsFree(name_, *this);
+    rank_ = owner_->components_.empty() ? 0 : owner_->components_.back()->rank_ + 1;
     owner_->components_.push_back(this);
     owner_->Notification(this, TOperation::opInsert);
 }
@@ -170,9 +171,12 @@ void TComponent::FreeNotification(TComponent& listener) {
 }
 
 void TComponent::Notification(TComponent* component, TOperation operation) {
-    // From the end, so that none is skipped when a listener frees some.
+    // When a listener frees some, going from the end skips none, and the rank keeps any from being told twice.
+    std::uint32_t lastTold = UINT32_MAX;
     for (std::size_t i = components_.size(); i > 0; i = std::min(i - 1, components_.size())) {
         TComponent* listener = components_[i - 1];
+        if (listener->rank_ >= lastTold) continue;
+        lastTold = listener->rank_;
         const TPin pin(listener);
         listener->Notification(component, operation);
     }

@@ -178,6 +178,7 @@ private:
     std::string name_;
     int tag_ = 0;
     std::uint32_t designInfo_ = 0;
+    std::uint32_t rank_ = 0;  ///< Rises along the owner's list.
     int pins_ = 0;
     TStage stage_ = TStage::Alive;
     bool loading_ = false;

@@ -91,9 +91,10 @@ void TReader::ReadFile() {
     ReadSignature();
     MarkLine();
     const std::string_view className = ReadName();
-    rootName_ = ReadName();
-    place_.Component = rootName_.empty() ? className : rootName_;
-    if (!rootName_.empty()) Root()->SetName(FreeName(*Root(), rootName_));
+    const std::string name(ReadName());
+    rootNames_.push_back(name);
+    place_.Component = name.empty() ? className : name;
+    if (!name.empty()) Root()->SetName(FreeName(*Root(), name));
     ReadStateOf(*Root());
 }
 
@@ -110,9 +111,10 @@ void TReader::Finish() {
 
 void TReader::Resolve(TComponentReference& reference) {
     place_ = reference.Place();
-    TComponent* target = reference.FindWithin(*Root(), rootName_);
-    if (!target) target = reference.FindElsewhere();
-    if (target) return reference.Set(*target);
+    for (const std::string& rootName : rootNames_) {
+        if (TComponent* target = reference.FindWithin(*Root(), rootName)) return reference.Set(*target);
+    }
+    if (TComponent* target = reference.FindElsewhere()) return reference.Set(*target);
 
     TRootComponent* keeper = nullptr;
     for (const TComponent* each = Root(); each && !keeper; each = each->Owner()) keeper = TRootComponent::Of(*each);

@@ -71,8 +71,8 @@ private:
     TFormPlace place_;
     TComponent* parent_ = nullptr;
     TComponent* owner_ = nullptr;
-    std::string rootName_;     ///< As in the file: a second instance of a form may have got another.
-    std::string_view wanted_;  ///< The defined property that is being looked for.
+    std::vector<std::string> rootNames_;  ///< As in the files; the root may have got another.
+    std::string_view wanted_;             ///< The defined property that is being looked for.
     int depth_ = 0;
     std::vector<TPin> pins_;
     std::vector<TComponent*> made_;
