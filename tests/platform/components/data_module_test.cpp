@@ -5,6 +5,7 @@
 
 #include "platform/components/sample_components.h"
 #include "support/round_trip.h"
+#include "support/temp_folder.h"
 
 #include <gmock/gmock.h>
 
@@ -82,6 +83,13 @@ TEST_F(DataModule, StreamReplacesTheResource) {
 
     EXPECT_EQ(module->Tag(), 0);
     EXPECT_EQ(module->Components().size(), 1U);
+}
+
+TEST_F(DataModule, LoadsFromAFile) {
+    const TTempFolder folder;
+    const std::string path = folder.Write("m.form", "object M: TBaseModule\r\n  Tag = 7\r\nend\r\n");
+    EXPECT_EQ(LoadFromFile<TBaseModule>(path)->Tag(), 7);
+    EXPECT_THROW(LoadFromFile<TBaseModule>(folder.Path("missing.form")), EFOpenError);
 }
 
 TEST_F(DataModule, OnDestroyFindsItsComponents) {
