@@ -20,6 +20,15 @@ TEST(TempFolder, GoesWithAllThatIsInIt) {
     EXPECT_FALSE(DirectoryExists(path));
 }
 
+TEST(Resources, TheFoldersFormsAndTheLibrarysResourcesAreLinkedIn) {
+    const HRSRC form = FindResourceA(nullptr, "TEMBEDDEDSAMPLE", RT_RCDATA);
+    ASSERT_TRUE(form);
+    const std::string text(static_cast<char*>(LockResource(LoadResource(nullptr, form))),
+                           SizeofResource(nullptr, form));
+    EXPECT_EQ(text, "object Sample: TEmbeddedSample\nend\n");
+    EXPECT_TRUE(FindResourceA(nullptr, MAKEINTRESOURCEA(VS_VERSION_INFO), RT_VERSION));
+}
+
 TEST(Sound, PlayedSamplesAreRecorded) {
     for (const char* samples : {"the first sound", "a second one"}) {
         ForgetPlayedSamples();

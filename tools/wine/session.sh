@@ -6,13 +6,26 @@ export WINEDEBUG=${RYX_WINEDEBUG:--all}
 export WINEDLLOVERRIDES='mscoree,mshtml=;winedbg.exe,winemenubuilder.exe=d'
 export FONTCONFIG_FILE=$PWD/tools/wine/fonts.conf
 
+# Processes that end with the script.
+children=()
+
+# Waits until no other run in this checkout uses the thing named, and keeps it for this one.
+reserve() {
+    mkdir -p build
+    {
+        flock 9
+        tail --pid=$$ -f /dev/null &>/dev/null &
+        children+=($!)
+    } 9>"build/$1.lock"
+}
+
 # Starts a display that nobody sees.
 start_display() {
     mkdir -p build/wine
     rm -f build/wine/display
     mkfifo build/wine/display
     Xvfb -displayfd 3 -screen 0 1280x1024x24 -dpi 96 -nolisten tcp -noreset 3>build/wine/display &>build/wine/xvfb.log &
-    display_pid=$!
+    children+=($!)
     read -r DISPLAY <build/wine/display || fail "Xvfb did not start: see build/wine/xvfb.log"
     export DISPLAY=:$DISPLAY
     unset WAYLAND_DISPLAY
@@ -69,7 +82,7 @@ start_wine() {
 
 stop_session() {
     [[ -z ${wine_started-} ]] || wineserver --kill 2>/dev/null || true
-    [[ -z ${display_pid-} ]] || kill "$display_pid" 2>/dev/null || true
+    kill "${children[@]}" 2>/dev/null || true
     wait
 }
 trap stop_session EXIT
