@@ -1,20 +1,23 @@
 #include <ryx/package.h>
 
-#include <ryx/platform/components/class_registry.h>
-#include <ryx/platform/runtime/user_locale.h>
-#include <ryx/platform/system/thread.h>
+#include <ryx/platform/ui/platform.h>
 
 namespace ryx {
+namespace {
+
+constinit int runCount = 0;
+
+}  // namespace
 
 void Initialize() {
-    LoadUserFormatSettings();
+    if (runCount++ > 0) return;
+    StartPlatform();
 }
 
 void Finalize() {
-    TThread::StopReleasedThreads();
-    UnregisterAllClasses();
-    TClass::ReleaseTables();
-    ResetFormatSettings();
+    if (runCount == 0 || --runCount > 0) return;
+    FreeApplicationComponents();
+    StopPlatform();
 }
 
 }  // namespace ryx

@@ -1,0 +1,302 @@
+#pragma once
+
+#include <ryx/platform/components/component.h>
+#include <ryx/platform/graphics/font.h>
+#include <ryx/platform/graphics/geometry.h>
+#include <ryx/platform/ui/control_messages.h>
+#include <ryx/platform/ui/cursor.h>
+#include <ryx/platform/ui/input.h>
+
+#include <string>
+
+namespace ryx {
+
+class TForm;
+class TPopupMenu;
+class TWinControl;
+
+/// The edge of its parent that a control clings to.
+RYX_ENUM(TAlign, alNone, alTop, alBottom, alLeft, alRight, alClient);
+
+/// Where text sits in its line.
+RYX_ENUM(TAlignment, taLeftJustify, taRightJustify, taCenter);
+
+/// The same as a `DT_` flag.
+constexpr UINT AlignmentFlag(TAlignment alignment) {
+    return alignment == TAlignment::taCenter ? DT_CENTER : alignment == TAlignment::taRightJustify ? DT_RIGHT : DT_LEFT;
+}
+
+RYX_ENUM(TBorderStyle, bsNone, bsSingle);
+RYX_ENUM(TDragMode, dmManual, dmAutomatic);
+RYX_ENUM(TDragState, dsDragEnter, dsDragLeave, dsDragMove);
+
+enum class TControlStyleFlag : std::uint8_t {
+    csAcceptsControls = 0,    ///< A designer may drop controls into it.
+    csCaptureMouse = 1,       ///< It holds the mouse while the left button is down.
+    csDesignInteractive = 2,  ///< In a designer, it takes the right button as the left one.
+    csClickEvents = 3,        ///< The mouse leads to `Click` and `DblClick`.
+    csSetCaption = 5,         ///< Its caption follows its name for as long as they are the same.
+    csOpaque = 6,             ///< It paints all of its area.
+    csDoubleClicks = 7,       ///< Without this, a double click is two presses.
+    csReplicatable = 11,      ///< It can paint a copy of itself elsewhere.
+};
+using TControlStyle = TSet<TControlStyleFlag>;
+
+enum class TControlStateFlag : std::uint8_t {
+    csLButtonDown,
+    csClicked,    ///< Releasing the left button inside will be a click.
+    csPaintCopy,  ///< It is painting a copy of itself.
+};
+using TControlState = TSet<TControlStateFlag>;
+
+using TDragOverEvent = TEvent<void(TObject* sender, TObject* source, int x, int y, TDragState state, bool& accept)>;
+using TDragDropEvent = TEvent<void(TObject* sender, TObject* source, int x, int y)>;
+/// `target` is null when nothing took the drop.
+using TEndDragEvent = TEvent<void(TObject* sender, TObject* target, int x, int y)>;
+
+/// Positions and sizes are kept within this, as Windows keeps those of windows.
+inline constexpr int kMaxCoordinate = 32767;
+
+/// A component that the user sees: a rectangle in a parent, which paints and answers the mouse.
+class RYX_API TControl : public TComponent {
+    RYX_CLASS(TControl, TComponent)
+
+public:
+    explicit TControl(const TInit& init);
+    ~TControl() override;
+
+    /// A parent frees those of its children that have an owner, and lets go of the others.
+    TWinControl* Parent() const { return parent_; }
+    virtual void SetParent(TWinControl* parent);
+    TComponent* ParentComponent() const override;
+
+    /// The outermost form that the control is in, or is.
+    TForm* ParentForm() const;
+
+    /// Whether it is `ancestor` or lies within it.
+    bool IsInside(const TControl& ancestor) const;
+
+    void SetName(const std::string& name) override;
+
+    /// In the parent's client coordinates. Every change goes through `SetBounds`.
+    const TRect& BoundsRect() const { return bounds_; }
+    void SetBoundsRect(const TRect& rect) { SetBounds(rect.Left, rect.Top, rect.Width(), rect.Height()); }
+    virtual void SetBounds(int left, int top, int width, int height);
+    void SetSize(int width, int height) { SetBounds(Left(), Top(), width, height); }
+
+    int Left() const { return bounds_.Left; }
+    void SetLeft(int left) { SetBounds(left, Top(), Width(), Height()); }
+    int Top() const { return bounds_.Top; }
+    void SetTop(int top) { SetBounds(Left(), top, Width(), Height()); }
+    int Width() const { return bounds_.Width(); }
+    void SetWidth(int width) { SetSize(width, Height()); }
+    int Height() const { return bounds_.Height(); }
+    void SetHeight(int height) { SetSize(Width(), height); }
+
+    /// The area inside any frame, starting at (0, 0).
+    virtual TRect ClientRect() const;
+    int ClientWidth() const { return ClientRect().Right; }
+    void SetClientWidth(int width) { SetClientSize({width, ClientHeight()}); }
+    int ClientHeight() const { return ClientRect().Bottom; }
+    void SetClientHeight(int height) { SetClientSize({ClientWidth(), height}); }
+    virtual void SetClientSize(TSize size);
+
+    /// Where the client area starts on the screen.
+    virtual TPoint ClientOrigin() const;
+    TPoint ClientToScreen(TPoint point) const { return point + ClientOrigin(); }
+    TPoint ScreenToClient(TPoint point) const { return point - ClientOrigin(); }
+
+    TAlign Align() const { return align_; }
+    void SetAlign(TAlign align);
+
+    /// Graphic controls always lie behind their windowed siblings.
+    void BringToFront() { SetZOrder(true); }
+    void SendToBack() { SetZOrder(false); }
+
+    bool Visible() const { return visible_; }
+    void SetVisible(bool visible);
+    virtual void Show() { SetVisible(true); }
+    void Hide() { SetVisible(false); }
+
+    /// `Visible`, or in a designer, where every control shows.
+    bool IsShown() const { return visible_ || IsDesigning(); }
+
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+
+    /// Two names for the one text.
+    const std::string& Caption() const { return text_; }
+    void SetCaption(const std::string& caption) { SetText(caption); }
+    const std::string& Text() const { return text_; }
+    void SetText(const std::string& text);
+
+    /// Changing the colour, the font or `ShowHint` stops the control from following its parent's.
+    TColor Color() const { return color_; }
+    void SetColor(TColor color);
+    bool ParentColor() const { return parentColor_; }
+    void SetParentColor(bool follow);
+
+    TFont& Font() { return font_; }
+    const TFont& Font() const { return font_; }
+    void SetFont(const TFont& font) { font_.Assign(font); }
+    bool ParentFont() const { return parentFont_; }
+    void SetParentFont(bool follow);
+
+    /// What the hint window shows, then after a "|" the longer text for `TApplication::Hint`.
+    const std::string& Hint() const { return hint_; }
+    void SetHint(const std::string& hint) { hint_ = hint; }
+    bool ShowHint() const { return showHint_; }
+    void SetShowHint(bool show);
+    bool ParentShowHint() const { return parentShowHint_; }
+    void SetParentShowHint(bool follow);
+
+    TCursor Cursor() const { return cursor_; }
+    void SetCursor(TCursor cursor);
+
+    /// Opens on a right click, here or on a child that has none.
+    TPopupMenu* PopupMenu() const;
+    void SetPopupMenu(TPopupMenu* menu);
+
+    /// While it holds the mouse, a control gets every mouse message, wherever the pointer is.
+    bool MouseCapture() const;
+    void SetMouseCapture(bool capture);
+
+    TDragMode DragMode() const { return dragMode_; }
+    void SetDragMode(TDragMode mode) { dragMode_ = mode; }
+    TCursor DragCursor() const { return dragCursor_; }
+    void SetDragCursor(TCursor cursor) { dragCursor_ = cursor; }
+
+    /// Starts to drag the control: at once, or when the pointer has moved a few pixels.
+    void BeginDrag(bool immediate);
+    void EndDrag(bool drop);
+    bool Dragging() const;
+
+    TControlStyle ControlStyle() const { return style_; }
+    void SetControlStyle(TControlStyle style) { style_ = style; }
+    void SetControlStyle(TControlStyleFlag flag, bool set) { style_.Set(flag, set); }
+    TControlState ControlState() const { return state_; }
+    void SetControlState(TControlStateFlag flag, bool set) { state_.Set(flag, set); }
+
+    /// Has the control painted again, over whatever lies behind it, once messages are next handled.
+    virtual void Invalidate();
+    /// Does the painting that is due now.
+    virtual void Update();
+    /// Paints the control at once.
+    virtual void Repaint();
+    void Refresh() { Repaint(); }
+
+    /// Hands the control a message directly, past any window hook. The control may be freed meanwhile.
+    LRESULT Perform(UINT msg, WPARAM wParam = 0, LPARAM lParam = 0);
+    void Perform(TMessage& message);
+
+    /// What gets every message first: `WndProc`, unless it was replaced. A replacement calls the one that it found.
+    TWndMethod WindowProc();
+    void SetWindowProc(TWndMethod procedure) { windowProc_ = std::move(procedure); }
+
+    /// What a click leads to. Here it fires `OnClick`.
+    virtual void Click();
+
+    TNotifyEvent OnClick;
+    TNotifyEvent OnDblClick;
+    TMouseEvent OnMouseDown;
+    TMouseMoveEvent OnMouseMove;
+    TMouseEvent OnMouseUp;
+    TNotifyEvent OnStartDrag;
+    TDragOverEvent OnDragOver;
+    TDragDropEvent OnDragDrop;
+    TEndDragEvent OnEndDrag;
+
+protected:
+    /// Sees a message first, and passes it on to `Dispatch` unless the designer or a child takes it.
+    virtual void WndProc(TMessage& message);
+
+    /// A `switch` onto the class's handlers. The inherited `Dispatch` is the inherited handling, and ends in
+    /// `DefaultHandler`.
+    virtual void Dispatch(TMessage& message);
+    virtual void DefaultHandler(TMessage& message);
+
+    /// These fire the events of the same names.
+    virtual void DblClick();
+    virtual void MouseDown(TMouseButton button, TShiftState shift, int x, int y);
+    virtual void MouseMove(TShiftState shift, int x, int y);
+    virtual void MouseUp(TMouseButton button, TShiftState shift, int x, int y);
+    virtual void DoStartDrag();
+    /// Tells whether the control would take the drop.
+    virtual bool DragOver(TObject* source, int x, int y, TDragState state);
+    virtual void DragDrop(TObject* source, int x, int y);
+    virtual void DoEndDrag(TObject* target, int x, int y);
+
+    /// The palette that the control wants on a display that has one.
+    virtual HPALETTE GetPalette() { return nullptr; }
+    /// Realizes that palette, and tells whether there was one.
+    virtual bool PaletteChanged(bool foreground);
+
+    /// Scales the bounds and the font by `multiplier / divisor`.
+    virtual void ChangeScale(int multiplier, int divisor);
+
+    virtual void SetZOrder(bool topMost);
+
+    /// Gives back a device context that the control's canvas has borrowed, because its window is going.
+    virtual void ReleaseDeviceContext() {}
+
+    /// Changes what `BoundsRect` and `Text` give, and nothing else.
+    void RecordBounds(const TRect& bounds) { bounds_ = bounds; }
+    void RecordText(std::string text) { text_ = std::move(text); }
+
+    /// The rectangle that `SetBounds` makes of its arguments.
+    static TRect LimitedBounds(int left, int top, int width, int height);
+
+    /// Has the parent lay its children out again.
+    void RequestAlign();
+
+    void BeforeDestruction() override;
+    void Loaded() override;
+    void ReadState(TReader& reader) override;
+    void DefineProperties(TFiler& filer) override;
+    void SetParentComponent(TComponent* parent) override;
+
+private:
+    friend class TDragSession;
+    friend class TWinControl;
+
+    /// Shows a new text in the control's window.
+    virtual void SendText() {}
+    /// Takes over whatever the control follows its parent in.
+    virtual void FollowParent();
+
+    void InvalidateArea();
+    void FontChanged();
+    void TakeParentFont(const TMessage& message);
+    void TakeParentColor();
+    void TakeParentShowHint();
+    void LeftButtonDown(TMessage& message);
+    void LeftButtonUp(TMessage& message);
+    void ButtonDown(TMessage& message, TMouseButton button);
+    void ButtonUp(TMessage& message, TMouseButton button);
+    void CancelMouse();
+    void OpenPopupMenu(TPoint point);
+
+    TWinControl* parent_ = nullptr;
+    TRect bounds_;
+    std::string text_;
+    std::string hint_;
+    TFont font_;
+    TWeakPtr<TPopupMenu> popupMenu_;
+    TWndMethod windowProc_;
+    TColor color_ = clWindow;
+    TControlStyle style_{TControlStyleFlag::csCaptureMouse, TControlStyleFlag::csClickEvents,
+                         TControlStyleFlag::csSetCaption, TControlStyleFlag::csDoubleClicks};
+    TControlState state_;
+    TCursor cursor_ = crDefault;
+    TCursor dragCursor_ = crDrag;
+    TAlign align_ = TAlign::alNone;
+    TDragMode dragMode_ = TDragMode::dmManual;
+    bool visible_ = true;
+    bool enabled_ = true;
+    bool showHint_ = false;
+    bool parentColor_ = true;
+    bool parentFont_ = true;
+    bool parentShowHint_ = true;
+};
+
+}  // namespace ryx

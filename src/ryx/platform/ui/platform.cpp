@@ -1,0 +1,77 @@
+#include <ryx/platform/ui/platform.h>
+
+#include <ryx/platform/components/class_registry.h>
+#include <ryx/platform/components/data_module.h>
+#include <ryx/platform/ui/application.h>
+#include <ryx/platform/ui/buffered_paint.h>
+#include <ryx/platform/ui/form.h>
+#include <ryx/platform/ui/label.h>
+#include <ryx/platform/ui/mouse.h>
+#include <ryx/platform/ui/panel.h>
+#include <ryx/platform/ui/screen.h>
+#include <ryx/platform/ui/window_table.h>
+
+namespace ryx {
+namespace {
+
+/// What exists once while the library runs.
+struct TDesktop {
+    TWindowTable Windows;
+    TScreen Screen;
+    TMouse Mouse;
+    TApplication* Application = nullptr;  ///< Stays reachable while it is being freed.
+    bool NewStyleControls = true;
+};
+
+constinit TDesktop* desktop = nullptr;
+
+TDesktop& Desktop() {
+    if (!desktop) throw EInvalidOperation("The library is not running: make a ryx::TLibrary first");
+    return *desktop;
+}
+
+}  // namespace
+
+void StartPlatform() {
+    desktop = std::make_unique<TDesktop>().release();
+    desktop->Application = Create<TApplication>().release();
+    RegisterClasses<TDataModule, TForm, TLabel, TPanel>();
+}
+
+void FreeApplicationComponents() {
+    for (TComponent* component : TPinnedList(Application().Components())) component->Free();
+}
+
+void StopPlatform() {
+    std::unique_ptr<TDesktop> stopping(desktop);
+    desktop->Application->Free();
+    TDCLease::EndAll();
+    stopping.reset();
+    desktop = nullptr;
+    TBufferedPaint::ReleaseSpareBuffer();
+    ReleaseSharedHandles();
+    UnregisterAllClasses();
+    TClass::ReleaseTables();
+}
+
+TApplication& Application() {
+    return *Desktop().Application;
+}
+
+TScreen& Screen() {
+    return Desktop().Screen;
+}
+
+TMouse& Mouse() {
+    return Desktop().Mouse;
+}
+
+TWindowTable& WindowTable() {
+    return Desktop().Windows;
+}
+
+bool& NewStyleControls() {
+    return Desktop().NewStyleControls;
+}
+
+}  // namespace ryx

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <ryx/platform/components/component.h>
+#include <ryx/platform/ui/cursor.h>
+
+#include <map>
+#include <vector>
+
+namespace ryx {
+
+class TForm;
+
+/// The display, its cursors and the forms on it.
+class RYX_API TScreen {
+public:
+    int Width() const { return GetSystemMetrics(SM_CXSCREEN); }
+    int Height() const { return GetSystemMetrics(SM_CYSCREEN); }
+
+    /// Every form, oldest first.
+    const std::vector<TForm*>& Forms() const { return forms_; }
+
+    /// The form that has the focus, or had it last.
+    TForm* ActiveForm() const;
+
+    /// Anything but `crDefault` shows in place of the controls' own cursors.
+    TCursor Cursor() const { return cursor_; }
+    void SetCursor(TCursor cursor);
+
+    /// The table of cursors. A handle that is put into it stays the caller's; null removes it.
+    HCURSOR CursorHandle(TCursor cursor) const;
+    void SetCursorHandle(TCursor cursor, HCURSOR handle);
+
+private:
+    friend class TForm;
+
+    std::vector<TForm*> forms_;
+    std::map<TCursor, HCURSOR> cursors_;
+    TWeakPtr<TForm> activeForm_;
+    TCursor cursor_ = crDefault;
+};
+
+RYX_API TScreen& Screen();
+
+/// Whether Windows draws sunken edges, as every version since Windows 95 does. Clear it to get the older, flat look.
+RYX_API bool& NewStyleControls();
+
+}  // namespace ryx

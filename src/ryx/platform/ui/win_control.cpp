@@ -1,0 +1,258 @@
+// A windowed control's own window: making, placing, showing and destroying it.
+
+#include <ryx/platform/ui/win_control.h>
+
+#include <ryx/platform/runtime/exception.h>
+#include <ryx/platform/ui/application.h>
+#include <ryx/platform/ui/form.h>
+#include <ryx/platform/ui/screen.h>
+#include <ryx/platform/ui/window_table.h>
+
+namespace ryx {
+
+void TWinControl::Describe(TClassBuilder<TWinControl>& control) {
+    control.Property("HelpContext", &TWinControl::HelpContext, &TWinControl::SetHelpContext).Default(0);
+
+    control.Declare("Ctl3D", &TWinControl::Ctl3D, &TWinControl::SetCtl3D)
+        .Stored(std::not_fn(&TWinControl::ParentCtl3D));
+    control.Declare("ParentCtl3D", &TWinControl::ParentCtl3D, &TWinControl::SetParentCtl3D).Default(true);
+    control.Declare("TabOrder", &TWinControl::TabOrder, &TWinControl::SetTabOrder).Default(-1);
+    control.Declare("TabStop", &TWinControl::TabStop, &TWinControl::SetTabStop).Default(false);
+
+    control.DeclareEvent("OnEnter", &TWinControl::OnEnter);
+    control.DeclareEvent("OnExit", &TWinControl::OnExit);
+    control.DeclareEvent("OnKeyDown", &TWinControl::OnKeyDown);
+    control.DeclareEvent("OnKeyPress", &TWinControl::OnKeyPress);
+    control.DeclareEvent("OnKeyUp", &TWinControl::OnKeyUp);
+}
+
+TWinControl::TWinControl(const TInit& init) : TControl(init) {}
+
+TWinControl::~TWinControl() {
+    // Something is left only if a constructor threw.
+    for (TControl* control : controls_) control->parent_ = nullptr;
+    if (parent_) parent_->RemoveControl(*this);
+    if (!handle_) return;
+    WindowTable().Forget(handle_);
+    DestroyWindow(handle_);
+}
+
+void TWinControl::BeforeDestruction() {
+    if (parent_) parent_->RemoveControl(*this);
+    DestroyHandle();
+    while (!controls_.empty()) {
+        TControl& child = *controls_.back();
+        const TPin pin(&child);
+        RemoveControl(child);
+        if (child.Owner()) child.Free();
+    }
+    Inherited::BeforeDestruction();
+}
+
+void TWinControl::Loaded() {
+    Inherited::Loaded();
+    Realign();
+    UpdateShowing();
+}
+
+HWND TWinControl::Handle() {
+    if (handle_ || IsDestroying()) return handle_;
+    if (parent_) parent_->HandleNeeded();
+    if (!handle_) CreateHandle();
+    return handle_;
+}
+
+void TWinControl::CreateHandle() {
+    if (handle_ || IsDestroying()) return;
+    const TPin pin(this);
+    CreateWnd();
+    StackWindow();
+}
+
+void TWinControl::CreateParams(TCreateParams& params) const {
+    params.Style = WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN;
+    if (!Enabled() && !IsDesigning()) params.Style |= WS_DISABLED;
+    params.ClassStyle = CS_HREDRAW | CS_VREDRAW | CS_DBLCLKS;
+    params.X = Left();
+    params.Y = Top();
+    params.Width = Width();
+    params.Height = Height();
+}
+
+void TWinControl::AddBorder(TCreateParams& params) const {
+    if (NewStyleControls() && ctl3D_) {
+        params.ExStyle |= WS_EX_CLIENTEDGE;
+    } else {
+        params.Style |= WS_BORDER;
+    }
+}
+
+void TWinControl::CreateWnd() {
+    TCreateParams params;
+    CreateParams(params);
+    const bool child = params.Style & WS_CHILD;
+    HWND parent = parent_ ? parent_->Handle() : parentWindow_;
+    if (!parent && child) throw EInvalidOperation("Control '" + Name() + "' has no parent window");
+    CreateWindowHandle(params, parent ? parent : Application().Handle());
+    if (!handle_) return;
+    ReadWindowBounds();
+    SendFont();
+    // Windows holds the first WM_SIZE of a top-level window back until it is shown.
+    if (!child) SendMessageA(handle_, WM_SIZE, SIZE_RESTORED, PointParam(ClientRect().BottomRight()));
+}
+
+void TWinControl::CreateWindowHandle(const TCreateParams& params, HWND parent) {
+    WindowTable().Open(*this, params, parent);
+}
+
+void TWinControl::DestroyHandle() {
+    if (!handle_) return;
+    const TPin pin(this);
+    for (TWinControl* child : TPinnedList(WindowedControls())) child->DestroyHandle();
+    if (handle_) DestroyWnd();
+}
+
+void TWinControl::DestroyWnd() {
+    DestroyWindow(handle_);
+}
+
+void TWinControl::WindowDestroyed() {
+    handle_ = nullptr;
+    showing_ = false;
+    trackingHover_ = false;
+    windowFont_.reset();
+    windowBrush_.reset();
+}
+
+void TWinControl::RecreateWnd() {
+    if (handle_) Perform(CM_RECREATEWND);
+}
+
+void TWinControl::RemakeWindow() {
+    TWinControl* focused = FindControl(GetFocus());
+    const TWeakPtr<TWinControl> refocus = focused && focused->IsInside(*this) ? focused : nullptr;
+    DestroyHandle();
+    UpdateShowing();
+    if (refocus && refocus->handle_) ::SetFocus(refocus->handle_);
+}
+
+void TWinControl::SetParentWindow(HWND window) {
+    if (parent_ || !Store(parentWindow_, window)) return;
+    DestroyHandle();
+    UpdateShowing();
+}
+
+bool TWinControl::WantsShowing() const {
+    if (!IsShown() || IsLoading() || IsDestroying()) return false;
+    return parent_ ? parent_->showing_ : parentWindow_ || IsTopLevel();
+}
+
+void TWinControl::UpdateShowing() {
+    const TPin pin(this);
+    const bool show = WantsShowing();
+    if (show) HandleNeeded();
+    if (!handle_ || !Store(showing_, show)) return;
+    // Children appear before their parent and vanish after it, so that the user sees one change.
+    if (!show) Perform(CM_SHOWINGCHANGED);
+    for (TWinControl* child : TPinnedList(WindowedControls())) child->UpdateShowing();
+    if (show && showing_) Perform(CM_SHOWINGCHANGED);
+}
+
+void TWinControl::VisibleChanged() {
+    if (!IsShown()) GiveUpFocus();
+    UpdateShowing();
+}
+
+void TWinControl::EnabledChanged() {
+    if (!Enabled()) GiveUpFocus();
+    if (handle_ && !IsDesigning()) EnableWindow(handle_, Enabled());
+    Invalidate();
+}
+
+void TWinControl::SetBounds(int left, int top, int width, int height) {
+    const TRect bounds = LimitedBounds(left, top, width, height);
+    if (bounds == bounds_) return;
+    const TPin pin(this);
+    if (handle_ && !IsIconic(handle_)) {
+        SetWindowPos(handle_, nullptr, bounds.Left, bounds.Top, bounds.Width(), bounds.Height(),
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+        return;
+    }
+    const bool resized = bounds.Size() != bounds_.Size();
+    bounds_ = bounds;
+    if (resized) Realign();
+    RequestAlign();
+}
+
+void TWinControl::ReadWindowBounds() {
+    if (!handle_ || IsIconic(handle_)) return;
+    RECT rect{};
+    GetWindowRect(handle_, &rect);
+    POINT origin{};
+    if (GetWindowLongA(handle_, GWL_STYLE) & WS_CHILD) ::ClientToScreen(GetParent(handle_), &origin);
+    bounds_ = TRect(rect).Moved(-TPoint(origin));
+}
+
+void TWinControl::WindowMoved(TMessage& message) {
+    const TRect before = bounds_;
+    ReadWindowBounds();
+    const bool changed = bounds_ != before;
+    DefaultHandler(message);
+    if (changed) RequestAlign();
+}
+
+TSize TWinControl::FrameSize() const {
+    TCreateParams params;
+    CreateParams(params);
+    RECT frame{};
+    AdjustWindowRectEx(&frame, params.Style, FALSE, params.ExStyle);
+    return TRect(frame).Size();
+}
+
+TRect TWinControl::ClientRect() const {
+    RECT client{};
+    if (handle_ && !IsIconic(handle_) && GetClientRect(handle_, &client)) return client;
+    const TSize frame = FrameSize();
+    return LimitedBounds(0, 0, Width() - frame.Width, Height() - frame.Height);
+}
+
+TPoint TWinControl::ClientOrigin() const {
+    POINT origin{};
+    if (handle_ && ::ClientToScreen(handle_, &origin)) return origin;
+    const TSize frame = FrameSize();
+    const int border = frame.Width / 2;
+    return Inherited::ClientOrigin() + TPoint(border, frame.Height - border);
+}
+
+void TWinControl::SendText() {
+    if (handle_) SetWindowTextA(handle_, Text().c_str());
+}
+
+void TWinControl::SendFont() {
+    if (!handle_ || defWndProc_ == DefWindowProcA) return;
+    const auto inUse = std::exchange(windowFont_, Font().SharedHandle());
+    Perform(WM_SETFONT, ToParam(windowFont_->Get()));
+}
+
+void TWinControl::SetCtl3D(bool sunken) {
+    if (!Store(ctl3D_, sunken)) return;
+    parentCtl3D_ = false;
+    Perform(CM_CTL3DCHANGED);
+}
+
+void TWinControl::SetParentCtl3D(bool follow) {
+    if (Store(parentCtl3D_, follow) && !IsReading()) Perform(CM_PARENTCTL3DCHANGED);
+}
+
+void TWinControl::TakeParentCtl3D() {
+    if (!parentCtl3D_ || !parent_) return;
+    SetCtl3D(parent_->ctl3D_);
+    parentCtl3D_ = true;
+}
+
+void TWinControl::FollowParent() {
+    Inherited::FollowParent();
+    if (parent_) Perform(CM_PARENTCTL3DCHANGED);
+}
+
+}  // namespace ryx

@@ -1,0 +1,266 @@
+// A windowed control's children: their order, their layout and the way of the focus through them.
+
+#include <ryx/platform/ui/win_control.h>
+
+#include <ryx/platform/runtime/exception.h>
+#include <ryx/platform/runtime/scope.h>
+#include <ryx/platform/ui/form.h>
+
+namespace ryx {
+namespace {
+
+using enum TAlign;
+
+/// Controls at the same edge keep their order: the lower this is, the nearer to the edge.
+int DistanceFromEdge(const TControl& control) {
+    switch (control.Align()) {
+        case alTop: return control.Top();
+        case alBottom: return -control.BoundsRect().Bottom;
+        case alLeft: return control.Left();
+        case alRight: return -control.BoundsRect().Right;
+        default: return 0;
+    }
+}
+
+/// A control may insist on another size than it is given, so it is that size which is taken from `free`.
+void Place(TControl& control, TRect& free) {
+    const int width = control.Width();
+    const int height = control.Height();
+    switch (control.Align()) {
+        case alTop:
+            control.SetBounds(free.Left, free.Top, free.Width(), height);
+            free.Top += control.Height();
+            break;
+        case alBottom:
+            control.SetBounds(free.Left, free.Bottom - height, free.Width(), height);
+            free.Bottom -= control.Height();
+            control.SetTop(free.Bottom);
+            break;
+        case alLeft:
+            control.SetBounds(free.Left, free.Top, width, free.Height());
+            free.Left += control.Width();
+            break;
+        case alRight:
+            control.SetBounds(free.Right - width, free.Top, width, free.Height());
+            free.Right -= control.Width();
+            control.SetLeft(free.Right);
+            break;
+        default: control.SetBoundsRect(free);
+    }
+}
+
+}  // namespace
+
+std::vector<TWinControl*> TWinControl::WindowedControls() const {
+    std::vector<TWinControl*> windows;
+    for (TControl* control : std::span(controls_).subspan(graphicCount_))
+        windows.push_back(static_cast<TWinControl*>(control));
+    return windows;
+}
+
+void TWinControl::InsertControl(TControl& control) {
+    auto* window = dynamic_cast<TWinControl*>(&control);
+    if (window) {
+        window->DestroyHandle();
+        window->parentWindow_ = nullptr;
+        controls_.push_back(window);
+        tabList_.push_back(window);
+    } else {
+        controls_.insert(controls_.begin() + static_cast<std::ptrdiff_t>(graphicCount_++), &control);
+    }
+    control.parent_ = this;
+    if (control.IsLoading()) return;
+    control.FollowParent();
+    AlignControl(&control);
+    window ? window->UpdateShowing() : control.InvalidateArea();
+}
+
+void TWinControl::RemoveControl(TControl& control) {
+    const TPin pin(this);
+    if (auto* window = dynamic_cast<TWinControl*>(&control)) {
+        if (TForm* form = ParentForm()) form->ControlLeaving(*window);
+        window->DestroyHandle();
+        std::erase(tabList_, window);
+    } else {
+        if (handle_) control.SetMouseCapture(false);
+        control.ReleaseDeviceContext();
+        control.InvalidateArea();
+    }
+    if (control.parent_ != this) return;  // A handler has moved it meanwhile.
+    const auto place = std::prev(std::find(controls_.rbegin(), controls_.rend(), &control).base());
+    if (static_cast<std::size_t>(place - controls_.begin()) < graphicCount_) --graphicCount_;
+    controls_.erase(place);
+    control.parent_ = nullptr;
+    Realign();
+}
+
+void TWinControl::Restack(TControl& control, bool topMost) {
+    const auto firstWindow = controls_.begin() + static_cast<std::ptrdiff_t>(graphicCount_);
+    const auto place = std::ranges::find(controls_, &control);
+    const bool graphic = place < firstWindow;
+    if (topMost) {
+        std::rotate(place, std::next(place), graphic ? firstWindow : controls_.end());
+    } else {
+        std::rotate(graphic ? controls_.begin() : firstWindow, place, std::next(place));
+    }
+}
+
+void TWinControl::SetZOrder(bool topMost) {
+    if (parent_) {
+        parent_->Restack(*this, topMost);
+        StackWindow();
+    } else if (handle_) {
+        SetWindowPos(handle_, topMost ? HWND_TOP : HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    }
+}
+
+/// Puts the window where the parent's list has it.
+void TWinControl::StackWindow() {
+    if (!parent_ || !handle_) return;
+    HWND above = HWND_TOP;
+    for (auto sibling = parent_->controls_.rbegin(); *sibling != this; ++sibling) {
+        if (HWND window = static_cast<TWinControl*>(*sibling)->handle_) above = window;
+    }
+    SetWindowPos(handle_, above, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+TControl* TWinControl::ControlAtPos(TPoint point, bool allowDisabled) {
+    for (std::size_t i = graphicCount_; i > 0; i = std::min(i - 1, graphicCount_)) {
+        TControl& control = *controls_[i - 1];
+        if (!control.bounds_.Contains(point) || !control.IsShown()) continue;
+        if (control.IsDesigning()) return &control;
+        if (!control.enabled_ && !allowDisabled) continue;
+        if (control.Perform(CM_HITTEST, 0, PointParam(point - control.bounds_.TopLeft()))) return &control;
+    }
+    return nullptr;
+}
+
+void TWinControl::Broadcast(TMessage& message) {
+    for (TControl* control : TPinnedList(controls_)) {
+        control->Perform(message);
+        if (message.Result != 0) return;
+    }
+}
+
+void TWinControl::NotifyControls(UINT msg) {
+    for (TControl* control : TPinnedList(controls_)) control->Perform(msg);
+}
+
+std::vector<TComponent*> TWinControl::GetChildren(const TComponent& root) const {
+    std::vector<TComponent*> children;
+    std::ranges::copy_if(controls_, std::back_inserter(children),
+                         [&root](auto* child) { return child->Owner() == &root; });
+    return children;
+}
+
+void TWinControl::ReadState(TReader& reader) {
+    Inherited::ReadState(reader);
+    std::ranges::stable_sort(tabList_, {}, &TWinControl::storedTabOrder_);
+    for (TWinControl* child : tabList_) child->storedTabOrder_ = INT_MAX;
+}
+
+void TWinControl::ChangeScale(int multiplier, int divisor) {
+    DisableAlign();
+    for (TControl* control : TPinnedList(controls_)) control->ChangeScale(multiplier, divisor);
+    Inherited::ChangeScale(multiplier, divisor);
+    EnableAlign();
+}
+
+bool TWinControl::PaletteChanged(bool foreground) {
+    bool found = false;
+    if (HPALETTE palette = handle_ && Visible() ? GetPalette() : nullptr) {
+        const TClientDC dc(handle_);
+        const TSelectedPalette realized(dc, palette, !foreground);
+        Invalidate();
+        found = true;
+    }
+    // Only the first palette can be in the foreground.
+    for (TControl* control : TPinnedList(controls_)) found |= control->PaletteChanged(foreground && !found);
+    return found;
+}
+
+void TWinControl::EnableAlign() {
+    if (--alignLocks_ == 0 && alignPending_) Realign();
+}
+
+void TWinControl::AlignControl(TControl* control) {
+    if (aligning_ || IsLoading() || IsDestroying()) return;
+    alignPending_ = alignLocks_ > 0;
+    if (alignPending_) return;
+    const TPin pin(this);
+    const TScopedValue aligning(aligning_, true);
+    TRect rect = ClientRect();
+    AlignControls(control, rect);
+}
+
+void TWinControl::AlignControls(TControl* control, TRect& rect) {
+    std::vector<TControl*> aligned;
+    for (TControl* child : controls_) {
+        if (child->align_ != alNone && child->IsShown()) aligned.push_back(child);
+    }
+    // The control that has just been put at the place of another comes before it.
+    std::ranges::stable_sort(aligned, {}, [control](const TControl* child) {
+        return std::tuple(child->align_, DistanceFromEdge(*child), child != control);
+    });
+    for (TControl* child : TPinnedList(std::move(aligned))) {
+        if (child->parent_ == this) Place(*child, rect);
+    }
+}
+
+int TWinControl::TabOrder() const {
+    return parent_ ? static_cast<int>(std::ranges::find(parent_->tabList_, this) - parent_->tabList_.begin()) : -1;
+}
+
+void TWinControl::SetTabOrder(int order) {
+    if (!parent_) return;
+    if (parent_->IsReading()) storedTabOrder_ = order;
+    auto& list = parent_->tabList_;
+    std::erase(list, this);
+    list.insert(list.begin() + std::clamp(order, 0, static_cast<int>(list.size())), this);
+}
+
+void TWinControl::CollectTabOrder(std::vector<TWinControl*>& list) const {
+    for (TWinControl* child : tabList_) {
+        list.push_back(child);
+        child->CollectTabOrder(list);
+    }
+}
+
+TWinControl* TWinControl::FindNextControl(const TWinControl* current, bool forward, bool tabStopsOnly,
+                                          bool childrenOnly) const {
+    std::vector<TWinControl*> list;
+    CollectTabOrder(list);
+    if (!forward) std::ranges::reverse(list);
+    if (const auto place = std::ranges::find(list, current); place != list.end())
+        std::ranges::rotate(list, std::next(place));
+    const auto next = std::ranges::find_if(list, [&](const TWinControl* control) {
+        return control->CanFocus() && (control->tabStop_ || !tabStopsOnly) &&
+               (control->parent_ == this || !childrenOnly);
+    });
+    return next == list.end() ? nullptr : *next;
+}
+
+void TWinControl::SelectFirst() {
+    TWinControl* first = FindNextControl(nullptr, true, true, false);
+    if (!first) first = FindNextControl(nullptr, true, false, false);
+    if (TForm* form = ParentForm(); form && first) form->SetActiveControl(first);
+}
+
+bool TWinControl::CanFocus() const {
+    if (!parent_) return IsTopLevel() || (parentWindow_ && Visible() && Enabled());
+    return Visible() && Enabled() && parent_->CanFocus();
+}
+
+void TWinControl::SetFocus() {
+    if (!CanFocus()) throw EInvalidOperation("Cannot focus a disabled or invisible window");
+    if (TForm* form = ParentForm()) return form->FocusControl(*this);
+    ::SetFocus(Handle());
+}
+
+void TWinControl::GiveUpFocus() {
+    TForm* form = ParentForm();
+    if (form && form != this && form->ActiveControl() && form->ActiveControl()->IsInside(*this))
+        form->SetActiveControl(nullptr);
+}
+
+}  // namespace ryx
