@@ -1,5 +1,6 @@
 #include <ryx/package.h>
 
+#include <ryx/foundation/register_classes.h>
 #include <ryx/platform/ui/platform.h>
 
 namespace ryx {
@@ -12,6 +13,7 @@ constinit int runCount = 0;
 void Initialize() {
     if (runCount++ > 0) return;
     StartPlatform();
+    RegisterFoundationClasses();
 }
 
 void Finalize() {

@@ -2,7 +2,8 @@
 
 #include <ryx/platform/components/callback_guard.h>
 #include <ryx/platform/graphics/dc_lease.h>
-#include <ryx/platform/runtime/paths.h>
+#include <ryx/platform/runtime/environment.h>
+#include <ryx/platform/runtime/path.h>
 #include <ryx/platform/runtime/resource_stream.h>
 #include <ryx/platform/ui/form.h>
 #include <ryx/platform/ui/mouse.h>

@@ -2,6 +2,8 @@
 
 #include <ryx/platform/components/class_registry.h>
 #include <ryx/platform/components/data_module.h>
+#include <ryx/platform/runtime/user_locale.h>
+#include <ryx/platform/system/thread.h>
 #include <ryx/platform/ui/application.h>
 #include <ryx/platform/ui/buffered_paint.h>
 #include <ryx/platform/ui/form.h>
@@ -33,6 +35,7 @@ TDesktop& Desktop() {
 }  // namespace
 
 void StartPlatform() {
+    LoadUserFormatSettings();
     desktop = std::make_unique<TDesktop>().release();
     desktop->Application = Create<TApplication>().release();
     RegisterClasses<TDataModule, TForm, TLabel, TPanel>();
@@ -43,6 +46,7 @@ void FreeApplicationComponents() {
 }
 
 void StopPlatform() {
+    TThread::StopReleasedThreads();
     std::unique_ptr<TDesktop> stopping(desktop);
     desktop->Application->Free();
     TDCLease::EndAll();
@@ -52,6 +56,7 @@ void StopPlatform() {
     ReleaseSharedHandles();
     UnregisterAllClasses();
     TClass::ReleaseTables();
+    ResetFormatSettings();
 }
 
 TApplication& Application() {

@@ -1,0 +1,20 @@
+#include <ryx/foundation/base/ryx_object.h>
+
+namespace ryx {
+
+void TRYXObject::Describe(TClassBuilder<TRYXObject>&) {}
+
+void TRYXObject::Change() {
+    if (!updating_) OnChange(this);
+}
+
+void TRYXObject::GetChange(TObject*) {
+    Change();
+}
+
+void TRYXObject::Endupdate(bool announce) {
+    updating_ = false;
+    if (announce) Change();
+}
+
+}  // namespace ryx
