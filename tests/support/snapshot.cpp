@@ -1,8 +1,10 @@
 #include "support/snapshot.h"
 
 #include <ryx/platform/graphics/gdi.h>
+#include <ryx/platform/ui/win_control.h>
 
 #include "support/png.h"
+#include "support/pump.h"
 
 #include <algorithm>
 #include <fstream>
@@ -92,7 +94,28 @@ std::string FirstDifference(const TSnapshot& found, const std::vector<std::strin
     return {};
 }
 
+TSnapshot Capture(TControl& control) {
+    Pump();
+    TWinControl* parent = control.Parent();
+    const HWND window = (parent ? *parent : dynamic_cast<TWinControl&>(control)).ExistingHandle();
+    if (!IsWindowVisible(window)) throw std::logic_error("The control is not on a form that shows");
+    const TRect area = parent ? control.BoundsRect().Moved(parent->ClientOrigin())
+                              : control.ClientRect().Moved(control.ClientOrigin());
+
+    const HWND outermost = GetAncestor(window, GA_ROOT);
+    RECT frame{};
+    GetWindowRect(outermost, &frame);
+    return {TWindowDC(outermost), area.Moved(-frame.left, -frame.top)};
+}
+
 }  // namespace
+
+TSnapshot::TSnapshot(TControl& control) : TSnapshot(Capture(control)) {}
+
+TSnapshot TSnapshot::OfScreen(const TRect& area) {
+    Pump();
+    return {TScreenDC(), area};
+}
 
 TSnapshot::TSnapshot(HDC source, const TRect& area) : pixels_(area.Size()) {
     if (area.Empty()) return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <ryx/platform/graphics/bitmap.h>
+#include <ryx/platform/ui/control.h>
 
 #include <gtest/gtest.h>
 
@@ -17,12 +18,18 @@ namespace ryx::test {
 ///                    l  button light             B  blue     C  aqua
 using TLegend = std::map<char, TColor>;
 
-/// The pixels of a bitmap or of a part of the screen, at one moment.
+/// The pixels of a bitmap, a control or a part of the screen, at one moment.
 class TSnapshot {
 public:
     TSnapshot(TPixels pixels) : pixels_(std::move(pixels)) {}
     TSnapshot(const TBitmap& bitmap) : pixels_(bitmap.Pixels()) {}
     TSnapshot(HDC source, const TRect& area);
+
+    /// What the control shows once all that is due has been painted; of a form, the client area.
+    TSnapshot(TControl& control);
+
+    /// What the user sees there, other windows and the desktop included.
+    static TSnapshot OfScreen(const TRect& area);
 
     int Width() const { return pixels_.Width(); }
     int Height() const { return pixels_.Height(); }

@@ -3,7 +3,12 @@
 // All that a test needs. tests/README.md gives an overview.
 
 #include "support/event_log.h"
+#include "support/form_fixture.h"
+#include "support/input.h"
+#include "support/modal.h"
 #include "support/printing.h"
+#include "support/pump.h"
+#include "support/reported_errors.h"
 #include "support/round_trip.h"
 #include "support/runner/timers.h"
 #include "support/snapshot.h"

@@ -1,4 +1,5 @@
 #include <ryx/package.h>
+#include <ryx/platform/ui/application.h>
 
 #include "support/runner/checked_heap.h"
 #include "support/runner/crash_report.h"
@@ -24,6 +25,9 @@ class TTestGuard : public testing::EmptyTestEventListener {
         RestartWatchdog();
         start_ = MarkHeap();
         Initialize();
+        Application().OnException = [](TObject*, const Exception& error) {
+            ADD_FAILURE() << error.ClassName() << " reached the application's handler: " << error.Message();
+        };
     }
 
     void OnTestEnd(const testing::TestInfo& test) override {
