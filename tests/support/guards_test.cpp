@@ -119,6 +119,7 @@ TEST(Runner, DoesNotBlameATestForWhatTheSystemKeeps) {
     const RECT all{0, 0, 20, 20};
     EXPECT_TRUE(FillRect(dc, &all, GetSysColorBrush(COLOR_INFOBK)));
     ReleaseDC(window, dc);
+    DeleteObject(CreatePen(PS_NULL, 0, 0));
     DestroyWindow(window);
 }
 

@@ -109,15 +109,25 @@ void InstallStandIns(std::index_sequence<kIndices...>) {
     (TStandIn<kIndices, W, W, W, W, W, W, W, W, W, W, W, W, W, W>::Install(), ...);
 }
 
-int (*releaseDC)(HWND, HDC) = nullptr;
+void StrikeOff(void* handle) {
+    const std::lock_guard lock(ledgerLock);
+    const auto entry = std::ranges::find(ledger, handle, &TEntry::Handle);
+    if (entry != ledger.end()) ledger.erase(entry);
+}
+
+decltype(&ReleaseDC) releaseDC = nullptr;
+decltype(&DeleteObject) deleteObject = nullptr;
 
 int NoteReleaseDC(HWND window, HDC dc) {
-    {
-        const std::lock_guard lock(ledgerLock);
-        const auto entry = std::ranges::find(ledger, dc, &TEntry::Handle);
-        if (entry != ledger.end()) ledger.erase(entry);
-    }
+    StrikeOff(dc);
     return releaseDC(window, dc);
+}
+
+/// A null brush, a null pen and an empty bitmap are stock objects, which stay live when they are deleted.
+BOOL NoteDeleteObject(HGDIOBJ object) {
+    const BOOL deleted = deleteObject(object);
+    if (deleted) StrikeOff(object);
+    return deleted;
 }
 
 }  // namespace
@@ -125,6 +135,7 @@ int NoteReleaseDC(HWND window, HDC dc) {
 void OpenHandleLedger() {
     InstallStandIns(std::make_index_sequence<kSources.size()>());
     releaseDC = Redirect("ReleaseDC", NoteReleaseDC);
+    deleteObject = Redirect("DeleteObject", NoteDeleteObject);
 }
 
 std::string TakeLeakedHandles() {
