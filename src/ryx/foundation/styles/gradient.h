@@ -1,0 +1,67 @@
+#pragma once
+
+#include <ryx/foundation/base/ryx_object.h>
+#include <ryx/foundation/drawing/gradient.h>
+
+namespace ryx {
+
+/// A colour gradient, which keeps the colours of its steps ready. It starts vertical, from blue to black.
+class RYX_API TRYXGradient : public TRYXObject {
+    RYX_CLASS(TRYXGradient, TRYXObject)
+
+public:
+    static constexpr int kMinColorCount = 2;
+    static constexpr int kMaxColorCount = 236;
+
+    TRYXGradient();
+
+    void Assign(const TPersistent& source) override;
+    void Change() override;
+
+    /// The start colour.
+    TColor Color() const { return look_.Color; }
+    void SetColor(TColor color) { ChangeTo(look_.Color, color); }
+
+    TColor EndColor() const { return look_.EndColor; }
+    void SetEndColor(TColor color) { ChangeTo(look_.EndColor, color); }
+
+    /// The number of steps. One beyond the range is taken as its nearest end.
+    int ColorCount() const { return look_.ColorCount; }
+    void SetColorCount(int count);
+
+    TRYXGradientStyle Style() const { return look_.Style; }
+    void SetStyle(TRYXGradientStyle style) { ChangeTo(look_.Style, style); }
+
+    /// Whether the gradient has a palette of its colours, and realizes it for painting.
+    bool PaletteRealize() const { return look_.PaletteRealize; }
+    void SetPaletteRealize(bool realize) { ChangeTo(look_.PaletteRealize, realize); }
+
+    /// These two are valid until the next change. The palette is null without `PaletteRealize`.
+    std::span<const TColor> Colors() const { return colors_; }
+    HPALETTE GetPalette() const { return palette_; }
+
+    /// Builds the colours and the palette anew, as every change does.
+    void InitPalette();
+    /// Drops both until then.
+    void DestroyPalette();
+
+    /// Selects and realizes the palette, if there is one, for as long as the result lives.
+    TSelectedPalette SetRealPalette(TCanvas& canvas) const;
+
+    void PaintGradient(TCanvas& canvas, const TRect& rect, TRYXGradientFlags flags = {}) const;
+
+private:
+    struct TLook {
+        TColor Color = clBlue;
+        TColor EndColor = clBlack;
+        int ColorCount = 16;
+        TRYXGradientStyle Style = TRYXGradientStyle::gstVertical;
+        bool PaletteRealize = false;
+    };
+
+    TLook look_;
+    std::vector<TColor> colors_;
+    TOwnedPalette palette_;
+};
+
+}  // namespace ryx
