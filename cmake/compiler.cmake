@@ -12,16 +12,11 @@ add_compile_options("$<$<COMPILE_LANGUAGE:CXX>:-Wall;-Wextra;-Wshadow;-Werror>")
 add_compile_options("$<$<COMPILE_LANG_AND_ID:CXX,GNU>:-Wno-maybe-uninitialized;-Wno-restrict>")
 add_compile_options($<$<COMPILE_LANG_AND_ID:CXX,GNU>:-fmax-errors=12>)
 
-# The standard headers of the precompiled header.
-set(RYX_STANDARD_HEADERS
-    <algorithm> <array> <cmath> <cstdint> <cstring> <functional> <map> <memory> <optional> <span> <stdexcept> <string>
-    <string_view> <unordered_map> <utility> <variant> <vector>)
-
 # With these settings no path of the checkout enters an object or its key, so checkouts share one cache.
 find_program(RYX_CCACHE ccache)
 if(RYX_CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER
-        env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1 CCACHE_INODECACHE=1
+        env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1 CCACHE_PCH_EXTSUM=1
         CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${RYX_CCACHE})
     add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-fdebug-prefix-map=${PROJECT_BINARY_DIR}=.>)
 endif()
@@ -43,3 +38,18 @@ if(RYX_CHECKED)
     # lld links many times faster. Debian's cross compiler silently ignores -fuse-ld=lld, but obeys a specs file.
     add_link_options(-specs=${CMAKE_CURRENT_LIST_DIR}/lld.specs -fno-use-linker-plugin)
 endif()
+
+# precompile_headers(<target> [<system header>...]): Windows, the usual standard headers and the ones given.
+function(precompile_headers target)
+    set(headers <ryx/platform/runtime/win32.h> ${ARGN}
+        <algorithm> <array> <cmath> <cstdint> <cstring> <functional> <map> <memory> <optional> <span> <stdexcept>
+        <string> <string_view> <unordered_map> <utility> <variant> <vector>)
+    target_precompile_headers(${target} PRIVATE ${headers})
+
+    # GCC never writes the same precompiled header twice, so ccache is given what it is made from instead. After an
+    # upgrade of the system's headers alone, run "ccache --clear".
+    set(win32_header ${PROJECT_SOURCE_DIR}/src/ryx/platform/runtime/win32.h)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${win32_header})
+    file(SHA256 ${win32_header} win32_sum)
+    file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/${target}.dir/cmake_pch.hxx.gch.sum "${headers} ${win32_sum}")
+endfunction()

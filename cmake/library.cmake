@@ -12,7 +12,7 @@ add_library(ryx::ryx ALIAS ryx)
 target_compile_features(ryx PUBLIC cxx_std_20)
 target_include_directories(ryx PUBLIC $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}/src>)
 target_link_libraries(ryx PUBLIC comctl32 comdlg32 gdi32 msimg32 ole32 shell32 shlwapi user32 uuid version winmm)
-target_precompile_headers(ryx PRIVATE <ryx/platform/runtime/win32.h> ${RYX_STANDARD_HEADERS})
+precompile_headers(ryx)
 
 # The resource compiler does not report the files that a script embeds, so each script depends on all of them.
 file(GLOB_RECURSE resource_scripts CONFIGURE_DEPENDS resources/*.rc)
