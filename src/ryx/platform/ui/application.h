@@ -5,6 +5,7 @@
 #include <ryx/platform/system/message.h>
 #include <ryx/platform/system/window_hook.h>
 
+#include <atomic>
 #include <optional>
 #include <string>
 #include <vector>
@@ -106,7 +107,7 @@ private:
     TWeakPtr<TForm> mainForm_;
     std::string title_;
     bool showMainForm_ = true;
-    bool terminated_ = false;
+    std::atomic<bool> terminated_ = false;  ///< Worker threads read it too.
     bool active_ = false;
 };
 
