@@ -1,10 +1,12 @@
 #include <ryx/foundation/register_classes.h>
 
+#include <ryx/foundation/system/hi_timer.h>
 #include <ryx/platform/components/class_registry.h>
 
 namespace ryx {
 
 void RegisterFoundationClasses() {
+    RegisterClasses<TRYXHiTimer>();
 }
 
 }  // namespace ryx
