@@ -1,0 +1,123 @@
+#include <ryx/platform/graphics/bitmap.h>
+
+#include "support/test_bed.h"
+
+namespace ryx::test {
+namespace {
+
+using enum TPixelFormat;
+
+TEST(Bitmap, ResizingKeepsThePixelsAndTheFormat) {
+    for (const TPixelFormat format : {pfDevice, pf4bit, pf8bit, pf24bit, pf32bit}) {
+        TBitmap bitmap = BitmapOf("RB #G");
+        bitmap.SetPixelFormat(format);
+        bitmap.SetSize({3, 1});
+        EXPECT_TRUE(LooksLike(bitmap, "RBW")) << EnumName(format);
+        EXPECT_EQ(bitmap.PixelFormat(), format);
+    }
+}
+
+TEST(Bitmap, MayHaveAHeightWithoutAWidth) {
+    TBitmap bitmap(TSize{-3, 2});
+    EXPECT_TRUE(bitmap.Empty());
+    EXPECT_EQ(bitmap.Handle(), nullptr);
+    bitmap.Canvas().FillRect({0, 0, 5, 5});
+    bitmap.SetWidth(1);
+    EXPECT_TRUE(LooksLike(bitmap, "W W"));
+    EXPECT_THROW(bitmap.SetSize({100'000, 100'000}), EOutOfResources);
+}
+
+TEST(Bitmap, ACopySharesItsImageUntilOneSideWrites) {
+    TBitmap first = BitmapOf("RR");
+    first.Canvas().SetPixel(0, 0, clLime);
+    TBitmap second = first;
+    TBitmap target(first.Size());
+    target.Canvas().Draw(0, 0, second);
+    EXPECT_EQ(second.Handle(), first.Handle());
+
+    first.Canvas().SetPixel(1, 0, clBlue);
+    EXPECT_TRUE(LooksLike(first, "GB"));
+    EXPECT_TRUE(LooksLike(second, "GR"));
+}
+
+TEST(Bitmap, HoldsADeviceContextOnlyWhileInUse) {
+    TBitmap locked(TSize{1, 1});
+    locked.Canvas().Lock();
+    locked.Canvas().Handle();
+    std::vector<TBitmap> bitmaps(200, TBitmap(TSize{1, 1}));
+    for (TBitmap& bitmap : bitmaps) {
+        bitmap.Canvas().MoveTo(-1, 7);
+        bitmap.Canvas().SetPixel(0, 0, clRed);
+    }
+    EXPECT_LT(std::ranges::count_if(bitmaps, [](TBitmap& bitmap) { return bitmap.Canvas().HandleAllocated(); }), 30);
+    EXPECT_TRUE(locked.Canvas().HandleAllocated());
+    EXPECT_EQ(bitmaps.front().Canvas().PenPos(), TPoint(-1, 7));
+    EXPECT_TRUE(LooksLike(bitmaps.front(), "R"));
+}
+
+TEST(Bitmap, AMaskIsWhiteWhereTheColourWas) {
+    TBitmap mask = BitmapOf("RBRBRBRBR BBBBBBBBR");
+    TBitmap mono = mask;
+    mask.Mask(clRed);
+    EXPECT_TRUE(mask.Monochrome());
+    EXPECT_TRUE(LooksLike(mask, "W#W#W#W#W ########W"));
+
+    mono.Canvas().Brush().SetColor(clBlue);
+    mono.SetMonochrome(true);
+    EXPECT_TRUE(LooksLike(mono, "#W#W#W#W# WWWWWWWW#"));
+}
+
+TEST(Bitmap, DrawsWithoutItsBottomLeftColourWhenTransparent) {
+    TBitmap glyph = BitmapOf("RM MB");
+    EXPECT_EQ(glyph.TransparentColor(), TColor{0x02FF00FF});
+    glyph.SetTransparent(true);
+    TBitmap target = BitmapOf("GGG GGG");
+    target.Canvas().Draw(1, 0, glyph);
+    EXPECT_TRUE(LooksLike(target, "GRG GGB"));
+}
+
+TEST(Bitmap, ComesBackFromAStreamAndFromSleepInItsFormat) {
+    for (const TPixelFormat format : {pf1bit, pf4bit, pf8bit, pf24bit, pf32bit}) {
+        TBitmap bitmap = BitmapOf("#WW W#W");
+        bitmap.SetPixelFormat(format);
+        bitmap.Dormant();
+        TMemoryStream stream;
+        bitmap.SaveToStream(stream);
+        stream.SetPosition(0);
+        TBitmap loaded;
+        loaded.LoadFromStream(stream);
+        EXPECT_EQ(loaded.PixelFormat(), format);
+        EXPECT_TRUE(LooksLike(loaded, "#WW W#W")) << EnumName(format);
+    }
+}
+
+TEST(Bitmap, ADamagedFileLeavesItAsItWas) {
+    TBitmap bitmap = BitmapOf("R");
+    TViewStream damaged("BM and nothing that makes sense");
+    EXPECT_THROW(bitmap.LoadFromStream(damaged), EInvalidGraphic);
+    EXPECT_TRUE(LooksLike(bitmap, "R"));
+}
+
+TEST(Bitmap, HandsItsHandleOverWithoutRobbingACopy) {
+    TBitmap first = BitmapOf("RB");
+    const TBitmap copy = first;
+    TBitmap second;
+    second.SetHandle(first.ReleaseHandle());
+    EXPECT_TRUE(first.Empty());
+    EXPECT_TRUE(LooksLike(second, "RB"));
+    EXPECT_TRUE(LooksLike(copy, "RB"));
+}
+
+TEST(Bitmap, AnnouncesEachKindOfChange) {
+    TEventLog log;
+    TBitmap bitmap;
+    bitmap.OnChange = log.Handler("change");
+    bitmap.Assign(BitmapOf("R"));
+    bitmap.Canvas().FillRect(bitmap.Rect());
+    bitmap.SetWidth(2);
+    bitmap.SetWidth(2);
+    EXPECT_EQ(log.Take(), "change, change, change");
+}
+
+}  // namespace
+}  // namespace ryx::test

@@ -1,0 +1,125 @@
+#include <ryx/platform/graphics/canvas.h>
+
+#include "support/test_bed.h"
+
+namespace ryx::test {
+namespace {
+
+TEST(Canvas, CopiesWithinOneBitmapAlsoWhereTheAreasOverlap) {
+    TBitmap bitmap = BitmapOf("RGB#");
+    bitmap.Canvas().CopyRect({1, 0, 4, 1}, bitmap.Canvas(), {0, 0, 3, 1});
+    EXPECT_TRUE(LooksLike(bitmap, "RRGB"));
+    bitmap.Canvas().CopyRect({0, 0, 4, 1}, bitmap.Canvas(), {1, 0, 3, 1});
+    EXPECT_TRUE(LooksLike(bitmap, "RRGG"));
+}
+
+TEST(Canvas, AMonochromeSourceTakesTheFontsAndTheBrushsColours) {
+    TBitmap mono = BitmapOf("#W");
+    mono.SetMonochrome(true);
+    TBitmap target(mono.Size());
+    target.Canvas().Font().SetColor(clRed);
+    target.Canvas().Brush().SetColor(clBlue);
+    target.Canvas().Draw(0, 0, mono);
+    EXPECT_TRUE(LooksLike(target, "RB"));
+
+    target.Canvas().Font().SetColor(clBlack);
+    target.Canvas().Brush().SetColor(clWhite);
+    target.Canvas().SetCopyMode(SRCAND);
+    target.Canvas().Draw(0, 0, mono);
+    EXPECT_TRUE(LooksLike(target, "#B"));
+}
+
+TEST(Canvas, WhatIsSetOnItsHandleLastsUntilTheBrushChanges) {
+    TBitmap bitmap(TSize{4, 4});
+    TCanvas& canvas = bitmap.Canvas();
+    canvas.Brush().SetColor(clBlue);
+    SetBkColor(canvas.Handle(), ColorToRGB(clRed));
+    canvas.TextOut(0, 0, "  ");
+    EXPECT_EQ(canvas.Pixel(0, 0), clRed);
+
+    canvas.Brush().SetStyle(TBrushStyle::bsClear);
+    canvas.TextOut(0, 0, "  ");
+    canvas.FillRect(bitmap.Rect());
+    EXPECT_EQ(canvas.Pixel(0, 0), clRed);
+
+    canvas.Brush().SetColor(clLime);
+    canvas.FillRect(bitmap.Rect());
+    EXPECT_EQ(canvas.Pixel(0, 0), clLime);
+    EXPECT_EQ(canvas.Pixel(4, 0), kNoPixel);
+}
+
+TEST(Canvas, APatternBrushOutlivesItsBitmap) {
+    TBitmap bitmap(TSize{4, 1});
+    {
+        const TBitmap pattern = BitmapOf("RB");
+        bitmap.Canvas().Brush().SetBitmap(&pattern);
+    }
+    bitmap.Canvas().FillRect(bitmap.Rect());
+    EXPECT_TRUE(LooksLike(bitmap, "RBRB"));
+}
+
+TEST(Canvas, LeavesAForeignDeviceContextWithItsOwnObjects) {
+    const TMemoryDC dc;
+    HGDIOBJ pen = GetCurrentObject(dc, OBJ_PEN);
+    TCanvas canvas(dc);
+    canvas.Pen().SetColor(clRed);
+    EXPECT_NE(GetCurrentObject(canvas.Handle(), OBJ_PEN), pen);
+    canvas.SetHandle(nullptr);
+    EXPECT_EQ(GetCurrentObject(dc, OBJ_PEN), pen);
+    EXPECT_THROW(canvas.LineTo(1, 1), EInvalidOperation);
+}
+
+TEST(Canvas, AClipScopeNarrowsInDrawingCoordinatesAndThenWidensAgain) {
+    TBitmap bitmap(TSize{6, 1});
+    TCanvas& canvas = bitmap.Canvas();
+    SetViewportOrgEx(canvas.Handle(), 1, 0, nullptr);
+    const TClipScope outer(canvas.Handle(), TRect(0, 0, 4, 1));
+    canvas.Brush().SetColor(clRed);
+    {
+        const TClipScope inner(canvas.Handle(), RectRegion({2, 0, 9, 1}));
+        canvas.FillRect({-9, 0, 9, 1});
+    }
+    canvas.Brush().SetColor(clBlue);
+    canvas.FillRect({-9, 0, 1, 1});
+    EXPECT_TRUE(LooksLike(bitmap, "WBWRRW"));
+}
+
+TEST(Canvas, DrawsInMoreColoursThanThereAreHandles) {
+    TBitmap bitmap(TSize{1, 1});
+    const TPen kept;
+    HPEN handle = kept.Handle();
+    for (std::uint32_t color = 1; color <= 70'000; ++color) {
+        bitmap.Canvas().Pen().SetColor(TColor{color});
+        bitmap.Canvas().Polyline({{0, 0}, {1, 0}});
+    }
+    EXPECT_EQ(bitmap.Canvas().Pixel(0, 0), TColor{70'000});
+    EXPECT_EQ(GetObjectType(handle), OBJ_PEN);
+}
+
+TEST(Font, KeepsAnAngleAcrossAChangeOfColourOnly) {
+    TFont font;
+    LOGFONTA turned = font.LogFont();
+    turned.lfEscapement = 900;
+    turned.lfItalic = TRUE;
+    font.SetHandle(TOwnedFont(CreateFontIndirectA(&turned)));
+    font.SetColor(clRed);
+    EXPECT_EQ(font.LogFont().lfEscapement, 900);
+    EXPECT_EQ(font.Style(), TFontStyles{TFontStyle::fsItalic});
+
+    font.SetSize(12);
+    EXPECT_EQ(font.Height(), -16);
+    EXPECT_EQ(font.LogFont().lfEscapement, 0);
+}
+
+TEST(Color, GoesToTextAndBack) {
+    const std::pair<TColor, const char*> cases[] = {
+        {clRed, "clRed"}, {TColor{0x80000010}, "clBtnShadow"}, {TColor{0x02123456}, "$02123456"}};
+    for (const auto& [color, text] : cases) {
+        EXPECT_EQ(ColorToString(color), text);
+        EXPECT_EQ(StringToColor(text), color);
+    }
+    EXPECT_THROW(StringToColor("clSparkling"), EConvertError);
+}
+
+}  // namespace
+}  // namespace ryx::test

@@ -1,0 +1,178 @@
+#include <ryx/platform/ui/control.h>
+
+#include <ryx/platform/ui/designer.h>
+#include <ryx/platform/ui/label.h>
+#include <ryx/platform/ui/panel.h>
+
+#include "platform/ui/probe.h"
+#include "support/test_bed.h"
+
+namespace ryx::test {
+namespace {
+
+using enum TAlign;
+
+using ControlTest = TFormTest;
+
+TEST_F(ControlTest, AlignedControlsShareTheirParentInOrder) {
+    const auto aligned = [this](TAlign align, const TRect& bounds) -> TControl& {
+        auto& control = Add<TGraphicProbe>(bounds);
+        control.SetAlign(align);
+        return control;
+    };
+    auto& client = aligned(alClient, {});
+    auto& right = aligned(alRight, Bounds(0, 0, 30, 0));
+    auto& top = aligned(alTop, Bounds(0, 0, 0, 10));
+    auto& second = aligned(alTop, Bounds(0, 100, 0, 20));
+    auto& bottom = aligned(alBottom, Bounds(0, 0, 0, 40));
+    EXPECT_EQ(second.BoundsRect(), TRect(0, 10, 400, 30));
+    EXPECT_EQ(bottom.BoundsRect(), TRect(0, 260, 400, 300));
+    EXPECT_EQ(right.BoundsRect(), TRect(370, 30, 400, 260));
+    EXPECT_EQ(client.BoundsRect(), TRect(0, 30, 370, 260));
+
+    second.SetTop(0);
+    EXPECT_EQ(top.Top(), 20);
+
+    top.Hide();
+    bottom.Free();
+    Form().SetClientSize({200, 100});
+    EXPECT_EQ(client.BoundsRect(), TRect(0, 20, 170, 100));
+}
+
+TEST_F(ControlTest, FollowsItsParentsFontAndColourUntilItHasItsOwn) {
+    auto& panel = Add<TWindowProbe>();
+    auto& inner = Add<TGraphicProbe>(panel, {});
+    Form().Font().SetSize(14);
+    Form().SetColor(clRed);
+    EXPECT_EQ(inner.Font().Size(), 14);
+    EXPECT_EQ(inner.Color(), clRed);
+
+    inner.Font().SetColor(clBlue);
+    inner.SetColor(clLime);
+    Form().Font().SetSize(20);
+    Form().SetColor(clAqua);
+    EXPECT_EQ(inner.Font().Size(), 14);
+    EXPECT_EQ(inner.Color(), clLime);
+
+    inner.SetParentFont(true);
+    EXPECT_EQ(inner.Font().Size(), 20);
+}
+
+TEST_F(ControlTest, AnOwnColourThatIsTheDefaultSurvivesAFormFile) {
+    auto& label = Add<TLabel>();
+    label.SetName("Label");
+    label.SetColor(clWindow);
+    EXPECT_EQ(RoundTrip(Form())->Component<TLabel>("Label").Color(), clWindow);
+}
+
+TEST_F(ControlTest, PaintsBackToFrontAndOnlyInsideItself) {
+    auto& red = Add<TGraphicProbe>(Bounds(1, 0, 3, 2));
+    auto& blue = Add<TGraphicProbe>(Bounds(3, 1, 2, 2));
+    red.SetColor(clRed);
+    blue.SetColor(clBlue);
+    EXPECT_TRUE(LooksLike(TSnapshot(Form()).Part({0, 0, 6, 4}), ".RRR.. .RRBB. ...BB. ......"));
+    red.BringToFront();
+    EXPECT_TRUE(LooksLike(TSnapshot(Form()).Part({0, 0, 6, 4}), ".RRR.. .RRRB. ...BB. ......"));
+    red.SetLeft(0);
+    blue.Hide();
+    EXPECT_TRUE(LooksLike(TSnapshot(Form()).Part({0, 0, 6, 4}), "RRR... RRR... ...... ......"));
+}
+
+TEST_F(ControlTest, InvalidatingPaintsOnlyWhatOverlaps) {
+    auto& first = Add<TGraphicProbe>(Bounds(0, 0, 20, 20));
+    auto& overlapping = Add<TGraphicProbe>(Bounds(10, 10, 20, 20));
+    auto& between = Add<TGraphicProbe>(Bounds(100, 100, 20, 20));
+    auto& last = Add<TGraphicProbe>(Bounds(200, 200, 20, 20));
+    Pump();
+    first.Invalidate();
+    last.Invalidate();
+    Pump();
+    EXPECT_THAT((std::array{first.Paints, overlapping.Paints, between.Paints, last.Paints}),
+                testing::ElementsAre(2, 2, 1, 2));
+}
+
+TEST_F(ControlTest, TheScreenChangesOnlyWhenAPaintIsComplete) {
+    auto& probe = Add<TGraphicProbe>(Bounds(0, 0, 4, 4));
+    probe.SetColor(clRed);
+    Pump();
+    probe.OnMessage = [&](TMessage& message) {
+        if (message.Msg == WM_PAINT) Log.Add(ColorToString(TColor{GetPixel(TClientDC(Form().Handle()), 1, 1)}));
+    };
+    probe.SetColor(clBlue);
+    EXPECT_EQ(TSnapshot(probe).At(1, 1), clBlue);
+    EXPECT_EQ(Log.Take(), "clRed");
+}
+
+TEST_F(ControlTest, ItsCanvasWorksOutsideAPaintAndIsHarmlessWhileHidden) {
+    auto& probe = Add<TGraphicProbe>(Bounds(1, 1, 2, 1));
+    const auto scribble = [&probe] {
+        Pump();
+        probe.Canvas().Brush().Set(clRed);
+        probe.Canvas().FillRect({-5, -5, 9, 9});
+    };
+    scribble();
+    EXPECT_TRUE(LooksLike(TSnapshot(Form()).Part({0, 0, 4, 3}), ".... .RR. ...."));
+
+    probe.Hide();
+    scribble();
+    probe.SetParent(nullptr);
+    scribble();
+    EXPECT_EQ(TSnapshot(Form()).Count(clRed), 0);
+    EXPECT_EQ(probe.Canvas().TextHeight("H"), 13);
+}
+
+TEST_F(ControlTest, EqualFontsShareOneHandle) {
+    auto& first = Add<TLabel>();
+    auto& second = Add<TLabel>();
+    first.Font().SetSize(17);
+    second.Font().SetSize(17);
+    EXPECT_EQ(first.Font().Handle(), second.Font().Handle());
+}
+
+TEST_F(ControlTest, BoundsStayWithinWhatWindowsAllows) {
+    auto& probe = Add<TGraphicProbe>();
+    probe.SetBounds(INT_MAX, INT_MIN, INT_MAX, -1);
+    EXPECT_EQ(probe.BoundsRect(), Bounds(kMaxCoordinate, -kMaxCoordinate, kMaxCoordinate, 0));
+}
+
+TEST_F(ControlTest, CannotLieInsideItself) {
+    auto& outer = Add<TPanel>();
+    auto& inner = Add<TPanel>(outer, {});
+    EXPECT_THROW(outer.SetParent(&inner), EInvalidOperation);
+}
+
+TEST_F(ControlTest, AParentFreesOwnedChildrenAndLetsGoOfTheOthers) {
+    auto& panel = Add<TPanel>();
+    const TWeakPtr<TLabel> owned = &Add<TLabel>(panel, {});
+    const auto held = Create<TPanel>();
+    held->SetParent(&panel);
+    panel.Free();
+    EXPECT_EQ(owned.Get(), nullptr);
+    EXPECT_EQ(held->Parent(), nullptr);
+    EXPECT_FALSE(held->HandleAllocated());
+}
+
+TEST_F(ControlTest, ADesignerTakesTheInputOfWhatItEdits) {
+    struct TGreedyDesigner : TDesigner {
+        bool IsDesignMsg(TControl& control, TMessage& message) override {
+            if (message.Msg == WM_LBUTTONDOWN) Pressed = &control;
+            return IsMouseMessage(message.Msg);
+        }
+        void Modified() override {}
+
+        TControl* Pressed = nullptr;
+    } designer;
+    Form().SetDesigning(true);
+    Form().SetDesigner(&designer);
+    auto& probe = Add<TGraphicProbe>(Bounds(10, 10, 20, 20));
+    probe.OnClick = Log.Handler("click");
+    probe.Hide();
+    probe.SetEnabled(false);
+    Click(probe);
+    Form().SetDesigner(nullptr);
+    EXPECT_EQ(designer.Pressed, &probe);
+    EXPECT_EQ(Log.Take(), "");
+}
+
+}  // namespace
+}  // namespace ryx::test

@@ -1,0 +1,138 @@
+#include <ryx/platform/ui/win_control.h>
+
+#include <ryx/platform/runtime/format.h>
+#include <ryx/platform/system/window_hook.h>
+#include <ryx/platform/ui/panel.h>
+
+#include "platform/ui/probe.h"
+#include "support/test_bed.h"
+
+namespace ryx::test {
+namespace {
+
+class WinControlTest : public TFormTest {
+protected:
+    TWindowProbe& AddStop(const std::string& name, TWinControl& parent) {
+        auto& probe = Add<TWindowProbe>(parent, Bounds(0, 0, 50, 50));
+        probe.SetTabStop(true);
+        probe.OnEnter = Log.Handler("+" + name);
+        probe.OnExit = Log.Handler("-" + name);
+        return probe;
+    }
+};
+
+TEST_F(WinControlTest, TabWalksTheTabOrderAndEntersParentsFirst) {
+    auto& a = AddStop("a", Form());
+    auto& box = AddStop("box", Form());
+    box.SetTabStop(false);
+    AddStop("b", box);
+    AddStop("disabled", box).SetEnabled(false);
+    AddStop("c", Form()).SetTabOrder(1);
+    a.SetFocus();
+    for (int i = 0; i < 3; ++i) TypeKey(VK_TAB);
+    EXPECT_EQ(Log.Take(), "+a, -a, +c, -c, +box, +b, -b, -box, +a");
+    TypeKeys({VK_SHIFT, VK_TAB});
+    EXPECT_EQ(Log.Take(), "-a, +box, +b");
+}
+
+TEST_F(WinControlTest, AControlThatWantsTabKeepsIt) {
+    auto& greedy = AddStop("greedy", Form());
+    AddStop("other", Form());
+    greedy.OnMessage = [](TMessage& message) {
+        if (message.Msg == WM_GETDLGCODE) message.Result = DLGC_WANTTAB;
+    };
+    greedy.OnKeyDown = Log.Handler("key");
+    greedy.SetFocus();
+    TypeKey(VK_TAB);
+    EXPECT_EQ(Log.Take(), "+greedy, key");
+}
+
+TEST_F(WinControlTest, AnExitHandlerCanKeepTheFocus) {
+    auto& a = AddStop("a", Form());
+    auto& b = AddStop("b", Form());
+    a.SetFocus();
+    a.OnExit = [&a] { a.SetFocus(); };
+    ::SetFocus(b.Handle());
+    EXPECT_TRUE(a.Focused());
+    EXPECT_EQ(Form().ActiveControl(), &a);
+    EXPECT_EQ(Log.Take(), "+a, +a");
+}
+
+TEST_F(WinControlTest, AHiddenOrFreedControlGivesTheFocusUp) {
+    auto& a = AddStop("a", Form());
+    a.SetFocus();
+    a.Hide();
+    EXPECT_EQ(Log.Take(), "+a, -a");
+    EXPECT_THROW(a.SetFocus(), EInvalidOperation);
+
+    a.Show();
+    a.SetFocus();
+    a.Free();
+    EXPECT_TRUE(Form().Focused());
+}
+
+TEST_F(WinControlTest, KeysPassThePreviewingFormAndMayBeChanged) {
+    auto& a = AddStop("a", Form());
+    a.SetFocus();
+    Form().SetKeyPreview(true);
+    Form().OnKeyPress = [](TObject*, char& key) { key = key == 'x' ? '\0' : '!'; };
+    a.OnKeyPress = [this](TObject*, char& key) { Log.Add(std::string(1, key)); };
+    TypeText("xy");
+    EXPECT_EQ(Log.Take(), "+a, !");
+}
+
+TEST_F(WinControlTest, ANewWindowKeepsItsChildrenTheFocusAndItsPlaceInTheStack) {
+    auto& box = AddStop("box", Form());
+    auto& inner = AddStop("inner", box);
+    auto& front = AddStop("front", Form());
+    inner.SetFocus();
+    Log.Take();
+    HWND before = box.Handle();
+    box.RecreateWnd();
+    EXPECT_NE(box.ExistingHandle(), before);
+    EXPECT_TRUE(inner.Focused());
+    EXPECT_EQ(GetTopWindow(Form().Handle()), front.Handle());
+    EXPECT_EQ(Log.Take(), "");
+}
+
+TEST_F(WinControlTest, AHookSeesRealMessagesWithTheBoundsAlreadyCurrent) {
+    auto& probe = Add<TWindowProbe>(Bounds(0, 0, 10, 10));
+    std::optional<TWindowHook> hook;
+    hook.emplace(probe.Handle(), [&](TMessage& message) {
+        hook->CallNext(message);
+        if (message.Msg == WM_MOVE) Log.Add(Format("move %d", probe.Left()));
+        if (message.Msg == WM_SIZE) Log.Add(Format("size %d", probe.Width()));
+        if (message.Msg == WM_ENABLE) Log.Add("enable");
+        if (message.Msg == WM_SHOWWINDOW) Log.Add("show");
+    });
+    probe.SetLeft(5);
+    probe.SetWidth(30);
+    probe.SetWidth(30);
+    probe.SetEnabled(false);
+    probe.Hide();
+    EXPECT_EQ(Log.Take(), "move 5, size 30, enable, show");
+}
+
+TEST_F(WinControlTest, NeedsAParentOrAForeignWindow) {
+    const auto probe = Create<TWindowProbe>();
+    EXPECT_THROW(probe->Handle(), EInvalidOperation);
+    probe->RecreateWnd();
+    probe->SetParentWindow(Form().Handle());
+    EXPECT_EQ(GetParent(probe->ExistingHandle()), Form().Handle());
+    EXPECT_TRUE(probe->Showing());
+}
+
+TEST_F(WinControlTest, TheTabOrderOfAFormFileHoldsWhateverTheOrderOfItsControls) {
+    ReadFormText(R"(
+        object Form: TForm
+          object A: TPanel TabOrder = 2 end
+          object B: TPanel TabOrder = 1 end
+          object C: TPanel TabOrder = 0 end
+        end)",
+                 Form());
+    EXPECT_EQ(Form().Component<TPanel>("A").TabOrder(), 2);
+    EXPECT_EQ(Form().Component<TPanel>("B").TabOrder(), 1);
+}
+
+}  // namespace
+}  // namespace ryx::test
