@@ -2,6 +2,8 @@
 
 // All that a test needs. tests/README.md gives an overview.
 
+#include <ryx/platform/runtime/exception.h>
+
 #include "support/event_log.h"
 #include "support/form_fixture.h"
 #include "support/input.h"
