@@ -63,7 +63,7 @@ void TControl::Dispatch(TMessage& message) {
         case WM_MOUSEMOVE:
             DefaultHandler(message);
             return MouseMove(KeysToShiftState(message.WParam), message.Point().X, message.Point().Y);
-        case WM_CANCELMODE: DefaultHandler(message); return CancelMouse();
+        case WM_CANCELMODE: CancelMouse(); return DefaultHandler(message);
         case CM_HITTEST: message.Result = 1; return;
         case CM_ENABLEDCHANGED:
         case CM_COLORCHANGED:

@@ -131,6 +131,7 @@ void TWinControl::RecreateWnd() {
 void TWinControl::RemakeWindow() {
     TWinControl* focused = FindControl(GetFocus());
     const TWeakPtr<TWinControl> refocus = focused && focused->IsInside(*this) ? focused : nullptr;
+    if (refocus) ::SetFocus(nullptr);  // Or Windows would hand it to a parent, and the control would be exited.
     DestroyHandle();
     UpdateShowing();
     if (refocus && refocus->handle_) ::SetFocus(refocus->handle_);
