@@ -1,0 +1,129 @@
+#include <ryx/foundation/controls/base_control.h>
+
+#include <ryx/foundation/controls/design_outline.h>
+#include <ryx/platform/ui/form.h>
+
+namespace ryx {
+
+using enum TControlStyleFlag;
+using enum TRYXBoundsChangeState;
+
+void TRYXBaseControl::Describe(TClassBuilder<TRYXBaseControl>& control) {
+    DeclareAbout(control);
+    DeclareImage(control);
+    control.DeclareEvent("OnBoundsChange", &TRYXBaseControl::OnBoundsChange);
+    control.DeclareEvent("OnMouseEnter", &TRYXBaseControl::OnMouseEnter);
+    control.DeclareEvent("OnMouseExit", &TRYXBaseControl::OnMouseExit);
+}
+
+TRYXBaseControl::TRYXBaseControl(const TInit& init)
+    : TGraphicControl(init), TRYXImageUser(static_cast<TComponent&>(*this)) {}
+
+void TRYXBaseControl::DefineProperties(TFiler& filer) {
+    Inherited::DefineProperties(filer);
+    ImageLink().DefineProperties(filer);
+}
+
+void TRYXBaseControl::SetBounds(int left, int top, int width, int height) {
+    const TRect before = BoundsRect();
+    Inherited::SetBounds(left, top, width, height);
+    TRYXBoundsChangeStates state;
+    state.Set(bcPos, BoundsRect().TopLeft() != before.TopLeft());
+    state.Set(bcSize, BoundsRect().Size() != before.Size());
+    if (!state.Empty() && !IsLoading()) BoundsChange(state);
+}
+
+void TRYXBaseControl::BoundsChange(TRYXBoundsChangeStates state) {
+    OnBoundsChange(this, state);
+}
+
+void TRYXBaseControl::MouseEnter() {
+    OnMouseEnter(this);
+}
+
+void TRYXBaseControl::MouseExit() {
+    OnMouseExit(this);
+}
+
+void TRYXBaseControl::GetChange(TObject*) {
+    if (!IsLoading()) Invalidate();
+}
+
+void TRYXBaseControl::GetIMLChange(TObject* sender) {
+    GetChange(sender);
+}
+
+void TRYXBaseControl::Dispatch(TMessage& message) {
+    Inherited::Dispatch(message);
+    switch (message.Msg) {
+        case CM_MOUSEENTER: return MouseEnter();
+        case CM_MOUSELEAVE: return MouseExit();
+        case CM_RYXBACKCHANGED:
+            if (!IsLoading() && CheckOptimized()) GetChange(nullptr);
+            return;
+        default: return;
+    }
+}
+
+TPoint TRYXBaseControl::BackMapPoint(int x, int y) const {
+    const bool inControl = Parent() && !dynamic_cast<const TForm*>(Parent());
+    return TPoint(x, y) + (inControl ? Parent()->BoundsRect().TopLeft() : TPoint());
+}
+
+bool TRYXBaseControl::DrawBackground(TCanvas& canvas, const TRect& rect) {
+    TRYXBackgroundSource* source = RYXBackgroundBehind(*this);
+    return source && source->BackDrawArea(canvas, rect, BackMapPoint(Left() + rect.Left, Top() + rect.Top));
+}
+
+void TRYXBaseControl::FillControl() {
+    Canvas().Brush().Set(Color());
+    Canvas().FillRect(ClientRect());
+}
+
+void TRYXBaseControl::DrawDashedFrame() {
+    RYXDrawDesignOutline(Canvas(), ClientRect());
+}
+
+void TRYXBaseGraphicControl::Describe(TClassBuilder<TRYXBaseGraphicControl>& control) {
+    control.Declare("Transparent", &TRYXBaseGraphicControl::Transparent, &TRYXBaseGraphicControl::SetTransparent)
+        .Default(true);
+}
+
+TRYXBaseGraphicControl::TRYXBaseGraphicControl(const TInit& init) : TRYXBaseControl(init) {
+    SetControlStyle(csReplicatable, true);
+    SetSize(30, 30);
+}
+
+void TRYXBaseGraphicControl::SetTransparent(bool transparent) {
+    if (!Store(transparent_, transparent)) return;
+    SetControlStyle(csOpaque, !transparent);
+    Perform(CM_TRANSPARENTCHANGED);
+}
+
+void TRYXBaseGraphicControl::DisableTransMode() {
+    transparent_ = false;
+    SetControlStyle(csOpaque, true);
+}
+
+void TRYXBaseGraphicControl::InvalidateControl() {
+    if (transparent_ || IsDesigning() || IsLoading()) return Invalidate();
+    if (!painting_) Repaint();
+}
+
+void TRYXBaseGraphicControl::GetChange(TObject*) {
+    InvalidateControl();
+}
+
+bool TRYXBaseGraphicControl::CheckOptimized() {
+    return transparent_ && RYXBackgroundBehind(*this);
+}
+
+void TRYXBaseGraphicControl::Dispatch(TMessage& message) {
+    message.Msg == CM_TRANSPARENTCHANGED ? InvalidateControl() : Inherited::Dispatch(message);
+}
+
+void TRYXBaseGraphicControl::Paint() {
+    if (IsDesigning()) DrawDashedFrame();
+}
+
+}  // namespace ryx

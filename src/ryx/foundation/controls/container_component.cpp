@@ -1,0 +1,17 @@
+#include <ryx/foundation/controls/container_component.h>
+
+namespace ryx {
+
+void TRYXContainerComponent::Describe(TClassBuilder<TRYXContainerComponent>& component) {
+    DeclareImage(component);
+}
+
+TRYXContainerComponent::TRYXContainerComponent(const TInit& init)
+    : TRYXComponent(init), TRYXImageUser(static_cast<TComponent&>(*this)) {}
+
+void TRYXContainerComponent::DefineProperties(TFiler& filer) {
+    Inherited::DefineProperties(filer);
+    ImageLink().DefineProperties(filer);
+}
+
+}  // namespace ryx

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <ryx/foundation/base/ryx_component.h>
+#include <ryx/foundation/controls/image_user.h>
+
+namespace ryx {
+
+/// The base of non-visual components that show one image of a list, such as dialogs.
+class RYX_API TRYXContainerComponent : public TRYXComponent, public TRYXImageUser {
+    RYX_CLASS(TRYXContainerComponent, TRYXComponent)
+
+public:
+    explicit TRYXContainerComponent(const TInit& init);
+
+protected:
+    void GetIMLChange(TObject*) override {}
+    void DefineProperties(TFiler& filer) override;
+};
+
+}  // namespace ryx

@@ -1,0 +1,117 @@
+#pragma once
+
+#include <ryx/foundation/base/about.h>
+#include <ryx/foundation/controls/background_source.h>
+#include <ryx/foundation/controls/image_user.h>
+#include <ryx/platform/ui/custom_control.h>
+
+namespace ryx {
+
+/// A control posts these to itself when it has got or lost the focus.
+inline constexpr UINT CM_RYXAFTERENTER = CM_BASE + 207;
+inline constexpr UINT CM_RYXAFTEREXIT = CM_BASE + 208;
+
+/// `delta` counts whole notches, positive away from the user.
+using TRYXMouseWheelEvent = TEvent<void(TObject* sender, int mouseX, int mouseY, int delta)>;
+
+/// The base of the library's windowed controls. It can be transparent and flat, and links to an image.
+class RYX_API TRYXCustomControl : public TCustomControl,
+                                  public TRYXAbout,
+                                  public TRYXImageUser,
+                                  public TRYXBackgroundSource {
+    RYX_CLASS(TRYXCustomControl, TCustomControl)
+
+public:
+    explicit TRYXCustomControl(const TInit& init);
+
+    /// Whether the background behind the control shows, where its parent has one to hand out.
+    bool Transparent() const { return transparent_; }
+    void SetTransparent(bool transparent);
+
+    /// Whether the border shows only while the control has the focus or the pointer.
+    bool Flat() const { return flat_; }
+    void SetFlat(bool flat);
+
+    /// Hears of a change in one of the control's parts. Here it invalidates, unless `SetRepaintOnChange` says not to.
+    virtual void GetChange(TObject* sender);
+
+    /// Whether there is nothing to show, so that a designer needs an outline.
+    virtual bool GetEmpty() const { return true; }
+
+    /// Whether the control copies its background rather than erasing it.
+    virtual bool CheckOptimized();
+
+    /// This class has no background to hand out; the panels do.
+    bool BackBitmapCheck() override { return false; }
+    const TBitmap* BackBitmap() override { return nullptr; }
+    TPoint BackMapPoint(TPoint point) override { return point; }
+    bool BackDrawArea(TCanvas&, const TRect&, TPoint) override { return false; }
+
+    /// Has the parent paint the control's area again.
+    void InvalidateFrame();
+
+    TRect GetScreenRect(const TRect& rect) const { return rect.Moved(ClientOrigin()); }
+
+    /// Fire once a change of the focus is complete.
+    TNotifyEvent OnAfterEnter;
+    TNotifyEvent OnAfterExit;
+    TNotifyEvent OnMouseEnter;
+    TNotifyEvent OnMouseExit;
+    TRYXMouseWheelEvent OnMouseWheel;
+
+protected:
+    /// These fire the events of the same names.
+    virtual void MouseEnter();
+    virtual void MouseExit();
+    virtual void DoMouseWheel(int x, int y, int delta);
+
+    /// Here it calls `GetChange`.
+    void GetIMLChange(TObject* sender) override;
+
+    /// Leads the `OnChange` of each part to `GetChange`.
+    template <class... Parts>
+    void Watch(Parts&... parts) {
+        ((parts.OnChange = {this, &TRYXCustomControl::GetChange}), ...);
+    }
+
+    /// Paint the background, or else `Color`: in the whole client area, and in a part of it.
+    virtual void FillControl();
+    void RepBack(const TRect& rect);
+    void DrawDashedFrame();
+
+    /// Draws the border as it looks while the control is active.
+    virtual void RestoreBorderFront();
+    /// Wipes the border out, if `IsFlattened`.
+    virtual void RestoreBorderBack();
+
+    /// Whether the control is flat and has neither the focus nor the pointer.
+    bool IsFlattened() const { return flat_ && !mouseAbove_ && !Focused(); }
+    /// Between `MouseEnter` and `MouseExit`.
+    bool MouseAbove() const { return mouseAbove_; }
+    void SetMouseAbove() { mouseAbove_ = true; }
+    /// Between `DoEnter` and `DoExit`.
+    bool Entered() const { return entered_; }
+
+    /// A control that clears this repaints by itself.
+    void SetRepaintOnChange(bool repaint) { repaintOnChange_ = repaint; }
+
+    void Paint() override;
+    void Dispatch(TMessage& message) override;
+    void CreateParams(TCreateParams& params) const override;
+    void DoEnter() override;
+    void DoExit() override;
+    void DefineProperties(TFiler& filer) override;
+
+private:
+    void BackgroundChanged();
+    void BackgroundShifted();
+    void WheelTurned(const TMessage& message);
+
+    bool transparent_ = false;
+    bool flat_ = false;
+    bool mouseAbove_ = false;
+    bool entered_ = false;
+    bool repaintOnChange_ = true;
+};
+
+}  // namespace ryx
