@@ -41,7 +41,7 @@ public:
     explicit TRYXBaseContainer(const TInit& init) : TRYXComponent(init) {}
     ~TRYXBaseContainer() override;
 
-    /// A link serves one container, so this ends its earlier registration.
+    /// A link serves one container, so this ends its earlier registration. A container that is being freed takes none.
     void RegisterChanges(TRYXChangeLink& link);
     /// Ignores a link that is not registered here.
     void UnRegisterChanges(TRYXChangeLink& link);

@@ -5,6 +5,8 @@
 #include <ryx/foundation/containers/string_list.h>
 #include <ryx/foundation/containers/wave_list.h>
 
+#include <array>
+
 namespace ryx {
 
 class TWriter;
@@ -27,6 +29,9 @@ public:
 
     TRYXStringList& StringList() const { return stringList_; }
     void SetStringList(const TRYXStringList& list) { stringList_.Assign(list); }
+
+    /// All four, in the order in which a form file holds them.
+    std::array<TRYXCustomContainer*, 4> Lists() const { return {&bitmapList_, &imageList_, &waveList_, &stringList_}; }
 
     /// In a designer, also copies the changed list to `RYXContainer`, from which the controls on show are served.
     void GetChange(TObject* sender) override;

@@ -139,6 +139,7 @@ private:
     std::int64_t Growth() const;
     void SetImageSize(TSize size);
     void SetStripWidth(int width);
+    void MakeRoom(int images);
     void CheckImages(const TBitmap& image, const TBitmap* mask) const;
     void CheckSameSize(const TRYXImageListItem& source) const;
     void Put(const TRect& place, const TBitmap& images, const TBitmap* masks);
