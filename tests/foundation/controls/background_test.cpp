@@ -1,0 +1,164 @@
+#include <ryx/foundation/containers/bitmap_list.h>
+#include <ryx/foundation/controls/graphic_control.h>
+#include <ryx/foundation/controls/panel_fill.h>
+
+#include "support/test_bed.h"
+
+namespace ryx::test {
+namespace {
+
+using enum TRYXFillStyle;
+
+/// Wipes its area and then asks for the background, so that only a right answer makes it invisible.
+class TGlass : public TRYXGraphicControl {
+public:
+    using TRYXGraphicControl::TRYXGraphicControl;
+
+protected:
+    void Paint() override {
+        Canvas().Brush().Set(clFuchsia);
+        Canvas().FillRect(ClientRect());
+        DrawBackground(Canvas(), ClientRect());
+    }
+};
+
+TSnapshot OnScreen(TControl& control) {
+    Pump();
+    return TSnapshot::OfScreen(control.ClientRect().Moved(control.ClientOrigin()));
+}
+
+/// A gradient panel holds a transparent panel with a window border, that another one, and that a graphic control.
+class BackgroundTest : public TFormTest {
+protected:
+    BackgroundTest() {
+        Back.FillObject().Gradient().SetStyle(TRYXGradientStyle::gstElliptic);
+        Back.FillObject().Gradient().SetColorCount(200);
+        Back.FillObject().SetStyle(sfGradient);
+        Outer.Bevel().SetMode(TRYXBevelMode::bmWindows);
+        Outer.SetTransparent(true);
+        Inner.SetTransparent(true);
+    }
+
+    /// Whether the inside of the transparent panels looks as the panel behind them does without them.
+    bool ShowsThrough() {
+        const TSnapshot with = OnScreen(Outer);
+        const TRect area = Outer.ClientRect().Moved(Back.ScreenToClient(Outer.ClientOrigin()));
+        Outer.Hide();
+        const TSnapshot without = OnScreen(Back).Part(area);
+        Outer.Show();
+        Pump();
+        return with == without;
+    }
+
+    TRYXPanelFill& Back = Add<TRYXPanelFill>(Bounds(7, 9, 200, 150));
+    TRYXSimplePanel& Outer = Add<TRYXSimplePanel>(Back, Bounds(11, 13, 100, 90));
+    TRYXBackPanel& Inner = Add<TRYXBackPanel>(Outer, Bounds(17, 19, 60, 50));
+    TGlass& Glass = Add<TGlass>(Inner, Bounds(5, 3, 30, 30));
+};
+
+TEST_F(BackgroundTest, NestedTransparentControlsStayInvisible) {
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"at first", [] {}},
+        {"graphic control moved", [this] { Glass.SetLeft(20); }},
+        {"inner panel moved", [this] { Inner.SetTop(30); }},
+        {"outer panel moved", [this] { Outer.SetBounds(60, 40, 100, 90); }},
+        {"owner grown", [this] { Back.SetSize(350, 250); }},
+        {"owner shrunk", [this] { Back.SetSize(180, 140); }},
+        {"colour changed", [this] { Back.FillObject().Gradient().SetColor(clYellow); }},
+        {"bitmap stretched",
+         [this] {
+             Back.FillObject().SetBitmap(BitmapOf("RGB BRG GBR"));
+             Back.FillObject().SetTileMode(TRYXTileMode::tmStretch);
+             Back.FillObject().SetStyle(sfBitmap);
+         }},
+        {"stretched further", [this] { Back.SetSize(300, 280); }},
+    };
+    for (const auto& [what, change] : changes) {
+        change();
+        EXPECT_TRUE(ShowsThrough()) << what;
+    }
+}
+
+TEST_F(BackgroundTest, AGraphicControlOfThePanelsOwnSizeGetsItsOwnPiece) {
+    Outer.Free();
+    const TSnapshot bare = OnScreen(Back);
+    Add<TGlass>(Back, Back.ClientRect().Moved(20, 30));
+    EXPECT_TRUE(OnScreen(Back) == bare);
+}
+
+TEST_F(BackgroundTest, WithoutAnOwnerTheControlsFallBackToTheirColour) {
+    Glass.Hide();
+    Inner.SetColor(clRed);
+    Back.SetTransparent(true);
+    EXPECT_EQ(Inner.BackBitmap(), nullptr);
+    EXPECT_EQ(OnScreen(Inner).Count(clRed), 60 * 50);
+}
+
+using BackPanelTest = TFormTest;
+
+TEST_F(BackPanelTest, TilesItsImageForAsLongAsItHasOne) {
+    auto& list = Add<TRYXBitmapList>();
+    list.Items(list.Add()).SetBitmap(BitmapOf("RB GY"));
+    auto& panel = Add<TRYXBackPanel>(Bounds(3, 3, 5, 3));
+    Add<TRYXSimplePanel>(panel, Bounds(1, 1, 3, 2)).SetTransparent(true);
+    panel.SetImageList(&list);
+    EXPECT_TRUE(LooksLike(OnScreen(panel), "RBRBR GYGYG RBRBR"));
+
+    list.Free();
+    EXPECT_EQ(OnScreen(panel).Count(clSilver), 15);
+}
+
+using PanelFillTest = TFormTest;
+
+TEST_F(PanelFillTest, IsReadFromAFormFileWithBevelGradientAndCaption) {
+    ReadFormText(R"(
+        object Form: TForm
+          object Panel: TRYXPanelFill
+            Width = 100
+            Height = 60
+            Alignment = agBottomRight
+            Bevel.StyleOuter = bvLowered
+            Caption = 'H'
+            FillObject.Gradient.Color = clRed
+            FillObject.Gradient.EndColor = clBlue
+            FillObject.Style = sfGradient
+            Font.Color = clYellow
+            FontFx.ShadowColor = clLime
+            FontFx.Style = tdShadow
+            ParentFont = False
+          end
+        end)",
+                 Form());
+    const TSnapshot panel(Form().Component<TRYXPanelFill>("Panel"));
+    EXPECT_EQ(panel.At(0, 0), clGray);
+    EXPECT_EQ(panel.At(1, 1), clRed);
+    EXPECT_GT(Channels(panel.At(1, 58)).Blue, 230);
+    const TRect caption = panel.BoundsOf(clYellow);
+    EXPECT_TRUE(TRect(85, 44, 99, 59).Contains(caption.TopLeft()));
+    EXPECT_EQ(panel.BoundsOf(clLime), caption.Moved(1, 1));
+}
+
+TEST_F(PanelFillTest, ATurnedCaptionGetsATrueTypeFont) {
+    auto& panel = Add<TRYXPanelFill>(Bounds(0, 0, 100, 100));
+    panel.SetCaption("Upwards");
+    panel.FontFx().SetAngle(90);
+    EXPECT_EQ(panel.Font().Name(), "Arial");
+    const TRect ink = TSnapshot(panel).BoundsOf(clBlack);
+    EXPECT_GT(ink.Height(), 2 * ink.Width());
+    EXPECT_NEAR(ink.Center().Y, 50, 4);
+}
+
+TEST_F(PanelFillTest, ShowsANewColourWhereItsFillLeavesGaps) {
+    auto& list = Add<TRYXBitmapList>();
+    list.Items(list.Add()).SetBitmap(BitmapOf("R"));
+    auto& panel = Add<TRYXPanelFill>(Bounds(0, 0, 3, 1));
+    panel.FillObject().SetStyle(sfBitmapList);
+    panel.FillObject().SetTileMode(TRYXTileMode::tmCenter);
+    panel.SetImageList(&list);
+    EXPECT_TRUE(LooksLike(panel, ".R."));
+    panel.SetColor(clBlue);
+    EXPECT_TRUE(LooksLike(panel, "BRB"));
+}
+
+}  // namespace
+}  // namespace ryx::test
