@@ -1,5 +1,6 @@
 #include <ryx/package.h>
 
+#include <ryx/controls/graphic/register_classes.h>
 #include <ryx/foundation/register_classes.h>
 #include <ryx/platform/ui/platform.h>
 
@@ -14,6 +15,7 @@ void Initialize() {
     if (runCount++ > 0) return;
     StartPlatform();
     RegisterFoundationClasses();
+    RegisterGraphicControls();
 }
 
 void Finalize() {

@@ -129,8 +129,11 @@ TRect TControl::ClientRect() const {
 
 void TControl::SetClientSize(TSize size) {
     const TRect wanted = LimitedBounds(0, 0, size.Width, size.Height);
-    const TRect client = ClientRect();
-    SetSize(Width() - client.Right + wanted.Right, Height() - client.Bottom + wanted.Bottom);
+    // Twice, since the frame shows its true size only once there is room for it and its menu has wrapped.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const TRect client = ClientRect();
+        SetSize(Width() - client.Right + wanted.Right, Height() - client.Bottom + wanted.Bottom);
+    }
 }
 
 TPoint TControl::ClientOrigin() const {

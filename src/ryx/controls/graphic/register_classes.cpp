@@ -1,0 +1,11 @@
+#include <ryx/controls/graphic/register_classes.h>
+
+#include <ryx/platform/components/class_registry.h>
+
+namespace ryx {
+
+void RegisterGraphicControls() {
+    // A line for each family, in no particular order.
+}
+
+}  // namespace ryx
