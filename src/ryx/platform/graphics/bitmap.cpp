@@ -156,7 +156,7 @@ void TBitmap::SetTransparent(bool transparent) {
 TColor TBitmap::TransparentColor() const {
     const auto inPalette = [](TColor color) { return TColor{ColorToRGB(color) | kPaletteColorFlag}; };
     if (transparentColor_ != clDefault) return transparentColor_;
-    return inPalette(Empty() || Monochrome() ? clWhite : Canvas().Pixel(0, Height() - 1));
+    return inPalette(Empty() || Monochrome() ? clWhite : ToColor(image_->Pixel(0, Height() - 1)));
 }
 
 void TBitmap::SetTransparentColor(TColor color) {
@@ -220,7 +220,8 @@ void TBitmap::SetPalette(TOwnedPalette palette) {
 }
 
 void TBitmap::Dormant() {
-    image_->Sleep();
+    // Another bitmap that shares the image may have given its handle out.
+    if (image_.use_count() == 1) image_->Sleep();
 }
 
 void TBitmap::LoadFromStream(TStream& stream) {

@@ -60,6 +60,14 @@ bool MakeMonochrome(TDib& dib) {
     return std::ranges::equal(dib.Colors, kBlackAndWhite);
 }
 
+TPixel PixelOf(const TDib& dib, int x, int y) {
+    const std::size_t bit = static_cast<std::size_t>(x) * dib.BitCount;
+    const std::uint8_t* bytes = &dib.Bits[(dib.Height - 1 - y) * dib.Stride() + bit / 8];
+    if (dib.BitCount > 8) return bytes[0] | bytes[1] << 8 | bytes[2] << 16;
+    const unsigned index = *bytes >> (8 - dib.BitCount - bit % 8) & ((1U << dib.BitCount) - 1);
+    return index < dib.Colors.size() ? dib.Colors[index] & kRgbMask : 0;
+}
+
 }  // namespace
 
 TBitmapImage::TBitmapImage(TLayout layout) : layout_(std::move(layout)) {
@@ -197,9 +205,19 @@ TDib TBitmapImage::ToDib(int bitCount) {
     return dib;
 }
 
+TPixel TBitmapImage::Pixel(int x, int y) {
+    return sleeping_ ? PixelOf(*sleeping_, x, y) : SwapRedAndBlue(GetPixel(DC(), x, y));
+}
+
 TPixels TBitmapImage::Pixels() {
     TPixels pixels(layout_.Size);
     if (layout_.Size.Empty()) return pixels;
+    if (sleeping_) {
+        for (int y = 0; y < pixels.Height(); ++y) {
+            for (int x = 0; x < pixels.Width(); ++x) pixels(x, y) = PixelOf(*sleeping_, x, y);
+        }
+        return pixels;
+    }
     Wake();
     TDibHeader header(pixels.Width(), -pixels.Height(), 32);
     TransferBits([&](HDC dc) {

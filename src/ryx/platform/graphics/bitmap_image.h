@@ -48,6 +48,8 @@ public:
     void DropDC() { EndLease(); }
 
     TDib ToDib(int bitCount);
+    /// Neither wakes an image that sleeps. The point must lie inside.
+    TPixel Pixel(int x, int y);
     TPixels Pixels();
     void SetPixels(const TPixels& pixels);
 
