@@ -26,7 +26,8 @@ RYX_API int RYXDrawFrame3DExt(TRYXBevelStyle style, int width);
 RYX_API void RYXDrawFrameShadow(TCanvas& canvas, TRect& rect, TColor frameColor, TColor shadowColor, TColor cornerColor,
                                 int depth, int frameWidth, bool transparent);
 
-/// Draws a standard border and shrinks `rect` to its inside. `flags` are further `BF_` flags of `DrawEdge`.
+/// Draws a standard border and shrinks `rect` to its inside; `lsSingle` leaves it on its right and bottom line. `flags`
+/// are further `BF_` flags of `DrawEdge`.
 RYX_API void RYXDrawStdFrame(TCanvas& canvas, TRect& rect, TRYXBorderStyle style, UINT flags = 0);
 
 /// The width of a standard border.

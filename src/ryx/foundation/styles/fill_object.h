@@ -49,6 +49,7 @@ private:
     static constexpr TRYXFillOptions kDefaultOptions{TRYXFillOption::foFillInner, TRYXFillOption::foGrUseBitmap};
 
     void PlacementChanged();
+    void FillBackground(TCanvas& canvas, const TRect& rect, TColor color) const;
     void FillWithBrush(TCanvas& canvas, const TRect& rect, TColor color) const;
     void FillWithPattern(TCanvas& canvas, const TRect& rect) const;
     void FillWithPicture(TCanvas& canvas, const TRect& rect, const TBitmap& picture, TColor color) const;
