@@ -1,15 +1,12 @@
 #pragma once
 
 #include <ryx/foundation/base/ryx_component.h>
-#include <ryx/platform/runtime/enumeration.h>
+#include <ryx/foundation/storage/save_pixel_format.h>
 
 #include <cstdint>
 #include <string>
 
 namespace ryx {
-
-/// The colour depth at which a picture is stored; `spfDefault` is its own.
-RYX_ENUM(TRYXSavePixelFormat, spfDefault, spfMono, spf4bit, spf8bit);
 
 /// The colour count that `stWriteBitmap` takes for `format`.
 RYX_API int RYXPixelFormatColors(TRYXSavePixelFormat format);
