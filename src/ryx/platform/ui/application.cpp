@@ -5,7 +5,10 @@
 #include <ryx/platform/runtime/environment.h>
 #include <ryx/platform/runtime/path.h>
 #include <ryx/platform/runtime/resource_stream.h>
+#include <ryx/platform/runtime/user_locale.h>
+#include <ryx/platform/ui/drag_session.h>
 #include <ryx/platform/ui/form.h>
+#include <ryx/platform/ui/hint_scheduler.h>
 #include <ryx/platform/ui/mouse.h>
 #include <ryx/platform/ui/screen.h>
 #include <ryx/platform/ui/task_windows.h>
@@ -22,20 +25,34 @@ bool PreviewKey(const MSG& msg) {
     return control && SendMessageA(control->Handle(), CN_BASE + msg.message, msg.wParam, msg.lParam) != 0;
 }
 
+/// Lets an MDI frame take the keys that close and switch its children.
+bool TranslateMDIKey(MSG& msg) {
+    if (!IsKeyMessage(msg.message)) return false;
+    const auto* frame = dynamic_cast<const TForm*>(FindControl(GetAncestor(msg.hwnd, GA_ROOT)));
+    return frame && frame->ClientHandle() && TranslateMDISysAccel(frame->ClientHandle(), &msg);
+}
+
 }  // namespace
 
 void TApplication::Describe(TClassBuilder<TApplication>&) {}
 
 TApplication::TApplication(const TInit& init)
-    : TComponent(init), title_(ChangeFileExt(ExtractFileName(ExeName()), "")) {}
+    : TComponent(init),
+      hints_(std::make_unique<THintScheduler>(*this)),
+      title_(ChangeFileExt(ExtractFileName(ExeName()), "")) {}
+
+TApplication::~TApplication() = default;
 
 void TApplication::AfterConstruction() {
     CreateHandle();
+    icon_.OnChange = {this, &TApplication::IconChanged};
+    icon_.SetHandle(LoadIconA(GetModuleHandleA(nullptr), "MAINICON"));
     SetExceptionReporter([](TObject* sender) { Application().HandleException(sender); });
 }
 
 void TApplication::BeforeDestruction() {
     for (TComponent* component : TPinnedList(Components())) component->Free();
+    hints_->Reset();
     SetExceptionReporter(nullptr);
     procedure_.reset();
     DestroyWindow(std::exchange(handle_, nullptr));
@@ -76,6 +93,30 @@ void TApplication::SetTitle(const std::string& title) {
     if (Store(title_, title)) SetWindowTextA(handle_, title_.c_str());
 }
 
+void TApplication::IconChanged() {
+    SendMessageA(handle_, WM_SETICON, ICON_BIG, ToParam(icon_.Handle()));
+    for (TForm* form : TPinnedList(Screen().Forms())) form->UpdateIcon();
+}
+
+void TApplication::SetHint(const std::string& hint) {
+    if (Store(hint_, hint)) OnHint(this);
+}
+
+void TApplication::SetShowHint(bool show) {
+    if (Store(showHint_, show)) hints_->Reset();
+}
+
+void TApplication::HideHint() {
+    hints_->Hide();
+}
+
+bool TApplication::HelpContext(int context) {
+    bool callHelp = true;
+    OnHelp(HELP_CONTEXT, context, callHelp);
+    if (!callHelp) return true;
+    return !helpFile_.empty() && WinHelpA(handle_, helpFile_.c_str(), HELP_CONTEXT, context);
+}
+
 void TApplication::Run() {
     if (!mainForm_) return;
     if (showMainForm_) Guarded(this, [this] { mainForm_->Show(); });
@@ -97,9 +138,12 @@ bool TApplication::ProcessMessage() {
     const TDCLeaseScope leases;
     bool handled = false;
     Guarded(this, [&] { OnMessage(msg, handled); });
-    if (handled || PreviewKey(msg)) return true;
+    if (handled) return true;
+    hints_->NoteInput(msg.message);
+    if (DragSession().TakeKey(msg) || PreviewKey(msg) || TranslateMDIKey(msg)) return true;
     TranslateMessage(&msg);
     DispatchMessageA(&msg);
+    Guarded(this, [this] { hints_->FollowPointer(); });
     return true;
 }
 
@@ -116,6 +160,7 @@ void TApplication::Idle() {
     bool done = true;
     Guarded(this, [&] {
         Mouse().UpdateHover();  // A control may have moved, or let go of the mouse, under a resting pointer.
+        hints_->FollowPointer();
         OnIdle(this, done);
     });
     TDCLease::EndAll();
@@ -151,8 +196,14 @@ void TApplication::WndProc(TMessage& message) {
         case WM_SETFOCUS:
             if (TForm* form = Screen().ActiveForm(); form && form->Showing() && !IsIconic(handle_)) form->SetFocus();
             return;
+        case WM_TIMER:
+            if (message.WParam == THintScheduler::kTimer) return hints_->TimerElapsed();
+            break;
+        case WM_SETTINGCHANGE:
+            if (updateFormatSettings_) LoadUserFormatSettings();
+            break;
         case CM_ACTIVATE: return OnActivate(this);
-        case CM_DEACTIVATE: return OnDeactivate(this);
+        case CM_DEACTIVATE: HideHint(); return OnDeactivate(this);
         default: break;
     }
     procedure_->CallNext(message);
@@ -168,8 +219,8 @@ void TApplication::SystemCommand(TMessage& message) {
 
 /// The program has a button for as long as one of its forms shows.
 void TApplication::UpdateTaskBarButton() {
-    const bool wanted =
-        std::ranges::any_of(Screen().Forms(), [](const TForm* form) { return form->Showing() && !form->Parent(); });
+    const bool wanted = std::ranges::any_of(
+        Screen().Forms(), [](const TForm* form) { return form->Showing() && !form->Parent() && !form->IsMDIChild(); });
     if (!handle_ || wanted == static_cast<bool>(IsWindowVisible(handle_))) return;
     const UINT show = wanted ? SWP_SHOWWINDOW : SWP_HIDEWINDOW;
     SetWindowPos(handle_, nullptr, 0, 0, 0, 0, show | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
@@ -225,6 +276,10 @@ int TApplication::MessageBox(const std::string& text, const std::string& caption
     }
     if (IsWindow(previous)) SetActiveWindow(previous);
     return answer;
+}
+
+void ShowMessage(const std::string& text) {
+    Application().MessageBox(text, Application().Title());
 }
 
 }  // namespace ryx

@@ -1,20 +1,37 @@
 #pragma once
 
 #include <ryx/platform/components/component.h>
+#include <ryx/platform/graphics/color.h>
+#include <ryx/platform/graphics/icon.h>
 #include <ryx/platform/runtime/exception.h>
 #include <ryx/platform/system/message.h>
 #include <ryx/platform/system/window_hook.h>
 
 #include <atomic>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace ryx {
 
+class TControl;
 class TForm;
+class THintScheduler;
+
+/// A hint that is about to be shown. `OnShowHint` may change the last three.
+struct THintInfo {
+    TControl* HintControl = nullptr;
+    TPoint CursorPos;  ///< In the control.
+    TPoint HintPos;    ///< On the screen.
+    int HintMaxWidth = 0;
+    TColor HintColor = clInfoBk;
+};
 
 using TExceptionEvent = TEvent<void(TObject* sender, const Exception& error)>;
+using TShowHintEvent = TEvent<void(std::string& text, bool& canShow, THintInfo& info)>;
+/// `command` and `data` are those of Windows' `WinHelp`, which is called unless the handler clears `callHelp`.
+using THelpEvent = TEvent<void(UINT command, ULONG_PTR data, bool& callHelp)>;
 using TIdleEvent = TEvent<void(TObject* sender, bool& done)>;
 using TMessageEvent = TEvent<void(MSG& msg, bool& handled)>;
 
@@ -27,6 +44,7 @@ class RYX_API TApplication : public TComponent {
 
 public:
     explicit TApplication(const TInit& init);
+    ~TApplication() override;
 
     /// Makes a form that lives until the library stops. The first one is the main form.
     template <class Form>
@@ -64,6 +82,39 @@ public:
     void SetTitle(const std::string& title);
     static std::string ExeName();
 
+    /// Shows on the task bar and on the forms that have none. At first it is the program's resource "MAINICON".
+    TIcon& Icon() { return icon_; }
+    const TIcon& Icon() const { return icon_; }
+    void SetIcon(const TIcon& icon) { icon_.Assign(icon); }
+
+    /// The long hint of the control or menu item under the pointer, as for a status bar.
+    const std::string& Hint() const { return hint_; }
+    void SetHint(const std::string& hint);
+
+    /// Whether the controls that ask for it show their hints.
+    bool ShowHint() const { return showHint_; }
+    void SetShowHint(bool show);
+    void HideHint();
+    TColor HintColor() const { return hintColor_; }
+    void SetHintColor(TColor color) { hintColor_ = color; }
+
+    /// In milliseconds: until a hint shows, the same when another one was showing, and until it goes again.
+    int HintPause() const { return hintPause_; }
+    void SetHintPause(int pause) { hintPause_ = pause; }
+    int HintShortPause() const { return hintShortPause_; }
+    void SetHintShortPause(int pause) { hintShortPause_ = pause; }
+    int HintHidePause() const { return hintHidePause_; }
+    void SetHintHidePause(int pause) { hintHidePause_ = pause; }
+
+    const std::string& HelpFile() const { return helpFile_; }
+    void SetHelpFile(const std::string& path) { helpFile_ = path; }
+    /// Shows a topic of the help file. False when neither `OnHelp` nor Windows has taken it on.
+    bool HelpContext(int context);
+
+    /// Whether the formats of numbers and dates are read again when the user changes Windows' settings.
+    bool UpdateFormatSettings() const { return updateFormatSettings_; }
+    void SetUpdateFormatSettings(bool update) { updateFormatSettings_ = update; }
+
     /// Whether the user is working in this program rather than another.
     bool Active() const { return active_; }
     void Minimize();
@@ -82,6 +133,10 @@ public:
     TNotifyEvent OnMinimize;
     TNotifyEvent OnRestore;
     TExceptionEvent OnException;
+    /// Fires after `Hint` has changed.
+    TNotifyEvent OnHint;
+    TShowHintEvent OnShowHint;
+    THelpEvent OnHelp;
     /// Fires when the queue is empty. Clearing `done` has it fire again without waiting for a message.
     TIdleEvent OnIdle;
     /// Sees each message from the queue before it is dispatched.
@@ -98,6 +153,7 @@ private:
     void WndProc(TMessage& message);
     void SystemCommand(TMessage& message);
     void UpdateTaskBarButton();
+    void IconChanged();
     bool ProcessMessage();
     void Idle();
 
@@ -105,12 +161,25 @@ private:
     std::optional<TWindowHook> procedure_;
     std::vector<TMainWindowHook> hooks_;
     TWeakPtr<TForm> mainForm_;
+    std::unique_ptr<THintScheduler> hints_;
+    TIcon icon_;
     std::string title_;
+    std::string hint_;
+    std::string helpFile_;
+    TColor hintColor_ = clInfoBk;
+    int hintPause_ = 500;
+    int hintShortPause_ = 50;
+    int hintHidePause_ = 2500;
+    bool showHint_ = true;
+    bool updateFormatSettings_ = true;
     bool showMainForm_ = true;
     std::atomic<bool> terminated_ = false;  ///< Worker threads read it too.
     bool active_ = false;
 };
 
 RYX_API TApplication& Application();
+
+/// Shows a text under the application's title, and waits for the user to confirm it.
+RYX_API void ShowMessage(const std::string& text);
 
 }  // namespace ryx

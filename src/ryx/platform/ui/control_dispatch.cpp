@@ -44,7 +44,10 @@ void TControl::WndProc(TMessage& message) {
         if (form && form->Designer() && form->Designer()->IsDesignMsg(*this, message)) return;
     }
     if (IsDoubleClick(message.Msg) && !style_.Contains(csDoubleClicks)) message.Msg -= kDoubleClickOffset;
-    if (message.Msg == WM_LBUTTONDOWN || message.Msg == WM_LBUTTONDBLCLK) state_.Include(csLButtonDown);
+    if (message.Msg == WM_LBUTTONDOWN || message.Msg == WM_LBUTTONDBLCLK) {
+        if (dragMode_ == TDragMode::dmAutomatic && !IsDesigning()) return BeginDrag(true);
+        state_.Include(csLButtonDown);
+    }
     if (message.Msg == WM_LBUTTONUP) state_.Exclude(csLButtonDown);
     Dispatch(message);
 }

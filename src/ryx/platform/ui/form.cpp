@@ -4,6 +4,7 @@
 #include <ryx/platform/runtime/exception.h>
 #include <ryx/platform/runtime/scope.h>
 #include <ryx/platform/ui/application.h>
+#include <ryx/platform/ui/menu.h>
 #include <ryx/platform/ui/screen.h>
 #include <ryx/platform/ui/task_windows.h>
 
@@ -40,7 +41,9 @@ void TForm::Describe(TClassBuilder<TForm>& form) {
     form.Publish("Ctl3D").Default(true);
     form.Publish("Enabled", "Font");
     form.Property("FormStyle", &TForm::FormStyle, &TForm::SetFormStyle).Default(fsNormal);
+    form.Property("Icon", &TForm::Icon, &TForm::SetIcon);
     form.Property("KeyPreview", &TForm::KeyPreview, &TForm::SetKeyPreview).Default(false);
+    form.Property("Menu", &TForm::Menu, &TForm::SetMenu);
     form.Property("PixelsPerInch", &TForm::PixelsPerInch, &TForm::SetPixelsPerInch).Range(24, 960);
     form.Publish("PopupMenu");
     form.Property("Position", &TForm::Position, &TForm::SetPosition).Default(poDesigned);
@@ -72,6 +75,7 @@ TForm::TForm(const TInit& init) : TCustomControl(init), root_(*this, init) {
     SetParentCtl3D(false);
     SetParentShowHint(false);
     SetSize(320, 240);
+    icon_.OnChange = {this, &TForm::UpdateIcon};
     Screen().forms_.push_back(this);
 }
 
@@ -83,7 +87,7 @@ void TForm::AfterConstruction() {
     Inherited::AfterConstruction();
     root_.ReadFormFile();
     created_ = true;
-    if (!IsDesigning()) OnCreate(this);
+    if (!IsDesigning()) Guarded(this, [this] { OnCreate(this); });
     UpdateShowing();
 }
 
@@ -137,7 +141,11 @@ void TForm::ScaleToScreen() {
 void TForm::CreateParams(TCreateParams& params) const {
     Inherited::CreateParams(params);
     if (!IsTopLevel()) return;
-    params.Style &= ~WS_CHILD;
+    if (IsMDIChild()) {
+        params.ExStyle |= WS_EX_MDICHILD;
+    } else {
+        params.Style &= ~WS_CHILD;
+    }
     params.ClassStyle = CS_DBLCLKS;
     AddFrameStyles(params);
     if (formStyle_ == fsStayOnTop && !IsDesigning()) params.ExStyle |= WS_EX_TOPMOST;
@@ -148,28 +156,17 @@ void TForm::CreateParams(TCreateParams& params) const {
     }
 }
 
-void TForm::AddFrameStyles(TCreateParams& params) const {
-    if (borderStyle_ == bsNone) {
-        params.Style |= WS_POPUP;
-        return;
-    }
-    params.Style |= WS_CAPTION;
-    if (IsOneOf(borderStyle_, bsSizeable, bsSizeToolWin)) params.Style |= WS_THICKFRAME;
-    if (IsOneOf(borderStyle_, bsToolWindow, bsSizeToolWin)) params.ExStyle |= WS_EX_TOOLWINDOW;
-    if (borderStyle_ == bsDialog) params.ExStyle |= WS_EX_DLGMODALFRAME | WS_EX_WINDOWEDGE;
-    if (borderIcons_.Contains(biSystemMenu)) params.Style |= WS_SYSMENU;
-    if (borderIcons_.Contains(biHelp)) params.ExStyle |= WS_EX_CONTEXTHELP;
-    if (!IsOneOf(borderStyle_, bsSingle, bsSizeable)) return;
-    if (borderIcons_.Contains(biMinimize)) params.Style |= WS_MINIMIZEBOX;
-    if (borderIcons_.Contains(biMaximize)) params.Style |= WS_MAXIMIZEBOX;
+void TForm::CreateWnd() {
+    Inherited::CreateWnd();
+    if (!HandleAllocated()) return;
+    UpdateIcon();
+    if (IsMDIFrame()) CreateClient();
+    UpdateMenuBar();
 }
 
-void TForm::SetBorderStyle(TFormBorderStyle style) {
-    if (Store(borderStyle_, style)) RecreateWnd();
-}
-
-void TForm::SetBorderIcons(TBorderIcons icons) {
-    if (Store(borderIcons_, icons)) RecreateWnd();
+void TForm::WindowGoing() {
+    client_ = nullptr;
+    if (menu_ && !HasMDIChildWindow()) ::SetMenu(ExistingHandle(), nullptr);  // Or it would go with the window.
 }
 
 void TForm::SetFormStyle(TFormStyle style) {
@@ -211,6 +208,8 @@ void TForm::ShowingChanged() {
         if (!std::exchange(placed_, true) && position_ == poScreenCenter) CenterOnScreen();
         if (!activeControl_ && !IsDesigning()) activeControl_ = FindNextControl(nullptr, true, true, false);
         ShowWindow(Handle(), ShowCommand(IsDesigning() ? wsNormal : windowState_));
+        ActivateInFrame();
+        for (TForm* child : TPinnedList(MDIChildren())) child->UpdateShowing();
     }
     Application().UpdateTaskBarButton();
 }
@@ -265,6 +264,9 @@ void TForm::CloseModal() {
 }
 
 bool TForm::CloseQuery() {
+    for (TForm* child : TPinnedList(MDIChildren())) {
+        if (!child->CloseQuery()) return false;
+    }
     bool canClose = true;
     OnCloseQuery(this, canClose);
     return canClose;
@@ -275,12 +277,13 @@ void TForm::Close() {
     const TPin pin(this);
     if (!CloseQuery()) return;
     const bool main = Application().MainForm() == this;
-    TCloseAction action = caHide;
+    TCloseAction action = IsMDIChild() ? caMinimize : caHide;
     DoClose(action);
     if (action == caNone) return;
     if (main) return Application().Terminate();
     if (action == caMinimize) return SetWindowState(wsMinimized);
-    action == caFree&& Owner() ? Release() : Hide();
+    if (action == caFree && Owner()) return Release();
+    Hide();
 }
 
 void TForm::Release() {
@@ -289,8 +292,11 @@ void TForm::Release() {
 }
 
 void TForm::Dispatch(TMessage& message) {
+    if (menu_ && menu_->HandleMessage(message)) return;
     switch (message.Msg) {
         case WM_CLOSE: return Close();
+        case WM_DESTROY: WindowGoing(); return Inherited::Dispatch(message);
+        case WM_HELP: return ShowHelp(*FromParam<const HELPINFO*>(message.LParam));
         case WM_QUERYENDSESSION: message.Result = CloseQuery(); return;
         case WM_SIZE: return Sized(message);
         case WM_SYSCOMMAND: return SystemCommand(message);
@@ -317,12 +323,20 @@ void TForm::Sized(TMessage& message) {
         windowState_ = IsIconic(Handle()) ? wsMinimized : IsZoomed(Handle()) ? wsMaximized : wsNormal;
     }
     Inherited::Dispatch(message);
-    if (created_ && !IsLoading()) Resize();
+    if (created_ && !IsLoading() && !IsDestroying()) Resize();
 }
 
 void TForm::SystemCommand(TMessage& message) {
     const bool minimizesMain = (message.WParam & kSystemCommandMask) == SC_MINIMIZE && Application().MainForm() == this;
     minimizesMain ? Application().Minimize() : DefaultHandler(message);
+}
+
+/// A control without a help context has its parent's.
+void TForm::ShowHelp(const HELPINFO& request) const {
+    if (request.iContextType != HELPINFO_WINDOW) return;
+    const TWinControl* control = FindOwningControl(static_cast<HWND>(request.hItemHandle));
+    while (control && control->HelpContext() == 0) control = control->Parent();
+    if (control) Application().HelpContext(control->HelpContext());
 }
 
 void TForm::Paint() {

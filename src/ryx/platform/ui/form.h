@@ -1,6 +1,7 @@
 #pragma once
 
 #include <ryx/platform/components/root_component.h>
+#include <ryx/platform/graphics/icon.h>
 #include <ryx/platform/ui/custom_control.h>
 
 #include <optional>
@@ -8,12 +9,16 @@
 namespace ryx {
 
 class TDesigner;
+class TMainMenu;
 
 RYX_ENUM(TFormBorderStyle, bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin);
 RYX_ENUM(TBorderIcon, biSystemMenu, biMinimize, biMaximize, biHelp);
 using TBorderIcons = TSet<TBorderIcon>;
 RYX_ENUM(TFormStyle, fsNormal, fsMDIChild, fsMDIForm, fsStayOnTop);
 RYX_ENUM(TWindowState, wsNormal, wsMinimized, wsMaximized);
+
+/// Whether tiled windows lie above each other or side by side.
+RYX_ENUM(TTileMode, tbHorizontal, tbVertical);
 
 /// Who decides where a form first appears: its bounds, Windows, Windows for one half, or the middle of the screen.
 RYX_ENUM(TPosition, poDesigned, poDefault, poDefaultPosOnly, poDefaultSizeOnly, poScreenCenter);
@@ -54,9 +59,10 @@ public:
     TModalResult ModalResult() const { return modalResult_; }
     void SetModalResult(TModalResult result);
 
-    /// Closes the form as the user would. Closing the main form ends the application.
+    /// Closes the form as the user would. Closing the main form ends the application, and an MDI child is only
+    /// minimized unless `OnClose` says otherwise.
     void Close();
-    /// Asks whether the form may close.
+    /// Asks whether the form may close; an MDI frame asks its children first.
     virtual bool CloseQuery();
     /// Frees the form, which must have an owner, after the messages that are waiting for it.
     void Release();
@@ -69,6 +75,26 @@ public:
     void SetFormStyle(TFormStyle style);
     TWindowState WindowState() const { return windowState_; }
     void SetWindowState(TWindowState state);
+
+    /// The menu bar. An MDI child shows none, but the short cuts of its menu work.
+    TMainMenu* Menu() const;
+    void SetMenu(TMainMenu* menu);
+
+    /// While it is empty, the form shows the application's.
+    TIcon& Icon() { return icon_; }
+    const TIcon& Icon() const { return icon_; }
+    void SetIcon(const TIcon& icon) { icon_.Assign(icon); }
+
+    /// The window in which an MDI frame holds its children; null for other forms, and before the frame has a window.
+    HWND ClientHandle() const { return client_; }
+    /// The frame of an MDI child: its owner if that is one, else the oldest there is.
+    TForm* MDIFrame() const;
+    /// Oldest first.
+    std::vector<TForm*> MDIChildren() const;
+    TForm* ActiveMDIChild() const;
+    void Tile(TTileMode mode = TTileMode::tbHorizontal);
+    void Cascade();
+    void ArrangeIcons();
 
     /// Bounds that are set afterwards win over Windows' choice.
     TPosition Position() const { return position_; }
@@ -126,14 +152,21 @@ protected:
     void Loaded() override;
     std::vector<TComponent*> GetChildren(const TComponent& root) const override;
     void CreateParams(TCreateParams& params) const override;
+    void CreateWnd() override;
+    void CreateWindowHandle(const TCreateParams& params, HWND parent) override;
+    void DestroyWnd() override;
+    TSize FrameSize() const override;
+    void AlignControls(TControl* control, TRect& rect) override;
     bool IsTopLevel() const override { return !Parent() && !ParentWindow(); }
     bool WantsShowing() const override;
     void Dispatch(TMessage& message) override;
+    void DefaultHandler(TMessage& message) override;
 
 private:
+    friend class TApplication;
+    friend class TMainMenu;
     friend class TWinControl;
 
-    void AddFrameStyles(TCreateParams& params) const;
     void RestoreStoredClientSize();
     void ScaleToScreen();
     void ShowingChanged();
@@ -141,6 +174,20 @@ private:
     void Sized(TMessage& message);
     void SystemCommand(TMessage& message);
     void CloseModal();
+    void ShowHelp(const HELPINFO& request) const;
+    void WindowGoing();
+
+    void AddFrameStyles(TCreateParams& params) const;
+    bool HasMenuBar() const;
+    void UpdateMenuBar();
+    void UpdateIcon();
+
+    bool IsMDIFrame() const;
+    bool IsMDIChild() const;
+    bool HasMDIChildWindow() const;
+    void CreateClient();
+    LRESULT SendToClient(UINT msg, WPARAM wParam = 0) const;
+    void ActivateInFrame();
 
     bool FocusMovedTo(TWinControl& control);
     bool MoveEntered(TWinControl& control);
@@ -151,6 +198,9 @@ private:
 
     TRootComponent root_;
     TDesigner* designer_ = nullptr;
+    TWeakPtr<TMainMenu> menu_;
+    TIcon icon_;
+    HWND client_ = nullptr;
     TWeakPtr<TWinControl> activeControl_;
     TWeakPtr<TWinControl> entered_;  ///< The innermost control that has had `CM_ENTER` and no `CM_EXIT` since.
     unsigned focusMoves_ = 0;

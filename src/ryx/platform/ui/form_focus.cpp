@@ -36,6 +36,10 @@ void TForm::FocusActiveControl() {
 bool TForm::FocusMovedTo(TWinControl& control) {
     if (IsDestroying()) return true;
     const TPin pin(this);
+    if (TForm* child = &control == this ? ActiveMDIChild() : nullptr) {
+        child->FocusActiveControl();
+        if (!Focused()) return false;
+    }
     if (&control != this) {
         if (!IsDesigning()) activeControl_ = &control;
     } else if (activeControl_) {
@@ -45,6 +49,7 @@ bool TForm::FocusMovedTo(TWinControl& control) {
         if (activeControl_ && activeControl_->CanFocus()) return true;
     }
     const unsigned move = ++focusMoves_;
+    ActivateInFrame();
     BecomeActiveForm();
     if (move != focusMoves_ || !MoveEntered(control)) return false;
     Perform(CM_FOCUSCHANGED, 0, ToParam<TControl>(&control));

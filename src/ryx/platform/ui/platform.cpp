@@ -6,8 +6,13 @@
 #include <ryx/platform/system/thread.h>
 #include <ryx/platform/ui/application.h>
 #include <ryx/platform/ui/buffered_paint.h>
+#include <ryx/platform/ui/button.h>
+#include <ryx/platform/ui/drag_session.h>
+#include <ryx/platform/ui/edit.h>
 #include <ryx/platform/ui/form.h>
+#include <ryx/platform/ui/hint_window.h>
 #include <ryx/platform/ui/label.h>
+#include <ryx/platform/ui/menu.h>
 #include <ryx/platform/ui/mouse.h>
 #include <ryx/platform/ui/panel.h>
 #include <ryx/platform/ui/screen.h>
@@ -21,6 +26,8 @@ struct TDesktop {
     TWindowTable Windows;
     TScreen Screen;
     TMouse Mouse;
+    TDragSession Drag;
+    const TClass* HintWindowClass = &THintWindow::Class();
     TApplication* Application = nullptr;  ///< Stays reachable while it is being freed.
     bool NewStyleControls = true;
 };
@@ -38,7 +45,7 @@ void StartPlatform() {
     LoadUserFormatSettings();
     desktop = std::make_unique<TDesktop>().release();
     desktop->Application = Create<TApplication>().release();
-    RegisterClasses<TDataModule, TForm, TLabel, TPanel>();
+    RegisterClasses<TButton, TDataModule, TEdit, TForm, TLabel, TMainMenu, TMenuItem, TPanel, TPopupMenu>();
 }
 
 void FreeApplicationComponents() {
@@ -69,6 +76,14 @@ TScreen& Screen() {
 
 TMouse& Mouse() {
     return Desktop().Mouse;
+}
+
+TDragSession& DragSession() {
+    return Desktop().Drag;
+}
+
+const TClass*& HintWindowClass() {
+    return Desktop().HintWindowClass;
 }
 
 TWindowTable& WindowTable() {

@@ -4,6 +4,7 @@
 
 #include <ryx/platform/ui/application.h>
 #include <ryx/platform/ui/form.h>
+#include <ryx/platform/ui/menu.h>
 #include <ryx/platform/ui/mouse.h>
 #include <ryx/platform/ui/screen.h>
 
@@ -195,7 +196,18 @@ bool TWinControl::OfferKey(TMessage& message) {
     }
 }
 
+/// Asks the popup menus from the control outwards, then the menu bar of its form, then the application.
 bool TWinControl::IsShortCut(const TMessage& message) {
+    const TShortCut key = ShortCut(static_cast<WORD>(message.WParam), KeyDataToShiftState(message.LParam));
+    for (TWeakPtr<TWinControl> holder = this; holder; holder = holder ? holder->parent_ : nullptr) {
+        TPopupMenu* menu = holder->PopupMenu();
+        if (!menu) continue;
+        menu->SetPopupComponent(holder);
+        if (menu->DispatchShortCut(key)) return true;
+    }
+    for (TWeakPtr<TForm> form = ParentForm(); form; form = form ? form->MDIFrame() : nullptr) {
+        if (form->Menu() && form->Menu()->DispatchShortCut(key)) return true;
+    }
     return SendMessageA(Application().Handle(), CM_APPKEYDOWN, message.WParam, message.LParam) != 0;
 }
 

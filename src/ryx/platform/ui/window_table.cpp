@@ -61,7 +61,9 @@ LRESULT CALLBACK TWindowTable::WindowProc(HWND window, UINT msg, WPARAM wParam, 
         control->handle_ = window;
         table.controls_[window] = control;
         // Some messages to the parent name a child only by its identifier.
-        if (GetWindowLongA(window, GWL_STYLE) & WS_CHILD) SetWindowLongPtrA(window, GWLP_ID, ToParam(window));
+        const bool child = GetWindowLongA(window, GWL_STYLE) & WS_CHILD;
+        const bool numberedByWindows = GetWindowLongA(window, GWL_EXSTYLE) & WS_EX_MDICHILD;
+        if (child && !numberedByWindows) SetWindowLongPtrA(window, GWLP_ID, ToParam(window));
     }
 
     const TPin pin(control);
