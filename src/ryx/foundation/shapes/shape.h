@@ -1,0 +1,56 @@
+#pragma once
+
+#include <ryx/foundation/shapes/simple_bevel.h>
+#include <ryx/foundation/styles/shadow.h>
+#include <ryx/platform/graphics/brush.h>
+
+namespace ryx {
+
+/// The four `stDirect` shapes are triangles; `stComb` is a hexagon that stands on a corner.
+RYX_ENUM(TRYXShapeType, stEllipse, stRectangle, stRoundRect, stDirectUp, stDirectRight, stDirectDown, stDirectLeft,
+         stDiamond, stComb, stOctagon, stStar);
+
+inline constexpr int kDefaultRoundPercent = 33;
+
+/// All the settings of a shape in one object.
+class RYX_API TRYXShape : public TRYXObject {
+    RYX_CLASS(TRYXShape, TRYXObject)
+
+public:
+    TRYXShape() { Watch(bevel_, brush_, shadow_); }
+
+    void Assign(const TPersistent& source) override;
+
+    TRYXSimpleBevel& Bevel() { return bevel_; }
+    const TRYXSimpleBevel& Bevel() const { return bevel_; }
+    void SetBevel(const TRYXSimpleBevel& bevel) { bevel_.Assign(bevel); }
+
+    TBrush& Brush() { return brush_; }
+    const TBrush& Brush() const { return brush_; }
+    void SetBrush(const TBrush& brush) { brush_.Assign(brush); }
+
+    /// The size of the corners of `stRoundRect`, from 0 to 100 percent of the shorter side.
+    int RoundPercent() const { return roundPercent_; }
+    void SetRoundPercent(int percent);
+
+    TRYXShadow& Shadow() { return shadow_; }
+    const TRYXShadow& Shadow() const { return shadow_; }
+    void SetShadow(const TRYXShadow& shadow) { shadow_.Assign(shadow); }
+
+    TRYXShapeType Shape() const { return shape_; }
+    void SetShape(TRYXShapeType shape) { ChangeTo(shape_, shape); }
+
+    /// Whether the shape keeps to a square in the middle of its area.
+    bool Square() const { return square_; }
+    void SetSquare(bool square) { ChangeTo(square_, square); }
+
+private:
+    TRYXSimpleBevel bevel_;
+    TBrush brush_;
+    TRYXShadow shadow_;
+    int roundPercent_ = kDefaultRoundPercent;
+    TRYXShapeType shape_ = TRYXShapeType::stRectangle;
+    bool square_ = false;
+};
+
+}  // namespace ryx
