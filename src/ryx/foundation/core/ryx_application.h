@@ -150,7 +150,7 @@ private:
 
     void ClaimInstanceMutex();
     bool IsLogTooLarge() const;
-    bool RetireLog();
+    void WriteToLog(const std::string& text, bool startAfresh);
     void WriteLogHeader(TRYXLogFile& file);
     std::string NextLogEntry(const std::string& text);
 
