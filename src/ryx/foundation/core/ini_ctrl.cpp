@@ -3,7 +3,7 @@
 #include <ryx/foundation/base/characters.h>
 #include <ryx/foundation/base/value_text.h>
 #include <ryx/foundation/core/ryx_application.h>
-#include <ryx/foundation/system/system_info.h>
+#include <ryx/foundation/system/computer.h>
 #include <ryx/platform/components/strings.h>
 #include <ryx/platform/runtime/date_text.h>
 #include <ryx/platform/runtime/environment.h>
