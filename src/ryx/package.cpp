@@ -1,6 +1,7 @@
 #include <ryx/package.h>
 
 #include <ryx/controls/graphic/register_classes.h>
+#include <ryx/foundation/core/ryx_application.h>
 #include <ryx/foundation/register_classes.h>
 #include <ryx/platform/ui/platform.h>
 
@@ -15,12 +16,14 @@ void Initialize() {
     if (runCount++ > 0) return;
     StartPlatform();
     RegisterFoundationClasses();
+    StartRYXApplication();
     RegisterGraphicControls();
 }
 
 void Finalize() {
     if (runCount == 0 || --runCount > 0) return;
     FreeApplicationComponents();
+    StopRYXApplication();
     StopPlatform();
 }
 

@@ -69,7 +69,8 @@ protected:
 
     /// Reads the spies A, with those properties, and B.
     void Load(const std::string& properties = "") {
-        ReadFormText("object Form: TForm\n object A: TSpy\n" + properties + "\n end\n object B: TSpy\n end\nend", *Form);
+        ReadFormText("object Form: TForm\n object A: TSpy\n" + properties + "\n end\n object B: TSpy\n end\nend",
+                     *Form);
         Log.Take();
     }
 

@@ -193,7 +193,8 @@ void TRYXIniCtrl::ReadStrings(const std::string& section, const std::string& ide
     ReadStringsExt(section, ident, strings, maxEntries_);
 }
 
-void TRYXIniCtrl::ReadStringsExt(const std::string& section, const std::string& ident, TStrings& strings, std::uint8_t count) {
+void TRYXIniCtrl::ReadStringsExt(const std::string& section, const std::string& ident, TStrings& strings,
+                                 std::uint8_t count) {
     const auto file = Open();
     const std::string name = GetSectionName(section);
     std::vector<std::string> lines;
@@ -209,7 +210,8 @@ void TRYXIniCtrl::WriteStrings(const std::string& section, const std::string& id
     WriteStringsExt(section, ident, strings, maxEntries_);
 }
 
-void TRYXIniCtrl::WriteStringsExt(const std::string& section, const std::string& ident, const TStrings& strings, std::uint8_t max) {
+void TRYXIniCtrl::WriteStringsExt(const std::string& section, const std::string& ident, const TStrings& strings,
+                                  std::uint8_t max) {
     const auto file = Open();
     const std::string name = GetSectionName(section);
     file->EraseSection(name);
