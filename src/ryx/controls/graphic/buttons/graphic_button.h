@@ -1,0 +1,212 @@
+#pragma once
+
+#include <ryx/controls/graphic/parts/auto_repeat.h>
+#include <ryx/foundation/containers/glyph.h>
+#include <ryx/foundation/controls/base_control.h>
+#include <ryx/foundation/styles/caption_effects.h>
+#include <ryx/foundation/styles/glyph_layout.h>
+
+#include <cstdint>
+
+namespace ryx {
+
+/// The base of the buttons that have no window: states, hot tracking, repeated clicks, option groups, the drop-down
+/// menu and accelerators. It paints nothing; a descendant paints a face for `State`, then calls `DrawGlyphAndText`.
+class RYX_API TRYXBaseGraphicButton : public TRYXBaseControl {
+    RYX_CLASS(TRYXBaseGraphicButton, TRYXBaseControl)
+
+public:
+    explicit TRYXBaseGraphicButton(const TInit& init);
+
+    TRYXButtonState State() const { return state_; }
+
+    /// Whether the pointer is on the button. Changing it fires `OnMouseEnter` or `OnMouseExit`.
+    bool MouseOver() const { return mouseOver_; }
+    void SetMouseOver(bool over);
+
+    /// Whether the pointer puts the button into `bsMouseOver`.
+    bool AllowMouseOver() const { return allowMouseOver_; }
+    void SetAllowMouseOver(bool allow) { allowMouseOver_ = allow; }
+
+    /// Whether the button answers the mouse only on its face, as `VerifyTransparency` outlines it.
+    bool AllowTransparency() const { return allowTransparency_; }
+    void SetAllowTransparency(bool allow) { allowTransparency_ = allow; }
+
+    bool Transparent() const { return transparent_; }
+    void SetTransparent(bool transparent);
+    bool CheckOptimized() override;
+
+    /// Setting it drops the `ImageList`, except while loading.
+    TBitmap& Glyph() { return glyph_.Glyph(); }
+    const TBitmap& Glyph() const { return glyph_.Glyph(); }
+    void SetGlyph(const TBitmap& bitmap);
+
+    TRYXNumGlyphs NumGlyphs() const { return glyph_.NumGlyphs(); }
+    void SetNumGlyphs(TRYXNumGlyphs count);
+
+    /// Whether the glyph is the button's own, and so is stored with it.
+    virtual bool IsCustom() const { return !ImageList(); }
+    bool HasIML() const { return !ImageList(); }
+
+    TRYXButtonLayout& ButtonLayout() { return layout_; }
+    const TRYXButtonLayout& ButtonLayout() const { return layout_; }
+    void SetButtonLayout(const TRYXButtonLayout& layout) { layout_.Assign(layout); }
+
+    TRYXFxCaption& FontFx() { return fontFx_; }
+    const TRYXFxCaption& FontFx() const { return fontFx_; }
+    void SetFontFx(const TRYXFxCaption& effects) { fontFx_.Assign(effects); }
+
+    bool MultiLine() const { return multiLine_; }
+    void SetMultiLine(bool wrap) { ChangeTo(multiLine_, wrap); }
+
+    /// With `EnterColorChange`, the colour of the caption while the button is hot or pressed.
+    TColor EnterColor() const { return enterColor_; }
+    void SetEnterColor(TColor color) { ChangeTo(enterColor_, color); }
+    bool EnterColorChange() const { return enterColorChange_; }
+    void SetEnterColorChange(bool change) { ChangeTo(enterColorChange_, change); }
+
+    /// Whether the hint window closes when the pointer leaves.
+    bool HideHint() const { return hideHint_; }
+    void SetHideHint(bool hide) { hideHint_ = hide; }
+
+    /// Clicks at the press and then every `RepeatingInterval` ms, a multiple of 50, instead of at the release.
+    bool RepeatedClick() const { return repeatedClick_; }
+    void SetRepeatedClick(bool repeat);
+    std::uint16_t RepeatingInterval() const { return repeatingInterval_; }
+    void SetRepeatingInterval(std::uint16_t interval) { repeatingInterval_ = interval; }
+
+    /// Of the siblings that share a `GroupIndex` other than 0, at most one is `Pressed`. Without `AllowAllUp`, only
+    /// pressing another releases it.
+    int GroupIndex() const { return groupIndex_; }
+    void SetGroupIndex(int index);
+    bool Pressed() const { return pressed_; }
+    void SetPressed(bool pressed);
+    bool AllowAllUp() const { return allowAllUp_; }
+    void SetAllowAllUp(bool allow);
+
+    /// A press opens this menu instead of clicking. Not owned, and dropped when it is freed.
+    TPopupMenu* DropDownMenu() const { return dropDownMenu_; }
+    void SetDropDownMenu(TPopupMenu* menu);
+
+    /// The menu opens below the button or, with `DropDownRight`, beside it; `DropDownIndent` moves it along that edge.
+    bool DropDownRight() const { return dropDownRight_; }
+    void SetDropDownRight(bool right) { ChangeTo(dropDownRight_, right); }
+    int DropDownIndent() const { return dropDownIndent_; }
+    void SetDropDownIndent(int indent) { ChangeTo(dropDownIndent_, indent); }
+
+    /// The menu opens only from an arrow at the right edge. The button grows by the arrow's width.
+    bool DropDownCombo() const { return dropDownCombo_; }
+    void SetDropDownCombo(bool combo);
+    int DropdownComboWidth() const { return comboWidth_; }
+    void SetDropdownComboWidth(int width);
+
+    /// Opens the menu, if there is one, and returns when it has closed.
+    void DropDown();
+    bool GetDroppedState() const { return state_ == TRYXButtonState::bsDropDownOpen; }
+
+    /// Fires before the menu opens.
+    TNotifyEvent OnDropDown;
+
+protected:
+    /// Enters a state, and repaints if that can change the look.
+    void StateChange(TRYXButtonState state);
+
+    /// Whether a point is on the face. Here the face is the whole button.
+    virtual bool VerifyTransparency(int x, int y);
+
+    /// Runs ten times a second while the button is hot, to catch a pointer that has left unannounced.
+    virtual void VerifyMouseOver(TObject* sender);
+
+    /// Here it calls `Click`.
+    virtual void DoRepeatedClick();
+
+    /// Whether the face has another colour, or another form, in `bsMouseOver` than in `bsUp`. If neither, and glyph and
+    /// caption stay the same too, hovering repaints nothing.
+    virtual bool ShapeButtonColorChange() const { return false; }
+    virtual bool HasHotFace() const { return false; }
+
+    /// Hears that `MouseOver` has changed, for a face that depends on it.
+    virtual void MouseOverChanged() {}
+
+    void DrawGlyphAndText(TCanvas& canvas, const TRect& rect);
+
+    TRYXGlyphStyle GlyphStyle() const { return glyph_.Style(); }
+    void SetGlyphStyle(TRYXGlyphStyle style) { glyph_.SetStyle(style); }
+
+    /// Whether the arrow of `DropDownCombo` shows, and where.
+    bool HasComboPart() const { return dropDownMenu_ && dropDownCombo_; }
+    TRect ComboRect() const;
+
+    /// How many pixels a pressed face moves, for the descendants that move it.
+    int DownOffset() const { return downOffset_; }
+    void SetDownOffset(int offset) { downOffset_ = offset; }
+
+    /// Tells the siblings in the group about this button.
+    void InformOptionSet();
+
+    /// Stores a value and, if it is a new one, calls `GetChange`.
+    template <class T>
+    void ChangeTo(T& field, std::type_identity_t<T> value) {
+        if (Store(field, value)) GetChange(nullptr);
+    }
+
+    void MouseEnter() override;
+    void MouseExit() override;
+    void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
+    void MouseMove(TShiftState shift, int x, int y) override;
+    void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
+
+    /// Takes the glyph from the image list.
+    void GetIMLChange(TObject* sender) override;
+    HPALETTE GetPalette() override;
+    void Dispatch(TMessage& message) override;
+    void Notification(TComponent* component, TOperation operation) override;
+    void BeforeDestruction() override;
+
+private:
+    void EnterState(TRYXButtonState state);
+    void SetStateDirectly(TRYXButtonState state);
+    bool LooksAlike(TRYXButtonState a, TRYXButtonState b) const;
+    bool HasHotGlyph() const;
+    void ShowChange();
+    bool IsOnFace(TPoint point);
+    bool IsPointerOnFace();
+    void Press();
+    void Release(bool inside);
+    void CancelPress();
+    void ExecuteRepeatedClick();
+    void SiblingPressed(const TMessage& message);
+    bool TakeAccelerator(char key);
+    void EnabledChanged();
+    void FontChange(TObject* sender);
+
+    TRYXGlyph glyph_;
+    TRYXButtonLayout layout_;
+    TRYXFxCaption fontFx_;
+    TRYXPoolTimer watch_{*this, {this, &TRYXBaseGraphicButton::VerifyMouseOver}};
+    TRYXAutoRepeat repeat_{*this, {this, &TRYXBaseGraphicButton::ExecuteRepeatedClick}};
+    TPopupMenu* dropDownMenu_ = nullptr;
+    TColor enterColor_ = clCaptionText;
+    int comboWidth_ = 12;
+    int downOffset_ = 0;
+    int dropDownIndent_ = 0;
+    int groupIndex_ = 0;
+    std::uint16_t repeatingInterval_ = 100;
+    TRYXButtonState state_ = TRYXButtonState::bsUp;
+    TRYXButtonState previousState_ = TRYXButtonState::bsUp;  ///< What the button returns to when it stops being hot.
+    bool allowAllUp_ = false;
+    bool allowMouseOver_ = false;
+    bool allowTransparency_ = true;
+    bool dropDownCombo_ = false;
+    bool dropDownRight_ = false;
+    bool enterColorChange_ = false;
+    bool held_ = false;  ///< A left press began on the button and has not ended.
+    bool hideHint_ = true;
+    bool mouseOver_ = false;
+    bool multiLine_ = false;
+    bool pressed_ = false;
+    bool repeatedClick_ = false;
+    bool transparent_ = false;
+};
+
+}  // namespace ryx
