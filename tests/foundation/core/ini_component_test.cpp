@@ -53,6 +53,16 @@ void TKeeperForm::Describe(TClassBuilder<TKeeperForm>& form) {
     form.Method("FormDestroy", &TKeeperForm::FormDestroy);
 }
 
+/// Its form file, derived_keeper_form.form, names B once more.
+class TDerivedKeeperForm : public TKeeperForm {
+    RYX_CLASS(TDerivedKeeperForm, TKeeperForm)
+
+public:
+    using TKeeperForm::TKeeperForm;
+};
+
+void TDerivedKeeperForm::Describe(TClassBuilder<TDerivedKeeperForm>&) {}
+
 class IniComponent : public testing::Test {
 protected:
     IniComponent() {
@@ -101,8 +111,9 @@ TEST_F(IniComponent, AHandlerChainedByOthersOutlivesTheComponent) {
 }
 
 TEST_F(IniComponent, BeingReadAgainHooksOnlyOnce) {
-    auto form = Load();
-    ReadFormText("inherited KeeperForm: TKeeperForm\n  inherited B: TKeeper\n  end\nend\n", *form);
+    auto form = Create<TDerivedKeeperForm>();
+    EXPECT_EQ(form->Component<TKeeper>("B").Section(), "Derived");
+    EXPECT_EQ(Log.Take(), "restore B, restore A, create");
     form.reset();
     EXPECT_EQ(Log.Take(), "save B, save A, destroy");
 }

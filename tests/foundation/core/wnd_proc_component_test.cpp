@@ -124,6 +124,30 @@ TEST_F(WndProcComponent, AfterTheWindowsEndOnlyTheFormHearsMore) {
     EXPECT_FALSE(Form->HandleAllocated());
 }
 
+TEST_F(WndProcComponent, OfAnMDIFrameTheClientIsHookedUnlessTheFrameIsAskedFor) {
+    Form->SetFormStyle(TFormStyle::fsMDIForm);
+    Load("Enabled = False");
+    Spy("A").SetUseFrame(true);
+    Spy("A").SetEnabled(true);
+    EXPECT_EQ(Ping(), "A, form");
+    SendMessageA(Form->ClientHandle(), kPing, 0, 0);
+    EXPECT_EQ(Log.Take(), "B");
+}
+
+TEST_F(WndProcComponent, AnMDIChildIsUnhookedWithItsWindowAndCanBeHookedAgain) {
+    const auto frame = Create<TForm>();
+    frame->SetFormStyle(TFormStyle::fsMDIForm);
+    Application().SetMainForm(frame.get());
+    Form->SetFormStyle(TFormStyle::fsMDIChild);
+    Load();
+
+    Form->DestroyHandle();
+    EXPECT_THAT(Log.Take(), testing::StartsWith("B destroy, A destroy, form destroy"));
+    Spy("A").Init();
+    EXPECT_EQ(Ping(), "A, form");
+    Form.reset();
+}
+
 TEST_F(WndProcComponent, NothingIsHookedInADesignerOrWithoutAWindow) {
     Form->SetDesigning(true);
     Load();

@@ -52,8 +52,8 @@ HWND TRYXWndProcComponent::GetOwnerHandle() const {
     if (!owner) return nullptr;
     try {
         HWND window = owner->Handle();
-        if (!window || ownerStyle_ != TFormStyle::fsMDIForm || useFrame_) return window;
-        return FindWindowExA(window, nullptr, "MDICLIENT", nullptr);
+        const TForm* form = GetOwnerForm();
+        return form && ownerStyle_ == TFormStyle::fsMDIForm && !useFrame_ ? form->ClientHandle() : window;
     } catch (const Exception&) {
         return nullptr;
     }
