@@ -92,7 +92,7 @@ void TWinControl::CreateWnd() {
     CreateParams(params);
     const bool child = params.Style & WS_CHILD;
     HWND parent = parent_ ? parent_->Handle() : parentWindow_;
-    if (!parent && child) throw EInvalidOperation("Control '" + Name() + "' has no parent window");
+    if (!parent && child && !IsTopLevel()) throw EInvalidOperation("Control '" + Name() + "' has no parent window");
     CreateWindowHandle(params, parent ? parent : Application().Handle());
     if (!handle_) return;
     ReadWindowBounds();
