@@ -1,6 +1,7 @@
 #include <ryx/package.h>
 
 #include <ryx/controls/graphic/register_classes.h>
+#include <ryx/foundation/containers/global_container.h>
 #include <ryx/foundation/core/ryx_application.h>
 #include <ryx/foundation/register_classes.h>
 #include <ryx/platform/ui/platform.h>
@@ -17,12 +18,14 @@ void Initialize() {
     StartPlatform();
     RegisterFoundationClasses();
     StartRYXApplication();
+    StartGlobalContainer();
     RegisterGraphicControls();
 }
 
 void Finalize() {
     if (runCount == 0 || --runCount > 0) return;
     FreeApplicationComponents();
+    StopGlobalContainer();
     StopRYXApplication();
     StopPlatform();
 }
