@@ -59,7 +59,7 @@ TEST(RegionFrames, RunAlongTheEdgeOfTheirRegionWithTheLightOnTheLeft) {
 
             std::vector<TColor> row;
             for (int x = 0; x < 80; ++x) {
-                if (picture.At(x, 24) != clWhite) row.push_back(picture.At(x, 24));
+                if (picture.At(x, 28) != clWhite) row.push_back(picture.At(x, 28));
             }
             ASSERT_FALSE(row.empty());
             EXPECT_EQ(row.front(), style == rbSingle ? clBlack : clYellow);
