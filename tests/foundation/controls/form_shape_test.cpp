@@ -2,9 +2,10 @@
 
 #include <ryx/foundation/base/one_instance.h>
 #include <ryx/foundation/containers/bitmap_list.h>
-#include <ryx/foundation/controls/base_control.h>
+#include <ryx/foundation/controls/graphic_control.h>
 #include <ryx/foundation/controls/panel.h>
 #include <ryx/foundation/shapes/region_makers.h>
+#include <ryx/platform/components/class_registry.h>
 #include <ryx/platform/ui/label.h>
 
 #include "support/test_bed.h"
@@ -28,7 +29,7 @@ bool Covers(TForm& form, TPoint point) {
 
 TSnapshot OnScreen(TForm& form, const TRect& area) {
     Pump();
-    return {TScreenDC(), area.Moved(form.ClientOrigin())};
+    return TSnapshot::OfScreen(area.Moved(form.ClientOrigin()));
 }
 
 /// No two neighbouring pixels are alike.
@@ -39,6 +40,25 @@ TBitmap Picture(TSize size, int blue) {
     }
     return TBitmap(pixels);
 }
+
+void MakeInvisible(TRYXSimplePanel& panel) {
+    panel.Bevel().SetMode(TRYXBevelMode::bmCustom);
+    panel.Bevel().SetStyleInner(TRYXBevelStyle::bvNone);
+    panel.Bevel().SetStyleOuter(TRYXBevelStyle::bvNone);
+    panel.SetTransparent(true);
+}
+
+/// Invisible only if the background that it is handed is the right one.
+class TPane : public TRYXGraphicControl {
+public:
+    using TRYXGraphicControl::TRYXGraphicControl;
+
+protected:
+    void Paint() override {
+        FillControl();
+        DrawBackground(Canvas(), ClientRect());
+    }
+};
 
 class FormShape : public TFormTest {
 protected:
@@ -131,11 +151,9 @@ TEST_F(FormShape, PaintsItsBorderOnlyOverAFill) {
 TEST_F(FormShape, TransparentChildrenShowWhatIsBehindThem) {
     auto& panel = Add<TRYXSimplePanel>({100, 80, 260, 200});
     auto& nested = Add<TRYXSimplePanel>(panel, {20, 30, 80, 90});
-    for (auto* control : {&panel, &nested}) {
-        control->Bevel().SetMode(TRYXBevelMode::bmWindows);
-        control->SetTransparent(true);
-    }
-    auto& graphic = Add<TRYXBaseGraphicControl>({60, 120, 90, 150});
+    MakeInvisible(panel);
+    MakeInvisible(nested);
+    auto& graphic = Add<TPane>({60, 120, 85, 150});
 
     const TRect middle(60, 60, 280, 220);
     const auto expectPicture = [&](const TBitmap& picture, const char* when) {
@@ -148,6 +166,7 @@ TEST_F(FormShape, TransparentChildrenShowWhatIsBehindThem) {
 
     panel.SetBounds(87, 71, 170, 130);
     nested.SetLeft(33);
+    graphic.SetTop(170);
     expectPicture(Picture({500, 400}, 1), "after a move");
 
     Shape.FillObject().SetBitmap(Picture({500, 400}, 2));
@@ -200,9 +219,9 @@ TEST(FormShapeFromFile, ABitmapGivesTheFormItsSizeOutlineAndBackground) {
     auto& panel = model->Add<TRYXSimplePanel>();
     panel.SetParent(model.get());
     panel.SetBounds(65, 50, 30, 20);
-    panel.Bevel().SetMode(TRYXBevelMode::bmWindows);
-    panel.SetTransparent(true);
+    MakeInvisible(panel);
 
+    RegisterClasses<TRYXSimplePanel>();
     const auto form = Create<TForm>();
     ReadFormText(FormText(*model), *form);
     form->Show();
