@@ -94,9 +94,10 @@ void TRYXCustomControl::Dispatch(TMessage& message) {
 
 void TRYXCustomControl::BackgroundChanged() {
     if (IsLoading()) return;
-    if (!CheckOptimized()) return Invalidate();
-    Repaint();
-    NotifyControls(CM_RYXBACKCHANGED);
+    const bool optimized = CheckOptimized();
+    optimized ? Repaint() : Invalidate();
+    // When the background has just gone, the children of a transparent control still show it.
+    if (optimized || transparent_) NotifyControls(CM_RYXBACKCHANGED);
 }
 
 /// After a move or a resize, another piece of the background lies behind the control and its transparent children.
