@@ -63,9 +63,10 @@ TEST(CompressedBlock, ACopyReachesBack4095BytesAndNoFurther) {
 }
 
 TEST(CompressedBlock, TheLastPositionsOfAFullBlockAreNotCopiedFrom) {
-    EXPECT_THAT(Block(std::string(32740, 'A') + "uvwxyzuvwxyz"), testing::Not(testing::EndsWith("uvwxyz")));
-    const std::string filler = std::string(32740, 'A') + std::string(28, 'B');
-    EXPECT_THAT(Block(filler + "uvwxyzuvwxyz"), testing::EndsWith("uvwxyz"));
+    // Eight full runs, so that the first "u" lies at 32767 and at 32768.
+    const std::string runs(32760, 'A');
+    EXPECT_THAT(Block(runs + "abcdefg" + "uvwuvw"), testing::EndsWith("u" + Hex("2000") + "vw" + Hex("0030")));
+    EXPECT_THAT(Block(runs + "abcdefgh" + "uvwuvw"), testing::EndsWith(Hex("0000") + "uvwuvw"));
 }
 
 TEST(CompressedStream, IsATotalAndBlocksOfAtMost32781Bytes) {
