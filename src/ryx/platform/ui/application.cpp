@@ -228,6 +228,8 @@ void TApplication::UpdateTaskBarButton() {
 
 void TApplication::Minimize() {
     if (IsIconic(handle_)) return;
+    HideHint();
+    ShowOwnedPopups(handle_, FALSE);
     ShowWindow(handle_, SW_MINIMIZE);
     OnMinimize(this);
 }
@@ -235,6 +237,7 @@ void TApplication::Minimize() {
 void TApplication::Restore() {
     if (!IsIconic(handle_)) return;
     ShowWindow(handle_, SW_RESTORE);
+    ShowOwnedPopups(handle_, TRUE);
     if (TForm* form = Screen().ActiveForm(); form && form->Showing()) form->SetFocus();
     OnRestore(this);
 }

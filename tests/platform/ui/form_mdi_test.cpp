@@ -1,0 +1,111 @@
+#include <ryx/platform/ui/form.h>
+
+#include <ryx/platform/ui/edit.h>
+#include <ryx/platform/ui/menu.h>
+#include <ryx/platform/ui/panel.h>
+#include <ryx/platform/ui/screen.h>
+
+#include "support/test_bed.h"
+
+namespace ryx::test {
+namespace {
+
+using enum TFormStyle;
+using testing::ElementsAre;
+
+class MDITest : public TFormTest {
+protected:
+    MDITest() { Form().SetFormStyle(fsMDIForm); }
+
+    TForm& AddChild() {
+        auto& child = Form().Add<TForm>();
+        child.SetFormStyle(fsMDIChild);
+        child.Add<TEdit>().SetParent(&child);
+        child.Show();
+        Pump();
+        return child;
+    }
+
+    TRect ClientArea() {
+        RECT area{};
+        GetWindowRect(Form().ClientHandle(), &area);
+        return TRect(area).Moved(-Form().ClientOrigin());
+    }
+};
+
+TEST_F(MDITest, TheClientTakesWhatAlignedControlsLeave) {
+    Add<TPanel>(Bounds(0, 0, 10, 30)).SetAlign(TAlign::alTop);
+    Form().SetClientSize({500, 200});
+    EXPECT_EQ(ClientArea(), TRect(0, 30, 500, 200));
+}
+
+TEST_F(MDITest, TheActiveChildFollowsTheFocusAndTheKeys) {
+    TForm& first = AddChild();
+    TForm& second = AddChild();
+    EXPECT_THAT(Form().MDIChildren(), ElementsAre(&first, &second));
+    EXPECT_EQ(GetParent(first.Handle()), Form().ClientHandle());
+    EXPECT_EQ(Form().ActiveMDIChild(), &second);
+    EXPECT_EQ(FindControl(GetFocus()), second.Controls()[0]);
+
+    second.OnDeactivate = Log.Handler("second left");
+    first.OnActivate = Log.Handler("first entered");
+    first.ActiveControl()->SetFocus();
+    EXPECT_EQ(Form().ActiveMDIChild(), &first);
+    EXPECT_EQ(Log.Take(), "second left, first entered");
+
+    TypeKeys({VK_CONTROL, VK_F6});
+    EXPECT_EQ(Screen().ActiveForm(), &second);
+
+    second.OnClose = [](TObject*, TCloseAction& action) { action = TCloseAction::caFree; };
+    TypeKeys({VK_CONTROL, VK_F4});
+    EXPECT_THAT(Form().MDIChildren(), ElementsAre(&first));
+    EXPECT_EQ(Form().ActiveMDIChild(), &first);
+    EXPECT_TRUE(first.Active());
+}
+
+TEST_F(MDITest, TilesAndCascades) {
+    const TForm& first = AddChild();
+    const TForm& second = AddChild();
+    Form().Tile(TTileMode::tbVertical);
+    EXPECT_EQ(first.Top(), second.Top());
+    EXPECT_FALSE(first.BoundsRect().Intersects(second.BoundsRect()));
+    Form().Cascade();
+    EXPECT_NE(first.Top(), second.Top());
+    EXPECT_TRUE(first.BoundsRect().Intersects(second.BoundsRect()));
+}
+
+TEST_F(MDITest, TheFramesMenuServesAMaximizedChild) {
+    auto& bar = Add<TMainMenu>();
+    TMenuItem& item = bar.AddItem("Run", Log.Handler("run"));
+    Form().SetMenu(&bar);
+    AddChild().SetWindowState(TWindowState::wsMaximized);
+    const int entries = GetMenuItemCount(bar.Handle());
+    item.SetShortCut(ShortCut(VK_F9));
+    EXPECT_GT(entries, 1);
+    EXPECT_EQ(GetMenuItemCount(bar.Handle()), entries);
+    EXPECT_EQ(GetMenuItemID(bar.Handle(), 1), item.Command());
+    TypeKey(VK_F9);
+    EXPECT_EQ(Log.Take(), "run");
+}
+
+TEST_F(MDITest, ChildrenOutlastANewFrameWindowAndHaveASayInClosing) {
+    TForm& child = AddChild();
+    Form().RecreateWnd();
+    EXPECT_TRUE(IsWindowVisible(child.ExistingHandle()));
+
+    child.OnCloseQuery = [](TObject*, bool& canClose) { canClose = false; };
+    Form().Close();
+    EXPECT_TRUE(Form().Visible());
+
+    child.SetFormStyle(fsNormal);
+    EXPECT_EQ(Form().ActiveMDIChild(), nullptr);
+    EXPECT_EQ(GetAncestor(child.Handle(), GA_ROOT), child.Handle());
+}
+
+TEST_F(MDITest, AChildNeedsAFrame) {
+    Form().SetFormStyle(fsNormal);
+    EXPECT_THROW(AddChild(), EInvalidOperation);
+}
+
+}  // namespace
+}  // namespace ryx::test

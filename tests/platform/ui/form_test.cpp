@@ -1,0 +1,240 @@
+#include <ryx/platform/ui/form.h>
+
+#include <ryx/platform/ui/application.h>
+#include <ryx/platform/ui/button.h>
+#include <ryx/platform/ui/edit.h>
+#include <ryx/platform/ui/panel.h>
+#include <ryx/platform/ui/screen.h>
+
+#include "support/test_bed.h"
+
+namespace ryx::test {
+namespace {
+
+using enum TCloseAction;
+using enum TFormBorderStyle;
+
+class TLoginForm : public TForm {
+    RYX_CLASS(TLoginForm, TForm)
+
+public:
+    using TForm::TForm;
+
+    std::size_t ControlsAtCreation = 0;
+
+private:
+    void Created() { ControlsAtCreation = Controls().size(); }
+    void Check() {
+        if (Component<TEdit>("Password").Text() != "ok") SetModalResult(mrNone);
+    }
+};
+
+void TLoginForm::Describe(TClassBuilder<TLoginForm>& form) {
+    form.Method("Created", &TLoginForm::Created);
+    form.Method("Check", &TLoginForm::Check);
+}
+
+class FormTest : public TFormTest {
+protected:
+    TForm& AddForm() { return Form().Add<TForm>(); }
+
+    void LogEvents(TForm& form) {
+        form.OnShow = Log.Handler("show");
+        form.OnActivate = Log.Handler("activate");
+        form.OnCloseQuery = Log.Handler("query");
+        form.OnClose = Log.Handler("close");
+        form.OnHide = Log.Handler("hide");
+        form.OnDestroy = Log.Handler("destroy");
+    }
+};
+
+TEST_F(FormTest, EachBorderStyleHasItsFrameAndKnowsItBeforeItHasAWindow) {
+    constexpr DWORD kBoxes = WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
+    const std::tuple<TFormBorderStyle, DWORD, DWORD> cases[] = {
+        {bsNone, 0, 0},
+        {bsSingle, WS_CAPTION | kBoxes, 0},
+        {bsSizeable, WS_CAPTION | WS_THICKFRAME | kBoxes, 0},
+        {bsDialog, WS_CAPTION, WS_EX_DLGMODALFRAME},
+        {bsToolWindow, WS_CAPTION, WS_EX_TOOLWINDOW},
+        {bsSizeToolWin, WS_CAPTION | WS_THICKFRAME, WS_EX_TOOLWINDOW},
+    };
+    for (const auto& [border, style, exStyle] : cases) {
+        SCOPED_TRACE(EnumName(border));
+        TForm& form = AddForm();
+        form.SetBorderStyle(border);
+        form.SetClientSize({200, 100});
+        form.Show();
+        EXPECT_EQ(form.ClientRect(), TRect(0, 0, 200, 100));
+        EXPECT_EQ(GetWindowLongA(form.Handle(), GWL_STYLE) & (WS_CAPTION | WS_THICKFRAME | kBoxes), style);
+        EXPECT_EQ(GetWindowLongA(form.Handle(), GWL_EXSTYLE) & (WS_EX_DLGMODALFRAME | WS_EX_TOOLWINDOW), exStyle);
+    }
+}
+
+TEST_F(FormTest, FiresItsEventsInOrderAndIsNotShownAgainByANewWindow) {
+    TForm& form = AddForm();
+    LogEvents(form);
+    form.Show();
+    EXPECT_EQ(Log.Take(), "show, activate");
+    form.OnActivate = nullptr;
+    form.SetBorderStyle(bsDialog);
+    Pump();
+    EXPECT_EQ(Log.Take(), "");
+    EXPECT_TRUE(form.Active());
+    SendMessageA(form.Handle(), WM_SYSCOMMAND, SC_CLOSE, 0);
+    form.Free();
+    EXPECT_EQ(Log.Take(), "query, close, hide, destroy");
+}
+
+TEST_F(FormTest, ClosesAsOnCloseSays) {
+    const auto closedWith = [this](TCloseAction chosen) {
+        const TWeakPtr<TForm> form = &AddForm();
+        form->OnClose = [chosen](TObject*, TCloseAction& action) { action = chosen; };
+        form->Show();
+        form->Close();
+        Pump();
+        return form;
+    };
+    EXPECT_TRUE(closedWith(caNone)->Visible());
+    EXPECT_FALSE(closedWith(caHide)->Visible());
+    EXPECT_TRUE(IsIconic(closedWith(caMinimize)->Handle()));
+    EXPECT_FALSE(closedWith(caFree));
+}
+
+TEST_F(FormTest, AModalFormDisablesTheOthersAndEndsWhenItMay) {
+    TForm& dialog = AddForm();
+    LogEvents(dialog);
+    int queries = 0;
+    dialog.OnCloseQuery = [&](TObject*, bool& canClose) {
+        Log.Add("query " + std::to_string(dialog.ModalResult()));
+        canClose = ++queries > 1;
+        if (!canClose) PostMessageA(dialog.Handle(), WM_CLOSE, 0, 0);
+    };
+    const TModalAnswer answer([&](HWND) {
+        EXPECT_FALSE(IsWindowEnabled(Form().Handle()));
+        EXPECT_THROW(dialog.ShowModal(), EInvalidOperation);
+        dialog.SetModalResult(mrYes);
+    });
+    EXPECT_EQ(dialog.ShowModal(), mrCancel);
+    EXPECT_EQ(Log.Take(), "show, activate, query 6, query 2, close, hide");
+    EXPECT_TRUE(IsWindowEnabled(Form().Handle()));
+    EXPECT_TRUE(Form().Active());
+}
+
+TEST_F(FormTest, AModalFormEndsWhenItIsFreedOrTheApplicationEnds) {
+    const std::function<void(HWND)> ways[] = {[](HWND window) { FindControl(window)->Free(); },
+                                              [](HWND) { Application().Terminate(); }};
+    for (const auto& end : ways) {
+        const TModalAnswer answer(end);
+        EXPECT_EQ(AddForm().ShowModal(), mrCancel);
+        EXPECT_TRUE(IsWindowEnabled(Form().Handle()));
+    }
+}
+
+TEST_F(FormTest, MayBeFreedFromAnyOfItsHandlers) {
+    const std::function<void(TForm&, TEvent<void()>)> hooks[] = {
+        [](TForm& form, const auto& free) { form.OnResize = free; },
+        [](TForm& form, const auto& free) { form.OnShow = free; },
+        [](TForm& form, const auto& free) { form.OnActivate = free; },
+        [](TForm& form, const auto& free) { form.OnPaint = free; },
+        [](TForm& form, const auto& free) { form.Component<TEdit>("Edit").OnEnter = free; },
+        [](TForm& form, const auto& free) { form.OnCloseQuery = free; },
+        [](TForm& form, const auto& free) { form.OnClose = free; },
+        [](TForm& form, const auto& free) { form.OnHide = free; },
+    };
+    for (const auto& hook : hooks) {
+        SCOPED_TRACE(&hook - hooks);
+        const TWeakPtr<TForm> form = &AddForm();
+        auto& edit = form->Add<TEdit>();
+        edit.SetName("Edit");
+        edit.SetParent(form);
+        hook(*form, [&form] { form->Free(); });
+        form->Show();
+        Pump();
+        if (form) form->Close();
+        EXPECT_FALSE(form);
+        EXPECT_EQ(Screen().Forms().size(), 1U);
+    }
+}
+
+TEST_F(FormTest, GoesOnAfterExceptionsInItsHandlers) {
+    TForm& form = AddForm();
+    const auto failure = [](const char* text) { return [text] { throw Exception(text); }; };
+    form.OnShow = failure("show");
+    form.OnPaint = failure("paint");
+    form.OnCloseQuery = failure("query");
+    form.OnDestroy = failure("destroy");
+    const auto life = [&] {
+        form.Show();
+        Pump();
+        SendMessageA(form.Handle(), WM_CLOSE, 0, 0);
+        EXPECT_TRUE(IsWindowVisible(form.Handle()));
+        form.Free();
+    };
+    EXPECT_EQ(ReportedErrors(life), "show, paint, query, destroy");
+}
+
+TEST_F(FormTest, LoadsItsEmbeddedFileScaledAndRunsAsADialog) {
+    const auto login = Create<TLoginForm>();
+    EXPECT_EQ(login->ControlsAtCreation, 3U);
+    EXPECT_EQ(login->Component<TButton>("Ok").BoundsRect(), Bounds(20, 100, 150, 50));
+
+    const TModalAnswer answer([&](HWND) {
+        TypeKey(VK_RETURN);
+        EXPECT_EQ(login->ModalResult(), mrNone);
+        TypeText("ok");
+        TypeKey(VK_RETURN);
+    });
+    EXPECT_EQ(login->ShowModal(), mrOk);
+    EXPECT_EQ(login->ClientRect(), TRect(0, 0, 400, 160));
+    EXPECT_EQ(login->Left(), (Screen().Width() - login->Width()) / 2);
+}
+
+TEST_F(FormTest, BoundsSetAfterThePositionWin) {
+    TForm& form = AddForm();
+    form.SetPosition(TPosition::poDefault);
+    form.SetBounds(300, 310, 220, 130);
+    form.Show();
+    EXPECT_EQ(form.BoundsRect(), Bounds(300, 310, 220, 130));
+}
+
+TEST_F(FormTest, CanBeAChildControl) {
+    auto& panel = Add<TPanel>(Bounds(10, 10, 200, 100));
+    TForm& inner = AddForm();
+    auto& edit = inner.Add<TEdit>();
+    edit.SetParent(&inner);
+    inner.Show();
+    inner.SetParent(&panel);
+    inner.SetAlign(TAlign::alClient);
+    EXPECT_EQ(GetParent(inner.Handle()), panel.Handle());
+    EXPECT_EQ(inner.ClientRect(), TRect(0, 0, 198, 98));
+
+    Click(edit);
+    EXPECT_EQ(Form().ActiveControl(), &edit);
+    EXPECT_EQ(Screen().ActiveForm(), &Form());
+    inner.Hide();
+    EXPECT_FALSE(IsWindowVisible(edit.Handle()));
+}
+
+TEST_F(FormTest, ShowsItsOwnIconElseTheApplications) {
+    const auto shown = [this] { return FromParam<HICON>(SendMessageA(Form().Handle(), WM_GETICON, ICON_BIG, 0)); };
+    Application().Icon().SetHandle(LoadIconA(nullptr, IDI_WARNING));
+    Form().Icon().SetHandle(LoadIconA(nullptr, IDI_QUESTION));
+    EXPECT_EQ(shown(), Form().Icon().Handle());
+    EXPECT_FALSE(RoundTrip(Form())->Icon().Empty());
+    Form().Icon().Clear();
+    EXPECT_EQ(shown(), Application().Icon().Handle());
+}
+
+TEST_F(FormTest, F1AsksForTheNearestHelpContext) {
+    Application().OnHelp = [this](UINT, ULONG_PTR context, bool& callHelp) {
+        Log.Add(std::to_string(context));
+        callHelp = false;
+    };
+    Form().SetHelpContext(7);
+    Add<TEdit>().SetFocus();
+    TypeKey(VK_F1);
+    EXPECT_EQ(Log.Take(), "7");
+}
+
+}  // namespace
+}  // namespace ryx::test

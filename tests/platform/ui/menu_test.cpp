@@ -1,0 +1,165 @@
+#include <ryx/platform/ui/menu.h>
+
+#include <ryx/platform/ui/application.h>
+#include <ryx/platform/ui/edit.h>
+
+#include "support/test_bed.h"
+
+namespace ryx::test {
+namespace {
+
+using enum TShiftKey;
+
+/// What Windows would show: "*" marks a checked entry, "~" a grey one, and brackets hold a submenu.
+std::string Entries(HMENU menu) {
+    std::string entries;
+    for (int i = 0; i < GetMenuItemCount(menu); ++i) {
+        std::array<char, 64> text{};
+        GetMenuStringA(menu, i, text.data(), text.size(), MF_BYPOSITION);
+        const UINT state = GetMenuState(menu, i, MF_BYPOSITION);
+        HMENU below = GetSubMenu(menu, i);
+        entries += i > 0 ? ", " : "";
+        if (below) {
+            entries += text.data() + ("[" + Entries(below) + "]");
+        } else if (state & MF_SEPARATOR) {
+            entries += "---";
+        } else {
+            entries += std::string(state & MF_CHECKED ? "*" : "") + (state & MF_GRAYED ? "~" : "") + text.data();
+        }
+    }
+    return entries;
+}
+
+class MenuTest : public TFormTest {
+protected:
+    TMainMenu& Bar = Add<TMainMenu>();
+    TPopupMenu& Popup = Add<TPopupMenu>();
+};
+
+TEST(ShortCuts, HaveANumberAndAText) {
+    const std::tuple<WORD, TShiftState, int, const char*> cases[] = {
+        {'S', {ssCtrl}, 0x4053, "Ctrl+S"},
+        {VK_F12, {ssAlt, ssCtrl, ssShift}, 0xE07B, "Shift+Ctrl+Alt+F12"},
+        {VK_DELETE, {}, 0x002E, "Del"},
+        {0, {}, 0, ""},
+    };
+    for (const auto& [key, shift, number, text] : cases) {
+        const TShortCut shortCut = ShortCut(key, shift);
+        EXPECT_EQ(static_cast<int>(shortCut), number);
+        EXPECT_EQ(ShortCutToText(shortCut), text);
+        EXPECT_EQ(ShortCutToKey(shortCut).Key, key);
+        EXPECT_EQ(ShortCutToKey(shortCut).Shift, shift);
+    }
+}
+
+TEST_F(MenuTest, WindowsMenuFollowsTheItems) {
+    Form().SetMenu(&Bar);
+    TMenuItem& file = Bar.AddItem("File");
+    TMenuItem& open = file.AddItem("Open");
+    file.AddItem("-");
+    TMenuItem& recent = file.AddItem("Recent");
+    TMenuItem& first = recent.AddItem("1");
+    open.SetShortCut(ShortCut('O', {ssCtrl}));
+    first.SetChecked(true);
+    EXPECT_EQ(Entries(GetMenu(Form().Handle())), "File[Open\tCtrl+O, ---, Recent[*1]]");
+
+    open.SetVisible(false);
+    first.Free();
+    recent.SetEnabled(false);
+    Form().RecreateWnd();
+    EXPECT_EQ(Entries(GetMenu(Form().Handle())), "File[---, ~Recent]");
+
+    const TWeakPtr<TMenuItem> inner = &recent;
+    Bar.Free();
+    EXPECT_EQ(GetMenu(Form().Handle()), nullptr);
+    EXPECT_FALSE(inner);
+}
+
+TEST_F(MenuTest, RadioItemsExcludeEachOtherWithinAGroup) {
+    for (const char* caption : {"a", "b", "other"}) Popup.AddItem(caption).SetRadioItem(true);
+    Popup.Items()[2]->SetGroupIndex(1);
+    for (TMenuItem* item : Popup.Items()) item->SetChecked(true);
+    EXPECT_EQ(Entries(Popup.Handle()), "a, *b, *other");
+}
+
+TEST_F(MenuTest, RefusesAnItemTwiceOrInsideItself) {
+    TMenuItem& outer = Popup.AddItem("outer");
+    TMenuItem& inner = outer.AddItem("inner");
+    EXPECT_THROW(Bar.Root().Append(inner), EInvalidOperation);
+    Popup.Root().Remove(outer);
+    EXPECT_THROW(inner.Append(outer), EInvalidOperation);
+    EXPECT_THROW(Bar.Root().Insert(1, outer), EListError);
+}
+
+TEST_F(MenuTest, TheUserChoosesFromTheBar) {
+    Form().SetMenu(&Bar);
+    TMenuItem& file = Bar.AddItem("&File", Log.Handler("opening"));
+    file.AddItem("&Quit", Log.Handler("quit")).SetHint("short|Leaves");
+    Application().OnHint = [this] { Log.Add("'" + Application().Hint() + "'"); };
+    {
+        const TPumpPause pause;
+        TypeKeys({VK_MENU, 'F'});
+        TypeKey(VK_RETURN);
+    }
+    Pump();
+    Application().OnHint = nullptr;
+    EXPECT_EQ(Log.Take(), "opening, 'Leaves', '', quit");
+}
+
+TEST_F(MenuTest, APopupsCommandArrivesAfterItHasClosedAndMayFreeIt) {
+    const TWeakPtr<TPopupMenu> menu = &Popup;
+    Popup.AddItem("&Remove", [&] { menu->Free(); });
+    Popup.OnPopup = Log.Handler("popup");
+    const TModalAnswer answer([](HWND) { TypeKey('R'); });
+    Popup.Popup(200, 200);
+    EXPECT_EQ(Log.Take(), "popup");
+    EXPECT_TRUE(menu);
+    Pump();
+    EXPECT_FALSE(menu);
+}
+
+TEST_F(MenuTest, ShortCutsGoToTheNearestEnabledItem) {
+    auto& edit = Add<TEdit>(Bounds(10, 10, 80, 21));
+    edit.SetPopupMenu(&Popup);
+    edit.OnKeyDown = Log.Handler("key");
+    edit.SetFocus();
+    Form().SetMenu(&Bar);
+    TMenuItem& nearest = Popup.AddItem("", Log.Handler("popup"));
+    TMenuItem& head = Bar.AddItem("Edit");
+    TMenuItem& inBar = head.AddItem("", Log.Handler("bar"));
+    for (TMenuItem* item : {&nearest, &inBar}) item->SetShortCut(ShortCut(VK_F5));
+
+    TypeKey(VK_F5);
+    nearest.SetEnabled(false);
+    TypeKey(VK_F5);
+    head.OnClick = [&] { inBar.SetEnabled(false); };
+    TypeKey(VK_F5);
+    EXPECT_EQ(Log.Take(), "popup, bar, key");
+}
+
+TEST_F(MenuTest, ItemsSurviveAFormFileAndTheBarLeavesTheClientSizeAlone) {
+    const auto form = Create<TForm>();
+    ReadFormText(R"(object Main: TForm
+  ClientHeight = 100
+  ClientWidth = 200
+  Menu = Bar
+  object Bar: TMainMenu
+    object FileItem: TMenuItem
+      Caption = 'File'
+      object Save: TMenuItem
+        Caption = 'Save'
+        Checked = True
+        ShortCut = 16467
+      end
+    end
+  end
+end)",
+                 *form);
+    const auto copy = RoundTrip(*form);
+    copy->Show();
+    EXPECT_EQ(Entries(GetMenu(copy->Handle())), "File[*Save\tCtrl+S]");
+    EXPECT_EQ(copy->ClientRect(), TRect(0, 0, 200, 100));
+}
+
+}  // namespace
+}  // namespace ryx::test
