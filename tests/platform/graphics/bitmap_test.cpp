@@ -76,6 +76,13 @@ TEST(Bitmap, DrawsWithoutItsBottomLeftColourWhenTransparent) {
     EXPECT_TRUE(LooksLike(target, "GRG GGB"));
 }
 
+TEST(Bitmap, ShowsWhatIsDrawnAfterItWasSharedAndDormant) {
+    TBitmap bitmap = BitmapOf("RG");
+    TBitmap(bitmap).Dormant();
+    bitmap.Canvas().SetPixel(0, 0, clBlue);
+    EXPECT_TRUE(LooksLike(bitmap, "BG"));
+}
+
 TEST(Bitmap, ComesBackFromAStreamAndFromSleepInItsFormat) {
     for (const TPixelFormat format : {pf1bit, pf4bit, pf8bit, pf24bit, pf32bit}) {
         TBitmap bitmap = BitmapOf("#WW W#W");

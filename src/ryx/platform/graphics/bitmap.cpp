@@ -98,6 +98,7 @@ void TBitmap::DetachCanvas() const {
 
 TBitmapImage& TBitmap::OwnImage() {
     if (image_.use_count() > 1) image_ = image_->Copy(image_->Layout());
+    image_->DropCopy();
     return *image_;
 }
 
@@ -221,7 +222,7 @@ void TBitmap::SetPalette(TOwnedPalette palette) {
 
 void TBitmap::Dormant() {
     // Another bitmap that shares the image may have given its handle out.
-    if (image_.use_count() == 1) image_->Sleep();
+    image_.use_count() == 1 ? image_->Sleep() : image_->KeepCopy();
 }
 
 void TBitmap::LoadFromStream(TStream& stream) {

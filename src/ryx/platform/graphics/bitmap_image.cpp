@@ -128,9 +128,16 @@ void TBitmapImage::Wake() {
 
 void TBitmapImage::Sleep() {
     EndLease();
-    if (!handle_) return;
-    sleeping_ = ToDib(layout_.BitCount == kDeviceBits ? 24 : layout_.BitCount);
+    KeepCopy();
     handle_ = TOwnedBitmap();
+}
+
+void TBitmapImage::KeepCopy() {
+    if (handle_ && !sleeping_) sleeping_ = ToDib(layout_.BitCount == kDeviceBits ? 24 : layout_.BitCount);
+}
+
+void TBitmapImage::DropCopy() {
+    if (handle_) sleeping_.reset();
 }
 
 HBITMAP TBitmapImage::Handle() {

@@ -56,6 +56,11 @@ public:
     /// Moves the pixels back into plain memory.
     void Sleep();
 
+    /// Keeps the handle, and a copy of the pixels in plain memory, which is much faster to read. Whoever writes to the
+    /// image must drop the copy first.
+    void KeepCopy();
+    void DropCopy();
+
 private:
     void LeaseEnded() override;
     bool IsLeaseLocked() const override;
