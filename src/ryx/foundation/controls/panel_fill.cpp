@@ -35,7 +35,7 @@ void TRYXCustomPanelFill::Dispatch(TMessage& message) {
         case CM_FONTCHANGED: SetParentFont(false); return GetChange(&fontFx_);
         case CM_COLORCHANGED:
             // The colour is a part of the background where the fill leaves gaps.
-            if (fillObject_.GetTransparent() || fillObject_.Style() == TRYXFillStyle::sfBrush) GetChange(&fillObject_);
+            if (!HasGradient() && !fillObject_.GetEmpty()) GetChange(&fillObject_);
             return;
         default: return;
     }
