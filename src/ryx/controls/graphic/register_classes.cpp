@@ -1,11 +1,13 @@
 #include <ryx/controls/graphic/register_classes.h>
 
+#include <ryx/controls/graphic/buttons/speed_button.h>
 #include <ryx/platform/components/class_registry.h>
 
 namespace ryx {
 
 void RegisterGraphicControls() {
     // A line for each family, in no particular order.
+    RegisterClasses<TRYXSpeedButton, TRYXOfficeButton, TRYXExplorerButton>();
 }
 
 }  // namespace ryx

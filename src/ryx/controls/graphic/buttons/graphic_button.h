@@ -164,21 +164,30 @@ protected:
     void BeforeDestruction() override;
 
 private:
+    void FontChange(TObject* sender);
+    void ShowChange();
+
     void EnterState(TRYXButtonState state);
-    void SetStateDirectly(TRYXButtonState state);
+    /// The state without the pointer, and the way straight into it.
+    TRYXButtonState RestingState() const;
+    void Rest();
     bool LooksAlike(TRYXButtonState a, TRYXButtonState b) const;
     bool HasHotGlyph() const;
-    void ShowChange();
+    void EnabledChanged();
+
     bool IsOnFace(TPoint point);
     bool IsPointerOnFace();
+    TRYXButtonState StateAfterMove(bool inside) const;
+
     void Press();
-    void Release(bool inside);
+    void ReleaseOnFace();
+    void EndHold();
     void CancelPress();
     void ExecuteRepeatedClick();
+    bool TakeAccelerator(WPARAM key);
+    void ClickAsIfHot();
     void SiblingPressed(const TMessage& message);
-    bool TakeAccelerator(char key);
-    void EnabledChanged();
-    void FontChange(TObject* sender);
+    void ShowMenu();
 
     TRYXGlyph glyph_;
     TRYXButtonLayout layout_;

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <ryx/controls/graphic/buttons/glyph_kind.h>
+#include <ryx/controls/graphic/buttons/graphic_button.h>
+
+namespace ryx {
+
+/// A rectangular graphic button in one of the button styles.
+class RYX_API TRYXCustomSpeedButton : public TRYXBaseGraphicButton {
+    RYX_CLASS(TRYXCustomSpeedButton, TRYXBaseGraphicButton)
+
+public:
+    explicit TRYXCustomSpeedButton(const TInit& init);
+
+    /// A style also decides whether the glyph is grey until the button is hot, and the explorer styles make the button
+    /// transparent.
+    TRYXUserButtonStyle Style() const { return style_; }
+    void SetStyle(TRYXUserButtonStyle style);
+
+    /// A built-in picture takes the place of the glyph and of the image list.
+    TRYXGlyphKind GlyphKind() const { return glyphKind_; }
+    void SetGlyphKind(TRYXGlyphKind kind);
+
+    bool IsCustom() const override { return !ImageList() || glyphKind_ != TRYXGlyphKind::gkCustom; }
+
+protected:
+    /// Whether the style by itself shows the glyph grey until the button is hot.
+    bool StyleGreysGlyph() const;
+
+    void Paint() override;
+    void GetIMLChange(TObject* sender) override;
+    bool HasHotFace() const override;
+    void MouseOverChanged() override;
+
+private:
+    int FrameWidth() const;
+    void DrawFace(const TRect& rect, TRYXButtonState state);
+    void DrawComboPart();
+
+    TRYXUserButtonStyle style_ = TRYXUserButtonStyle::ubsAutoDetect;
+    TRYXGlyphKind glyphKind_ = TRYXGlyphKind::gkCustom;
+};
+
+/// A tool button with a raised face.
+class RYX_API TRYXSpeedButton : public TRYXCustomSpeedButton {
+    RYX_CLASS(TRYXSpeedButton, TRYXCustomSpeedButton)
+
+public:
+    explicit TRYXSpeedButton(const TInit& init) : TRYXCustomSpeedButton(init) {}
+};
+
+/// A tool button that is flat until the pointer is on it.
+class RYX_API TRYXOfficeButton : public TRYXCustomSpeedButton {
+    RYX_CLASS(TRYXOfficeButton, TRYXCustomSpeedButton)
+
+public:
+    explicit TRYXOfficeButton(const TInit& init);
+};
+
+/// A large, flat, transparent tool button, whose glyph takes on colour under the pointer.
+class RYX_API TRYXExplorerButton : public TRYXOfficeButton {
+    RYX_CLASS(TRYXExplorerButton, TRYXOfficeButton)
+
+public:
+    explicit TRYXExplorerButton(const TInit& init);
+
+    /// Whether the glyph is grey until the button is hot. Setting `Style` sets this too.
+    bool UnColorMain() const { return GlyphStyle() == TRYXGlyphStyle::gsExplorer; }
+    void SetUnColorMain(bool grey);
+
+protected:
+    void DefineProperties(TFiler& filer) override;
+};
+
+}  // namespace ryx
