@@ -29,6 +29,22 @@ TEST(Masks, MayReplaceTheBitmapItself) {
     EXPECT_TRUE(LooksLike(bitmap, "B#"));
 }
 
+TEST(Masks, AndGreyPicturesCoverALargeBitmapOfOddSize) {
+    TBitmap source(TPixels({301, 50}, ToPixel(clFuchsia)));
+    const TRect spot(290, 7, 301, 50);
+    source.Canvas().Brush().SetColor(clRed);
+    source.Canvas().FillRect(spot);
+    TBitmap mask;
+    TBitmap image;
+    TBitmap grey;
+    RYXBmpCreateMasks(source, mask, image, clFuchsia);
+    RYXBmpCreateGrayscale(grey, source);
+    for (const auto& [result, color] : {std::pair{mask, clBlack}, {image, clRed}, {grey, clGray}}) {
+        EXPECT_EQ(TSnapshot(result).BoundsOf(color), spot);
+        EXPECT_EQ(TSnapshot(result).Count(color), 11 * 43);
+    }
+}
+
 TEST(DisabledPicture, EmbossesTheBlackPixelsOnTheTransparentColour) {
     TBitmap dest(TSize{4, 3});
     RYXBmpDrawDisabledState(dest, BitmapOf("#R M#"), 1, 0);

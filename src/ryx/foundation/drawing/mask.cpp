@@ -1,7 +1,9 @@
 #include <ryx/foundation/drawing/mask.h>
 
-#include <ryx/foundation/drawing/palette.h>
+#include <ryx/foundation/drawing/pixel_band.h>
 #include <ryx/platform/runtime/numbers.h>
+
+#include <climits>
 
 namespace ryx {
 namespace {
@@ -19,14 +21,21 @@ int Brightness(TPixel pixel) {
     return static_cast<int>((pixel & 0xFF) + (pixel >> 8 & 0xFF) + (pixel >> 16 & 0xFF));
 }
 
-int AverageBrightness(const TPixels& pixels, TPixel ignored) {
+TPixel ToneOf(int aboveAverage, TPixel highlight, TPixel shadow) {
+    if (aboveAverage > kWhiteAbove) return kWhite;
+    if (aboveAverage > kHighlightAbove) return highlight;
+    return aboveAverage > kShadowAbove ? shadow : kBlack;
+}
+
+int AverageBrightness(TPixelBand& band, HDC picture, TPixel ignored) {
     std::int64_t sum = 0;
     int count = 0;
-    for (const TPixel pixel : pixels.All()) {
-        if (pixel == ignored) continue;
-        sum += Brightness(pixel);
-        ++count;
-    }
+    band.ForEachRow(picture, {}, nullptr, [&](std::span<TPixel> row, int) {
+        int rowSum = 0;
+        for (const TPixel pixel : row) rowSum += pixel != ignored ? Brightness(pixel) : 0;
+        sum += rowSum;
+        count += static_cast<int>(std::ssize(row) - std::ranges::count(row, ignored));
+    });
     return count > 0 ? Round(static_cast<long double>(sum) / count) : 0;
 }
 
@@ -41,28 +50,64 @@ void Stamp(TPixels& target, const TPixels& shape, TPoint at, TColor color) {
     }
 }
 
-void Blacken(TBitmap& image, const TBitmap& whereWhite) {
-    HDC dc = image.Canvas().Handle();
-    const TDCSetting background(dc, SetBkColor, ColorToRGB(clBlack));
-    const TDCSetting foreground(dc, SetTextColor, ColorToRGB(clWhite));
-    BitBlt(dc, 0, 0, image.Width(), image.Height(), whereWhite.Canvas().SourceHandle(), 0, 0, SRCAND);
+/// Blackens those of up to eight pixels that are transparent, and returns a bit for each of them, from the top one.
+std::uint8_t CutOutOctet(std::span<TPixel> octet, TPixel transparent) {
+    unsigned bits = 0;
+    for (TPixel& pixel : octet) {
+        const bool cut = pixel == transparent;
+        bits = bits << 1 | (cut ? 1 : 0);
+        pixel = cut ? kBlack : pixel;
+    }
+    return static_cast<std::uint8_t>(bits << (CHAR_BIT - octet.size()));
+}
+
+void CutOutRow(std::span<TPixel> row, TPixel transparent, std::uint8_t* maskBits) {
+    for (; row.size() > CHAR_BIT; row = row.subspan(CHAR_BIT))
+        *maskBits++ = CutOutOctet(row.first(CHAR_BIT), transparent);
+    *maskBits = CutOutOctet(row, transparent);
+}
+
+/// What `dc` holds where `color` was drawn on it: a display with few colours stores the nearest one that it has.
+TPixel StoredPixel(HDC dc, TColor color) {
+    if (color == clNone) return ~TPixel{0};
+    DIBSECTION section{};
+    const bool isDib = GetObjectA(GetCurrentObject(dc, OBJ_BITMAP), sizeof section, &section) == sizeof section;
+    if (isDib || section.dsBm.bmBitsPixel == 1) return ToPixel(color);
+    return ToPixel(TColor{GetNearestColor(dc, ColorToRGB(color))});
+}
+
+void MakeGrey(TBitmap& bitmap) {
+    HDC dc = bitmap.Canvas().Handle();
+    TPixelBand band(bitmap.Size());
+    const TPixel transparent = ToPixel(bitmap.Canvas().Pixel(0, 0));
+    const int average = AverageBrightness(band, dc, transparent);
+    const TPixel highlight = ToPixel(clBtnHighlight);
+    const TPixel shadow = ToPixel(clBtnShadow);
+    band.ForEachRow(dc, {}, dc, [=](std::span<TPixel> row, int) {
+        for (TPixel& pixel : row)
+            pixel = pixel == transparent ? pixel : ToneOf(Brightness(pixel) - average, highlight, shadow);
+    });
 }
 
 }  // namespace
 
 void RYXBmpCreateMasksExt(const TCanvas& source, const TRect& sourceRect, TBitmap& mask, TBitmap& image,
                           TColor transparentColor) {
-    // The source may be the canvas of either result, so the area is taken out first.
-    TBitmap area(sourceRect.Size());
-    area.SetPalette(RYXCopyPalette(image.Palette()));
-    area.Canvas().Font().SetColor(clBlack);
-    area.Canvas().CopyRect(area.Rect(), source, sourceRect);
-
-    image.SetSize(area.Size());
-    image.Canvas().CopyRect(image.Rect(), area.Canvas(), area.Rect());
-    area.Mask(transparentColor);
-    Blacken(image, area);
-    mask = area;
+    // The source may be the canvas of either result, so both stay as they are until the end.
+    TBitmap picture = image;
+    picture.SetSize(sourceRect.Size());
+    TDib cutOut{picture.Width(), picture.Height(), 1, {kBlack, kWhite}, {}};
+    cutOut.Bits.resize(cutOut.Stride() * cutOut.Height);
+    if (!picture.Empty()) {
+        HDC to = picture.Canvas().Handle();
+        HDC from = source.SourceHandle();
+        const TPixel transparent = StoredPixel(from, transparentColor);
+        TPixelBand(picture.Size()).ForEachRow(from, sourceRect.TopLeft(), to, [&](std::span<TPixel> row, int y) {
+            CutOutRow(row, transparent, &cutOut.Bits[(cutOut.Height - 1 - y) * cutOut.Stride()]);
+        });
+    }
+    mask.SetDib(std::move(cutOut));
+    image = picture;
 }
 
 void RYXBmpCreateMasks(const TBitmap& bitmap, TBitmap& mask, TBitmap& image, TColor transparentColor) {
@@ -78,23 +123,9 @@ void RYXBmpDrawDisabledState(TBitmap& dest, const TBitmap& source, int x, int y)
 }
 
 void RYXBmpCreateGrayscale(TBitmap& dest, const TBitmap& source) {
-    dest = source;
-    if (source.Empty()) return;
-
-    TPixels pixels = source.Pixels();
-    const TPixel transparent = pixels(0, 0);
-    const TPixel highlight = ToPixel(clBtnHighlight);
-    const TPixel shadow = ToPixel(clBtnShadow);
-    const int average = AverageBrightness(pixels, transparent);
-    const auto toneOf = [&](int aboveAverage) {
-        if (aboveAverage > kWhiteAbove) return kWhite;
-        if (aboveAverage > kHighlightAbove) return highlight;
-        return aboveAverage > kShadowAbove ? shadow : kBlack;
-    };
-    for (TPixel& pixel : pixels.All()) {
-        if (pixel != transparent) pixel = toneOf(Brightness(pixel) - average);
-    }
-    dest.SetPixels(pixels);
+    TBitmap grey = source;
+    if (!grey.Empty()) MakeGrey(grey);
+    dest = grey;
 }
 
 }  // namespace ryx
