@@ -3,6 +3,7 @@
 #include <ryx/foundation/drawing/pixel_band.h>
 #include <ryx/platform/runtime/numbers.h>
 
+#include <array>
 #include <climits>
 
 namespace ryx {
@@ -16,7 +17,8 @@ constexpr int kWhiteAbove = 350;
 constexpr int kHighlightAbove = 50;
 constexpr int kShadowAbove = -150;
 
-/// From 0 to 765.
+constexpr int kMaxBrightness = 3 * 255;
+
 int Brightness(TPixel pixel) {
     return static_cast<int>((pixel & 0xFF) + (pixel >> 8 & 0xFF) + (pixel >> 16 & 0xFF));
 }
@@ -32,9 +34,14 @@ int AverageBrightness(TPixelBand& band, HDC picture, TPixel ignored) {
     int count = 0;
     band.ForEachRow(picture, {}, nullptr, [&](std::span<TPixel> row, int) {
         int rowSum = 0;
-        for (const TPixel pixel : row) rowSum += pixel != ignored ? Brightness(pixel) : 0;
+        int rowCount = 0;
+        for (const TPixel pixel : row) {
+            const int counts = pixel != ignored ? 1 : 0;
+            rowSum += Brightness(pixel) * counts;
+            rowCount += counts;
+        }
         sum += rowSum;
-        count += static_cast<int>(std::ssize(row) - std::ranges::count(row, ignored));
+        count += rowCount;
     });
     return count > 0 ? Round(static_cast<long double>(sum) / count) : 0;
 }
@@ -83,9 +90,14 @@ void MakeGrey(TBitmap& bitmap) {
     const int average = AverageBrightness(band, dc, transparent);
     const TPixel highlight = ToPixel(clBtnHighlight);
     const TPixel shadow = ToPixel(clBtnShadow);
-    band.ForEachRow(dc, {}, dc, [=](std::span<TPixel> row, int) {
-        for (TPixel& pixel : row)
-            pixel = pixel == transparent ? pixel : ToneOf(Brightness(pixel) - average, highlight, shadow);
+    std::array<TPixel, kMaxBrightness + 1> tones{};
+    for (int brightness = 0; brightness <= kMaxBrightness; ++brightness)
+        tones[brightness] = ToneOf(brightness - average, highlight, shadow);
+    band.ForEachRow(dc, {}, dc, [&tones, transparent](std::span<TPixel> row, int) {
+        for (TPixel& pixel : row) {
+            const TPixel tone = tones[Brightness(pixel)];
+            pixel = pixel == transparent ? pixel : tone;
+        }
     });
 }
 
