@@ -34,6 +34,17 @@ void TLoginForm::Describe(TClassBuilder<TLoginForm>& form) {
     form.Method("Check", &TLoginForm::Check);
 }
 
+class TFailingForm : public TForm {
+    RYX_CLASS(TFailingForm, TForm)
+
+public:
+    explicit TFailingForm(const TInit& init) : TForm(init) {
+        OnCreate = [] { throw Exception("create"); };
+    }
+};
+
+void TFailingForm::Describe(TClassBuilder<TFailingForm>&) {}
+
 class FormTest : public TFormTest {
 protected:
     TForm& AddForm() { return Form().Add<TForm>(); }
@@ -157,20 +168,19 @@ TEST_F(FormTest, MayBeFreedFromAnyOfItsHandlers) {
 }
 
 TEST_F(FormTest, GoesOnAfterExceptionsInItsHandlers) {
-    TForm& form = AddForm();
     const auto failure = [](const char* text) { return [text] { throw Exception(text); }; };
-    form.OnShow = failure("show");
-    form.OnPaint = failure("paint");
-    form.OnCloseQuery = failure("query");
-    form.OnDestroy = failure("destroy");
     const auto life = [&] {
-        form.Show();
+        const auto form = Create<TFailingForm>();
+        form->OnShow = failure("show");
+        form->OnPaint = failure("paint");
+        form->OnCloseQuery = failure("query");
+        form->OnDestroy = failure("destroy");
+        form->Show();
         Pump();
-        SendMessageA(form.Handle(), WM_CLOSE, 0, 0);
-        EXPECT_TRUE(IsWindowVisible(form.Handle()));
-        form.Free();
+        SendMessageA(form->Handle(), WM_CLOSE, 0, 0);
+        EXPECT_TRUE(IsWindowVisible(form->Handle()));
     };
-    EXPECT_EQ(ReportedErrors(life), "show, paint, query, destroy");
+    EXPECT_EQ(ReportedErrors(life), "create, show, paint, query, destroy");
 }
 
 TEST_F(FormTest, LoadsItsEmbeddedFileScaledAndRunsAsADialog) {
