@@ -1,5 +1,6 @@
 #include <ryx/controls/graphic/register_classes.h>
 
+#include <ryx/controls/graphic/buttons/dock_speed_button.h>
 #include <ryx/controls/graphic/buttons/speed_button.h>
 #include <ryx/platform/components/class_registry.h>
 
@@ -8,6 +9,7 @@ namespace ryx {
 void RegisterGraphicControls() {
     // A line for each family, in no particular order.
     RegisterClasses<TRYXSpeedButton, TRYXOfficeButton, TRYXExplorerButton>();
+    RegisterClasses<TRYXDockSpeedButton, TRYXDockOfficeButton>();
 }
 
 }  // namespace ryx
