@@ -194,6 +194,8 @@ void TControl::SetPopupMenu(TPopupMenu* menu) {
 }
 
 void TControl::SetColor(TColor color) {
+    // A colour in a form file is the control's own, even if it is the one that the control starts with.
+    if (IsReading()) parentColor_ = false;
     if (!Store(color_, color)) return;
     parentColor_ = false;
     Perform(CM_COLORCHANGED);
