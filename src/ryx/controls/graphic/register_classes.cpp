@@ -2,12 +2,15 @@
 
 #include <ryx/controls/graphic/buttons/dock_speed_button.h>
 #include <ryx/controls/graphic/buttons/speed_button.h>
+#include <ryx/controls/graphic/displays/clock.h>
+#include <ryx/controls/graphic/displays/led_label.h>
 #include <ryx/platform/components/class_registry.h>
 
 namespace ryx {
 
 void RegisterGraphicControls() {
     // A line for each family, in no particular order.
+    RegisterClasses<TRYXLEDLabel, TRYXClock>();
     RegisterClasses<TRYXSpeedButton, TRYXOfficeButton, TRYXExplorerButton>();
     RegisterClasses<TRYXDockSpeedButton, TRYXDockOfficeButton>();
 }
