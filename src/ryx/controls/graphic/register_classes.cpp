@@ -4,6 +4,11 @@
 #include <ryx/controls/graphic/buttons/speed_button.h>
 #include <ryx/controls/graphic/displays/clock.h>
 #include <ryx/controls/graphic/displays/led_label.h>
+#include <ryx/controls/graphic/images/animation.h>
+#include <ryx/controls/graphic/images/bitmap_image.h>
+#include <ryx/controls/graphic/images/list_image.h>
+#include <ryx/controls/graphic/images/scroll_text.h>
+#include <ryx/controls/graphic/sound/wave_player.h>
 #include <ryx/platform/components/class_registry.h>
 
 namespace ryx {
@@ -11,6 +16,8 @@ namespace ryx {
 void RegisterGraphicControls() {
     // A line for each family, in no particular order.
     RegisterClasses<TRYXLEDLabel, TRYXClock>();
+    RegisterClasses<TRYXLImage, TRYXNImage, TRYXAniCtrl, TRYXScrollText>();
+    RegisterClasses<TRYXWaveComp>();
     RegisterClasses<TRYXSpeedButton, TRYXOfficeButton, TRYXExplorerButton>();
     RegisterClasses<TRYXDockSpeedButton, TRYXDockOfficeButton>();
 }

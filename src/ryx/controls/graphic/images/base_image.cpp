@@ -1,0 +1,61 @@
+#include <ryx/controls/graphic/images/base_image.h>
+
+namespace ryx {
+namespace {
+
+using enum TAlign;
+using enum TRYXBitmapStyle;
+using enum TRYXBlitFlag;
+
+/// What an empty control leaves inside its bevel when it sizes itself.
+constexpr TSize kEmptySize{20, 20};
+
+TRYXBlitMode StyleFlags(TRYXBitmapStyle style) {
+    switch (style) {
+        case sbCenter: return {bfClip, bfCenter};
+        case sbStretch: return {bfStretch};
+        case sbTile: return {bfClip, bfTile};
+        case sbKeepAspRatio: return {bfStretch, bfFitHeight, bfFitWidth};
+        case sbKeepWidth: return {bfClip, bfStretch, bfFitHeight};
+        case sbKeepHeight: return {bfClip, bfStretch, bfFitWidth};
+        default: return {bfClip};
+    }
+}
+
+}  // namespace
+
+void TRYXBaseImage::Describe(TClassBuilder<TRYXBaseImage>& image) {
+    image.Publish("About");
+    image.Declare("QuickDraw", &TRYXBaseImage::QuickDraw, &TRYXBaseImage::SetQuickDraw).Default(true);
+    image.Declare("Style", &TRYXBaseImage::Style, &TRYXBaseImage::SetStyle).Default(sbNone);
+}
+
+void TRYXBaseImage::SetQuickDraw(bool quick) {
+    if (Store(quickDraw_, quick)) InvalidateControl();
+}
+
+void TRYXBaseImage::SetStyle(TRYXBitmapStyle style) {
+    if (Store(style_, style)) InvalidateControl();
+}
+
+TRYXBlitMode TRYXBaseImage::AddStyleFlags(TRYXBlitMode mode) const {
+    mode = mode | StyleFlags(style_);
+    // Without a bevel, the control's own edge does the clipping.
+    return BevelExt() == 0 ? mode.With(bfClip, !mode.Contains(bfClip)) : mode;
+}
+
+bool TRYXBaseImage::AutoSizeTo(TSize picture) {
+    if (style_ != sbAutosize) return false;
+    if (GetEmpty()) picture = kEmptySize;
+    const TSize before = BoundsRect().Size();
+    const TPin pin(this);
+    SetSize(IsOneOf(Align(), alTop, alBottom, alClient) ? Width() : picture.Width + DblBevelExt(),
+            IsOneOf(Align(), alLeft, alRight, alClient) ? Height() : picture.Height + DblBevelExt());
+    return BoundsRect().Size() != before;
+}
+
+TSelectedPalette TRYXBaseImage::UsePalette(HPALETTE palette) {
+    return {Canvas().Handle(), quickDraw_ ? nullptr : palette, true};
+}
+
+}  // namespace ryx

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <ryx/foundation/controls/graphic_control.h>
+#include <ryx/foundation/drawing/blit.h>
+
+namespace ryx {
+
+/// How a picture is placed in its control. `sbAutosize` fits the control to the picture instead. The last three stretch
+/// in proportion: until all of it fits, to the control's height, and to the control's width.
+RYX_ENUM(TRYXBitmapStyle, sbNone, sbAutosize, sbCenter, sbStretch, sbTile, sbKeepAspRatio, sbKeepWidth, sbKeepHeight);
+
+/// The base of the controls that show a picture inside a bevel.
+class RYX_API TRYXBaseImage : public TRYXGraphicControl {
+    RYX_CLASS(TRYXBaseImage, TRYXGraphicControl)
+
+public:
+    explicit TRYXBaseImage(const TInit& init) : TRYXGraphicControl(init) {}
+
+    /// Draws without realizing the picture's palette first.
+    bool QuickDraw() const { return quickDraw_; }
+    void SetQuickDraw(bool quick);
+
+    TRYXBitmapStyle Style() const { return style_; }
+    void SetStyle(TRYXBitmapStyle style);
+
+    /// Fits the control to its picture if `Style` asks for that, and tells whether the size has changed.
+    virtual bool CorrectBounds() { return false; }
+
+protected:
+    /// `mode` with the flags that place a picture as `Style` says.
+    TRYXBlitMode AddStyleFlags(TRYXBlitMode mode) const;
+
+    /// Does the work of `CorrectBounds` for a picture of that size. An extent that `Align` dictates stays.
+    bool AutoSizeTo(TSize picture);
+
+    /// Realizes `palette` on the control's canvas for a scope, unless `QuickDraw` is on.
+    TSelectedPalette UsePalette(HPALETTE palette);
+
+    static void PublishMouseEvents(auto& image) {
+        image.Publish("OnClick", "OnDblClick", "OnDragDrop", "OnDragOver", "OnEndDrag", "OnMouseDown", "OnMouseMove",
+                      "OnMouseUp", "OnStartDrag");
+    }
+
+private:
+    TRYXBitmapStyle style_ = TRYXBitmapStyle::sbNone;
+    bool quickDraw_ = true;
+};
+
+}  // namespace ryx
