@@ -9,6 +9,7 @@
 #include <ryx/controls/graphic/images/list_image.h>
 #include <ryx/controls/graphic/images/scroll_text.h>
 #include <ryx/controls/graphic/sound/wave_player.h>
+#include <ryx/controls/graphic/text_effects/graphic_label.h>
 #include <ryx/platform/components/class_registry.h>
 
 namespace ryx {
@@ -18,6 +19,7 @@ void RegisterGraphicControls() {
     RegisterClasses<TRYXLEDLabel, TRYXClock>();
     RegisterClasses<TRYXLImage, TRYXNImage, TRYXAniCtrl, TRYXScrollText>();
     RegisterClasses<TRYXWaveComp>();
+    RegisterClasses<TRYXGraphicLabel>();
     RegisterClasses<TRYXSpeedButton, TRYXOfficeButton, TRYXExplorerButton>();
     RegisterClasses<TRYXDockSpeedButton, TRYXDockOfficeButton>();
 }
