@@ -64,7 +64,10 @@ TPose PoseOnPath(const TRYXTextTransform& transform, float upwardAngle, int numb
     const long double factor = Bounded(transform.Factor);
     const TRYXHeading upward(-upwardAngle);
     switch (const TRYXLetterPath path = RYXLetterPath(transform.Type)) {
-        case MiddleLine: return {TRYXHeading(upwardAngle).Step(pen, -(shrinkage / 2))};
+        case MiddleLine: {
+            const int lift = shrinkage / 2;
+            return {TRYXHeading(upwardAngle).Step(pen, -lift)};
+        }
         case Arrow: {
             const int steps = number < length - number ? number : length - number;
             return {TRYXHeading(-TRYXHeading::kQuarterTurn).Step(pen, steps * factor)};
