@@ -10,12 +10,19 @@
 #include <ryx/controls/graphic/images/scroll_text.h>
 #include <ryx/controls/graphic/sound/wave_player.h>
 #include <ryx/controls/graphic/text_effects/graphic_label.h>
+#include <ryx/controls/graphic/labels/dock_label.h>
+#include <ryx/controls/graphic/labels/fill.h>
+#include <ryx/controls/graphic/labels/glyph_label.h>
+#include <ryx/controls/graphic/labels/information_label.h>
+#include <ryx/controls/graphic/labels/label_fill.h>
 #include <ryx/platform/components/class_registry.h>
 
 namespace ryx {
 
 void RegisterGraphicControls() {
     // A line for each family, in no particular order.
+    RegisterClasses<TRYXSimpleLabel, TRYXDockLabel, TRYXLabel, TRYXGlyphLabel, TRYXInformationLabel>();
+    RegisterClasses<TRYXLabelFill, TRYXFill>();
     RegisterClasses<TRYXLEDLabel, TRYXClock>();
     RegisterClasses<TRYXLImage, TRYXNImage, TRYXAniCtrl, TRYXScrollText>();
     RegisterClasses<TRYXWaveComp>();

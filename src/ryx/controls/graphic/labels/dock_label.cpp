@@ -1,0 +1,60 @@
+#include <ryx/controls/graphic/labels/dock_label.h>
+
+namespace ryx {
+namespace {
+
+constexpr TRYXDocking::TDefaults kDefaults{
+    .Position = TRYXDockPosition::dpLeft, .AdjustDockedSize = false, .ReflectOwnChanges = false};
+
+}  // namespace
+
+void TRYXCustomDockLabel::Describe(TClassBuilder<TRYXCustomDockLabel>& label) {
+    label.Amend("AutoSize").Default(false);
+    DeclareDocking(label, kDefaults);
+}
+
+void TRYXDockLabel::Describe(TClassBuilder<TRYXDockLabel>& label) {
+    label.Publish("Caption", "AdjustDockedSize", "Docked", "Margin", "Position", "ReflectOwnChanges");
+}
+
+TRYXCustomDockLabel::TRYXCustomDockLabel(const TInit& init)
+    : TRYXCustomSimpleLabel(init), TRYXDockUser(static_cast<TControl&>(*this), kDefaults) {
+    SetAutoSize(false);
+    Docking().OnWindowLost = [this](TObject*) { SetFocusControl(nullptr); };
+}
+
+void TRYXCustomDockLabel::DefineProperties(TFiler& filer) {
+    Inherited::DefineProperties(filer);
+    Docking().DefineProperties(filer);
+}
+
+void TRYXCustomDockLabel::Loaded() {
+    Inherited::Loaded();
+    Docking().Dock();
+}
+
+void TRYXCustomDockLabel::SetFocusControl(TWinControl* control) {
+    Inherited::SetFocusControl(control);
+    Docking().SetControl(control);
+}
+
+void TRYXCustomDockLabel::CorrectBounds() {
+    if (!Docking().HasControl()) return Inherited::CorrectBounds();
+    if (!AutoSize() || IsLoading()) return;
+    const TSize present = BoundsRect().Size();
+    const TSize size = Docking().SharedSize(MeasureText(GetLabelText(), Font3D(), 0, 0), present);
+    if (size == present) return;
+    SetSize(size.Width, size.Height);
+    Docking().Dock();  // Or a label on the left or top would grow over its control.
+}
+
+void TRYXCustomDockLabel::BoundsChange(TRYXBoundsChangeStates) {
+    Docking().HolderMoved();
+}
+
+void TRYXCustomDockLabel::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
+    Inherited::MouseDown(button, shift, x, y);
+    Docking().PassFocus();
+}
+
+}  // namespace ryx

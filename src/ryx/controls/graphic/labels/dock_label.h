@@ -1,0 +1,35 @@
+#pragma once
+
+#include <ryx/controls/graphic/labels/simple_label.h>
+#include <ryx/controls/graphic/parts/docking.h>
+
+namespace ryx {
+
+/// A simple label that stays beside its `FocusControl`, and gives it the focus when pressed. It forgets the control
+/// when the control's window is destroyed.
+class RYX_API TRYXCustomDockLabel : public TRYXCustomSimpleLabel, public TRYXDockUser {
+    RYX_CLASS(TRYXCustomDockLabel, TRYXCustomSimpleLabel)
+
+public:
+    explicit TRYXCustomDockLabel(const TInit& init);
+
+    void SetFocusControl(TWinControl* control) override;
+    void CorrectBounds() override;
+
+protected:
+    /// `OnBoundsChange` does not fire.
+    void BoundsChange(TRYXBoundsChangeStates state) override;
+    void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
+    void DefineProperties(TFiler& filer) override;
+    void Loaded() override;
+};
+
+/// The dock label with a caption and the docking properties.
+class RYX_API TRYXDockLabel : public TRYXCustomDockLabel {
+    RYX_CLASS(TRYXDockLabel, TRYXCustomDockLabel)
+
+public:
+    explicit TRYXDockLabel(const TInit& init) : TRYXCustomDockLabel(init) {}
+};
+
+}  // namespace ryx

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <ryx/controls/graphic/labels/base_label.h>
+#include <ryx/foundation/controls/bevel_owner.h>
+
+namespace ryx {
+
+/// A label with a bevel, whose text has a 3D effect and can be turned.
+class RYX_API TRYXCustomLabel : public TRYXBaseLabel, public TRYXBevelOwner<TRYXCustomLabel> {
+    RYX_CLASS(TRYXCustomLabel, TRYXBaseLabel)
+
+public:
+    explicit TRYXCustomLabel(const TInit& init);
+
+    /// An angle replaces a font that cannot be turned with `RYX_DEFAULTFONT`; choosing such a font sets the angle to 0.
+    TRYXFxCaption& FontFx() { return fontFx_; }
+    const TRYXFxCaption& FontFx() const { return fontFx_; }
+    void SetFontFx(const TRYXFxCaption& effect) { fontFx_.Assign(effect); }
+
+    int GetBevelExtend() const { return BevelExt(); }
+
+    void CorrectBounds() override;
+    bool GetEmpty() const override { return GetBevelExtend() == 0 && Inherited::GetEmpty(); }
+
+protected:
+    void FontChange(TObject* sender) override;
+    void Paint() override;
+
+    /// The rectangle to draw level or turned text in so that it is aligned in `frame`.
+    TRect TextRect(std::string_view text, const TRect& frame);
+
+    /// For a descendant that shows the whole effect label. This class publishes nothing, so that others can show less.
+    template <class T>
+    static void PublishEffectProperties(TClassBuilder<T>& label) {
+        PublishTextProperties(label);
+        label.Publish("Bevel", "FontFx", "Options");
+    }
+
+private:
+    TRYXFxCaption fontFx_;
+};
+
+/// The effect label with a caption.
+class RYX_API TRYXLabel : public TRYXCustomLabel {
+    RYX_CLASS(TRYXLabel, TRYXCustomLabel)
+
+public:
+    explicit TRYXLabel(const TInit& init) : TRYXCustomLabel(init) {}
+};
+
+}  // namespace ryx
