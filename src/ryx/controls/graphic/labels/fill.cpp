@@ -41,6 +41,7 @@ void TRYXFill::Paint() {
     styles.Include(TRYXDrawTextStyle::dtClip);
     try {
         const TRect inner = Bevel().PaintBevel(Canvas(), ClientRect(), Transparent());
+        Canvas().Brush().SetColor(Color());
         fill_.ClipFill(Canvas(), inner, Color());
         caption_.DrawCaption(Canvas(), caption_.Caption(), inner, styles, Canvas().Brush().Color());
     } catch (const Exception&) {
