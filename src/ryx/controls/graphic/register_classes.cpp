@@ -8,13 +8,13 @@
 #include <ryx/controls/graphic/images/bitmap_image.h>
 #include <ryx/controls/graphic/images/list_image.h>
 #include <ryx/controls/graphic/images/scroll_text.h>
-#include <ryx/controls/graphic/sound/wave_player.h>
-#include <ryx/controls/graphic/text_effects/graphic_label.h>
 #include <ryx/controls/graphic/labels/dock_label.h>
 #include <ryx/controls/graphic/labels/fill.h>
 #include <ryx/controls/graphic/labels/glyph_label.h>
 #include <ryx/controls/graphic/labels/information_label.h>
 #include <ryx/controls/graphic/labels/label_fill.h>
+#include <ryx/controls/graphic/sound/wave_player.h>
+#include <ryx/controls/graphic/text_effects/graphic_label.h>
 #include <ryx/platform/components/class_registry.h>
 
 namespace ryx {
