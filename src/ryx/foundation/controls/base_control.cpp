@@ -8,6 +8,13 @@ namespace ryx {
 using enum TControlStyleFlag;
 using enum TRYXBoundsChangeState;
 
+TRYXBoundsChangeStates RYXBoundsChange(const TRect& before, const TRect& after) {
+    TRYXBoundsChangeStates state;
+    state.Set(bcPos, after.TopLeft() != before.TopLeft());
+    state.Set(bcSize, after.Size() != before.Size());
+    return state;
+}
+
 void TRYXBaseControl::Describe(TClassBuilder<TRYXBaseControl>& control) {
     DeclareAbout(control);
     DeclareImage(control);
@@ -27,9 +34,7 @@ void TRYXBaseControl::DefineProperties(TFiler& filer) {
 void TRYXBaseControl::SetBounds(int left, int top, int width, int height) {
     const TRect before = BoundsRect();
     Inherited::SetBounds(left, top, width, height);
-    TRYXBoundsChangeStates state;
-    state.Set(bcPos, BoundsRect().TopLeft() != before.TopLeft());
-    state.Set(bcSize, BoundsRect().Size() != before.Size());
+    const TRYXBoundsChangeStates state = RYXBoundsChange(before, BoundsRect());
     if (!state.Empty() && !IsLoading()) BoundsChange(state);
 }
 

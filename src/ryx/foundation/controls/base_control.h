@@ -11,6 +11,9 @@ RYX_ENUM(TRYXBoundsChangeState, bcSize, bcPos);
 using TRYXBoundsChangeStates = TSet<TRYXBoundsChangeState>;
 using TRYXOnBoundsChangeEvent = TEvent<void(TObject* sender, TRYXBoundsChangeStates state)>;
 
+/// How two bounds of a control differ.
+RYX_API TRYXBoundsChangeStates RYXBoundsChange(const TRect& before, const TRect& after);
+
 /// The base of the library's graphic controls. It links to an image, and hears of the pointer and of its own bounds.
 class RYX_API TRYXBaseControl : public TGraphicControl, public TRYXAbout, public TRYXImageUser {
     RYX_CLASS(TRYXBaseControl, TGraphicControl)

@@ -1,7 +1,6 @@
 #include <ryx/controls/graphic/buttons/graphic_button.h>
 
-#include <ryx/foundation/core/ryx_application.h>
-#include <ryx/foundation/drawing/font_queries.h>
+#include <ryx/controls/graphic/buttons/drop_down.h>
 #include <ryx/platform/ui/application.h>
 #include <ryx/platform/ui/form.h>
 #include <ryx/platform/ui/menu.h>
@@ -34,21 +33,11 @@ bool IsAsleep(const TComponent& button) {
     return form && IsOneOf(form->FormStyle(), TFormStyle::fsMDIChild, TFormStyle::fsMDIForm) && !Application().Active();
 }
 
-/// Keeps the click that closed a menu from opening it again, and ends the press that opened it.
-void DiscardMouseInput() {
-    MSG message;
-    while (PeekMessageA(&message, nullptr, WM_MOUSEMOVE, WM_MOUSEWHEEL, PM_REMOVE)) {
-        if (message.message != WM_QUIT) continue;
-        PostQuitMessage(static_cast<int>(message.wParam));
-        break;
-    }
-    if (HWND holder = GetCapture()) SendMessageA(holder, WM_CANCELMODE, 0, 0);
-}
-
 }  // namespace
 
 void TRYXBaseGraphicButton::Describe(TClassBuilder<TRYXBaseGraphicButton>& button) {
     using T = TRYXBaseGraphicButton;
+    DeclareContent(button);
     button.Declare("AllowAllUp", &T::AllowAllUp, &T::SetAllowAllUp).Default(false);
     button.Declare("AllowMouseOver", &T::AllowMouseOver, &T::SetAllowMouseOver);
     button.Declare("AllowTransparency", &T::AllowTransparency, &T::SetAllowTransparency);
@@ -62,25 +51,15 @@ void TRYXBaseGraphicButton::Describe(TClassBuilder<TRYXBaseGraphicButton>& butto
     button.Declare("Pressed", &T::Pressed, &T::SetPressed).Default(false);
     button.Declare("Transparent", &T::Transparent, &T::SetTransparent).Default(false);
 
-    button.Publish("About");
-    button.Property("ButtonLayout", &T::ButtonLayout, &T::SetButtonLayout);
-    button.Publish("Caption");
+    button.Publish("About", "ButtonLayout", "Caption");
     // `ParentColor` is not published, so a colour that was left out would be read as the parent's.
     button.Publish("Color").NoDefault();
     button.Publish("Enabled");
     button.Property("EnterColor", &T::EnterColor, &T::SetEnterColor).Default(clCaptionText);
     button.Property("EnterColorChange", &T::EnterColorChange, &T::SetEnterColorChange).Default(false);
-    button.Property("Glyph", &T::Glyph, &T::SetGlyph).Stored(&T::IsCustom);
-    button.Publish("Font");
-    button.Property("FontFx", &T::FontFx, &T::SetFontFx);
+    button.Publish("Glyph", "Font", "FontFx");
     button.Property("HideHint", &T::HideHint, &T::SetHideHint).Default(true);
-    button.Publish("ImageList", "ImageIndex", "ListIndex");
-    button.Property("MultiLine", &T::MultiLine, &T::SetMultiLine).Default(false);
-    button.Property("NumGlyphs", &T::NumGlyphs, &T::SetNumGlyphs)
-        .As("TRYXNumGlyphs")
-        .Range(0, kMaxNumGlyphs)
-        .Default(1);
-    button.Publish("ParentFont", "ParentShowHint");
+    button.Publish("ImageList", "ImageIndex", "ListIndex", "MultiLine", "NumGlyphs", "ParentFont", "ParentShowHint");
     button.Property("RepeatedClick", &T::RepeatedClick, &T::SetRepeatedClick).Default(false);
     button.Property("RepeatingInterval", &T::RepeatingInterval, &T::SetRepeatingInterval).Default(100);
     button.Publish("ShowHint", "Visible", "OnClick", "OnDblClick");
@@ -88,10 +67,9 @@ void TRYXBaseGraphicButton::Describe(TClassBuilder<TRYXBaseGraphicButton>& butto
     button.Publish("OnMouseDown", "OnMouseEnter", "OnMouseExit", "OnMouseMove", "OnMouseUp");
 }
 
-TRYXBaseGraphicButton::TRYXBaseGraphicButton(const TInit& init) : TRYXBaseControl(init) {
+TRYXBaseGraphicButton::TRYXBaseGraphicButton(const TInit& init)
+    : TRYXBaseControl(init), TRYXButtonContent(*this, ImageLink(), {this, &TRYXBaseControl::GetChange}) {
     SetControlStyle({csCaptureMouse, csClickEvents, csOpaque, csDoubleClicks});
-    Watch(glyph_, layout_);
-    fontFx_.OnChange = {this, &TRYXBaseGraphicButton::FontChange};
     SetSize(25, 25);
 }
 
@@ -137,44 +115,23 @@ bool TRYXBaseGraphicButton::CheckOptimized() {
     return transparent_ && RYXBackgroundBehind(*this);
 }
 
-void TRYXBaseGraphicButton::SetGlyph(const TBitmap& bitmap) {
-    // Dropping the list clears the glyph, which `bitmap` may be.
-    const TBitmap picture = bitmap;
-    if (ImageList() && !IsLoading()) SetImageList(nullptr);
-    glyph_.SetGlyph(picture);
-    Invalidate();
-}
-
 void TRYXBaseGraphicButton::SetNumGlyphs(TRYXNumGlyphs count) {
     if (count == NumGlyphs()) return;
-    glyph_.SetNumGlyphs(count);
+    TRYXButtonContent::SetNumGlyphs(count);
     ShowChange();
 }
 
 void TRYXBaseGraphicButton::GetIMLChange(TObject*) {
-    glyph_.SetGlyph(ImageLink().Bitmap());
-    Invalidate();
+    TakeListImage();
 }
 
 HPALETTE TRYXBaseGraphicButton::GetPalette() {
     return Glyph().Palette();
 }
 
-/// Only a TrueType font can be turned. Of font and angle, the one that has just changed wins.
-void TRYXBaseGraphicButton::FontChange(TObject* sender) {
-    if (!IsLoading() && fontFx_.Angle() != 0 && !RYXIsTrueTypeFont(Font())) {
-        sender == &fontFx_ ? Font().SetName(RYX_DEFAULTFONT) : fontFx_.SetAngle(0);
-    }
-    GetChange(sender);
-}
-
 void TRYXBaseGraphicButton::DrawGlyphAndText(TCanvas& canvas, const TRect& rect) {
-    canvas.Font().Assign(Font());
-    if (allowMouseOver_ && enterColorChange_ && state_ != bsUp && !IsDisabled(state_)) {
-        canvas.Font().SetColor(enterColor_);
-    }
-    const TRYXDrawTextStyles styles = RYXEnabledStyle(Enabled()).With(TRYXDrawTextStyle::dt3DDisabled, true);
-    glyph_.DrawButtonGlyphAndText(canvas, Caption(), &fontFx_, rect, state_, layout_, styles, multiLine_);
+    const bool entered = allowMouseOver_ && enterColorChange_ && state_ != bsUp && !IsDisabled(state_);
+    DrawContent(canvas, rect, state_, entered ? enterColor_ : Font().Color());
 }
 
 void TRYXBaseGraphicButton::ShowChange() {
@@ -462,21 +419,13 @@ void TRYXBaseGraphicButton::DropDown() {
     StateChange(bsDropDownOpen);
     try {
         OnDropDown(this);
-        ShowMenu();
+        if (dropDownMenu_) RYXDropMenu(*this, *dropDownMenu_, dropDownRight_, dropDownIndent_);
     } catch (...) {
         EnterState(RestingState());
         throw;
     }
     // The menu also closes when the user turns to another program.
     EnterState(pressed_ || IsAsleep(*this) ? RestingState() : bsMouseOver);
-}
-
-void TRYXBaseGraphicButton::ShowMenu() {
-    if (!dropDownMenu_ || IsDestroying()) return;
-    const int indent = Limited(dropDownIndent_);
-    const TPoint corner = ClientToScreen(dropDownRight_ ? TPoint(Width(), indent) : TPoint(indent, Height()));
-    dropDownMenu_->Popup(corner.X, corner.Y);
-    DiscardMouseInput();
 }
 
 }  // namespace ryx

@@ -1,10 +1,8 @@
 #pragma once
 
+#include <ryx/controls/graphic/buttons/button_content.h>
 #include <ryx/controls/graphic/parts/auto_repeat.h>
-#include <ryx/foundation/containers/glyph.h>
 #include <ryx/foundation/controls/base_control.h>
-#include <ryx/foundation/styles/caption_effects.h>
-#include <ryx/foundation/styles/glyph_layout.h>
 
 #include <cstdint>
 
@@ -12,7 +10,7 @@ namespace ryx {
 
 /// The base of the buttons that have no window: states, hot tracking, repeated clicks, option groups, the drop-down
 /// menu and accelerators. It paints nothing; a descendant paints a face for `State`, then calls `DrawGlyphAndText`.
-class RYX_API TRYXBaseGraphicButton : public TRYXBaseControl {
+class RYX_API TRYXBaseGraphicButton : public TRYXBaseControl, public TRYXButtonContent {
     RYX_CLASS(TRYXBaseGraphicButton, TRYXBaseControl)
 
 public:
@@ -36,28 +34,8 @@ public:
     void SetTransparent(bool transparent);
     bool CheckOptimized() override;
 
-    /// Setting it drops the `ImageList`, except while loading.
-    TBitmap& Glyph() { return glyph_.Glyph(); }
-    const TBitmap& Glyph() const { return glyph_.Glyph(); }
-    void SetGlyph(const TBitmap& bitmap);
-
-    TRYXNumGlyphs NumGlyphs() const { return glyph_.NumGlyphs(); }
-    void SetNumGlyphs(TRYXNumGlyphs count);
-
-    /// Whether the glyph is the button's own, and so is stored with it.
-    virtual bool IsCustom() const { return !ImageList(); }
+    void SetNumGlyphs(TRYXNumGlyphs count) override;
     bool HasIML() const { return !ImageList(); }
-
-    TRYXButtonLayout& ButtonLayout() { return layout_; }
-    const TRYXButtonLayout& ButtonLayout() const { return layout_; }
-    void SetButtonLayout(const TRYXButtonLayout& layout) { layout_.Assign(layout); }
-
-    TRYXFxCaption& FontFx() { return fontFx_; }
-    const TRYXFxCaption& FontFx() const { return fontFx_; }
-    void SetFontFx(const TRYXFxCaption& effects) { fontFx_.Assign(effects); }
-
-    bool MultiLine() const { return multiLine_; }
-    void SetMultiLine(bool wrap) { ChangeTo(multiLine_, wrap); }
 
     /// With `EnterColorChange`, the colour of the caption while the button is hot or pressed.
     TColor EnterColor() const { return enterColor_; }
@@ -130,9 +108,6 @@ protected:
 
     void DrawGlyphAndText(TCanvas& canvas, const TRect& rect);
 
-    TRYXGlyphStyle GlyphStyle() const { return glyph_.Style(); }
-    void SetGlyphStyle(TRYXGlyphStyle style) { glyph_.SetStyle(style); }
-
     /// Whether the arrow of `DropDownCombo` shows, and where.
     bool HasComboPart() const { return dropDownMenu_ && dropDownCombo_; }
     TRect ComboRect() const;
@@ -164,7 +139,6 @@ protected:
     void BeforeDestruction() override;
 
 private:
-    void FontChange(TObject* sender);
     void ShowChange();
 
     void EnterState(TRYXButtonState state);
@@ -187,11 +161,7 @@ private:
     bool TakeAccelerator(WPARAM key);
     void ClickAsIfHot();
     void SiblingPressed(const TMessage& message);
-    void ShowMenu();
 
-    TRYXGlyph glyph_;
-    TRYXButtonLayout layout_;
-    TRYXFxCaption fontFx_;
     TRYXPoolTimer watch_{*this, {this, &TRYXBaseGraphicButton::VerifyMouseOver}};
     TRYXAutoRepeat repeat_{*this, {this, &TRYXBaseGraphicButton::ExecuteRepeatedClick}};
     TPopupMenu* dropDownMenu_ = nullptr;
@@ -212,7 +182,6 @@ private:
     bool held_ = false;  ///< A left press began on the button and has not ended.
     bool hideHint_ = true;
     bool mouseOver_ = false;
-    bool multiLine_ = false;
     bool pressed_ = false;
     bool repeatedClick_ = false;
     bool transparent_ = false;

@@ -9,7 +9,6 @@ namespace {
 
 using enum TControlStyleFlag;
 using enum TRYXButtonState;
-using enum TRYXGlyphKind;
 using enum TRYXGlyphStyle;
 using enum TRYXUserButtonStyle;
 
@@ -34,7 +33,6 @@ bool ReadFlagByte(TReader& reader) {
 
 void TRYXCustomSpeedButton::Describe(TClassBuilder<TRYXCustomSpeedButton>& button) {
     using T = TRYXCustomSpeedButton;
-    button.Declare("GlyphKind", &T::GlyphKind, &T::SetGlyphKind).Default(gkCustom);
     button.Declare("Style", &T::Style, &T::SetStyle).Default(ubsAutoDetect);
 }
 
@@ -55,22 +53,6 @@ void TRYXCustomSpeedButton::SetStyle(TRYXUserButtonStyle style) {
 
 bool TRYXCustomSpeedButton::StyleGreysGlyph() const {
     return IsOneOf(style_, ubsFlatUnColored, ubsNavigator, ubsExplorer);
-}
-
-void TRYXCustomSpeedButton::SetGlyphKind(TRYXGlyphKind kind) {
-    const TRYXGlyphKind previous = glyphKind_;
-    if (!Store(glyphKind_, kind)) return;
-    if (kind != gkCustom) {
-        SetNumGlyphs(1);
-        return SetGlyph(RYXGetGlyphKind(kind));
-    }
-    // In a form file the button's own glyph comes before the kind.
-    const bool ownGlyphRead = IsLoading() && Glyph().Pixels() != RYXGetGlyphKind(previous).Pixels();
-    if (!ownGlyphRead) GetIMLChange(nullptr);
-}
-
-void TRYXCustomSpeedButton::GetIMLChange(TObject* sender) {
-    if (glyphKind_ == gkCustom) Inherited::GetIMLChange(sender);
 }
 
 bool TRYXCustomSpeedButton::HasHotFace() const {

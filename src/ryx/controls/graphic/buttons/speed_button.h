@@ -1,6 +1,5 @@
 #pragma once
 
-#include <ryx/controls/graphic/buttons/glyph_kind.h>
 #include <ryx/controls/graphic/buttons/graphic_button.h>
 
 namespace ryx {
@@ -17,18 +16,14 @@ public:
     TRYXUserButtonStyle Style() const { return style_; }
     void SetStyle(TRYXUserButtonStyle style);
 
-    /// A built-in picture takes the place of the glyph and of the image list.
-    TRYXGlyphKind GlyphKind() const { return glyphKind_; }
-    void SetGlyphKind(TRYXGlyphKind kind);
-
-    bool IsCustom() const override { return !ImageList() || glyphKind_ != TRYXGlyphKind::gkCustom; }
+    using TRYXButtonContent::GlyphKind;
+    using TRYXButtonContent::SetGlyphKind;
 
 protected:
     /// Whether the style by itself shows the glyph grey until the button is hot.
     bool StyleGreysGlyph() const;
 
     void Paint() override;
-    void GetIMLChange(TObject* sender) override;
     bool HasHotFace() const override;
     void MouseOverChanged() override;
 
@@ -38,7 +33,6 @@ private:
     void DrawComboPart();
 
     TRYXUserButtonStyle style_ = TRYXUserButtonStyle::ubsAutoDetect;
-    TRYXGlyphKind glyphKind_ = TRYXGlyphKind::gkCustom;
 };
 
 /// A tool button with a raised face.
