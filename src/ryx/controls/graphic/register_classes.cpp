@@ -1,7 +1,9 @@
 #include <ryx/controls/graphic/register_classes.h>
 
+#include <ryx/controls/graphic/buttons/dock_button.h>
 #include <ryx/controls/graphic/buttons/dock_speed_button.h>
 #include <ryx/controls/graphic/buttons/speed_button.h>
+#include <ryx/controls/graphic/buttons/spin_button.h>
 #include <ryx/controls/graphic/displays/clock.h>
 #include <ryx/controls/graphic/displays/led_label.h>
 #include <ryx/controls/graphic/images/animation.h>
@@ -28,6 +30,7 @@ void RegisterGraphicControls() {
     RegisterClasses<TRYXWaveComp>();
     RegisterClasses<TRYXGraphicLabel>();
     RegisterClasses<TRYXSpeedButton, TRYXOfficeButton, TRYXExplorerButton>();
+    RegisterClasses<TRYXButton, TRYXDockButton, TRYXSpinButton>();
     RegisterClasses<TRYXDockSpeedButton, TRYXDockOfficeButton>();
 }
 

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <ryx/controls/graphic/buttons/push_button.h>
+#include <ryx/controls/graphic/parts/docking.h>
+
+namespace ryx {
+
+/// A dock button posts this to itself when its control's window has gone.
+inline constexpr UINT CM_RYXREDOCK = CM_BASE + 102;
+
+/// A push button that stays beside a windowed control, as the "..." of an edit does. It takes the focus itself.
+class RYX_API TRYXDockButton : public TRYXCustomButton, public TRYXDockUser {
+    RYX_CLASS(TRYXDockButton, TRYXCustomButton)
+
+public:
+    explicit TRYXDockButton(const TInit& init);
+
+    /// Not owned, and dropped when it is freed; it is kept when it gets a new window. The button itself is ignored.
+    TWinControl* Control() const { return Docking().Control(); }
+    void SetControl(TWinControl* control) { Docking().SetControl(control); }
+
+    /// Whether there is a control and `Docked` is on.
+    bool HasControl() const { return Docking().HasControl(); }
+
+protected:
+    void BoundsChange(TRYXBoundsChangeStates state) override;
+    void CreateWnd() override;
+    void Dispatch(TMessage& message) override;
+    void DefineProperties(TFiler& filer) override;
+    void Loaded() override;
+
+private:
+    void PostRedock();
+    void Redock();
+};
+
+}  // namespace ryx

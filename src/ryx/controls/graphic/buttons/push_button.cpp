@@ -1,0 +1,209 @@
+#include <ryx/controls/graphic/buttons/push_button.h>
+
+#include <ryx/controls/graphic/buttons/drop_down.h>
+#include <ryx/platform/runtime/scope.h>
+#include <ryx/platform/ui/application.h>
+#include <ryx/platform/ui/menu.h>
+
+namespace ryx {
+
+using enum TRYXButtonState;
+
+void TRYXCustomButton::Describe(TClassBuilder<TRYXCustomButton>& button) {
+    using T = TRYXCustomButton;
+    DeclareAbout(button);
+    DeclareContent(button);
+    DeclareImage(button);
+    button.Declare("DropDownIndent", &T::DropDownIndent, &T::SetDropDownIndent).Default(0);
+    button.Declare("DropDownMenu", &T::DropDownMenu, &T::SetDropDownMenu);
+    button.Declare("DropDownRight", &T::DropDownRight, &T::SetDropDownRight).Default(false);
+    button.DeclareEvent("OnDropDown", &T::OnDropDown);
+
+    button.Publish("About").Stored(false);
+    button.Publish("ButtonLayout", "Color", "FontFx", "Glyph");
+    button.Property("HideHint", &T::HideHint, &T::SetHideHint).Default(true);
+    button.Publish("ImageList", "ImageIndex", "ListIndex", "MultiLine", "NumGlyphs", "ParentColor");
+    button.Property("RepeatedClick", &T::RepeatedClick, &T::SetRepeatedClick).Default(false);
+    button.Property("RepeatingInterval", &T::RepeatingInterval, &T::SetRepeatingInterval).Default(100);
+    button.Property("Style", &T::Style, &T::SetStyle).Default(TRYXNormalButtonStyle::nbsAutoDetect);
+    button.Event("OnMouseEnter", &T::OnMouseEnter);
+    button.Event("OnMouseExit", &T::OnMouseExit);
+}
+
+void TRYXButton::Describe(TClassBuilder<TRYXButton>& button) {
+    button.Publish("DropDownMenu", "DropDownIndent", "DropDownRight", "OnDropDown");
+}
+
+TRYXCustomButton::TRYXCustomButton(const TInit& init)
+    : TButton(init),
+      TRYXImageUser(static_cast<TComponent&>(*this)),
+      TRYXButtonContent(*this, ImageLink(), {this, &TRYXCustomButton::GetChange}) {
+    SetControlStyle(TControlStyleFlag::csReplicatable, true);
+}
+
+void TRYXCustomButton::BeforeDestruction() {
+    repeat_.Stop();
+    Inherited::BeforeDestruction();
+}
+
+void TRYXCustomButton::DefineProperties(TFiler& filer) {
+    Inherited::DefineProperties(filer);
+    ImageLink().DefineProperties(filer);
+}
+
+void TRYXCustomButton::CreateParams(TCreateParams& params) const {
+    Inherited::CreateParams(params);
+    params.Style |= BS_OWNERDRAW;
+}
+
+void TRYXCustomButton::SetBounds(int left, int top, int width, int height) {
+    const TPin pin(this);
+    const TRect before = BoundsRect();
+    Inherited::SetBounds(left, top, width, height);
+    const TRYXBoundsChangeStates state = RYXBoundsChange(before, BoundsRect());
+    if (!state.Empty() && !IsLoading()) BoundsChange(state);
+}
+
+void TRYXCustomButton::Dispatch(TMessage& message) {
+    switch (message.Msg) {
+        case CN_MEASUREITEM: MeasureItem(*FromParam<MEASUREITEMSTRUCT*>(message.LParam)); break;
+        case CN_DRAWITEM: DrawItem(*FromParam<const DRAWITEMSTRUCT*>(message.LParam)); break;
+        case WM_ERASEBKGND:
+            break;  // The face covers all of the button.
+        // Windows would not let an owner-drawn button go down for it.
+        case WM_LBUTTONDBLCLK: Perform(WM_LBUTTONDOWN, message.WParam, message.LParam); return;
+        case WM_LBUTTONUP:
+        case WM_CAPTURECHANGED:
+        case WM_DESTROY: repeat_.Stop(); return Inherited::Dispatch(message);
+        default: Inherited::Dispatch(message); return React(message.Msg);
+    }
+    message.Result = 1;
+}
+
+/// What follows the inherited handling of a message.
+void TRYXCustomButton::React(UINT msg) {
+    switch (msg) {
+        case WM_LBUTTONDOWN: return StartRepeating();
+        case CM_MOUSEENTER: return PointerEntered();
+        case CM_MOUSELEAVE: return PointerLeft();
+        case CM_FONTCHANGED: return FontChange(&Font());
+        case CM_TEXTCHANGED: return Invalidate();
+        case CM_ENABLEDCHANGED: return repeat_.Stop();
+        default: return;
+    }
+}
+
+// Looks
+
+void TRYXCustomButton::SetStyle(TRYXNormalButtonStyle style) {
+    if (Store(style_, style)) Invalidate();
+}
+
+void TRYXCustomButton::SetButtonStyle(bool isDefault) {
+    if (Store(active_, isDefault)) Refresh();
+}
+
+void TRYXCustomButton::GetChange(TObject* sender) {
+    if (IsLoading()) return;
+    if (sender == &FontFx()) SetParentFont(false);
+    Invalidate();
+}
+
+void TRYXCustomButton::GetIMLChange(TObject*) {
+    TakeListImage();
+}
+
+HPALETTE TRYXCustomButton::GetPalette() {
+    return Glyph().Palette();
+}
+
+void TRYXCustomButton::MeasureItem(MEASUREITEMSTRUCT& item) const {
+    item.itemWidth = static_cast<UINT>(Width());
+    item.itemHeight = static_cast<UINT>(Height());
+}
+
+void TRYXCustomButton::DrawItem(const DRAWITEMSTRUCT& item) {
+    using enum TRYXFaceFlag;
+    const bool pushed = item.itemState & ODS_SELECTED;
+    const bool focused = item.itemState & ODS_FOCUS;
+    state_ = Enabled() ? (pushed ? bsDown : bsUp) : bsDisabledUp;
+    const auto flags = TRYXFaceFlags{ffCutCorners}.With(ffFocused, active_).With(ffDarkFrame, focused && !active_);
+
+    TCanvas canvas(item.hDC);
+    const auto style = static_cast<TRYXUserButtonStyle>(style_);
+    const TRect inside = RYXDrawBtnFace(canvas, ClientRect(), style, state_, flags, Color());
+    DrawContent(canvas, inside, state_, Font().Color());
+}
+
+void TRYXCustomButton::ShowPushed(bool pushed) {
+    if (!HandleAllocated()) return;
+    SendMessageA(Handle(), BM_SETSTATE, pushed, 0);
+    Refresh();
+}
+
+// The mouse
+
+void TRYXCustomButton::PointerEntered() {
+    if (state_ == bsUp) OnMouseEnter(this);
+    mouseOver_ = true;
+}
+
+void TRYXCustomButton::PointerLeft() {
+    OnMouseExit(this);
+    mouseOver_ = false;
+    if (hideHint_) Application().HideHint();
+}
+
+void TRYXCustomButton::SetRepeatedClick(bool repeat) {
+    repeatedClick_ = repeat;
+    if (!repeat) repeat_.Stop();
+}
+
+void TRYXCustomButton::StartRepeating() {
+    // If `OnMouseDown` has taken the mouse away, no release will come.
+    const bool held = Enabled() && HandleAllocated() && GetCapture() == Handle();
+    if (repeatedClick_ && held) repeat_.Start(repeatingInterval_);
+}
+
+void TRYXCustomButton::ExecuteRepeatedClick() {
+    if (mouseOver_) DoRepeatedClick();
+}
+
+void TRYXCustomButton::DoRepeatedClick() {
+    Click();
+}
+
+// The drop-down menu
+
+TPopupMenu* TRYXCustomButton::DropDownMenu() const {
+    return dropDownMenu_;
+}
+
+void TRYXCustomButton::SetDropDownMenu(TPopupMenu* menu) {
+    dropDownMenu_ = menu;
+}
+
+void TRYXCustomButton::Click() {
+    if (!dropDownMenu_ || dropped_) return Inherited::Click();
+    const TPin pin(this);
+    OnClick(this);
+    DropDown();
+}
+
+void TRYXCustomButton::DropDown() {
+    if (!dropDownMenu_ || dropped_ || IsDestroying()) return;
+    const TPin pin(this);
+    if (!active_ && CanFocus()) SetFocus();
+    const TScopedValue dropped(dropped_, true);
+    ShowPushed(true);
+    try {
+        OnDropDown(this);
+        if (dropDownMenu_) RYXDropMenu(*this, *DropDownMenu(), dropDownRight_, dropDownIndent_);
+    } catch (...) {
+        ShowPushed(false);
+        throw;
+    }
+    ShowPushed(false);
+}
+
+}  // namespace ryx
