@@ -78,15 +78,16 @@ private:
     void PaintBitmap(const TBitmap& bitmap, TColor around) {
         if (rect_.Empty() || bitmap.Empty()) return;
         const TColor inside = ToPixel(around) == ToPixel(clWhite) ? clBlack : clWhite;
-        TBitmap mask(rect_.Size());
+        const TSize size = bitmap.Rect().Intersection(TRect(rect_.Size())).Size();
+        TBitmap mask(size);
         mask.Canvas().Brush().Set(around);
-        mask.Canvas().FillRect(TRect(rect_.Size()));
+        mask.Canvas().FillRect(mask.Rect());
         mask.Canvas().Brush().Set(inside);
         UsePen(mask.Canvas(), inside);
         DrawRing(mask.Canvas(), inner_, {}, Lift());
 
         TBitmap picture(bitmap);
-        picture.SetSize(TRect(bitmap.Size()).Intersection(TRect(rect_.Size())).Size());
+        picture.SetSize(size);
         RYXMaskBmpDraw(canvas_, rect_, mask, picture, inside, around);
     }
 
