@@ -1,6 +1,7 @@
 #include <ryx/foundation/styles/fill_object.h>
 
 #include <ryx/foundation/drawing/blit.h>
+#include <ryx/foundation/styles/tile_mode.h>
 #include <ryx/foundation/system/windows_version.h>
 #include <ryx/platform/runtime/scope.h>
 
@@ -125,11 +126,7 @@ void TRYXFillObject::FillWithPicture(TCanvas& canvas, const TRect& rect, const T
     using enum TRYXBlitFlag;
     if (picture.Empty() || IsOneOf(TileMode(), tmNone, tmCenter)) FillBackground(canvas, rect, color);
 
-    const auto mode = TRYXBlitMode()
-                          .With(bfPalette, !options_.Contains(foQuickDraw))
-                          .With(bfCenter, TileMode() == tmCenter)
-                          .With(bfStretch, TileMode() == tmStretch)
-                          .With(bfTile, TileMode() == tmTile);
+    const auto mode = RYXTileMode2DSF(TileMode()).With(bfPalette, !options_.Contains(foQuickDraw));
     RYXBmpDraw(canvas, TileMode() == tmNone ? PlaceOf(picture, rect) : rect, picture, mode);
 }
 

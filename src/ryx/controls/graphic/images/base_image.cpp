@@ -10,18 +10,6 @@ using enum TRYXBlitFlag;
 /// What an empty control leaves inside its bevel when it sizes itself.
 constexpr TSize kEmptySize{20, 20};
 
-TRYXBlitMode StyleFlags(TRYXBitmapStyle style) {
-    switch (style) {
-        case sbCenter: return {bfClip, bfCenter};
-        case sbStretch: return {bfStretch};
-        case sbTile: return {bfClip, bfTile};
-        case sbKeepAspRatio: return {bfStretch, bfFitHeight, bfFitWidth};
-        case sbKeepWidth: return {bfClip, bfStretch, bfFitHeight};
-        case sbKeepHeight: return {bfClip, bfStretch, bfFitWidth};
-        default: return {bfClip};
-    }
-}
-
 }  // namespace
 
 void TRYXBaseImage::Describe(TClassBuilder<TRYXBaseImage>& image) {
@@ -39,7 +27,7 @@ void TRYXBaseImage::SetStyle(TRYXBitmapStyle style) {
 }
 
 TRYXBlitMode TRYXBaseImage::AddStyleFlags(TRYXBlitMode mode) const {
-    mode = mode | StyleFlags(style_);
+    mode = mode | RYXBitmapStyleMode(style_).With(bfClip, !IsOneOf(style_, sbStretch, sbKeepAspRatio));
     // Without a bevel, the control's own edge does the clipping.
     return BevelExt() == 0 ? mode.With(bfClip, !mode.Contains(bfClip)) : mode;
 }

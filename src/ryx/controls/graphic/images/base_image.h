@@ -1,13 +1,9 @@
 #pragma once
 
+#include <ryx/controls/graphic/images/bitmap_style.h>
 #include <ryx/foundation/controls/graphic_control.h>
-#include <ryx/foundation/drawing/blit.h>
 
 namespace ryx {
-
-/// How a picture is placed in its control. `sbAutosize` fits the control to the picture instead. The last three stretch
-/// in proportion: until all of it fits, to the control's height, and to the control's width.
-RYX_ENUM(TRYXBitmapStyle, sbNone, sbAutosize, sbCenter, sbStretch, sbTile, sbKeepAspRatio, sbKeepWidth, sbKeepHeight);
 
 /// The base of the controls that show a picture inside a bevel.
 class RYX_API TRYXBaseImage : public TRYXGraphicControl {
