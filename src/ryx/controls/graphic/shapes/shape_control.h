@@ -1,0 +1,39 @@
+#pragma once
+
+#include <ryx/controls/graphic/shapes/base_shape.h>
+
+namespace ryx {
+
+/// One shape with a caption, in any mode. An image list can supply its fill.
+class RYX_API TRYXShapeControl : public TRYXBaseShape {
+    RYX_CLASS(TRYXShapeControl, TRYXBaseShape)
+
+public:
+    using TRYXBaseShape::TRYXBaseShape;
+};
+
+/// A shape control that starts in `scmShapeFill`.
+class RYX_API TRYXShapeLabel : public TRYXShapeControl {
+    RYX_CLASS(TRYXShapeLabel, TRYXShapeControl)
+
+public:
+    explicit TRYXShapeLabel(const TInit& init) : TRYXShapeControl(init, TRYXShapeControlMode::scmShapeFill) {}
+};
+
+/// A shape control that starts in `scmTeethFast`.
+class RYX_API TRYXTeethShape : public TRYXShapeControl {
+    RYX_CLASS(TRYXTeethShape, TRYXShapeControl)
+
+public:
+    explicit TRYXTeethShape(const TInit& init) : TRYXShapeControl(init, TRYXShapeControlMode::scmTeethFast) {}
+};
+
+/// A shape control that starts in `scmTeethFill`.
+class RYX_API TRYXTeethShapeLabel : public TRYXShapeControl {
+    RYX_CLASS(TRYXTeethShapeLabel, TRYXShapeControl)
+
+public:
+    explicit TRYXTeethShapeLabel(const TInit& init) : TRYXShapeControl(init, TRYXShapeControlMode::scmTeethFill) {}
+};
+
+}  // namespace ryx
