@@ -2,6 +2,9 @@
 
 #include <ryx/controls/graphic/buttons/dock_button.h>
 #include <ryx/controls/graphic/buttons/dock_speed_button.h>
+#include <ryx/controls/graphic/buttons/mm_button.h>
+#include <ryx/controls/graphic/buttons/picture_button.h>
+#include <ryx/controls/graphic/buttons/shape_button.h>
 #include <ryx/controls/graphic/buttons/speed_button.h>
 #include <ryx/controls/graphic/buttons/spin_button.h>
 #include <ryx/controls/graphic/displays/clock.h>
@@ -15,6 +18,8 @@
 #include <ryx/controls/graphic/labels/glyph_label.h>
 #include <ryx/controls/graphic/labels/information_label.h>
 #include <ryx/controls/graphic/labels/label_fill.h>
+#include <ryx/controls/graphic/shapes/repeated_shape.h>
+#include <ryx/controls/graphic/shapes/shape_control.h>
 #include <ryx/controls/graphic/sound/wave_player.h>
 #include <ryx/controls/graphic/text_effects/graphic_label.h>
 #include <ryx/platform/components/class_registry.h>
@@ -25,6 +30,10 @@ void RegisterGraphicControls() {
     // A line for each family, in no particular order.
     RegisterClasses<TRYXSimpleLabel, TRYXDockLabel, TRYXLabel, TRYXGlyphLabel, TRYXInformationLabel>();
     RegisterClasses<TRYXLabelFill, TRYXFill>();
+    RegisterClasses<TRYXShapeControl, TRYXShapeLabel, TRYXTeethShape, TRYXTeethShapeLabel, TRYXRepeatedShape>();
+    RegisterClasses<TRYXShapeButton, TRYXShapeLabelButton, TRYX3DShapeButton, TRYX3DShapeLabelButton>();
+    RegisterClasses<TRYX3DEffectButton, TRYX3DCaptionButton>();
+    RegisterClasses<TRYXMMButton>();
     RegisterClasses<TRYXLEDLabel, TRYXClock>();
     RegisterClasses<TRYXLImage, TRYXNImage, TRYXAniCtrl, TRYXScrollText>();
     RegisterClasses<TRYXWaveComp>();

@@ -1,0 +1,7 @@
+#include <ryx/controls/graphic/buttons/button_face.h>
+
+namespace ryx {
+
+void TRYXButtonFace::Describe(TClassBuilder<TRYXButtonFace>&) {}
+
+}  // namespace ryx
