@@ -53,13 +53,10 @@ TEST_F(MMButton, InEachStyleTheVisiblePixelsTakeTheClicks) {
         TRYXBitmapStyle Style;
         const char* Look;
         const char* Clickable;
-    } cases[] = {{sbNone, "..RR.... ..RR....", "..xx...."},
-                 {sbCenter, "....RR.. ....RR..", "....xx.."},
-                 {sbStretch, "....RRRR ....RRRR", "....xxxx"},
-                 {sbTile, "..RR..RR ..RR..RR", "..xx..xx"},
-                 {sbKeepWidth, "..RR.... ..RR....", "..xx...."},
-                 {sbKeepHeight, "....RRRR ....RRRR", "....xxxx"},
-                 {sbAutosize, "..RR ..RR", "..xx"}};
+    } cases[] = {{sbNone, "..RR.... ..RR....", "..xx...."},         {sbCenter, "....RR.. ....RR..", "....xx.."},
+                 {sbStretch, "....RRRR ....RRRR", "....xxxx"},      {sbTile, "..RR..RR ..RR..RR", "..xx..xx"},
+                 {sbKeepWidth, "..RR.... ..RR....", "..xx...."},    {sbKeepHeight, "....RRRR ....RRRR", "....xxxx"},
+                 {sbKeepAspRatio, "..RR.... ..RR....", "..xx...."}, {sbAutosize, "..RR ..RR", "..xx"}};
     for (const auto& [style, look, clickable] : cases) {
         SCOPED_TRACE(static_cast<int>(style));
         Button.SetButtonFaceStyle(style);
