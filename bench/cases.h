@@ -1,0 +1,25 @@
+#pragma once
+
+// The cases. Each measures the library and its baseline; main.cpp holds their limits.
+
+#include "measure.h"
+
+namespace ryx::bench {
+
+TFigures RepaintButtons();
+TFigures OpenAndCloseButtons();
+TFigures ReadButtons();
+
+TFigures RepaintGradient();
+TFigures RepaintLabels();
+
+TFigures GreyAndMask();
+TFigures CompressAndExpand();
+TFigures LoadList();
+
+TFigures StartHello();
+
+TFigures ButtonHeap();
+TFigures ButtonGdiObjects();
+
+}  // namespace ryx::bench
