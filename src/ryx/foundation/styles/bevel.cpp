@@ -18,6 +18,18 @@ constexpr std::array<UINT, kEnumCount<TRYXFrameSide>> kSideFlags = {BF_BOTTOM, B
 
 }  // namespace
 
+UINT RYXEdgeFlags(TRYXEdgeStyle style) {
+    return kEdges.at(Ord(style));
+}
+
+UINT RYXSideFlags(TRYXFrameSides sides) {
+    UINT flags = 0;
+    for (const TRYXFrameSide side : EnumValues<TRYXFrameSide>()) {
+        if (sides.Contains(side)) flags |= kSideFlags.at(Ord(side));
+    }
+    return flags;
+}
+
 void TRYXBevel::Describe(TClassBuilder<TRYXBevel>& bevel) {
     using T = TRYXBevel;
     bevel.Property("StyleInner", &T::StyleInner, &T::SetStyleInner).Default(bvNone);
@@ -155,12 +167,8 @@ void TRYXBevel::PaintRings(TCanvas& canvas, TRect& rect, bool transparent) const
 
 void TRYXBevel::PaintEdge(TCanvas& canvas, TRect& rect) const {
     if (look_.BorderSides.Empty()) return;
-    UINT sides = 0;
-    for (const TRYXFrameSide side : EnumValues<TRYXFrameSide>()) {
-        if (look_.BorderSides.Contains(side)) sides |= kSideFlags.at(Ord(side));
-    }
     RECT box = rect;
-    DrawEdge(canvas.Handle(), &box, kEdges.at(Ord(look_.EdgeStyle)), sides);
+    DrawEdge(canvas.Handle(), &box, RYXEdgeFlags(look_.EdgeStyle), RYXSideFlags(look_.BorderSides));
     rect = rect.Inflated(-kEdgeWidth, -kEdgeWidth);
 }
 

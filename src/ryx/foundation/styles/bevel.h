@@ -17,6 +17,10 @@ using TRYXFrameSides = TSet<TRYXFrameSide>;
 inline constexpr TRYXFrameSides kAllFrameSides{TRYXFrameSide::fsBottom, TRYXFrameSide::fsLeft, TRYXFrameSide::fsRight,
                                                TRYXFrameSide::fsTop};
 
+/// The same as the two last arguments of `DrawEdge`.
+RYX_API UINT RYXEdgeFlags(TRYXEdgeStyle style);
+RYX_API UINT RYXSideFlags(TRYXFrameSides sides);
+
 /// The border of a control. Widths beyond their range are taken as its nearest end.
 class RYX_API TRYXBevel : public TRYXObject {
     RYX_CLASS(TRYXBevel, TRYXObject)
