@@ -22,6 +22,11 @@
 #include <ryx/controls/graphic/shapes/shape_control.h>
 #include <ryx/controls/graphic/sound/wave_player.h>
 #include <ryx/controls/graphic/text_effects/graphic_label.h>
+#include <ryx/controls/graphic/meters/progress.h>
+#include <ryx/controls/graphic/meters/progress_fill.h>
+#include <ryx/controls/graphic/meters/shadow_fill.h>
+#include <ryx/controls/graphic/shapes/draw_edge.h>
+#include <ryx/controls/graphic/shapes/technical_line.h>
 #include <ryx/platform/components/class_registry.h>
 
 namespace ryx {
@@ -34,6 +39,8 @@ void RegisterGraphicControls() {
     RegisterClasses<TRYXShapeButton, TRYXShapeLabelButton, TRYX3DShapeButton, TRYX3DShapeLabelButton>();
     RegisterClasses<TRYX3DEffectButton, TRYX3DCaptionButton>();
     RegisterClasses<TRYXMMButton>();
+    RegisterClasses<TRYXProgress, TRYXProgressFill, TRYXShadowFill>();
+    RegisterClasses<TRYXDrawEdge, TRYXTechnicalLine>();
     RegisterClasses<TRYXLEDLabel, TRYXClock>();
     RegisterClasses<TRYXLImage, TRYXNImage, TRYXAniCtrl, TRYXScrollText>();
     RegisterClasses<TRYXWaveComp>();
