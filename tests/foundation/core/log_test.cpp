@@ -4,9 +4,10 @@
 #include <ryx/platform/runtime/environment.h>
 #include <ryx/platform/runtime/file_stream.h>
 #include <ryx/platform/runtime/path.h>
+#include <ryx/platform/system/hidden_window.h>
 #include <ryx/platform/ui/application.h>
 
-#include "foundation/core/redirected.h"
+#include "support/fake_call.h"
 #include "support/test_bed.h"
 
 namespace ryx::test {
@@ -116,15 +117,37 @@ TEST_F(Log, CancellingAtTheLimitDropsTheEntry) {
     EXPECT_EQ(Text(), full);
 }
 
+TEST_F(Log, ABackupHandlesMessagesAndKeepsWhatTheyLog) {
+    Overfill(laBackupLog);
+    const THiddenWindow window([this](TMessage& message) {
+        if (message.Msg != WM_USER) return;
+        App.SetLogMaxsize(-1);
+        App.LogWrite("message");
+    });
+    PostMessageA(window.Handle(), WM_USER, 0, 0);
+    App.LogWrite("a");
+    EXPECT_EQ(Text(), Header() + "a\r\nmessage\r\n");
+}
+
+TEST_F(Log, TheHandlerAtTheLimitMayLog) {
+    const std::string full = Overfill(laBackupLog);
+    App.OnMaxLogSize = [this] { App.LogWrite("full"); };
+    App.LogWrite("a");
+    EXPECT_EQ(Folder.Read("demo.l0"), full + "full\r\n");
+    EXPECT_EQ(Text(), Header() + "a\r\n");
+}
+
+TEST_F(Log, AnEntryFromInsideTheHeaderIsDropped) {
+    App.OnHeaderWrite = [this] { App.LogWrite("nested"); };
+    App.LogWrite("one");
+    EXPECT_EQ(Text(), Header() + "00001: one\r\n");
+}
+
 TEST_F(Log, AFailedBackupKeepsTheLog) {
     const std::string full = Overfill(laBackupLog);
     const TFileStream viewer(App.LogName(), TFileMode::fmOpenRead, TFileShare::fmShareDenyNone);
     App.LogWrite("a");
     EXPECT_EQ(Text(), full + "a\r\n");
-}
-
-BOOL WINAPI RefuseWrite(HANDLE, const void*, DWORD, DWORD*, OVERLAPPED*) {
-    return FALSE;
 }
 
 TEST_F(Log, OnlyAFailedWriteRaisesAndTheRunHasThenNotBegun) {
@@ -133,7 +156,7 @@ TEST_F(Log, OnlyAFailedWriteRaisesAndTheRunHasThenNotBegun) {
 
     App.SetLogName(Folder.Path("demo"));
     {
-        const TRedirected fullDisk("WriteFile", RefuseWrite);
+        const TFakeCall<decltype(WriteFile)> fullDisk("WriteFile", [](auto...) { return FALSE; });
         EXPECT_THROW(App.LogWrite("failed"), EInOutError);
     }
     App.LogWrite("one");

@@ -1,6 +1,7 @@
 #include <ryx/foundation/core/placement.h>
 
 #include <ryx/foundation/core/show_modal.h>
+#include <ryx/platform/system/window_rect.h>
 #include <ryx/platform/ui/application.h>
 
 #include "support/test_bed.h"
@@ -15,10 +16,9 @@ protected:
     Placement() { Child->SetBounds(0, 0, 200, 100); }
 
     TPoint Corner() const {
-        RECT rect{};
-        GetWindowRect(Child->Handle(), &rect);
-        EXPECT_EQ(TRect(rect).Size(), (TSize{200, 100}));
-        return {rect.left, rect.top};
+        const TRect rect = WindowRect(Child->Handle());
+        EXPECT_EQ(rect.Size(), (TSize{200, 100}));
+        return rect.TopLeft();
     }
 
     std::unique_ptr<TForm> Child = Create<TForm>();
@@ -77,6 +77,12 @@ TEST(ShowModalByClass, FreesTheFormAfterwards) {
     EXPECT_EQ(RYXShowModal(TForm::Class(), owner.get()), mrNo);
     EXPECT_THROW(RYXShowModal(TComponent::Class(), owner.get()), EComponentError);
     EXPECT_TRUE(owner->Components().empty());
+}
+
+TEST(ShowModalByClass, SurvivesItsOwnerBeingFreed) {
+    auto owner = Create<TComponent>();
+    const TModalAnswer answer([&owner](HWND) { owner.reset(); });
+    EXPECT_EQ(RYXShowModal(TForm::Class(), owner.get()), mrCancel);
 }
 
 }  // namespace

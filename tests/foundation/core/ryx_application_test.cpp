@@ -4,7 +4,7 @@
 #include <ryx/platform/ui/application.h>
 #include <ryx/platform/ui/screen.h>
 
-#include "foundation/core/redirected.h"
+#include "support/fake_call.h"
 #include "support/test_bed.h"
 
 namespace ryx::test {
@@ -32,6 +32,14 @@ TEST(RYXApplication, TheBrushPatternChangesColourAndTheBlackOneStays) {
     const TBitmap& black = RYXApplication().GetBitmap();
     EXPECT_TRUE(LooksLike(RYXApplication().GetBrushBitmap(clRed), checker("WRWRWRWR", "RWRWRWRW")));
     EXPECT_TRUE(LooksLike(black, checker("W#W#W#W#", "#W#W#W#W")));
+}
+
+TEST(RYXApplication, TheBrushPatternOfASystemColourFollowsTheScheme) {
+    COLORREF face = RGB(0, 0, 255);
+    const TFakeCall<decltype(GetSysColor)> scheme("GetSysColor", [&face](int) { return face; });
+    RYXApplication().GetBrushBitmap(clBtnFace);
+    face = RGB(255, 0, 0);
+    EXPECT_TRUE(LooksLike(TSnapshot(RYXApplication().GetBrushBitmap(clBtnFace)).Part({0, 0, 2, 2}), "WR RW"));
 }
 
 TEST(RYXApplication, TheStopWatchCountsFromItsLastStart) {
@@ -103,25 +111,16 @@ TEST(RYXApplication, OnlyASecondProcessIsAlreadyRunning) {
     EXPECT_FALSE(RYXApplication().AlreadyRunning());
 }
 
-constinit std::optional<UINT> exitFlags;
-constinit bool windowsAgrees = false;
-
-BOOL WINAPI NoteExit(UINT flags, DWORD) {
-    exitFlags = flags;
-    return windowsAgrees;
-}
-
-BOOL WINAPI RefuseToken(HANDLE, DWORD, HANDLE*) {
-    return FALSE;
-}
-
 TEST(RYXApplication, QuitWindowsEndsTheApplicationOnlyIfWindowsAgrees) {
     using enum TRYXExitCode;
-    const TRedirected exit("ExitWindowsEx", NoteExit);
-    exitFlags.reset();
-    windowsAgrees = false;
+    std::optional<UINT> exitFlags;
+    bool windowsAgrees = false;
+    const TFakeCall<decltype(ExitWindowsEx)> exit("ExitWindowsEx", [&](UINT flags, DWORD) {
+        exitFlags = flags;
+        return windowsAgrees;
+    });
     {
-        const TRedirected refusal("OpenProcessToken", RefuseToken);
+        const TFakeCall<decltype(OpenProcessToken)> refusal("OpenProcessToken", [](auto...) { return FALSE; });
         EXPECT_FALSE(RYXApplication().QuitWindows(ecQuit));
         EXPECT_EQ(exitFlags, std::nullopt);
     }

@@ -5,7 +5,7 @@
 #include <ryx/package.h>
 #include <ryx/platform/components/data_module.h>
 
-#include "foundation/core/redirected.h"
+#include "support/fake_call.h"
 #include "support/test_bed.h"
 
 namespace ryx::test {
@@ -147,14 +147,10 @@ TEST_F(ApplicationTimers, TheLowestFreeOf250IdentsIsHandedOut) {
     EXPECT_EQ(application.AddTimer(50, nullptr), 0xFD05);
 }
 
-UINT_PTR WINAPI RefuseTimer(HWND, UINT_PTR, UINT, TIMERPROC) {
-    return 0;
-}
-
 TEST_F(ApplicationTimers, ATimerThatWindowsRefusesLeavesNothingBehind) {
     RYXApplication().AddTimer(50, Log.Handler("first"));
     {
-        const TRedirected refusal("SetTimer", RefuseTimer);
+        const TFakeCall<decltype(SetTimer)> refusal("SetTimer", [](auto...) { return 0U; });
         EXPECT_THROW(RYXApplication().AddTimer(50, Log.Handler("refused")), EOutOfResources);
     }
     EXPECT_EQ(After(50), "first");

@@ -11,7 +11,7 @@ namespace ryx {
 /// the place.
 RYX_API void RYXCalcRotRect(TRect& rect, int angle);
 
-/// The offsets at which turned text starts.
+/// The offsets at which turned text starts, from its extents `a` and `b`. The vertical one depends on `b` alone.
 RYX_API int RYXRotatedXPos(int angle, int a, int b);
 RYX_API int RYXRotatedYPos(int angle, int a, int b);
 

@@ -8,6 +8,7 @@ namespace ryx {
 
 class TForm;
 
+/// The commands of a system menu. Only the old look has `smSwitch`.
 RYX_ENUM(TRYXSysMenuEntry, smRestore, smMove, smSize, smMinimize, smMaximize, smClose, smSwitch);
 using TRYXSysMenuEntries = TSet<TRYXSysMenuEntry>;
 

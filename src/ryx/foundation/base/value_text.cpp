@@ -23,8 +23,9 @@ std::vector<std::string> Fields(std::string_view text) {
 
 std::string RYXFontToString(const TFont& font) {
     std::vector<std::string> fields{font.Name(), std::to_string(font.Size()), ColorToString(font.Color())};
-    for (const TFontStyle style : EnumValues<TFontStyle>())
+    for (const TFontStyle style : EnumValues<TFontStyle>()) {
         fields.emplace_back(font.Style().Contains(style) ? "1" : "0");
+    }
     return RYXCodeString(fields, IDS_DEFAULTDELIMITER);
 }
 

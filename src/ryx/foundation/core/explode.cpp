@@ -4,8 +4,10 @@
 #include <ryx/platform/graphics/gdi.h>
 #include <ryx/platform/runtime/numbers.h>
 #include <ryx/platform/runtime/scope.h>
+#include <ryx/platform/system/window_rect.h>
 #include <ryx/platform/ui/form.h>
 
+#include <algorithm>
 #include <initializer_list>
 
 namespace ryx {
@@ -36,12 +38,6 @@ TPoint StartPoint(int x, int y) {
     return start;
 }
 
-TRect WindowRect(TForm& form) {
-    RECT rect{};
-    GetWindowRect(form.Handle(), &rect);
-    return rect;
-}
-
 /// Inverts the screen, so that a second call takes the frames away.
 void InvertFrames(HDC screen, const TMovement& movement, int steps, int delay) {
     for (int done = 0; done < steps; ++done) {
@@ -68,12 +64,12 @@ void Animate(std::initializer_list<TMovement> movements, int steps, int delay) {
 }  // namespace
 
 void RYXExplodeFormExt(TForm* form, int x, int y, int steps, int delay) {
-    if (form) Animate({{TRect(StartPoint(x, y), TSize{}), WindowRect(*form)}}, steps, delay);
+    if (form) Animate({{TRect(StartPoint(x, y), TSize{}), WindowRect(form->Handle())}}, steps, delay);
 }
 
 void RYXExplodeFormExt2(TForm* form, int x, int y, int steps, int boxWidth, int boxHeight, int delay, bool withFlight) {
     if (!form) return;
-    const TRect bounds = WindowRect(*form);
+    const TRect bounds = WindowRect(form->Handle());
     const TRect start(StartPoint(x, y), {boxWidth, boxHeight});
     const TRect landing = Bounds(start.Left + (bounds.Left - start.Left) / 2, bounds.Bottom, boxWidth, boxHeight);
     if (withFlight) {

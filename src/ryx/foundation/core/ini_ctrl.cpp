@@ -2,6 +2,7 @@
 
 #include <ryx/foundation/base/characters.h>
 #include <ryx/foundation/base/value_text.h>
+#include <ryx/foundation/core/custom_colors.h>
 #include <ryx/foundation/core/ryx_application.h>
 #include <ryx/foundation/system/computer.h>
 #include <ryx/platform/components/strings.h>
@@ -220,17 +221,11 @@ void TRYXIniCtrl::WriteStringsExt(const std::string& section, const std::string&
 }
 
 void TRYXIniCtrl::ReadColorList(const std::string& section, TStrings& strings) {
-    Open()->ReadSectionValues(section, strings);
+    RYXLoadCustomColorList(Open().get(), section, strings);
 }
 
 void TRYXIniCtrl::WriteColorList(const std::string& section, const TStrings& strings) {
-    const auto file = Open();
-    for (const std::string& line : strings) {
-        const std::size_t equals = line.find('=');
-        if (equals == std::string::npos) continue;
-        const std::string name = line.substr(0, equals);
-        file->WriteString(section, name, strings.Values(name));
-    }
+    RYXSaveCustomColorList(Open().get(), section, strings);
 }
 
 void TRYXIniCtrl::ReadSections(TStrings& strings) {

@@ -1,7 +1,10 @@
 #include <ryx/foundation/core/placement.h>
 
+#include <ryx/platform/system/window_rect.h>
 #include <ryx/platform/ui/application.h>
 #include <ryx/platform/ui/screen.h>
+
+#include <algorithm>
 
 namespace ryx {
 namespace {
@@ -18,12 +21,6 @@ TRect WorkArea() {
 
 TRect BoundsOrScreen(const TForm* form) {
     return form ? form->BoundsRect() : ScreenRect();
-}
-
-TRect WindowRect(HWND window) {
-    RECT rect{};
-    GetWindowRect(window, &rect);
-    return rect;
 }
 
 TPoint CenteredIn(const TRect& target, TSize size) {

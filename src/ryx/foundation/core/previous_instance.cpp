@@ -11,7 +11,11 @@ void RYXActivatePrevInstance() {
     SetWindowTextA(Application().Handle(), "");  // So that the search cannot find this instance.
     HWND previous = FindWindowA("TApplication", Application().Title().c_str());
     if (!previous) return;
-    IsIconic(previous) ? ShowWindow(previous, SW_RESTORE) : BringWindowToTop(previous);
+    if (IsIconic(previous)) {
+        ShowWindow(previous, SW_RESTORE);
+    } else {
+        BringWindowToTop(previous);
+    }
 }
 
 }  // namespace ryx

@@ -135,9 +135,10 @@ public:
     bool QuitWindows(TRYXExitCode exitCode);
 
     TNotifyEvent OnEditModeChange;
-    /// Fires before each entry while the log is too large. Cancelling drops the entry.
+    /// Fires before each entry while the log is too large. Cancelling drops the entry. What is logged
+    /// meanwhile is appended regardless of the limit.
     TRYXMaxLogSizeEvent OnMaxLogSize;
-    /// Lets the program add lines to the log's header.
+    /// Lets the program add lines to the log's header, by writing to `target`. A `LogWrite` from here is dropped.
     TRYXOnHeaderWrite OnHeaderWrite;
     /// Cancelling keeps the error from being logged and shown.
     TRYXExceptionEvent OnException;
@@ -150,6 +151,7 @@ private:
 
     void ClaimInstanceMutex();
     bool IsLogTooLarge() const;
+    bool CancelsAtLogLimit();
     void WriteToLog(const std::string& text, bool startAfresh);
     void WriteLogHeader(TRYXLogFile& file);
     std::string NextLogEntry(const std::string& text);
@@ -180,6 +182,8 @@ private:
     int logMaxsize_ = -1;
     std::int64_t logEntries_ = 0;
     bool logBegun_ = false;
+    bool logOpen_ = false;
+    bool askingAtLogLimit_ = false;
 };
 
 /// Raises `EInvalidOperation` while the library is not running.

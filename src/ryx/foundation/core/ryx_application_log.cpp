@@ -8,6 +8,7 @@
 #include <ryx/platform/runtime/files.h>
 #include <ryx/platform/runtime/format.h>
 #include <ryx/platform/runtime/path.h>
+#include <ryx/platform/runtime/scope.h>
 #include <ryx/platform/ui/application.h>
 
 namespace ryx {
@@ -74,11 +75,9 @@ void TRYXApplication::SetLogPrefix(TRYXPathPrefix prefix) {
 }
 
 void TRYXApplication::LogWrite(const std::string& text) {
-    if (!IsLogTooLarge()) return WriteToLog(text, false);
-
-    bool cancel = false;
-    OnMaxLogSize(this, logName_, cancel);
-    if (cancel) return;
+    if (logOpen_) return;
+    if (askingAtLogLimit_ || !IsLogTooLarge()) return WriteToLog(text, false);
+    if (CancelsAtLogLimit()) return;
 
     const bool backedUp = logMaxAction_ == TRYXLogAction::laBackupLog && RenameFile(logName_, FreeBackupName(logName_));
     WriteToLog(text, backedUp || logMaxAction_ == TRYXLogAction::laClearLog);
@@ -94,10 +93,18 @@ bool TRYXApplication::IsLogTooLarge() const {
     return logMaxsize_ > kLargestIgnoredLimit && SizeOfFile(logName_) > logMaxsize_;
 }
 
+bool TRYXApplication::CancelsAtLogLimit() {
+    const TScopedValue asking(askingAtLogLimit_, true);
+    bool cancel = false;
+    OnMaxLogSize(this, logName_, cancel);
+    return cancel;
+}
+
 void TRYXApplication::WriteToLog(const std::string& text, bool startAfresh) {
     const bool rewrite = startAfresh || (!logBegun_ && options_.Contains(aoLogAlwaysClear));
     TRYXLogFile file(logName_, rewrite ? TRYXLogFile::TMode::Rewrite : TRYXLogFile::TMode::Append);
     if (!file.IsOpen()) return;
+    const TScopedValue open(logOpen_, true);
 
     if (startAfresh || (!logBegun_ && options_.Contains(aoLogHeader))) WriteLogHeader(file);
     if (text == "#Header") {

@@ -27,7 +27,11 @@ void TRYXWndProcComponent::BeforeDestruction() {
 
 void TRYXWndProcComponent::SetEnabled(bool enabled) {
     if (!Store(enabled_, enabled) || IsDesigning()) return;
-    enabled ? Init() : RestoreState();
+    if (enabled) {
+        Init();
+    } else {
+        RestoreState();
+    }
 }
 
 void TRYXWndProcComponent::SetHandleApp(bool handle) {

@@ -2,6 +2,7 @@
 
 #include <ryx/foundation/base/rectangles.h>
 #include <ryx/foundation/system/non_client_metrics.h>
+#include <ryx/platform/system/window_rect.h>
 #include <ryx/platform/ui/screen.h>
 
 namespace ryx {
@@ -46,9 +47,7 @@ private:
     }
 
     TRect Bar() const {
-        RECT bounds{};
-        GetWindowRect(window_, &bounds);
-        return {0, 0, TRect(bounds).Width(), IsSmall() ? RYXNCSMALLCAPTIONHEIGHT() : RYXNCCAPTIONHEIGHT()};
+        return {0, 0, WindowRect(window_).Width(), IsSmall() ? RYXNCSMALLCAPTIONHEIGHT() : RYXNCCAPTIONHEIGHT()};
     }
 
     TRect InsideFrame(TRect bar) const {

@@ -96,8 +96,9 @@ void RYXSIEnvironment(TStrings& list) {
     const std::unique_ptr<char, decltype(&FreeEnvironmentStringsA)> block(GetEnvironmentStringsA(),
                                                                           FreeEnvironmentStringsA);
     std::vector<std::string> lines;
-    for (const char* line = block.get(); line && *line != '\0'; line += lines.back().size() + 1)
+    for (const char* line = block.get(); line && *line != '\0'; line += lines.back().size() + 1) {
         lines.emplace_back(line);
+    }
     list.SetLines(std::move(lines));
 }
 

@@ -9,6 +9,7 @@ namespace ryx {
 
 class TStrings;
 
+/// The kind of a drive and the size of its disk.
 struct TRYXDriveInfo {
     int DriveType = 0;   ///< One of the `DRIVE_` values.
     int TotalBytes = 0;  ///< `INT_MAX` from 2 GB on.

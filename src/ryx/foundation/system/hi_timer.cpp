@@ -119,7 +119,11 @@ void TRYXHiTimer::UpdateTimer() {
 
     if (useThread_) window_.reset();
     if (!enabled_ || !onTimer_) return;
-    useThread_ ? StartThread() : StartMultimediaTimer();
+    if (useThread_) {
+        StartThread();
+    } else {
+        StartMultimediaTimer();
+    }
 }
 
 /// The wait for the thread runs the ticks of other timers, which may start or free this one: callers pin it.

@@ -7,6 +7,7 @@
 
 namespace ryx {
 
+/// The texts that a version resource holds.
 RYX_ENUM(TRYXVersionInfoType, viCompany, viName, viVersion, viCopyright, viTrademark, viDescription, viComments);
 
 /// A text of the running program's version resource, in its first language. Empty when there is no such text.

@@ -3,6 +3,7 @@
 #include <ryx/platform/ui/win_control.h>
 
 #include <ryx/platform/runtime/exception.h>
+#include <ryx/platform/system/window_rect.h>
 #include <ryx/platform/ui/application.h>
 #include <ryx/platform/ui/form.h>
 #include <ryx/platform/ui/screen.h>
@@ -187,11 +188,9 @@ void TWinControl::SetBounds(int left, int top, int width, int height) {
 
 void TWinControl::ReadWindowBounds() {
     if (!handle_ || IsIconic(handle_)) return;
-    RECT rect{};
-    GetWindowRect(handle_, &rect);
     POINT origin{};
     if (GetWindowLongA(handle_, GWL_STYLE) & WS_CHILD) ::ClientToScreen(GetParent(handle_), &origin);
-    bounds_ = TRect(rect).Moved(-TPoint(origin));
+    bounds_ = WindowRect(handle_).Moved(-TPoint(origin));
 }
 
 void TWinControl::WindowMoved(TMessage& message) {
