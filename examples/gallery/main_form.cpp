@@ -1,0 +1,76 @@
+#include "main_form.h"
+
+#include <ryx/foundation/containers/image_list.h>
+
+namespace ryx::gallery {
+namespace {
+
+constexpr TRect kFirstTab = Bounds(12, 92, 184, 38);
+constexpr int kTabPitch = 42;
+
+}  // namespace
+
+void TMainForm::Describe(TClassBuilder<TMainForm>& form) {
+    form.Method("Start", &TMainForm::Start);
+    form.Method("TurnPage", &TMainForm::TurnPage);
+}
+
+void TMainForm::Start(TObject*) {
+    for (int index = 0; index < std::ssize(Pages()); ++index) AddTab(index);
+    OpenPage(0);
+}
+
+void TMainForm::AddTab(int index) {
+    using enum TRYXButtonState;
+    const TComponent& art = *TRootComponent::Find("Art");
+
+    auto& tab = Add<TRYXMMButton>();
+    tab.SetParent(&Component<TWinControl>("Navigation"));
+    tab.SetBoundsRect(kFirstTab.Moved(0, index * kTabPitch));
+    tab.SetCaption(std::string(Pages()[index].Title));
+    tab.SetCaptionDown(0);
+    tab.SetGroupIndex(1);
+    tab.SetAllowMouseOver(true);
+    tab.SetAllowTransparency(false);
+    tab.SetEnterColor(clWhite);
+    tab.SetEnterColorChange(true);
+
+    tab.SetButtonFaceImageList(&art.Component<TRYXImageList>("Tabs"));
+    tab.SetButtonFaceIndex(bsMouseOver, {0, 1});
+    for (const TRYXButtonState state : {bsDown, bsOptionSet}) tab.SetButtonFaceIndex(state, {0, 2});
+
+    tab.SetImageList(&art.Component<TRYXImageList>("Symbols"));
+    tab.SetImageIndex(index % tab.ImageList()->ItemCount(0));
+    tab.ButtonLayout().SetAlignment(TRYXAlignment::agCenterLeft);
+    tab.ButtonLayout().SetOffsetX(12);
+    tab.ButtonLayout().SetSpacing(10);
+
+    tab.OnClick = [this, index] { OpenPage(index); };
+    tabs_.push_back(&tab);
+}
+
+TPage& TMainForm::OpenPage(int index) {
+    if (page_ && index == pageIndex_) return *page_;
+    if (page_) page_->Free();
+
+    const TPageEntry& entry = Pages()[index];
+    pageIndex_ = index;
+    tabs_[index]->SetPressed(true);
+    Component<TControl>("Title").SetCaption(std::string(entry.Title));
+
+    auto& page = static_cast<TPage&>(Add(entry.Class()));
+    page_ = &page;
+    Component<TControl>("Summary").SetCaption(page.Summary());
+    page.SetParent(this);
+    page.SetVisible(true);
+    return page;
+}
+
+void TMainForm::TurnPage(TObject*, WORD& key, TShiftState) {
+    if (key != VK_PRIOR && key != VK_NEXT) return;
+    const int count = static_cast<int>(Pages().size());
+    OpenPage((pageIndex_ + (key == VK_NEXT ? 1 : count - 1)) % count);
+    key = 0;
+}
+
+}  // namespace ryx::gallery

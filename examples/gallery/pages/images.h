@@ -1,0 +1,31 @@
+#pragma once
+
+#include <ryx/controls/graphic/images/bitmap_image.h>
+#include <ryx/controls/graphic/images/scroll_text.h>
+
+#include "art/art.h"
+#include "page.h"
+
+namespace ryx::gallery {
+
+/// Loads the picture that is not in a list, and starts the texts in the middle of their way.
+class TImagesPage : public TPage {
+    RYX_CLASS(TImagesPage, TPage)
+
+public:
+    using TPage::TPage;
+
+private:
+    void Start(TObject*) {
+        Component<TRYXNImage>("Photo").SetBitmap(Picture("LANDSCAPE"));
+        for (TComponent* component : Components()) {
+            if (auto* text = dynamic_cast<TRYXScrollText*>(component)) text->ExecuteEnh(text->Steps() * 12 / 25);
+        }
+    }
+};
+
+inline void TImagesPage::Describe(TClassBuilder<TImagesPage>& page) {
+    page.Method("Start", &TImagesPage::Start);
+}
+
+}  // namespace ryx::gallery

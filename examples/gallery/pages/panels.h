@@ -1,0 +1,17 @@
+#pragma once
+
+#include "page.h"
+
+namespace ryx::gallery {
+
+/// Its form file says it all.
+class TPanelsPage : public TPage {
+    RYX_CLASS(TPanelsPage, TPage)
+
+public:
+    using TPage::TPage;
+};
+
+inline void TPanelsPage::Describe(TClassBuilder<TPanelsPage>&) {}
+
+}  // namespace ryx::gallery

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "page.h"
+
+namespace ryx::gallery {
+
+/// Its form file says it all.
+class TShapesPage : public TPage {
+    RYX_CLASS(TShapesPage, TPage)
+
+public:
+    using TPage::TPage;
+};
+
+inline void TShapesPage::Describe(TClassBuilder<TShapesPage>&) {}
+
+}  // namespace ryx::gallery

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "page.h"
+
+namespace ryx::gallery {
+
+/// Its form file says it all.
+class TTextEffectsPage : public TPage {
+    RYX_CLASS(TTextEffectsPage, TPage)
+
+public:
+    using TPage::TPage;
+};
+
+inline void TTextEffectsPage::Describe(TClassBuilder<TTextEffectsPage>&) {}
+
+}  // namespace ryx::gallery
