@@ -240,7 +240,9 @@ void TCanvas::Draw(int x, int y, const TGraphic& graphic) {
 }
 
 void TCanvas::StretchDraw(const TRect& rect, const TGraphic& graphic) {
-    if (!graphic.Empty()) graphic.Draw(*this, rect);
+    if (graphic.Empty()) return;
+    graphic.Draw(*this, rect);
+    Changed();  // The graphic may have drawn through `Handle`.
 }
 
 }  // namespace ryx
