@@ -3,6 +3,7 @@
 #include <ryx/platform/runtime/scope.h>
 
 #include "support/test_bed.h"
+#include "yellow_sheet.h"
 
 namespace ryx::test {
 namespace {
@@ -24,7 +25,7 @@ TEST(BitmapFill, ATextureCoversExactlyTheRectangleFromItsOrigin) {
         {{1, 0, 4, 3}, {-1, 0}, "YYYYY YYYYY YYYYY YYYYY"},
     };
     for (const auto& [rect, origin, picture] : cases) {
-        TBitmap sheet(TPixels({5, 4}, ToPixel(clYellow)));
+        TBitmap sheet = YellowSheet(5, 4);
         RYXFillTexture(sheet.Canvas().Handle(), rect, BitmapOf("RB GC"), origin);
         EXPECT_TRUE(LooksLike(sheet, picture));
         EXPECT_EQ(sheet.Canvas().ClipRect(), sheet.Rect());
@@ -36,13 +37,17 @@ TEST(BitmapFill, AnIconStandsOnTheColour) {
     TBitmap mask = colors;
     mask.Mask(clBlack);
     ICONINFO info{TRUE, 0, 0, mask.Handle(), colors.Handle()};
-    HICON icon = CreateIconIndirect(&info);
-    const TFinally destroy([icon] { DestroyIcon(icon); });
+    HICON handle = CreateIconIndirect(&info);
+    const TFinally destroy([handle] { DestroyIcon(handle); });
+    TIcon icon;
+    icon.SetHandle(handle);
 
     TBitmap bitmap;
+    TPixels announced;
+    bitmap.OnChange = [&](TObject*) { announced = bitmap.Pixels(); };
     RYXIcon2Bitmap(bitmap, icon, clYellow);
-    RYXIcon2Bitmap(bitmap, nullptr, clLime);
-    EXPECT_TRUE(LooksLike(bitmap, "RY YB"));
+    RYXIcon2Bitmap(bitmap, TIcon(), clLime);
+    EXPECT_TRUE(LooksLike(announced, "RY YB"));
 }
 
 TEST(BitmapFill, TakesTheSizeOfARectangleThatIsNotEmpty) {
@@ -59,8 +64,10 @@ TEST_F(DesktopPicture, ShowsWhatIsOnTheScreen) {
     Form().SetColor(clAqua);
     Pump();
     TBitmap bitmap;
+    TPixels announced;
+    bitmap.OnChange = [&](TObject*) { announced = bitmap.Pixels(); };
     RYXBmpFromDesktop(bitmap, {Form().ClientToScreen({0, 0}), TSize{2, 1}});
-    EXPECT_TRUE(LooksLike(bitmap, "CC"));
+    EXPECT_TRUE(LooksLike(announced, "CC"));
 }
 
 }  // namespace

@@ -3,15 +3,12 @@
 #include <ryx/foundation/drawing/gradient.h>
 
 #include "support/test_bed.h"
+#include "yellow_sheet.h"
 
 namespace ryx::test {
 namespace {
 
 using enum TRYXBlitFlag;
-
-TBitmap YellowSheet(int width, int height) {
-    return TBitmap(TPixels({width, height}, ToPixel(clYellow)));
-}
 
 TEST(Blit, PlacesThePicture) {
     const struct {

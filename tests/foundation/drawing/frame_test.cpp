@@ -1,16 +1,13 @@
 #include <ryx/foundation/drawing/frame.h>
 
 #include "support/test_bed.h"
+#include "yellow_sheet.h"
 
 namespace ryx::test {
 namespace {
 
 using enum TRYXBevelStyle;
 using enum TRYXBorderStyle;
-
-TBitmap YellowSheet(int width, int height) {
-    return TBitmap(TPixels({width, height}, ToPixel(clYellow)));
-}
 
 TEST(Frame3D, DrawsEachStyleAndLeavesItsInside) {
     const struct {

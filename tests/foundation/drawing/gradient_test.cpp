@@ -1,6 +1,7 @@
 #include <ryx/foundation/drawing/gradient.h>
 
 #include "support/test_bed.h"
+#include "yellow_sheet.h"
 
 namespace ryx::test {
 namespace {
@@ -10,10 +11,6 @@ using enum TRYXGradientFlag;
 using enum TRYXGradientStyle;
 
 constexpr TColor kRedAndBlue[] = {clRed, clBlue};
-
-TBitmap YellowSheet(int width, int height) {
-    return TBitmap(TPixels({width, height}, ToPixel(clYellow)));
-}
 
 TEST(GradientColors, RunFromStartToEndWithHalvesRoundedAway) {
     EXPECT_THAT(RYXGradientCreateColorList(clRed, clBlue, 3), ElementsAre(clRed, RgbColor(127, 0, 128), clBlue));

@@ -7,17 +7,6 @@ namespace {
 
 constexpr DWORD kDestinationAndPattern = 0xA000C9;
 
-TSize IconSize(HICON icon) {
-    ICONINFO info{};
-    if (!GetIconInfo(icon, &info)) return {};
-    const TOwnedBitmap colors(info.hbmColor);
-    const TOwnedBitmap mask(info.hbmMask);
-    BITMAP description{};
-    GetObjectA(mask, sizeof description, &description);
-    // A monochrome icon keeps its picture below its mask.
-    return {description.bmWidth, colors ? description.bmHeight : description.bmHeight / 2};
-}
-
 }  // namespace
 
 void RYXFillPattern(HDC dc, const TRect& rect, const TBitmap& bitmap) {
@@ -38,16 +27,19 @@ void RYXFillTexture(HDC dc, const TRect& rect, const TBitmap& bitmap, TPoint ori
     RYXBmpDrawExt(canvas, tiles, bitmap.Canvas(), bitmap.Rect(), {TRYXBlitFlag::bfTile});
 }
 
-void RYXIcon2Bitmap(TBitmap& bitmap, HICON icon, TColor color) {
-    if (!icon) return;
-    RYXBmpCreateFromRect(bitmap, TRect(IconSize(icon)), color);
-    DrawIconEx(bitmap.Canvas().Handle(), 0, 0, icon, 0, 0, 0, nullptr, DI_NORMAL);
+void RYXIcon2Bitmap(TBitmap& bitmap, const TIcon& icon, TColor color) {
+    if (icon.Empty()) return;
+    RYXBmpCreateFromRect(bitmap, TRect(icon.Size()), color);
+    bitmap.Canvas().Draw(0, 0, icon);
 }
 
 void RYXBmpFromDesktop(TBitmap& bitmap, const TRect& rect) {
     if (rect.Empty()) return;
-    bitmap.SetSize(rect.Size());
-    BitBlt(bitmap.Canvas().Handle(), 0, 0, rect.Width(), rect.Height(), TScreenDC(), rect.Left, rect.Top, SRCCOPY);
+    // The bitmap changes only at the end, since its owner may then repaint the very area.
+    TBitmap picture = bitmap;
+    picture.SetSize(rect.Size());
+    BitBlt(picture.Canvas().Handle(), 0, 0, rect.Width(), rect.Height(), TScreenDC(), rect.Left, rect.Top, SRCCOPY);
+    bitmap = picture;
 }
 
 void RYXBmpCreateFromRect(TBitmap& bitmap, const TRect& rect, TColor color) {
