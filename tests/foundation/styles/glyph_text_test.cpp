@@ -105,6 +105,13 @@ TEST_F(GlyphText, AnArrowTakesItsRoomBesideItsPart) {
     }
 }
 
+TEST_F(GlyphText, AnArrowRightOfWrappedTextIsInsetByItsSizeOnly) {
+    Layout.SetArrow(true);
+    // The text and the arrow's room of 8 end in column 11 + `Wide` + 8.
+    Draw("Words", false, {}, {.WordBreak = true});
+    EXPECT_EQ(Ink(clBlue).Left, 19 + Wide - 3 - 1);
+}
+
 TEST_F(GlyphText, AnAmpersandIsDrawnAsItWasMeasured) {
     Draw("R&&D", false, {}, {.ShowAccel = true});
     const TSnapshot literal(Sheet);
@@ -152,6 +159,7 @@ TEST(GlyphLayout, AssignTakesWhatBothHaveAndAnnouncesOnce) {
     TEventLog log;
     TRYXButtonLayout button;
     button.OnChange = log.Handler("change");
+    button.BeginUpdate();  // The assignment ends it.
     button.Assign(source);
     button.Assign(button);
     EXPECT_EQ(log.Take(), "change");

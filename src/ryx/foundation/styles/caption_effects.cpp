@@ -50,7 +50,8 @@ void TRYXFxCaption::Describe(TClassBuilder<TRYXFxCaption>& caption) {
 void TRYXFxCaption::Assign(const TPersistent& source) {
     if (const auto* caption = dynamic_cast<const TRYXFxCaption*>(&source)) {
         angle_ = caption->angle_;
-        SetPosXY(caption->posX_, caption->posY_);
+        posX_ = caption->posX_;
+        posY_ = caption->posY_;
     }
     Inherited::Assign(source);
 }
@@ -62,8 +63,10 @@ void TRYXFxCaption::SetAngle(TRYXAngle angle) {
 }
 
 void TRYXFxCaption::SetPosXY(std::uint16_t x, std::uint16_t y) {
-    posX_ = x;
-    posY_ = y;
+    BeginUpdate();
+    SetPosX(x);
+    SetPosY(y);
+    Endupdate(false);
 }
 
 }  // namespace ryx

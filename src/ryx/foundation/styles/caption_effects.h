@@ -84,7 +84,7 @@ public:
     std::uint16_t PosY() const { return posY_; }
     void SetPosY(std::uint16_t y) { ChangeTo(posY_, y); }
 
-    /// Sets both without announcing a change.
+    /// Sets both in an update of its own, which announces nothing.
     void SetPosXY(std::uint16_t x, std::uint16_t y);
 
 private:

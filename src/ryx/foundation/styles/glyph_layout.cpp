@@ -42,8 +42,13 @@ void TRYXButtonLayout::Describe(TClassBuilder<TRYXButtonLayout>& layout) {
 }
 
 void TRYXButtonLayout::Assign(const TPersistent& source) {
-    if (const auto* layout = dynamic_cast<const TRYXButtonLayout*>(&source)) arrow_ = layout->arrow_;
+    if (&source == this) return;
+    const auto* layout = dynamic_cast<const TRYXButtonLayout*>(&source);
+    if (!layout) return Inherited::Assign(source);
+    BeginUpdate();
     Inherited::Assign(source);
+    arrow_ = layout->arrow_;
+    Endupdate(true);
 }
 
 void TRYXButtonLayout::SetArrowSize(TRYXDDArrowSize size) {

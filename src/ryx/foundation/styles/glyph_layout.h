@@ -10,6 +10,7 @@ namespace ryx {
 /// moves the glyph to that edge.
 RYX_ENUM(TRYXTextArrange, taLeft, taLeftTop, taRight, taRightTop, taTop, taTopLeft, taBottom, taBottomLeft);
 
+/// Beside which part, and on which side of it, a drop-down arrow stands.
 RYX_ENUM(TRYXArrowPosition, apRightText, apLeftText, apRightGlyph, apLeftGlyph);
 
 /// What a focus rectangle surrounds.
