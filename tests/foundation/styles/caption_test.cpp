@@ -1,7 +1,5 @@
 #include <ryx/foundation/styles/caption.h>
 
-#include <ryx/foundation/styles/glyph_layout.h>
-
 #include "support/test_bed.h"
 
 namespace ryx::test {
@@ -17,19 +15,6 @@ TSnapshot Drawn(TRYXCaption& caption, std::string_view text, TRYXDrawTextStyles 
     TBitmap sheet(TSize{80, 80});
     caption.DrawCaption(sheet.Canvas(), text, kArea, styles, clYellow);
     return sheet;
-}
-
-TEST(Caption, NewSettingsHaveTheValuesThatFormFilesLeaveOut) {
-    const auto expectDefaults = [](TPersistent&& settings) {
-        for (const TPropertyInfo& property : settings.ClassType().Properties()) {
-            if (!property.Default) continue;
-            EXPECT_EQ(settings.PropertyValue(property.Name), TValue(*property.Default)) << property.Name;
-        }
-    };
-    expectDefaults(TRYXFxCaption());
-    expectDefaults(TRYXCaption());
-    expectDefaults(TRYXGlyphTextLayout());
-    expectDefaults(TRYXButtonLayout());
 }
 
 TEST(CaptionEffects, AFullTurnIsStoredAsNone) {

@@ -26,6 +26,12 @@ protected:
     TEventLog Log;
 };
 
+TEST_F(FillObject, StartsEmptyUnlikeTheFillOfAShape) {
+    EXPECT_EQ(std::tuple(Fill.Style(), Fill.TileMode(), Fill.Options()),
+              std::tuple(sfNone, tmTile, TRYXFillOptions{foFillInner, foGrUseBitmap}));
+    EXPECT_EQ(TRYXShapeFill().Style(), sfBrush);
+}
+
 TEST_F(FillObject, PaintsEachStyleAndKnowsWhatItLeavesOpen) {
     const struct {
         TRYXFillStyle Style;

@@ -1,5 +1,7 @@
 #include <ryx/foundation/styles/bevel.h>
+#include <ryx/foundation/styles/caption.h>
 #include <ryx/foundation/styles/fill_object.h>
+#include <ryx/foundation/styles/glyph_layout.h>
 #include <ryx/foundation/styles/shadow.h>
 #include <ryx/foundation/styles/small_bar.h>
 #include <ryx/foundation/styles/transparent.h>
@@ -9,31 +11,84 @@
 namespace ryx::test {
 namespace {
 
-/// The names in their stored order. A star marks a property without a default.
+/// A property's name, and the value that form files leave out if there is one.
+struct TStored : std::pair<std::string_view, std::optional<std::int64_t>> {
+    TStored(const char* name) : pair(name, std::nullopt) {}
+
+    template <class Value>
+    TStored(const char* name, Value value) : pair(name, std::get<std::int64_t>(TTypeTraits<Value>::ToValue(value))) {}
+};
+
 template <class Settings>
-std::string PublishedNames() {
-    std::string names;
+void ExpectStored(const std::vector<TStored>& expected) {
+    std::vector<TStored::pair> found;
     for (const TPropertyInfo& property : Settings::Class().Properties())
-        names += std::string(property.Name) + (property.Default ? " " : "* ");
-    return names;
+        found.emplace_back(property.Name, property.Default);
+    EXPECT_EQ(found, std::vector<TStored::pair>(expected.begin(), expected.end()));
 }
 
-TEST(StoredSettings, KeepTheirOrder) {
-    EXPECT_EQ(PublishedNames<TRYXBevel>(),
-              "StyleInner StyleOuter WidthInner WidthOuter BorderColor BorderSides BorderWidth BorderInnerWidth "
-              "EdgeStyle LightColor Mode* ShadowColor StandardStyle* ");
-    EXPECT_EQ(PublishedNames<TRYXGradient>(), "Color ColorCount Style EndColor PaletteRealize ");
-    EXPECT_EQ(PublishedNames<TRYXTransparent>(), "Color Mode ");
-    EXPECT_EQ(PublishedNames<TRYXFillObject>(),
-              "Bitmap* Style* Gradient* TileMode Alignment Brush* OffsetX OffsetY Options ");
-    EXPECT_EQ(PublishedNames<TRYXSmallBar>(), "Autosize BarColor BarCount HSpace VSpace ");
-    EXPECT_EQ(PublishedNames<TRYXShadow>(), "Color Depth Style ");
+TEST(StoredSettings, KeepTheirOrderAndDefaults) {
+    using enum TRYXAlignment;
+    using enum TRYXFillOption;
+    ExpectStored<TRYXBevel>({{"StyleInner", TRYXBevelStyle::bvNone},
+                             {"StyleOuter", TRYXBevelStyle::bvNone},
+                             {"WidthInner", 1},
+                             {"WidthOuter", 1},
+                             {"BorderColor", clBtnFace},
+                             {"BorderSides", kAllFrameSides},
+                             {"BorderWidth", 0},
+                             {"BorderInnerWidth", 0},
+                             {"EdgeStyle", TRYXEdgeStyle::etEtched},
+                             {"LightColor", clBtnHighlight},
+                             "Mode",
+                             {"ShadowColor", clBtnShadow},
+                             "StandardStyle"});
+    ExpectStored<TRYXGradient>({{"Color", clBlue},
+                                {"ColorCount", 16},
+                                {"Style", TRYXGradientStyle::gstVertical},
+                                {"EndColor", clBlack},
+                                {"PaletteRealize", false}});
+    ExpectStored<TRYXTransparent>({{"Color", clBtnFace}, {"Mode", TRYXTransparentMode::tpNone}});
+    ExpectStored<TRYXFillObject>({"Bitmap",
+                                  "Style",
+                                  "Gradient",
+                                  {"TileMode", TRYXTileMode::tmTile},
+                                  {"Alignment", agTopLeft},
+                                  "Brush",
+                                  {"OffsetX", 0},
+                                  {"OffsetY", 0},
+                                  {"Options", TRYXFillOptions{foFillInner, foGrUseBitmap}}});
+    ExpectStored<TRYXSmallBar>(
+        {{"Autosize", true}, {"BarColor", clNavy}, {"BarCount", 10}, {"HSpace", 3}, {"VSpace", 3}});
+    ExpectStored<TRYXShadow>({{"Color", clBtnShadow}, {"Depth", 6}, {"Style", TRYXShadowStyle::hssSolid}});
+    ExpectStored<TRYXFxCaption>({{"DisabledStyle", TRYXDisabledStyle::dsAuto},
+                                 {"LightDepth", 1},
+                                 {"ShadowDepth", 1},
+                                 {"LightColor", clBtnHighlight},
+                                 {"ShadowColor", clBtnShadow},
+                                 {"Style", TRYXThreeDStyle::tdNone},
+                                 {"Tracing", 0},
+                                 {"Angle", 0},
+                                 {"PosX", 0},
+                                 {"PosY", 0}});
+    ExpectStored<TRYXCaption>({{"Alignment", agCenter}, "Caption", "Font", "FontFx", {"MultiLine", false}});
+    ExpectStored<TRYXButtonLayout>({{"Alignment", agCenter},
+                                    {"AlignText2Glyph", TRYXTextArrange::taRight},
+                                    {"OffsetX", 0},
+                                    {"OffsetY", 0},
+                                    {"Spacing", 2},
+                                    {"Arrow", false},
+                                    {"ArrowColor", clBlack},
+                                    {"ArrowIndent", 3},
+                                    {"ArrowPosition", TRYXArrowPosition::apRightText},
+                                    {"ArrowSize", 3}});
 }
 
 template <class Settings>
 class PlainSettings : public testing::Test {};
 
-using TPlainSettings = testing::Types<TRYXBevel, TRYXGradient, TRYXTransparent, TRYXSmallBar, TRYXShadow>;
+using TPlainSettings = testing::Types<TRYXBevel, TRYXGradient, TRYXTransparent, TRYXSmallBar, TRYXShadow, TRYXFxCaption,
+                                      TRYXCaption, TRYXGlyphTextLayout, TRYXButtonLayout>;
 TYPED_TEST_SUITE(PlainSettings, TPlainSettings);
 
 TYPED_TEST(PlainSettings, StartAtTheirDefaultsAnnounceEachChangeOnceAndAreAssignedWhole) {
