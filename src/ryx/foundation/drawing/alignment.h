@@ -19,6 +19,7 @@ inline constexpr std::array<UINT, kEnumCount<TRYXAlignment>> TRYXALIGNFLAGS = {
     DT_BOTTOM | DT_LEFT,  DT_BOTTOM | DT_CENTER,  DT_BOTTOM | DT_RIGHT,
 };
 
+/// The entry of that table.
 constexpr UINT RYXAlignFlags(TRYXAlignment alignment) {
     return TRYXALIGNFLAGS.at(static_cast<std::size_t>(alignment));
 }

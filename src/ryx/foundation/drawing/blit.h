@@ -47,6 +47,7 @@ RYX_API void RYXBmpClipDrawExt(TCanvas& dest, const TRect& destRect, const TCanv
 RYX_API void RYXBmpClipDraw(TCanvas& dest, const TRect& destRect, const TBitmap& bitmap, TRYXBlitMode mode,
                             TColor color = clBlack);
 
+/// Fills `destRect` with a whole bitmap, in its own palette.
 RYX_API void RYXBmpStretchDraw(TCanvas& dest, const TRect& destRect, const TBitmap& bitmap);
 
 /// Draws `source` without its `sourceColor` onto `target`, and that without its `targetColor` onto `dest`. It leaves

@@ -12,6 +12,7 @@ RYX_ENUM(TRYXUserButtonStyle, ubsAutoDetect, ubsWin31, ubsWin40, ubsIDE, ubsIDEF
 RYX_ENUM(TRYXButtonState, bsUp, bsDisabledUp, bsMouseOver, bsOptionSet, bsDown, bsDragOver, bsDropDownOpen,
          bsDisabledDown);
 
+/// Variations of a look.
 enum class TRYXFaceFlag : std::uint8_t {
     ffCutCorners,  ///< `ubsWin31` paints its four corner pixels in `clBtnFace`.
     ffFocused,     ///< A focus rectangle, and what `ffDarkFrame` gives.

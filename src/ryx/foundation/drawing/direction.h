@@ -4,6 +4,7 @@
 
 namespace ryx {
 
+/// The way that something points or moves, clockwise from the right.
 RYX_ENUM(TRYXDirection, tdRight, tdDown, tdLeft, tdUp);
 
 }  // namespace ryx

@@ -12,6 +12,7 @@ namespace ryx {
 RYX_ENUM(TRYXGradientStyle, gstHorizontal, gstVertical, gstSquare, gstElliptic, gstTopLeft, gstTopRight, gstBottomLeft,
          gstBottomRight);
 
+/// How a gradient reaches the canvas.
 enum class TRYXGradientFlag : std::uint8_t {
     gfClip = 0,       ///< Cut off what the square and elliptic styles draw outside the rectangle.
     gfOffScreen = 2,  ///< Compose the picture first and show it at once. That cuts it off too.

@@ -8,7 +8,10 @@ namespace ryx {
 
 void TRYXSimpleBevel::Describe(TClassBuilder<TRYXSimpleBevel>& bevel) {
     using T = TRYXSimpleBevel;
-    bevel.Property("Width", &T::Width, &T::SetWidth).Range(0, TRYXBevel::kMaxBevelWidth).Default(2);
+    bevel.Property("Width", &T::Width, &T::SetWidth)
+        .As("TRYXBevelWidth")
+        .Range(0, TRYXBevel::kMaxBevelWidth)
+        .Default(2);
     bevel.Property("Style", &T::Style, &T::SetStyle).Default(TRYXSimpleBevelStyle::sbNormal);
     bevel.Property("Color", &T::Color, &T::SetColor).Default(clBlack);
     bevel.Property("LightColor", &T::LightColor, &T::SetLightColor).Default(clBtnHighlight);

@@ -34,12 +34,22 @@ void TRYXBevel::Describe(TClassBuilder<TRYXBevel>& bevel) {
     using T = TRYXBevel;
     bevel.Property("StyleInner", &T::StyleInner, &T::SetStyleInner).Default(bvNone);
     bevel.Property("StyleOuter", &T::StyleOuter, &T::SetStyleOuter).Default(bvNone);
-    bevel.Property("WidthInner", &T::WidthInner, &T::SetWidthInner).Range(0, kMaxBevelWidth).Default(1);
-    bevel.Property("WidthOuter", &T::WidthOuter, &T::SetWidthOuter).Range(0, kMaxBevelWidth).Default(1);
+    bevel.Property("WidthInner", &T::WidthInner, &T::SetWidthInner)
+        .As("TRYXBevelWidth")
+        .Range(0, kMaxBevelWidth)
+        .Default(1);
+    bevel.Property("WidthOuter", &T::WidthOuter, &T::SetWidthOuter)
+        .As("TRYXBevelWidth")
+        .Range(0, kMaxBevelWidth)
+        .Default(1);
     bevel.Property("BorderColor", &T::BorderColor, &T::SetBorderColor).Default(clBtnFace);
     bevel.Property("BorderSides", &T::BorderSides, &T::SetBorderSides).Default(kAllFrameSides);
-    bevel.Property("BorderWidth", &T::BorderWidth, &T::SetBorderWidth).Range(0, kMaxBorderWidth).Default(0);
+    bevel.Property("BorderWidth", &T::BorderWidth, &T::SetBorderWidth)
+        .As("TRYXBorderWidth")
+        .Range(0, kMaxBorderWidth)
+        .Default(0);
     bevel.Property("BorderInnerWidth", &T::BorderInnerWidth, &T::SetBorderInnerWidth)
+        .As("TRYXBorderWidth")
         .Range(0, kMaxBorderWidth)
         .Default(0);
     bevel.Property("EdgeStyle", &T::EdgeStyle, &T::SetEdgeStyle).Default(TRYXEdgeStyle::etEtched);
@@ -79,19 +89,19 @@ void TRYXBevel::SetRingStyle(TRYXBevelStyle& ring, TRYXBevelStyle& otherRing, TR
     ChangeTo(ring, style);
 }
 
-void TRYXBevel::SetWidthInner(int width) {
+void TRYXBevel::SetWidthInner(TRYXBevelWidth width) {
     ChangeTo(look_.WidthInner, std::clamp(width, 0, kMaxBevelWidth));
 }
 
-void TRYXBevel::SetWidthOuter(int width) {
+void TRYXBevel::SetWidthOuter(TRYXBevelWidth width) {
     ChangeTo(look_.WidthOuter, std::clamp(width, 0, kMaxBevelWidth));
 }
 
-void TRYXBevel::SetBorderWidth(int width) {
+void TRYXBevel::SetBorderWidth(TRYXBorderWidth width) {
     ChangeTo(look_.BorderWidth, std::clamp(width, 0, kMaxBorderWidth));
 }
 
-void TRYXBevel::SetBorderInnerWidth(int width) {
+void TRYXBevel::SetBorderInnerWidth(TRYXBorderWidth width) {
     ChangeTo(look_.BorderInnerWidth, std::clamp(width, 0, kMaxBorderWidth));
 }
 

@@ -8,6 +8,7 @@ namespace ryx {
 /// Which settings make the border: the two rings, `StandardStyle`, `EdgeStyle`, or none but Windows' own.
 RYX_ENUM(TRYXBevelMode, bmCustom, bmStandard, bmEdge, bmWindows);
 
+/// The edges of Windows' `DrawEdge`. The first four are one line wide, the others two.
 RYX_ENUM(TRYXEdgeStyle, etRaisedInner, etRaisedOuter, etSunkenInner, etSunkenOuter, etBump, etEtched, etRaised,
          etSunken);
 
@@ -17,17 +18,23 @@ using TRYXFrameSides = TSet<TRYXFrameSide>;
 inline constexpr TRYXFrameSides kAllFrameSides{TRYXFrameSide::fsBottom, TRYXFrameSide::fsLeft, TRYXFrameSide::fsRight,
                                                TRYXFrameSide::fsTop};
 
-/// The same as the two last arguments of `DrawEdge`.
+/// These two give the edge and the sides as `DrawEdge` takes them.
 RYX_API UINT RYXEdgeFlags(TRYXEdgeStyle style);
 RYX_API UINT RYXSideFlags(TRYXFrameSides sides);
+
+/// The width of a ring, from 0 to `TRYXBevel::kMaxBevelWidth`.
+using TRYXBevelWidth = int;
+
+/// The width of a gap, from 0 to `TRYXBevel::kMaxBorderWidth`.
+using TRYXBorderWidth = int;
 
 /// The border of a control. Widths beyond their range are taken as its nearest end.
 class RYX_API TRYXBevel : public TRYXObject {
     RYX_CLASS(TRYXBevel, TRYXObject)
 
 public:
-    static constexpr int kMaxBevelWidth = 50;
-    static constexpr int kMaxBorderWidth = 255;
+    static constexpr TRYXBevelWidth kMaxBevelWidth = 50;
+    static constexpr TRYXBorderWidth kMaxBorderWidth = 255;
 
     void Assign(const TPersistent& source) override;
 
@@ -41,18 +48,18 @@ public:
     void SetStyleOuter(TRYXBevelStyle style);
 
     /// With `bvShadow` the inner width is that of the frame, and the outer one the depth of the shadow.
-    int WidthInner() const { return look_.WidthInner; }
-    void SetWidthInner(int width);
-    int WidthOuter() const { return look_.WidthOuter; }
-    void SetWidthOuter(int width);
+    TRYXBevelWidth WidthInner() const { return look_.WidthInner; }
+    void SetWidthInner(TRYXBevelWidth width);
+    TRYXBevelWidth WidthOuter() const { return look_.WidthOuter; }
+    void SetWidthOuter(TRYXBevelWidth width);
 
     /// The gap between the two rings.
-    int BorderWidth() const { return look_.BorderWidth; }
-    void SetBorderWidth(int width);
+    TRYXBorderWidth BorderWidth() const { return look_.BorderWidth; }
+    void SetBorderWidth(TRYXBorderWidth width);
 
     /// The gap between the border and the client area, in every mode.
-    int BorderInnerWidth() const { return look_.BorderInnerWidth; }
-    void SetBorderInnerWidth(int width);
+    TRYXBorderWidth BorderInnerWidth() const { return look_.BorderInnerWidth; }
+    void SetBorderInnerWidth(TRYXBorderWidth width);
 
     /// Of the two gaps, and of the corners that a shadow leaves open.
     TColor BorderColor() const { return look_.BorderColor; }
@@ -97,10 +104,10 @@ private:
         TRYXBevelMode Mode = TRYXBevelMode::bmCustom;
         TRYXBevelStyle StyleInner = TRYXBevelStyle::bvNone;
         TRYXBevelStyle StyleOuter = TRYXBevelStyle::bvNone;
-        int WidthInner = 1;
-        int WidthOuter = 1;
-        int BorderWidth = 0;
-        int BorderInnerWidth = 0;
+        TRYXBevelWidth WidthInner = 1;
+        TRYXBevelWidth WidthOuter = 1;
+        TRYXBorderWidth BorderWidth = 0;
+        TRYXBorderWidth BorderInnerWidth = 0;
         TColor BorderColor = clBtnFace;
         TColor LightColor = clBtnHighlight;
         TColor ShadowColor = clBtnShadow;

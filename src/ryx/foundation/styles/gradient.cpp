@@ -7,6 +7,7 @@ void TRYXGradient::Describe(TClassBuilder<TRYXGradient>& gradient) {
     const TLook initial;
     gradient.Property("Color", &T::Color, &T::SetColor).Default(initial.Color);
     gradient.Property("ColorCount", &T::ColorCount, &T::SetColorCount)
+        .As("TRYXColorCount")
         .Range(kMinColorCount, kMaxColorCount)
         .Default(initial.ColorCount);
     gradient.Property("Style", &T::Style, &T::SetStyle).Default(initial.Style);
@@ -22,6 +23,7 @@ void TRYXGradient::Assign(const TPersistent& source) {
     if (&source == this) return;
     const auto* gradient = dynamic_cast<const TRYXGradient*>(&source);
     if (!gradient) return Inherited::Assign(source);
+    BeginUpdate();
     look_ = gradient->look_;
     Endupdate(true);
 }
@@ -31,7 +33,7 @@ void TRYXGradient::Change() {
     Inherited::Change();
 }
 
-void TRYXGradient::SetColorCount(int count) {
+void TRYXGradient::SetColorCount(TRYXColorCount count) {
     ChangeTo(look_.ColorCount, std::clamp(count, kMinColorCount, kMaxColorCount));
 }
 

@@ -5,13 +5,16 @@
 
 namespace ryx {
 
+/// A number of steps, from `TRYXGradient::kMinColorCount` to `kMaxColorCount`.
+using TRYXColorCount = int;
+
 /// A colour gradient, which keeps the colours of its steps ready. It starts vertical, from blue to black.
 class RYX_API TRYXGradient : public TRYXObject {
     RYX_CLASS(TRYXGradient, TRYXObject)
 
 public:
-    static constexpr int kMinColorCount = 2;
-    static constexpr int kMaxColorCount = 236;
+    static constexpr TRYXColorCount kMinColorCount = 2;
+    static constexpr TRYXColorCount kMaxColorCount = 236;
 
     TRYXGradient();
 
@@ -25,9 +28,9 @@ public:
     TColor EndColor() const { return look_.EndColor; }
     void SetEndColor(TColor color) { ChangeTo(look_.EndColor, color); }
 
-    /// The number of steps. One beyond the range is taken as its nearest end.
-    int ColorCount() const { return look_.ColorCount; }
-    void SetColorCount(int count);
+    /// A count beyond the range is taken as its nearest end.
+    TRYXColorCount ColorCount() const { return look_.ColorCount; }
+    void SetColorCount(TRYXColorCount count);
 
     TRYXGradientStyle Style() const { return look_.Style; }
     void SetStyle(TRYXGradientStyle style) { ChangeTo(look_.Style, style); }
@@ -48,13 +51,14 @@ public:
     /// Selects and realizes the palette, if there is one, for as long as the result lives.
     TSelectedPalette SetRealPalette(TCanvas& canvas) const;
 
+    /// `PaletteRealize` decides on `gfPalette`, whatever `flags` say.
     void PaintGradient(TCanvas& canvas, const TRect& rect, TRYXGradientFlags flags = {}) const;
 
 private:
     struct TLook {
         TColor Color = clBlue;
         TColor EndColor = clBlack;
-        int ColorCount = 16;
+        TRYXColorCount ColorCount = 16;
         TRYXGradientStyle Style = TRYXGradientStyle::gstVertical;
         bool PaletteRealize = false;
     };

@@ -7,7 +7,10 @@ namespace ryx {
 void TRYXShadow::Describe(TClassBuilder<TRYXShadow>& shadow) {
     const TLook initial;
     shadow.Property("Color", &TRYXShadow::Color, &TRYXShadow::SetColor).Default(initial.Color);
-    shadow.Property("Depth", &TRYXShadow::Depth, &TRYXShadow::SetDepth).Range(0, kMaxDepth).Default(initial.Depth);
+    shadow.Property("Depth", &TRYXShadow::Depth, &TRYXShadow::SetDepth)
+        .As("TRYXShadowDepth")
+        .Range(0, kMaxDepth)
+        .Default(initial.Depth);
     shadow.Property("Style", &TRYXShadow::Style, &TRYXShadow::SetStyle).Default(initial.Style);
 }
 
@@ -19,7 +22,7 @@ void TRYXShadow::Assign(const TPersistent& source) {
     Change();
 }
 
-void TRYXShadow::SetDepth(int depth) {
+void TRYXShadow::SetDepth(TRYXShadowDepth depth) {
     ChangeTo(look_.Depth, std::clamp(depth, 0, kMaxDepth));
 }
 

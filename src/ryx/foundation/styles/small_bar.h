@@ -5,6 +5,7 @@
 
 namespace ryx {
 
+/// The way in which a meter fills.
 RYX_ENUM(TRYXMeterDirection, mdHorizontal, mdVertical, mdHorizontalReverse, mdVerticalReverse);
 
 /// A progress bar made of separate blocks. The count and the spaces run from 0 to 255.
