@@ -15,6 +15,13 @@ public:
 
     TRYXFormShape& Shape() const { return Component<TRYXFormShape>("Shape"); }
     TControl& Button() const { return Component<TControl>("Button"); }
+
+    /// A form shape hooks the window that its form has at that moment, so call this once the form has its parent.
+    void TakeShape(TRYXRegionShape shape) const {
+        Shape().SetEnabled(true);
+        Shape().Region().SetShape(shape);
+        Shape().ReRegion();
+    }
 };
 
 inline void TBadge::Describe(TClassBuilder<TBadge>&) {}
@@ -30,29 +37,25 @@ private:
     void FillTiles(TObject*) {
         for (TTile* tile : Tiles()) {
             const auto shape = static_cast<TRYXRegionShape>(tile->Tag());
-            TBadge& badge = AddBadge(shape);
-            badge.Shape().SetFormDragable(false);
-            badge.Button().OnClick = [this, shape] { OpenWindow(shape); };
+            auto& badge = Add<TBadge>();
             badge.SetParent(tile);
             badge.SetBounds((tile->Width() - badge.Width()) / 2, 24, badge.Width(), badge.Height());
+            badge.Button().OnClick = [this, shape] { OpenWindow(shape); };
+            badge.Shape().SetFormDragable(false);
+            badge.TakeShape(shape);
             badge.SetVisible(true);
         }
     }
 
     void OpenWindow(TRYXRegionShape shape) {
-        TBadge& badge = AddBadge(shape);
+        auto& badge = Add<TBadge>();
+        badge.SetFormStyle(TFormStyle::fsStayOnTop);
+        badge.SetPosition(TPosition::poScreenCenter);
         badge.Component<TControl>("Title").SetCaption("Drag me");
         badge.Button().SetCaption("Close");
         badge.Button().OnClick = [&badge] { badge.Release(); };
-        badge.SetFormStyle(TFormStyle::fsStayOnTop);
-        badge.SetPosition(TPosition::poScreenCenter);
+        badge.TakeShape(shape);
         badge.Show();
-    }
-
-    TBadge& AddBadge(TRYXRegionShape shape) {
-        auto& badge = Add<TBadge>();
-        badge.Shape().Region().SetShape(shape);
-        return badge;
     }
 };
 
