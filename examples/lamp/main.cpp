@@ -1,0 +1,30 @@
+#include "lamp.h"
+
+#include <ryx/package.h>
+#include <ryx/platform/components/class_registry.h>
+#include <ryx/platform/ui/application.h>
+#include <ryx/platform/ui/form.h>
+
+using namespace ryx;
+
+class TLampForm : public TForm {
+    RYX_CLASS(TLampForm, TForm)
+
+public:
+    using TForm::TForm;
+
+private:
+    void LampToggle() { SetCaption(Component<TLamp>("Lamp").Lit() ? "On" : "Off"); }
+};
+
+void TLampForm::Describe(TClassBuilder<TLampForm>& form) {
+    form.Method("LampToggle", &TLampForm::LampToggle);
+}
+
+int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
+    const TLibrary library;
+    RegisterClasses<TLamp>();
+    Application().CreateForm<TLampForm>();
+    Application().Run();
+    return 0;
+}
