@@ -1,7 +1,10 @@
 #include "support/input.h"
 
+#include <ryx/platform/graphics/gdi.h>
+
 #include "support/pump.h"
 
+#include <algorithm>
 #include <array>
 #include <iterator>
 
@@ -27,24 +30,57 @@ DWORD pressTime = 1;
 
 std::array<bool, 256> keysDown{};
 
+bool IsExtendedKey(int key) {
+    return (key >= VK_PRIOR && key <= VK_DOWN) || key == VK_INSERT || key == VK_DELETE;
+}
+
+INPUT KeyInput(int key, DWORD action) {
+    const auto scanCode = static_cast<WORD>(MapVirtualKeyA(key, MAPVK_VK_TO_VSC));
+    if (IsExtendedKey(key)) action |= KEYEVENTF_EXTENDEDKEY;
+    return {.type = INPUT_KEYBOARD, .ki = {static_cast<WORD>(key), scanCode, action, 0, 0}};
+}
+
+/// Waits until the X server has answered all that was asked of it, and has Wine take in the events that this caused.
+void CatchUpWithDisplay() {
+    // Reading the screen waits for the server, but on another connection than the one that brings the events. So it is
+    // done twice: the second answer cannot overtake them.
+    for (int round = 0; round < 2; ++round) {
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 0, QS_ALLINPUT);
+        GetPixel(TScreenDC(), 0, 0);
+    }
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, 0, QS_ALLINPUT);
+}
+
+/// Whenever a window gets the focus or the pointer, the X server reports its own keyboard, on which no key is down, and
+/// Wine releases Shift, Ctrl and Alt to match. So no such report may be under way, and those released are pressed
+/// again.
+void KeepModifiersDown() {
+    constexpr std::array kModifiers = {VK_SHIFT, VK_CONTROL, VK_MENU};
+    if (std::ranges::none_of(kModifiers, [](int key) { return keysDown[key]; })) return;
+    CatchUpWithDisplay();
+    for (const int key : kModifiers) {
+        if (!keysDown[key] || GetAsyncKeyState(key) < 0) continue;
+        INPUT press = KeyInput(key, 0);
+        SendInput(1, &press, sizeof(press));
+    }
+}
+
 void Send(INPUT input) {
     SendInput(1, &input, sizeof(input));
     Pump();
 }
 
 void SendButton(DWORD action) {
+    KeepModifiersDown();
     Send({.type = INPUT_MOUSE, .mi = {0, 0, 0, action, pressTime, 0}});
 }
 
-bool IsExtendedKey(int key) {
-    return (key >= VK_PRIOR && key <= VK_DOWN) || key == VK_INSERT || key == VK_DELETE;
-}
-
 void SendKey(int key, DWORD action) {
-    const auto scanCode = static_cast<WORD>(MapVirtualKeyA(key, MAPVK_VK_TO_VSC));
-    keysDown.at(key) = action != KEYEVENTF_KEYUP;
-    if (IsExtendedKey(key)) action |= KEYEVENTF_EXTENDEDKEY;
-    Send({.type = INPUT_KEYBOARD, .ki = {static_cast<WORD>(key), scanCode, action, 0, 0}});
+    const bool press = action != KEYEVENTF_KEYUP;
+    if (press) CatchUpWithDisplay();
+    KeepModifiersDown();
+    keysDown.at(key) = press;
+    Send(KeyInput(key, action));
 }
 
 /// For a character that no key of the layout gives.

@@ -101,5 +101,16 @@ TYPED_TEST(MouseTest, ShowsItsCursorUnlessTheScreenHasOne) {
     EXPECT_EQ(GetCursor(), StandardCursor(crHourGlass));
 }
 
+using HeldKeys = TFormTest;
+
+TEST_F(HeldKeys, AModifierStaysDownWhileThePointerComesOntoTheForm) {
+    TShiftState seen;
+    Form().OnMouseDown = [&seen](TObject*, TMouseButton, TShiftState shift, int, int) { seen = shift; };
+    PressKey(VK_SHIFT);
+    MoveMouse(Form());
+    Click(Form());
+    EXPECT_TRUE(seen.Contains(TShiftKey::ssShift));
+}
+
 }  // namespace
 }  // namespace ryx::test
