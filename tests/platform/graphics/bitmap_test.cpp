@@ -126,5 +126,33 @@ TEST(Bitmap, AnnouncesEachKindOfChange) {
     EXPECT_EQ(log.Take(), "change, change, change");
 }
 
+TEST(Bitmap, ItsCanvasMayBeDetachedByHand) {
+    TBitmap copy;
+    {
+        TBitmap bitmap = BitmapOf("R");
+        bitmap.Canvas().FillRect(bitmap.Rect());
+        bitmap.Canvas().SetHandle(nullptr);
+        copy = bitmap;
+    }
+    EXPECT_NE(copy.Handle(), nullptr);
+    EXPECT_TRUE(LooksLike(copy, "W"));
+}
+
+TEST(Bitmap, ASourceHandleOutlastsACopysFirstChange) {
+    const TBitmap source = BitmapOf("RB");
+    TBitmap target = source;
+    HDC from = source.Canvas().SourceHandle();
+    BitBlt(target.Canvas().Handle(), 1, 0, 1, 1, from, 0, 0, SRCCOPY);
+    EXPECT_TRUE(LooksLike(target, "RR"));
+}
+
+TEST(Bitmap, DrawsTransparentlyOnlyWhatItHasAndAlsoOntoItself) {
+    TBitmap target = BitmapOf("GGGGGG");
+    BitmapOf("RB").DrawTransparent(target.Canvas(), {0, 0, 6, 1}, {-1, 0, 2, 1}, clBlue);
+    EXPECT_TRUE(LooksLike(target, "GGRRGG"));
+    target.DrawTransparent(target.Canvas(), {1, 0, 6, 1}, {0, 0, 5, 1}, target.TransparentColor());
+    EXPECT_TRUE(LooksLike(target, "GGRRRG"));
+}
+
 }  // namespace
 }  // namespace ryx::test

@@ -16,6 +16,13 @@ TSize NotNegative(TSize size) {
     return {std::max(size.Width, 0), std::max(size.Height, 0)};
 }
 
+/// Where `part` of `source` lands when all of `source` is stretched over `target`.
+TRect Projected(const TRect& part, const TRect& source, const TRect& target) {
+    const auto x = [&](int at) { return target.Left + MulDiv(at - source.Left, target.Width(), source.Width()); };
+    const auto y = [&](int at) { return target.Top + MulDiv(at - source.Top, target.Height(), source.Height()); };
+    return {x(part.Left), y(part.Top), x(part.Right), y(part.Bottom)};
+}
+
 TDib MaskOf(const TPixels& pixels, TPixel match) {
     TDib mask{pixels.Width(), pixels.Height(), 1, {0x000000, 0xFFFFFF}, {}};
     mask.Bits.resize(mask.Stride() * mask.Height);
@@ -93,7 +100,7 @@ void TBitmap::SetImage(std::shared_ptr<TBitmapImage> image) {
 }
 
 void TBitmap::DetachCanvas() const {
-    if (canvas_ && canvas_->HandleAllocated()) image_->DropDC();
+    image_->DetachPainter();
 }
 
 TBitmapImage& TBitmap::OwnImage() {
@@ -170,11 +177,14 @@ void TBitmap::Draw(TCanvas& canvas, const TRect& rect) const {
 }
 
 void TBitmap::DrawTransparent(TCanvas& canvas, const TRect& target, const TRect& sourceRect, TColor color) const {
-    if (target.Empty() || sourceRect.Empty()) return;
-    HDC to = canvas.Handle();
-    GdiTransparentBlt(to, target.Left, target.Top, target.Width(), target.Height(), Canvas().SourceHandle(),
-                      sourceRect.Left, sourceRect.Top, sourceRect.Width(), sourceRect.Height(),
-                      ColorToRGB(color) & ~kPaletteColorFlag);
+    // Windows refuses a source that overlaps the target, or that reaches beyond the bitmap.
+    if (&canvas == canvas_.get()) return TBitmap(*this).DrawTransparent(canvas, target, sourceRect, color);
+    const TRect from = sourceRect.Intersection(Rect());
+    if (target.Empty() || from.Empty()) return;
+    const TRect to = Projected(from, sourceRect, target);
+    HDC dc = canvas.Handle();
+    GdiTransparentBlt(dc, to.Left, to.Top, to.Width(), to.Height(), Canvas().SourceHandle(), from.Left, from.Top,
+                      from.Width(), from.Height(), ColorToRGB(color) & ~kPaletteColorFlag);
     canvas.Changed();
 }
 

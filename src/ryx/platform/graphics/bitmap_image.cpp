@@ -105,7 +105,7 @@ std::shared_ptr<TBitmapImage> TBitmapImage::Copy(TLayout layout) {
     const TRect common = TRect(layout_.Size).Intersection(TRect(copy->layout_.Size));
     if (common.Empty() || (!handle_ && !sleeping_)) return copy;
     HDC target = copy->DC();
-    DropDC();  // Whoever drew last may have moved its origin.
+    DetachPainter();  // It may have moved the origin.
     BitBlt(target, 0, 0, common.Right, common.Bottom, DC(), 0, 0, SRCCOPY);
     return copy;
 }
@@ -179,6 +179,10 @@ HDC TBitmapImage::DC(TCanvas* painter) {
     if (painter) painter_ = painter;
     RenewLease();
     return *dc_;
+}
+
+void TBitmapImage::DetachPainter() {
+    if (painter_) EndLease();
 }
 
 void TBitmapImage::LeaseEnded() {

@@ -45,7 +45,8 @@ public:
 
     /// The image's device context. A `painter` is the canvas that attaches to it, and is detached when the lease ends.
     HDC DC(TCanvas* painter = nullptr);
-    void DropDC() { EndLease(); }
+    /// Ends the lease if a canvas draws on it. Those who only read keep theirs.
+    void DetachPainter();
 
     TDib ToDib(int bitCount);
     /// Neither wakes an image that sleeps. The point must lie inside.

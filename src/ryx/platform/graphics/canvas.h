@@ -128,8 +128,9 @@ protected:
 
 private:
     friend class TBitmap;
+    friend class TIcon;
 
-    enum TTools : unsigned { kNoTools = 0, kPen = 1, kBrush = 2, kFont = 4 };
+    enum TTools : unsigned { kPen = 1, kBrush = 2, kFont = 4 };
 
     /// What the canvas has selected for a pen, brush or font.
     struct TSelection {

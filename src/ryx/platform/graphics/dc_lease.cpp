@@ -7,6 +7,7 @@ constexpr int kMaxLeases = 24;
 
 constinit TDCLease* newest = nullptr;
 constinit std::uint64_t now = 0;
+constinit int openScopes = 0;
 
 }  // namespace
 
@@ -48,9 +49,16 @@ void TDCLease::EndThoseAfter(std::uint64_t moment) {
 }
 
 void TDCLease::EndAll() {
-    EndThoseAfter(0);
+    if (openScopes == 0) EndThoseAfter(0);
 }
 
-TDCLeaseScope::TDCLeaseScope() : began_(now) {}
+TDCLeaseScope::TDCLeaseScope() : began_(now) {
+    ++openScopes;
+}
+
+TDCLeaseScope::~TDCLeaseScope() {
+    --openScopes;
+    TDCLease::EndThoseAfter(began_);
+}
 
 }  // namespace ryx

@@ -13,7 +13,8 @@ public:
     TDCLease(const TDCLease&) = delete;
     TDCLease& operator=(const TDCLease&) = delete;
 
-    /// Ends every lease that is not locked.
+    /// Ends every lease that is not locked. Inside a `TDCLeaseScope` it does nothing, since the handler that opened a
+    /// modal loop may still be using its own.
     static void EndAll();
 
 protected:
@@ -44,7 +45,7 @@ private:
 class RYX_API TDCLeaseScope {
 public:
     TDCLeaseScope();
-    ~TDCLeaseScope() { TDCLease::EndThoseAfter(began_); }
+    ~TDCLeaseScope();
 
     TDCLeaseScope(const TDCLeaseScope&) = delete;
     TDCLeaseScope& operator=(const TDCLeaseScope&) = delete;

@@ -101,6 +101,7 @@ void TIcon::SaveToStream(TStream& stream) const {
 void TIcon::Draw(TCanvas& canvas, const TRect& rect) const {
     if (rect.Empty()) return;
     DrawIconEx(canvas.Handle(), rect.Left, rect.Top, Handle(), rect.Width(), rect.Height(), 0, nullptr, DI_NORMAL);
+    canvas.Changed();
 }
 
 void TIcon::SetImages(std::vector<TIconImage> images) {
