@@ -1,6 +1,7 @@
 #include <ryx/platform/components/class.h>
 
 #include <ryx/platform/runtime/exception.h>
+#include <ryx/platform/runtime/text.h>
 
 #include "platform/components/sample_components.h"
 #include "support/round_trip.h"
@@ -110,7 +111,8 @@ TEST(Class, PropertiesAreReachedByPathAndChecked) {
 TEST(ClassRegistry, FindsByNameAndRefusesANamesake) {
     RegisterClasses<TRack, TDial, TGadget, TDial>();
     EXPECT_EQ(FindClass("tdial"), &TDial::Class());
-    EXPECT_EQ(RegisteredClasses().back(), &TRack::Class());
+    EXPECT_EQ(std::ranges::count(RegisteredClasses(), &TDial::Class()), 1);
+    EXPECT_TRUE(std::ranges::is_sorted(RegisteredClasses(), {}, [](auto* type) { return UpperCase(type->Name()); }));
     EXPECT_THROW(GetClass("TDia"), EClassNotFound);
     EXPECT_THROW(RegisterClasses<other::TDial>(), EComponentError);
 }

@@ -3,6 +3,7 @@
 #include <ryx/platform/ui/application.h>
 #include <ryx/platform/ui/button.h>
 #include <ryx/platform/ui/edit.h>
+#include <ryx/platform/ui/mouse.h>
 #include <ryx/platform/ui/panel.h>
 #include <ryx/platform/ui/screen.h>
 
@@ -244,6 +245,63 @@ TEST_F(FormTest, F1AsksForTheNearestHelpContext) {
     Add<TEdit>().SetFocus();
     TypeKey(VK_F1);
     EXPECT_EQ(Log.Take(), "7");
+}
+
+TEST_F(FormTest, AResultThatOnShowGivesClosesAModalFormInTheUsualWay) {
+    TForm& form = AddForm();
+    form.OnShow = [&form] { form.SetModalResult(mrYes); };
+    form.OnClose = Log.Handler("close");
+    EXPECT_EQ(form.ShowModal(), mrYes);
+    EXPECT_EQ(Log.Take(), "close");
+}
+
+TEST_F(FormTest, BehindAModalFormNothingIsHoveredAndItsCallersDeviceContextLasts) {
+    TBitmap bitmap(TSize{1, 1});
+    TForm& dialog = AddForm();
+    dialog.SetBounds(600, 600, 200, 100);
+    Application().OnIdle = [&](TObject*, bool& done) {
+        done = false;
+        MoveMouse(Form());
+        EXPECT_EQ(Mouse().Hovered(), nullptr);
+        dialog.Close();
+    };
+    Form().OnClick = [&] {
+        HDC dc = bitmap.Canvas().Handle();
+        dialog.ShowModal();
+        SetPixelV(dc, 0, 0, ColorToRGB(clRed));
+    };
+    Click(Form());
+    Application().OnIdle = nullptr;
+    EXPECT_TRUE(LooksLike(bitmap, "R"));
+}
+
+TEST_F(FormTest, GetsTheFocusBackFromABorderlessFormThatGoes) {
+    for (const bool freed : {false, true}) {
+        TForm& splash = AddForm();
+        splash.SetBorderStyle(bsNone);
+        splash.Show();
+        ASSERT_TRUE(splash.Focused());
+        freed ? splash.Free() : splash.Hide();
+        EXPECT_TRUE(Form().Focused()) << freed;
+    }
+}
+
+TEST_F(FormTest, ComesBackWithTheBoundsItWasGivenWhileMinimized) {
+    TForm& form = AddForm();
+    form.Show();
+    form.SetWindowState(TWindowState::wsMinimized);
+    form.SetBounds(30, 40, 250, 150);
+    EXPECT_TRUE(IsIconic(form.Handle()));
+    form.SetWindowState(TWindowState::wsNormal);
+    EXPECT_EQ(form.BoundsRect(), Bounds(30, 40, 250, 150));
+}
+
+TEST_F(FormTest, StandsOnTheDesktopAgainWhenItLeavesItsParent) {
+    TForm& form = AddForm();
+    form.SetParent(&Form());
+    form.Show();
+    form.SetParent(nullptr);
+    EXPECT_TRUE(IsWindowVisible(form.ExistingHandle()));
 }
 
 }  // namespace

@@ -134,5 +134,40 @@ TEST_F(WinControlTest, TheTabOrderOfAFormFileHoldsWhateverTheOrderOfItsControls)
     EXPECT_EQ(Form().Component<TPanel>("B").TabOrder(), 1);
 }
 
+TEST_F(WinControlTest, TheLayoutTakesInWhatResizeHandlersChange) {
+    auto& box = Add<TWindowProbe>(Bounds(0, 0, 100, 100));
+    auto& bar = Add<TPanel>(box, Bounds(0, 0, 10, 10));
+    auto& rest = Add<TPanel>(box, Bounds(0, 0, 10, 10));
+    bar.SetAlign(TAlign::alTop);
+    rest.SetAlign(TAlign::alClient);
+
+    rest.OnResize = [&bar] { bar.SetHeight(30); };
+    box.SetWidth(110);
+    EXPECT_EQ(rest.BoundsRect(), TRect(0, 30, 110, 100));
+
+    rest.OnResize = [&bar] { bar.Hide(); };
+    box.SetWidth(120);
+    EXPECT_EQ(rest.BoundsRect(), TRect(0, 0, 120, 100));
+
+    rest.OnResize = [&box] { box.SetHeight(150); };
+    box.SetWidth(130);
+    EXPECT_EQ(rest.BoundsRect(), TRect(0, 0, 130, 150));
+
+    rest.OnResize = [&box] { box.SetHeight(box.Height() + 1); };
+    box.SetWidth(140);
+    EXPECT_LT(box.Height(), 200);
+}
+
+TEST_F(WinControlTest, APlainWindowErasesItsLastGraphicControl) {
+    auto& box = Add<TWinControl>(Bounds(0, 0, 10, 10));
+    box.SetColor(clBlue);
+    auto& dot = Add<TGraphicProbe>(box, Bounds(0, 0, 10, 10));
+    dot.SetColor(clRed);
+    Pump();
+    dot.Free();
+    Pump();
+    EXPECT_EQ(TColor{GetPixel(TClientDC(box.Handle()), 5, 5)}, clBlue);
+}
+
 }  // namespace
 }  // namespace ryx::test

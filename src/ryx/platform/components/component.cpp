@@ -37,18 +37,33 @@ TComponent::~TComponent() {
     owner_ = nullptr;
     stage_ = TStage::TearingDown;
     MarkDestroying();
+    ClearWeakLinks();  // First, since what they point to has been destroyed already.
     Unlink();
 }
 
 void TComponent::operator delete(TComponent* component, std::destroying_delete_t) {
-    if (!component || component->stage_ != TStage::Alive) return;
+    if (!component) return;
     const TPin pin(component);
-    component->stage_ = TStage::TearingDown;
-    component->MarkDestroying();
-    Guarded(component, [component] { component->BeforeDestruction(); });
-    component->Unlink();
-    if (component->pins_ > 1) component->Silence();
-    component->stage_ = TStage::Freed;
+    if (std::exchange(component->retired_, false)) --component->pins_;
+    if (component->stage_ == TStage::Alive) component->TearDown();
+}
+
+void TComponent::Retire() {
+    if (stage_ != TStage::Alive) return;
+    const TPin pin(this);
+    retired_ = true;
+    ++pins_;
+    TearDown();
+}
+
+/// The caller holds one pin.
+void TComponent::TearDown() {
+    stage_ = TStage::TearingDown;
+    MarkDestroying();
+    Guarded(this, [this] { BeforeDestruction(); });
+    Unlink();
+    if (pins_ > 1) Silence();
+    stage_ = TStage::Freed;
 }
 
 void TComponent::Unpin() {
@@ -79,6 +94,10 @@ void TComponent::Unlink() {
         component->stage_ == TStage::Alive ? component->Free() : component->LeaveOwner();
     }
     LeaveOwner();
+    ClearWeakLinks();
+}
+
+void TComponent::ClearWeakLinks() {
     while (firstWeakLink_) firstWeakLink_->Reset(nullptr);
 }
 
@@ -178,7 +197,9 @@ void TComponent::Notification(TComponent* component, TOperation operation) {
         if (listener->rank_ >= lastTold) continue;
         lastTold = listener->rank_;
         const TPin pin(listener);
-        listener->Notification(component, operation);
+        const auto tell = [&] { listener->Notification(component, operation); };
+        // An arrival can be refused, but one who misses a departure keeps a dangling pointer.
+        operation == TOperation::opRemove ? Guarded(listener, tell) : tell();
     }
 }
 

@@ -60,6 +60,9 @@ public:
     /// Frees a component that has an owner. One without an owner is freed by whoever holds it.
     void Free() { delete this; }
 
+    /// Tears down a component that someone else holds. Its memory stays, harmless, until the holder frees it.
+    void Retire();
+
     /// The factory behind `Create` and `Add`. The result belongs to `owner` or, without one, to the caller.
     static TComponent* Construct(const TClass& type, TComponent* owner, TStream* source = nullptr);
 
@@ -166,7 +169,9 @@ private:
     void CheckNameIsFree(const std::string& name, const TComponent& claimant) const;
     void EnterOwner();
     void LeaveOwner();
+    void TearDown();
     void MarkDestroying();
+    void ClearWeakLinks();
     void Unlink();
     void Silence();
     void Unpin();
@@ -185,6 +190,7 @@ private:
     bool reading_ = false;
     bool designing_;
     bool destroying_ = false;
+    bool retired_ = false;  ///< One of the pins stands for the holder.
 };
 
 /// Makes a component without an owner. The arguments follow `TInit` in the constructor.

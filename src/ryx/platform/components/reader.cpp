@@ -183,6 +183,8 @@ void TReader::ReadProperties(TPersistent& instance) {
         const std::string_view path = ReadName();
         const std::size_t outer = place_.EnterProperty(path);
         ReadProperty(instance, path);
+        // What follows would bind handlers to a form that is gone.
+        if (Root() && Root()->IsFreed()) throw EReadError("The form was freed while it was being read");
         place_.Leave(outer);
     }
     ReadListEnd();

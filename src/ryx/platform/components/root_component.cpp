@@ -39,6 +39,12 @@ TComponent* TRootComponent::Find(std::string_view name) {
     return nullptr;
 }
 
+std::vector<TComponent*> TRootComponent::All() {
+    std::vector<TComponent*> roots;
+    for (const TRootComponent* root = newestRoot; root; root = root->older_) roots.push_back(&root->component_);
+    return roots;
+}
+
 TRootComponent* TRootComponent::Of(const TComponent& component) {
     TRootComponent* root = newestRoot;
     while (root && &root->component_ != &component) root = root->older_;

@@ -25,6 +25,9 @@ public:
     /// The newest root of that name, whatever its case; null when there is none.
     static TComponent* Find(std::string_view name);
 
+    /// Every root, newest first.
+    static std::vector<TComponent*> All();
+
     /// The member of that component; null when it is no root.
     static TRootComponent* Of(const TComponent& component);
 

@@ -32,6 +32,18 @@ bool TranslateMDIKey(MSG& msg) {
     return frame && frame->ClientHandle() && TranslateMDISysAccel(frame->ClientHandle(), &msg);
 }
 
+bool IsOnScreen(const TForm* form) {
+    return form && form->Showing() && !form->IsDestroying();
+}
+
+/// Windows hands the focus to the application's window when a borderless form goes, or the task bar is clicked.
+void FocusAForm() {
+    if (TForm* active = Screen().ActiveForm(); IsOnScreen(active)) return active->SetFocus();
+    for (HWND window : UsableTaskWindows()) {
+        if (auto* form = dynamic_cast<TForm*>(FindControl(window)); IsOnScreen(form)) return form->SetFocus();
+    }
+}
+
 }  // namespace
 
 void TApplication::Describe(TClassBuilder<TApplication>&) {}
@@ -51,7 +63,6 @@ void TApplication::AfterConstruction() {
 }
 
 void TApplication::BeforeDestruction() {
-    for (TComponent* component : TPinnedList(Components())) component->Free();
     hints_->Reset();
     SetExceptionReporter(nullptr);
     procedure_.reset();
@@ -159,6 +170,7 @@ void TApplication::HandleMessage() {
 void TApplication::Idle() {
     bool done = true;
     Guarded(this, [&] {
+        const TDCLeaseScope leases;
         Mouse().UpdateHover();  // A control may have moved, or let go of the mouse, under a resting pointer.
         hints_->FollowPointer();
         OnIdle(this, done);
@@ -194,7 +206,7 @@ void TApplication::WndProc(TMessage& message) {
             if (Store(active_, message.WParam != 0)) PostMessageA(handle_, active_ ? CM_ACTIVATE : CM_DEACTIVATE, 0, 0);
             break;
         case WM_SETFOCUS:
-            if (TForm* form = Screen().ActiveForm(); form && form->Showing() && !IsIconic(handle_)) form->SetFocus();
+            if (!IsIconic(handle_)) FocusAForm();
             return;
         case WM_TIMER:
             if (message.WParam == THintScheduler::kTimer) return hints_->TimerElapsed();
@@ -238,7 +250,7 @@ void TApplication::Restore() {
     if (!IsIconic(handle_)) return;
     ShowWindow(handle_, SW_RESTORE);
     ShowOwnedPopups(handle_, TRUE);
-    if (TForm* form = Screen().ActiveForm(); form && form->Showing()) form->SetFocus();
+    FocusAForm();
     OnRestore(this);
 }
 

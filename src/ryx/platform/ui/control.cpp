@@ -1,6 +1,7 @@
 #include <ryx/platform/ui/control.h>
 
 #include <ryx/platform/runtime/exception.h>
+#include <ryx/platform/runtime/scope.h>
 #include <ryx/platform/ui/form.h>
 #include <ryx/platform/ui/menu.h>
 
@@ -66,6 +67,8 @@ void TControl::SetParent(TWinControl* parent) {
     const TPin pinParent(parent);
     if (parent_) parent_->RemoveControl(*this);
     if (parent && !parent_ && !IsFreed() && !parent->IsFreed()) parent->InsertControl(*this);
+    // A visible form that leaves its parent stands on the desktop again.
+    if (auto* window = dynamic_cast<TWinControl*>(this); window && !parent) window->UpdateShowing();
 }
 
 TComponent* TControl::ParentComponent() const {
@@ -116,6 +119,7 @@ TRect TControl::LimitedBounds(int left, int top, int width, int height) {
 void TControl::SetBounds(int left, int top, int width, int height) {
     const TRect bounds = LimitedBounds(left, top, width, height);
     if (bounds == bounds_) return;
+    const TPin pin(this);
     InvalidateArea();
     bounds_ = bounds;
     Invalidate();
@@ -128,6 +132,7 @@ TRect TControl::ClientRect() const {
 }
 
 void TControl::SetClientSize(TSize size) {
+    const TPin pin(this);
     const TRect wanted = LimitedBounds(0, 0, size.Width, size.Height);
     // Twice, since the frame shows its true size only once there is room for it and its menu has wrapped.
     for (int attempt = 0; attempt < 2; ++attempt) {
@@ -149,6 +154,7 @@ void TControl::RequestAlign() {
 }
 
 void TControl::ChangeScale(int multiplier, int divisor) {
+    const TPin pin(this);
     const auto scaled = [=](int value) { return MulDiv(value, multiplier, divisor); };
     SetBoundsRect({scaled(bounds_.Left), scaled(bounds_.Top), scaled(bounds_.Right), scaled(bounds_.Bottom)});
     if (!parentFont_) font_.SetHeight(scaled(font_.Height()));
@@ -233,20 +239,20 @@ void TControl::FollowParent() {
 
 void TControl::TakeParentColor() {
     if (!parentColor_ || !parent_) return;
+    const TScopedValue keepFollowing(parentColor_, true);
     SetColor(parent_->color_);
-    parentColor_ = true;
 }
 
 void TControl::TakeParentFont(const TMessage& message) {
     if (!parentFont_ || (!parent_ && !message.WParam)) return;
+    const TScopedValue keepFollowing(parentFont_, true);
     SetFont(message.WParam ? *FromParam<const TFont*>(message.LParam) : parent_->font_);
-    parentFont_ = true;
 }
 
 void TControl::TakeParentShowHint() {
     if (!parentShowHint_ || !parent_) return;
+    const TScopedValue keepFollowing(parentShowHint_, true);
     SetShowHint(parent_->showHint_);
-    parentShowHint_ = true;
 }
 
 void TControl::InvalidateArea() {

@@ -119,7 +119,7 @@ void TControl::CancelMouse() {
 }
 
 void TControl::OpenPopupMenu(TPoint point) {
-    if (IsDesigning()) return;
+    if (IsDesigning() || IsDestroying()) return;
     TControl* holder = this;
     while (holder && !(holder->popupMenu_ && holder->popupMenu_->AutoPopup())) holder = holder->parent_;
     if (!holder) return;

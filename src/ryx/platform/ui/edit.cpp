@@ -2,6 +2,7 @@
 
 #include <ryx/platform/graphics/canvas.h>
 #include <ryx/platform/graphics/gdi.h>
+#include <ryx/platform/ui/menu.h>
 
 namespace ryx {
 namespace {
@@ -11,6 +12,14 @@ using enum TEditCharCase;
 
 /// What the border and the margins add to the height of a line.
 constexpr int kFrameHeight = 8;
+
+/// Whether a menu of the program takes the place of the one that Windows has for edit boxes.
+bool HasOtherMenu(const TControl& edit) {
+    for (const TControl* parent = edit.Parent(); parent; parent = parent->Parent()) {
+        if (parent->PopupMenu() && parent->PopupMenu()->AutoPopup()) return true;
+    }
+    return edit.PopupMenu() != nullptr;
+}
 
 }  // namespace
 
@@ -70,6 +79,7 @@ void TEdit::SetAutoSize(bool autoSize) {
 
 void TEdit::SetBorderStyle(TBorderStyle style) {
     if (!Store(borderStyle_, style)) return;
+    const TPin pin(this);
     AdjustHeight();
     RecreateWnd();
 }
@@ -127,7 +137,7 @@ void TEdit::Dispatch(TMessage& message) {
             if (HIWORD(message.WParam) == EN_CHANGE) TakeWindowText();
             return;
         case WM_CONTEXTMENU:
-            if (!PopupMenu()) Inherited::Dispatch(message);
+            if (!HasOtherMenu(*this)) Inherited::Dispatch(message);
             return;
         case CM_TEXTCHANGED:
             if (!IsLoading()) Change();

@@ -5,6 +5,7 @@
 #include <ryx/platform/runtime/scope.h>
 #include <ryx/platform/ui/application.h>
 #include <ryx/platform/ui/menu.h>
+#include <ryx/platform/ui/platform.h>
 #include <ryx/platform/ui/screen.h>
 #include <ryx/platform/ui/task_windows.h>
 
@@ -80,7 +81,8 @@ TForm::TForm(const TInit& init) : TCustomControl(init), root_(*this, init) {
 }
 
 TForm::~TForm() {
-    if (!IsFreed()) std::erase(Screen().forms_, this);  // A derived constructor threw.
+    // It is still listed only if a derived class's constructor or `BeforeDestruction` threw.
+    if (IsPlatformRunning()) std::erase(Screen().forms_, this);
 }
 
 void TForm::AfterConstruction() {
@@ -215,8 +217,10 @@ void TForm::ShowingChanged() {
 }
 
 void TForm::CenterOnScreen() {
-    SetBounds(std::max(0, (Screen().Width() - Width()) / 2), std::max(0, (Screen().Height() - Height()) / 2), Width(),
-              Height());
+    RECT area{0, 0, Screen().Width(), Screen().Height()};
+    if (HasMDIChildWindow()) GetClientRect(GetParent(ExistingHandle()), &area);
+    const TSize room = TRect(area).Size();
+    SetBounds(std::max(0, (room.Width - Width()) / 2), std::max(0, (room.Height - Height()) / 2), Width(), Height());
 }
 
 TModalResult TForm::ShowModal() {
@@ -232,14 +236,7 @@ TModalResult TForm::ShowModal() {
         // The others are enabled again before this one hides, or Windows would activate another program.
         const TDisabledTaskWindows others(Handle());
         Show();
-        while (modalResult_ == mrNone) {
-            Application().HandleMessage();
-            if (Application().Terminated()) {
-                modalResult_ = mrCancel;
-            } else if (modalResult_ != mrNone && !IsDestroying()) {
-                CloseModal();
-            }
-        }
+        while (!ModalStateEnds()) Application().HandleMessage();
     }
     if (IsWindow(previous)) SetActiveWindow(previous);
     Hide();
@@ -251,6 +248,12 @@ void TForm::SetModalResult(TModalResult result) {
     if (modal_) Application().WakeUp();
 }
 
+bool TForm::ModalStateEnds() {
+    if (modalResult_ != mrNone && !IsDestroying() && !Application().Terminated()) CloseModal();
+    if (IsDestroying() || Application().Terminated()) modalResult_ = mrCancel;
+    return modalResult_ != mrNone;
+}
+
 void TForm::CloseModal() {
     TCloseAction action = caNone;
     Guarded(this, [&] {
@@ -259,7 +262,7 @@ void TForm::CloseModal() {
         DoClose(chosen);
         action = chosen;
     });
-    if (action == caNone && !IsDestroying()) modalResult_ = mrNone;
+    if (action == caNone) modalResult_ = mrNone;
     if (action == caFree && Owner()) Release();
 }
 

@@ -173,6 +173,7 @@ private:
     void CenterOnScreen();
     void Sized(TMessage& message);
     void SystemCommand(TMessage& message);
+    bool ModalStateEnds();
     void CloseModal();
     void ShowHelp(const HELPINFO& request) const;
     void WindowGoing();

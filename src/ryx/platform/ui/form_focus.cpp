@@ -95,7 +95,7 @@ bool TForm::MoveFocusByKey(WPARAM key) {
     TWinControl* next = nullptr;
     if (key == VK_TAB && GetKeyState(VK_CONTROL) >= 0) {
         next = FindNextControl(activeControl_, GetKeyState(VK_SHIFT) >= 0, true, false);
-    } else if (key >= VK_LEFT && key <= VK_DOWN && activeControl_) {
+    } else if (key >= VK_LEFT && key <= VK_DOWN && activeControl_ && activeControl_->Parent()) {
         next = activeControl_->Parent()->FindNextControl(activeControl_, key == VK_RIGHT || key == VK_DOWN, true, true);
     }
     if (next) next->SetFocus();

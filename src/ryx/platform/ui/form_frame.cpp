@@ -46,6 +46,8 @@ TMainMenu* TForm::Menu() const {
 
 void TForm::SetMenu(TMainMenu* menu) {
     if (menu == menu_) return;
+    const TPin pin(this);
+    const TPin pinMenu(menu);
     if (menu && menu->form_) menu->form_->SetMenu(nullptr);
     if (menu_) menu_->form_ = nullptr;
     menu_ = menu;

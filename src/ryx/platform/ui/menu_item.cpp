@@ -147,6 +147,7 @@ void TMenuItem::Insert(int index, TMenuItem& item) {
     for (const TMenuItem* holder = this; holder; holder = holder->parent_) {
         if (holder == &item) throw EInvalidOperation("A menu item cannot hold itself");
     }
+    const TPin pin(this);
     items_.insert(items_.begin() + index, &item);
     item.parent_ = this;
     item.ClearRadioSiblings();
@@ -156,6 +157,7 @@ void TMenuItem::Insert(int index, TMenuItem& item) {
 
 void TMenuItem::Remove(TMenuItem& item) {
     if (item.parent_ != this) throw EInvalidOperation("The item is not in this menu");
+    const TPin pin(this);
     std::erase(items_, &item);
     item.parent_ = nullptr;
     ItemsChanged();

@@ -23,13 +23,15 @@ TPoint TMouse::Position() {
 
 TControl* TMouse::ControlAt(TPoint screenPoint) {
     TWinControl* window = FindOwningControl(WindowFromPoint(screenPoint));
-    if (!window) return nullptr;
+    if (!window || !IsWindowEnabled(GetAncestor(window->ExistingHandle(), GA_ROOT))) return nullptr;
+    const TPin pin(window);
     const TPoint point = window->ScreenToClient(screenPoint);
     TControl* child = window->ClientRect().Contains(point) ? window->ControlAtPos(point, true) : nullptr;
     if (child) return child;
     // Windows looks through a disabled window.
     TWinControl* disabled = FindControl(ChildWindowFromPointEx(window->Handle(), point, CWP_SKIPINVISIBLE));
-    return disabled && !disabled->Enabled() ? disabled : window;
+    if (disabled && !disabled->Enabled()) return disabled;
+    return window->IsFreed() ? nullptr : window;
 }
 
 TControl* TMouse::Capture() const {

@@ -12,7 +12,8 @@ public:
     /// In screen coordinates.
     static TPoint Position();
 
-    /// The innermost visible control at a point of the screen, enabled or not; null over a foreign window.
+    /// The innermost visible control at a point of the screen, enabled or not. Null over a foreign window, and over a
+    /// form that is disabled, as those behind a modal one are.
     static TControl* ControlAt(TPoint screenPoint);
 
     /// A graphic control holds the mouse through its parent's window. One that loses it to anything but its own call

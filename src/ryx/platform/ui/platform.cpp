@@ -18,6 +18,8 @@
 #include <ryx/platform/ui/screen.h>
 #include <ryx/platform/ui/window_table.h>
 
+#include <ranges>
+
 namespace ryx {
 namespace {
 
@@ -48,13 +50,21 @@ void StartPlatform() {
     RegisterClasses<TButton, TDataModule, TEdit, TForm, TLabel, TMainMenu, TMenuItem, TPanel, TPopupMenu>();
 }
 
+bool IsPlatformRunning() {
+    return desktop != nullptr;
+}
+
 void FreeApplicationComponents() {
-    for (TComponent* component : TPinnedList(Application().Components())) component->Free();
+    const TPinnedList owned(Application().Components());
+    for (TComponent* component : owned | std::views::reverse) component->Free();
+    for (TComponent* root : TPinnedList(TRootComponent::All())) root->Owner() ? root->Free() : root->Retire();
 }
 
 void StopPlatform() {
     TThread::StopReleasedThreads();
     std::unique_ptr<TDesktop> stopping(desktop);
+    FreeApplicationComponents();
+    desktop->Windows.CloseAll();
     desktop->Application->Free();
     TDCLease::EndAll();
     stopping.reset();

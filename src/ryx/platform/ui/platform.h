@@ -5,7 +5,11 @@ namespace ryx {
 /// Makes `Screen`, `Mouse` and `Application`, and registers the stock classes.
 void StartPlatform();
 
-/// Frees the forms and whatever else the application owns. They go before the layers that they use are stopped.
+/// Between `StartPlatform` and `StopPlatform`.
+bool IsPlatformRunning();
+
+/// Frees what the application owns, newest first, and retires the forms and data modules that the program still holds.
+/// They go before the layers that they use are stopped.
 void FreeApplicationComponents();
 
 /// Frees all that the class library holds.

@@ -1,12 +1,24 @@
 #include <ryx/platform/ui/task_windows.h>
 
 namespace ryx {
+namespace {
 
-TDisabledTaskWindows::TDisabledTaskWindows(HWND except) {
-    for (HWND window = GetTopWindow(nullptr); window; window = GetWindow(window, GW_HWNDNEXT)) {
-        const bool ours = GetWindowThreadProcessId(window, nullptr) == GetCurrentThreadId();
-        if (ours && window != except && IsWindowVisible(window) && IsWindowEnabled(window)) windows_.push_back(window);
-    }
+BOOL CALLBACK CollectIfUsable(HWND window, LPARAM list) noexcept {
+    if (IsWindowVisible(window) && IsWindowEnabled(window))
+        reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
+    return TRUE;
+}
+
+}  // namespace
+
+std::vector<HWND> UsableTaskWindows() {
+    std::vector<HWND> windows;
+    EnumThreadWindows(GetCurrentThreadId(), CollectIfUsable, reinterpret_cast<LPARAM>(&windows));
+    return windows;
+}
+
+TDisabledTaskWindows::TDisabledTaskWindows(HWND except) : windows_(UsableTaskWindows()) {
+    std::erase(windows_, except);
     for (HWND window : windows_) EnableWindow(window, FALSE);
 }
 

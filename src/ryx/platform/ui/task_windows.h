@@ -7,6 +7,9 @@
 
 namespace ryx {
 
+/// The thread's top-level windows that the user can work in, from the front to the back.
+RYX_API std::vector<HWND> UsableTaskWindows();
+
 /// Disables the thread's visible top-level windows for as long as it lives, as a modal dialog needs.
 class RYX_API TDisabledTaskWindows {
 public:

@@ -3,6 +3,7 @@
 #include <ryx/platform/ui/win_control.h>
 
 #include <ryx/platform/runtime/exception.h>
+#include <ryx/platform/runtime/scope.h>
 #include <ryx/platform/system/window_rect.h>
 #include <ryx/platform/ui/application.h>
 #include <ryx/platform/ui/form.h>
@@ -10,6 +11,19 @@
 #include <ryx/platform/ui/window_table.h>
 
 namespace ryx {
+namespace {
+
+/// Windows gives the placement of an ordinary top-level window from the corner of the work area.
+TPoint PlacementOrigin(HWND window) {
+    if ((GetWindowLongA(window, GWL_STYLE) & WS_CHILD) || (GetWindowLongA(window, GWL_EXSTYLE) & WS_EX_TOOLWINDOW))
+        return {};
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoA(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &monitor);
+    return TRect(monitor.rcWork).TopLeft() - TRect(monitor.rcMonitor).TopLeft();
+}
+
+}  // namespace
 
 void TWinControl::Describe(TClassBuilder<TWinControl>& control) {
     control.Property("HelpContext", &TWinControl::HelpContext, &TWinControl::SetHelpContext).Default(0);
@@ -58,6 +72,7 @@ void TWinControl::Loaded() {
 
 HWND TWinControl::Handle() {
     if (handle_ || IsDestroying()) return handle_;
+    const TPin pin(this);
     if (parent_) parent_->HandleNeeded();
     if (!handle_) CreateHandle();
     return handle_;
@@ -140,6 +155,7 @@ void TWinControl::RemakeWindow() {
 
 void TWinControl::SetParentWindow(HWND window) {
     if (parent_ || !Store(parentWindow_, window)) return;
+    const TPin pin(this);
     DestroyHandle();
     UpdateShowing();
 }
@@ -180,10 +196,21 @@ void TWinControl::SetBounds(int left, int top, int width, int height) {
                      SWP_NOZORDER | SWP_NOACTIVATE);
         return;
     }
+    if (handle_) SetRestoredBounds(bounds);
     const bool resized = bounds.Size() != bounds_.Size();
     bounds_ = bounds;
     if (resized) Realign();
     RequestAlign();
+}
+
+/// Says where a minimized window is to come back.
+void TWinControl::SetRestoredBounds(const TRect& bounds) {
+    WINDOWPLACEMENT placement{};
+    placement.length = sizeof placement;
+    GetWindowPlacement(handle_, &placement);
+    placement.rcNormalPosition = bounds.Moved(-PlacementOrigin(handle_));
+    placement.showCmd = IsWindowVisible(handle_) ? SW_SHOWMINNOACTIVE : SW_HIDE;
+    SetWindowPlacement(handle_, &placement);
 }
 
 void TWinControl::ReadWindowBounds() {
@@ -246,8 +273,8 @@ void TWinControl::SetParentCtl3D(bool follow) {
 
 void TWinControl::TakeParentCtl3D() {
     if (!parentCtl3D_ || !parent_) return;
+    const TScopedValue keepFollowing(parentCtl3D_, true);
     SetCtl3D(parent_->ctl3D_);
-    parentCtl3D_ = true;
 }
 
 void TWinControl::FollowParent() {

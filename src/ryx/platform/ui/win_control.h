@@ -184,6 +184,7 @@ private:
     void CollectTabOrder(std::vector<TWinControl*>& list) const;
 
     void ReadWindowBounds();
+    void SetRestoredBounds(const TRect& bounds);
     void WindowMoved(TMessage& message);
     void WindowDestroyed();
     void RemakeWindow();

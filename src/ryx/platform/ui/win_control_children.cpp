@@ -11,6 +11,13 @@ namespace {
 
 using enum TAlign;
 
+/// A resize handler may upset the layout that is under way. Handlers that never agree are cut short.
+constexpr int kMaxLayoutPasses = 4;
+
+bool IsAligned(const TControl* control) {
+    return control->Align() != alNone && control->IsShown();
+}
+
 /// Controls at the same edge keep their order: the lower this is, the nearer to the edge.
 int DistanceFromEdge(const TControl& control) {
     switch (control.Align()) {
@@ -49,6 +56,29 @@ void Place(TControl& control, TRect& free) {
     }
 }
 
+/// Lays the aligned children out once. False when a handler has meanwhile shown, hidden or moved one of them.
+bool PlaceAll(const TWinControl& parent, const TControl* changed, TRect& free) {
+    std::vector<TControl*> aligned;
+    std::ranges::copy_if(parent.Controls(), std::back_inserter(aligned), IsAligned);
+    if (aligned.empty()) return true;
+    // The control that has just been put at the place of another comes before it.
+    std::ranges::stable_sort(aligned, {}, [changed](const TControl* child) {
+        return std::tuple(child->Align(), DistanceFromEdge(*child), child != changed);
+    });
+
+    const auto stateOf = [&parent](const TControl& child) {
+        return std::tuple(child.Parent() == &parent && IsAligned(&child), child.Align(), child.BoundsRect());
+    };
+    const TPinnedList children(std::move(aligned));
+    std::vector<std::tuple<bool, TAlign, TRect>> placed;
+    for (TControl* child : children) {
+        if (std::get<bool>(stateOf(*child))) Place(*child, free);
+        placed.emplace_back(true, child->Align(), child->BoundsRect());
+    }
+    return std::ranges::count_if(parent.Controls(), IsAligned) == std::ssize(placed) &&
+           std::ranges::equal(children, placed, {}, [&](const TControl* child) { return stateOf(*child); });
+}
+
 }  // namespace
 
 std::vector<TWinControl*> TWinControl::WindowedControls() const {
@@ -84,12 +114,15 @@ void TWinControl::RemoveControl(TControl& control) {
     } else {
         if (handle_) control.SetMouseCapture(false);
         control.ReleaseDeviceContext();
-        control.InvalidateArea();
     }
     if (control.parent_ != this) return;  // A handler has moved it meanwhile.
     const auto place = std::prev(std::find(controls_.rbegin(), controls_.rend(), &control).base());
-    if (static_cast<std::size_t>(place - controls_.begin()) < graphicCount_) --graphicCount_;
+    const bool graphic = static_cast<std::size_t>(place - controls_.begin()) < graphicCount_;
     controls_.erase(place);
+    if (graphic) {
+        --graphicCount_;
+        control.InvalidateArea();  // Only now, since without graphic controls it may be for Windows to erase.
+    }
     control.parent_ = nullptr;
     Realign();
 }
@@ -125,12 +158,15 @@ void TWinControl::StackWindow() {
 }
 
 TControl* TWinControl::ControlAtPos(TPoint point, bool allowDisabled) {
+    const TPin pin(this);
     for (std::size_t i = graphicCount_; i > 0; i = std::min(i - 1, graphicCount_)) {
         TControl& control = *controls_[i - 1];
         if (!control.bounds_.Contains(point) || !control.IsShown()) continue;
         if (control.IsDesigning()) return &control;
         if (!control.enabled_ && !allowDisabled) continue;
-        if (control.Perform(CM_HITTEST, 0, PointParam(point - control.bounds_.TopLeft()))) return &control;
+        const TPin pinControl(&control);
+        const bool hit = control.Perform(CM_HITTEST, 0, PointParam(point - control.bounds_.TopLeft())) != 0;
+        if (hit && control.parent_ == this) return &control;
     }
     return nullptr;
 }
@@ -160,10 +196,13 @@ void TWinControl::ReadState(TReader& reader) {
 }
 
 void TWinControl::ChangeScale(int multiplier, int divisor) {
-    DisableAlign();
-    for (TControl* control : TPinnedList(controls_)) control->ChangeScale(multiplier, divisor);
-    Inherited::ChangeScale(multiplier, divisor);
-    EnableAlign();
+    const TPin pin(this);
+    {
+        const TScopedValue heldBack(alignLocks_, alignLocks_ + 1);
+        for (TControl* control : TPinnedList(controls_)) control->ChangeScale(multiplier, divisor);
+        Inherited::ChangeScale(multiplier, divisor);
+    }
+    Realign();
 }
 
 bool TWinControl::PaletteChanged(bool foreground) {
@@ -189,21 +228,19 @@ void TWinControl::AlignControl(TControl* control) {
     if (alignPending_) return;
     const TPin pin(this);
     const TScopedValue aligning(aligning_, true);
-    TRect rect = ClientRect();
-    AlignControls(control, rect);
+    for (int pass = 0; pass < kMaxLayoutPasses; ++pass) {
+        const TSize size = bounds_.Size();
+        TRect rect = ClientRect();
+        AlignControls(control, rect);
+        if (bounds_.Size() == size || IsDestroying()) return;
+    }
 }
 
 void TWinControl::AlignControls(TControl* control, TRect& rect) {
-    std::vector<TControl*> aligned;
-    for (TControl* child : controls_) {
-        if (child->align_ != alNone && child->IsShown()) aligned.push_back(child);
-    }
-    // The control that has just been put at the place of another comes before it.
-    std::ranges::stable_sort(aligned, {}, [control](const TControl* child) {
-        return std::tuple(child->align_, DistanceFromEdge(*child), child != control);
-    });
-    for (TControl* child : TPinnedList(std::move(aligned))) {
-        if (child->parent_ == this) Place(*child, rect);
+    const TRect whole = rect;
+    for (int pass = 0; pass < kMaxLayoutPasses; ++pass) {
+        rect = whole;
+        if (PlaceAll(*this, control, rect)) return;
     }
 }
 

@@ -130,7 +130,7 @@ void TWinControl::Dispatch(TMessage& message) {
 }
 
 void TWinControl::DefaultHandler(TMessage& message) {
-    const bool ours = message.Msg >= CM_BASE && message.Msg <= CN_BASE + WM_USER;
+    const bool ours = message.Msg >= CM_BASE && message.Msg < CN_BASE + WM_USER;
     if (handle_ && !ours)
         message.Result = CallWindowProcA(defWndProc_, handle_, message.Msg, message.WParam, message.LParam);
 }

@@ -47,6 +47,14 @@ void TWindowTable::Open(TWinControl& control, const TCreateParams& params, HWND 
         throw EOutOfResources("Cannot create the window of a " + control.ClassName());
 }
 
+void TWindowTable::CloseAll() {
+    while (!controls_.empty()) {
+        HWND window = controls_.begin()->first;
+        DestroyWindow(window);
+        Forget(window);
+    }
+}
+
 TWinControl* TWindowTable::Find(HWND window) const {
     const auto found = controls_.find(window);
     return found == controls_.end() ? nullptr : found->second;

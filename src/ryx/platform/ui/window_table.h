@@ -19,6 +19,9 @@ public:
     /// Makes the control's window. Its class has the name of the control's own.
     void Open(TWinControl& control, const TCreateParams& params, HWND parent);
 
+    /// Destroys the windows of the controls that outlive the library.
+    void CloseAll();
+
     /// Stops leading messages to the control.
     void Forget(HWND window) { controls_.erase(window); }
 
