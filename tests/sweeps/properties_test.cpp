@@ -1,0 +1,115 @@
+#include <ryx/platform/ui/graphic_control.h>
+
+#include "sweeps/stage.h"
+
+namespace ryx::test {
+namespace {
+
+using enum TTypeKind;
+
+/// A property that is meant not to come back from a form file as it was set.
+struct TExemption {
+    std::string_view Class;  ///< Or an ancestor.
+    std::string_view Path;
+    std::string_view Reason;
+};
+
+constexpr TExemption kExemptions[] = {
+    {"TForm", "PixelsPerInch", "A form is scaled to the screen as it loads."},
+};
+
+bool IsExempt(const TClass& type, std::string_view path) {
+    const auto matches = [&](const TExemption& each) { return each.Class == type.Name() && each.Path == path; };
+    return std::ranges::any_of(kExemptions, matches) || (type.Parent() && IsExempt(*type.Parent(), path));
+}
+
+/// Ordinary values, among them those that a form file leaves out.
+std::vector<TValue> ChangesOf(const TLeaf& leaf) {
+    switch (leaf.Type().Kind) {
+        case Float: return {0.0L, 0.5L};
+        case String: return {std::string(), std::string("Other")};
+        case Char:
+        case Integer: {
+            const auto present = std::get<std::int64_t>(leaf.Get());
+            return {present + 1, present - 1, leaf.Property->Default.value_or(0)};
+        }
+        default: return ExtremesOf(leaf.Type());
+    }
+}
+
+class Properties : public TSweep {
+protected:
+    /// Runs `check` on a new component, on a stage of its own, after each change of each property.
+    void ForEachChange(const std::function<void(TForm&, const std::string& path, const TValue& value)>& check) {
+        TStage sampler = StageOn(Form());
+        for (const TLeaf& sample : LeavesOf(sampler.Enter(Subject()))) {
+            if (IsExempt(Subject(), sample.Path)) continue;
+            for (const TValue& value : ChangesOf(sample)) {
+                const auto form = Create<TForm>();
+                TComponent& subject = StageOn(*form).Enter(Subject());
+                subject.SetName("Subject");
+                const TLeaf leaf = *FindLeaf(subject, sample.Path);
+                if (leaf.TrySet(value) && leaf.Property->IsStored(*leaf.Instance)) check(*form, leaf.Path, leaf.Get());
+            }
+        }
+    }
+};
+
+TEST_P(Properties, ComeBackFromAFormFile) {
+    ForEachChange([](TForm& form, const std::string& path, const TValue& value) {
+        TMemoryStream first;
+        WriteComponent(first, form);
+        first.SetPosition(0);
+        const auto copy = Load<TForm>(first);
+        const auto leaf = FindLeaf(*copy->FindComponent("Subject"), path);
+        ASSERT_TRUE(leaf) << path;
+        EXPECT_EQ(Show(leaf->Get()), Show(value)) << path;
+
+        TMemoryStream second;
+        WriteComponent(second, *copy);
+        if (second.Bytes() != first.Bytes()) {
+            EXPECT_EQ(FormText(*copy), FormText(form)) << path << " = " << Show(value);
+        }
+    });
+}
+
+/// The pixels of the panel, with those of the control blacked out.
+TPixels Around(const TRect& hole, const TSnapshot& panel) {
+    TPixels pixels(panel.Size());
+    for (int y = 0; y < panel.Height(); ++y) {
+        for (int x = 0; x < panel.Width(); ++x) pixels(x, y) = hole.Contains({x, y}) ? 0 : ColorBits(panel.At(x, y));
+    }
+    return pixels;
+}
+
+TEST_P(Properties, MayTakeTheirExtremes) {
+    TStage stage = StageOn(Form());
+    const TSnapshot bare(stage.Panel());
+    TComponent& sample = stage.Enter(Subject());
+    std::vector<std::pair<std::string, std::vector<TValue>>> trials;
+    for (const TLeaf& leaf : LeavesOf(sample)) trials.emplace_back(leaf.Path, ExtremesOf(leaf.Type()));
+    sample.Free();
+
+    for (const auto& [path, values] : trials) {
+        TComponent& subject = stage.Enter(Subject());
+        for (const TValue& value : values) {
+            SCOPED_TRACE(path + " = " + Show(value));
+            Tolerating([&] {
+                FindLeaf(subject, path)->TrySet(value);
+                stage.Panel().Repaint();
+                FireTimers();
+                Pump();
+            });
+            if (const auto* control = dynamic_cast<TGraphicControl*>(&subject)) {
+                const TRect hole = control->BoundsRect();
+                EXPECT_TRUE(Around(hole, stage.Panel()) == Around(hole, bare)) << "It drew outside itself";
+            }
+        }
+        subject.Free();
+    }
+}
+
+RYX_SWEEP_ALL_CLASSES(Properties);
+
+}  // namespace
+}  // namespace ryx::test

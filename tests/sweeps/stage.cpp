@@ -1,0 +1,191 @@
+#include "sweeps/stage.h"
+
+#include <ryx/foundation/containers/bitmap_list.h>
+#include <ryx/foundation/containers/image_list.h>
+#include <ryx/foundation/core/ini_ctrl.h>
+#include <ryx/package.h>
+#include <ryx/platform/components/collection.h>
+#include <ryx/platform/components/strings.h>
+#include <ryx/platform/ui/edit.h>
+#include <ryx/platform/ui/menu.h>
+
+#include <cfloat>
+
+namespace ryx::test {
+namespace {
+
+using enum TTypeKind;
+
+/// A real one would wait for the user.
+class TSilentMenu : public TPopupMenu {
+public:
+    using TPopupMenu::TPopupMenu;
+
+    void Popup(int, int) override {}
+};
+
+TBitmap Picture() {
+    return BitmapOf("MMRRRRMM MRRGGRRM RRGBBGRR RG#WW#GR RG#WW#GR RRGBBGRR MRRGGRRM MMRRRRMM");
+}
+
+void CollectLeaves(TPersistent& object, const std::string& prefix, std::vector<TLeaf>& leaves) {
+    for (const TPropertyInfo& property : object.ClassType().Properties()) {
+        const std::string path = prefix + std::string(property.Name);
+        if (property.Type.Kind != Object) {
+            if (property.Setter && property.Name != "Name") leaves.push_back({path, &object, &property});
+            continue;
+        }
+        TPersistent& part = *std::get<TPersistent*>(property.Get(object));
+        CollectLeaves(part, path + ".", leaves);
+        const auto* collection = dynamic_cast<TCollection*>(&part);
+        if (collection && collection->Count() > 0) CollectLeaves(collection->Item(0), path + "[0].", leaves);
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> RegisteredClassNames() {
+    const TLibrary library;
+    std::vector<std::string> names;
+    for (const TClass* type : RegisteredClasses()) names.emplace_back(type->Name());
+    return names;
+}
+
+bool TLeaf::TrySet(const TValue& value) const {
+    try {
+        Property->Set(*Instance, value);
+        return true;
+    } catch (const Exception& error) {
+        EXPECT_NE(error.Message(), "") << Path;
+        return false;
+    }
+}
+
+std::vector<TLeaf> LeavesOf(TPersistent& object) {
+    std::vector<TLeaf> leaves;
+    CollectLeaves(object, "", leaves);
+    return leaves;
+}
+
+std::optional<TLeaf> FindLeaf(TPersistent& object, const std::string& path) {
+    for (TLeaf& leaf : LeavesOf(object)) {
+        if (leaf.Path == path) return std::move(leaf);
+    }
+    return std::nullopt;
+}
+
+std::vector<TValue> ExtremesOf(const TTypeInfo& type) {
+    std::vector<TValue> values;
+    const auto add = [&](std::int64_t value) {
+        const bool known = std::ranges::find(values, TValue(value)) != values.end();
+        if (!known && value >= type.Min && value <= type.Max) values.emplace_back(value);
+    };
+    switch (type.Kind) {
+        case Float: return {0.0L, -1.5L, 1e9L, static_cast<long double>(-DBL_MAX)};
+        case String: return {std::string(), std::string("&"), std::string("%s\t\xE4\r\n%"), std::string(300, 'W')};
+        case Component: return {static_cast<TPersistent*>(nullptr)};
+        case Boolean:
+        case Enumeration:
+            for (std::int64_t value = 0; value <= type.Max; ++value) add(value);
+            return values;
+        case Set:
+            for (std::int64_t bit = 1; bit <= type.Max; bit *= 2) add(bit);
+            [[fallthrough]];
+        case Char:
+        case Integer:
+            for (const std::int64_t value : {type.Min, std::int64_t{-1}, std::int64_t{0}, std::int64_t{1}, type.Max})
+                add(value);
+            return values;
+        default: return values;
+    }
+}
+
+std::string Show(const TValue& value) {
+    if (const auto* ordinal = std::get_if<std::int64_t>(&value)) return std::to_string(*ordinal);
+    if (const auto* number = std::get_if<long double>(&value))
+        return testing::PrintToString(static_cast<double>(*number));
+    if (const auto* text = std::get_if<std::string>(&value)) return testing::PrintToString(*text);
+    const auto* object = std::get_if<TPersistent*>(&value);
+    const auto* component = object ? dynamic_cast<const TComponent*>(*object) : nullptr;
+    return component ? component->Name() : "nil";
+}
+
+TStage::TStage(TForm& form, const std::string& settingsFile) : form_(form), panel_(form.Add<TRYXPanelFill>()) {
+    panel_.SetName("Stage");
+    panel_.SetCaption("");
+    panel_.SetBounds(0, 0, 160, 110);
+    panel_.FillObject().SetStyle(TRYXFillStyle::sfGradient);
+    panel_.SetParent(&form);
+
+    auto& images = form.Add<TRYXImageList>();
+    TRYXImageListItem& strip = images.Items(images.Add());
+    strip.SetWidth(8);
+    strip.SetHeight(8);
+    for (int i = 0; i < 3; ++i) strip.AddMasked(Picture(), clFuchsia);
+    auto& bitmaps = form.Add<TRYXBitmapList>();
+    bitmaps.Items(bitmaps.Add()).SetBitmap(Picture());
+    auto& edit = form.Add<TEdit>();
+    edit.SetBounds(130, 85, 25, 20);
+    edit.SetParent(&panel_);
+    auto& settings = form.Add<TRYXIniCtrl>();
+    settings.SetIniFile(settingsFile);
+
+    props_ = {&images, &bitmaps, &edit, &settings, &form.Add<TSilentMenu>()};
+    for (std::size_t i = 0; i < props_.size(); ++i) props_[i]->SetName("Prop" + std::to_string(i));
+}
+
+TComponent& TStage::Enter(const TClass& type, const TRect& bounds) {
+    TComponent& component = form_.Add(type);
+    if (auto* control = dynamic_cast<TControl*>(&component)) {
+        control->SetParent(&panel_);
+        control->SetBoundsRect(bounds);
+        control->SetVisible(true);
+    }
+    Dress(component);
+    return component;
+}
+
+void TStage::Dress(TPersistent& object) {
+    if (auto* bitmap = dynamic_cast<TBitmap*>(&object)) *bitmap = Picture();
+    if (auto* lines = dynamic_cast<TStrings*>(&object)) lines->SetText("One line\r\nAnd another");
+    if (auto* collection = dynamic_cast<TCollection*>(&object)) Dress(collection->Add());
+    for (const TPropertyInfo& property : object.ClassType().Properties()) {
+        const TLeaf leaf{std::string(property.Name), &object, &property};
+        if (property.Type.Kind == Object) Dress(*std::get<TPersistent*>(leaf.Get()));
+        if (property.Type.Kind == Component) leaf.TrySet(static_cast<TPersistent*>(PropFor(property.Type)));
+        if (property.Type.Kind == String && IsOneOf(leaf.Path, std::string("Caption"), std::string("Text")))
+            leaf.TrySet(std::string("&Text 42"));
+    }
+}
+
+TComponent* TStage::PropFor(const TTypeInfo& type) const {
+    for (TComponent* prop : props_) {
+        if (prop && prop->InheritsFrom(type.ObjectClass())) return prop;
+    }
+    return nullptr;
+}
+
+void TStage::FreeProps() {
+    for (const auto& prop : props_) {
+        if (prop) prop->Free();
+    }
+}
+
+void SwitchEverythingOn(TComponent& component) {
+    for (const TPropertyInfo& property : component.ClassType().Properties()) {
+        if (property.Type.Kind == Boolean)
+            TLeaf{std::string(property.Name), &component, &property}.TrySet(std::int64_t{1});
+    }
+}
+
+void Tolerating(const std::function<void()>& action) {
+    ReportedErrors([&action] {
+        try {
+            action();
+        } catch (const Exception& error) {
+            EXPECT_NE(error.Message(), "");
+        }
+    });
+}
+
+}  // namespace ryx::test

@@ -1,0 +1,82 @@
+#pragma once
+
+// The sweeps walk the class registry, so a component is covered from the day on which it is registered.
+
+#include <ryx/foundation/controls/panel_fill.h>
+#include <ryx/platform/components/class_registry.h>
+
+#include "support/test_bed.h"
+
+namespace ryx::test {
+
+/// The names of all registered classes. It may be called while the library is not running.
+std::vector<std::string> RegisteredClassNames();
+
+/// Runs the tests of a `TSweep` once for each registered class.
+#define RYX_SWEEP_ALL_CLASSES(Suite)                                                 \
+    INSTANTIATE_TEST_SUITE_P(Each, Suite, testing::ValuesIn(RegisteredClassNames()), \
+                             [](const auto& each) { return each.param; })
+
+/// A published property that is not a sub-object, wherever it lies below a component.
+struct TLeaf {
+    std::string Path;  ///< As in "Font.Color" or "Buttons[0].Caption".
+    TPersistent* Instance;
+    const TPropertyInfo* Property;
+
+    const TTypeInfo& Type() const { return Property->Type; }
+    TValue Get() const { return Property->Get(*Instance); }
+
+    /// False when the value is refused with a message.
+    bool TrySet(const TValue& value) const;
+};
+
+/// The leaves that can be set. They are valid until one is.
+std::vector<TLeaf> LeavesOf(TPersistent& object);
+std::optional<TLeaf> FindLeaf(TPersistent& object, const std::string& path);
+
+/// Each value of a small type; the ends of the range and the values round zero of a large one.
+std::vector<TValue> ExtremesOf(const TTypeInfo& type);
+
+std::string Show(const TValue& value);
+
+/// A form with all that a component can stand on or link to: a panel with a gradient, lists of images, a menu that
+/// never opens, an edit box and a settings store.
+class TStage {
+public:
+    TStage(TForm& form, const std::string& settingsFile);
+
+    /// Makes a component of the form, puts it on the panel if it is a control, and gives it texts, pictures, items and
+    /// links, so that it has something to do.
+    TComponent& Enter(const TClass& type, const TRect& bounds = Bounds(30, 30, 90, 50));
+
+    /// A component on the stage that a property of that type can refer to; null when there is none.
+    TComponent* PropFor(const TTypeInfo& type) const;
+
+    TRYXPanelFill& Panel() const { return panel_; }
+    void FreeProps();
+
+private:
+    void Dress(TPersistent& object);
+
+    TForm& form_;
+    TRYXPanelFill& panel_;
+    std::vector<TWeakPtr<TComponent>> props_;
+};
+
+/// Turns on what is off at first, such as `Active` and `RepeatedClick`.
+void SwitchEverythingOn(TComponent& component);
+
+/// Runs `action`. An exception of the library's, raised or reported, is fine.
+void Tolerating(const std::function<void()>& action);
+
+/// A test of the class that is its parameter.
+class TSweep : public TFormTest, public testing::WithParamInterface<std::string> {
+protected:
+    const TClass& Subject() const { return GetClass(GetParam()); }
+    TStage StageOn(TForm& form) const { return {form, folder_.Path("settings.ini")}; }
+
+private:
+    TTempFolder folder_;
+};
+
+}  // namespace ryx::test
