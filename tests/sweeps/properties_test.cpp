@@ -1,3 +1,4 @@
+#include <ryx/platform/runtime/text.h>
 #include <ryx/platform/ui/graphic_control.h>
 
 #include "sweeps/stage.h"
@@ -37,6 +38,12 @@ std::vector<TValue> ChangesOf(const TLeaf& leaf) {
     }
 }
 
+std::string FirstDifference(const std::string& before, const std::string& after) {
+    const std::size_t start = before.rfind('\n', std::ranges::mismatch(before, after).in1 - before.begin() - 1) + 1;
+    const auto line = [start](const std::string& text) { return Trim(text.substr(start, text.find('\n', start) - start)); };
+    return "the line \"" + line(before) + "\" becomes \"" + line(after) + '"';
+}
+
 class Properties : public TSweep {
 protected:
     /// Runs `check` on a new component, on a stage of its own, after each change of each property.
@@ -63,12 +70,15 @@ TEST_P(Properties, ComeBackFromAFormFile) {
         const auto copy = Load<TForm>(first);
         const auto leaf = FindLeaf(*copy->FindComponent("Subject"), path);
         ASSERT_TRUE(leaf) << path;
-        EXPECT_EQ(Show(leaf->Get()), Show(value)) << path;
+        if (Show(leaf->Get()) != Show(value)) {
+            ADD_FAILURE() << path << " = " << Show(value) << " comes back as " << Show(leaf->Get());
+            return;
+        }
 
         TMemoryStream second;
         WriteComponent(second, *copy);
         if (second.Bytes() != first.Bytes()) {
-            EXPECT_EQ(FormText(*copy), FormText(form)) << path << " = " << Show(value);
+            ADD_FAILURE() << "With " << path << " = " << Show(value) << ", " << FirstDifference(FormText(form), FormText(*copy));
         }
     });
 }
