@@ -71,7 +71,7 @@ TEST_P(LifeCycle, GoesInAnyOrderWithItsParentItsLinksAndItsOwner) {
             form->Show();
             Live(parent);
             for (const char step : order) {
-                step == 's' ? subject->Free() : step == 'p' ? parent->Free() : stage.FreeProps();
+                step == 's' ? subject->Free() : step == 'p' ? parent->Free() : stage.Props().Free();
                 Live(parent);
             }
             form.reset();

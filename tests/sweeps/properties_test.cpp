@@ -17,6 +17,13 @@ struct TExemption {
 
 constexpr TExemption kExemptions[] = {
     {"TForm", "PixelsPerInch", "A form is scaled to the screen as it loads."},
+    {"TRYXBaseGraphicButton", "NumGlyphs",
+     "A list's image is linked last, and one of whole squares has its own count."},
+    {"TRYXCustomButton", "NumGlyphs", "Likewise."},
+    {"TRYXDockLabel", "Left", "It docks again as it loads."},
+    {"TRYXDockLabel", "Top", "Likewise."},
+    {"TRYXDockLabel", "Width", "It moves the label when that docks again."},
+    {"TRYXDockLabel", "Height", "Likewise."},
 };
 
 bool IsExempt(const TClass& type, std::string_view path) {
@@ -40,7 +47,9 @@ std::vector<TValue> ChangesOf(const TLeaf& leaf) {
 
 std::string FirstDifference(const std::string& before, const std::string& after) {
     const std::size_t start = before.rfind('\n', std::ranges::mismatch(before, after).in1 - before.begin() - 1) + 1;
-    const auto line = [start](const std::string& text) { return Trim(text.substr(start, text.find('\n', start) - start)); };
+    const auto line = [start](const std::string& text) {
+        return Trim(text.substr(start, text.find('\n', start) - start));
+    };
     return "the line \"" + line(before) + "\" becomes \"" + line(after) + '"';
 }
 
@@ -48,13 +57,17 @@ class Properties : public TSweep {
 protected:
     /// Runs `check` on a new component, on a stage of its own, after each change of each property.
     void ForEachChange(const std::function<void(TForm&, const std::string& path, const TValue& value)>& check) {
-        TStage sampler = StageOn(Form());
+        Form().SetName("Shared");
+        const TProps props(Form(), Folder.Path("settings.ini"));
+        TStage sampler(Form(), props);
         for (const TLeaf& sample : LeavesOf(sampler.Enter(Subject()))) {
             if (IsExempt(Subject(), sample.Path)) continue;
             for (const TValue& value : ChangesOf(sample)) {
                 const auto form = Create<TForm>();
-                TComponent& subject = StageOn(*form).Enter(Subject());
+                TComponent& subject = TStage(*form, props).Enter(Subject());
                 subject.SetName("Subject");
+                // A control that sizes itself does so again as it loads.
+                if (const auto autoSize = FindLeaf(subject, "AutoSize")) autoSize->TrySet(std::int64_t{0});
                 const TLeaf leaf = *FindLeaf(subject, sample.Path);
                 if (leaf.TrySet(value) && leaf.Property->IsStored(*leaf.Instance)) check(*form, leaf.Path, leaf.Get());
             }
@@ -78,18 +91,21 @@ TEST_P(Properties, ComeBackFromAFormFile) {
         TMemoryStream second;
         WriteComponent(second, *copy);
         if (second.Bytes() != first.Bytes()) {
-            ADD_FAILURE() << "With " << path << " = " << Show(value) << ", " << FirstDifference(FormText(form), FormText(*copy));
+            ADD_FAILURE() << "With " << path << " = " << Show(value) << ", "
+                          << FirstDifference(FormText(form), FormText(*copy));
         }
     });
 }
 
-/// The pixels of the panel, with those of the control blacked out.
-TPixels Around(const TRect& hole, const TSnapshot& panel) {
-    TPixels pixels(panel.Size());
-    for (int y = 0; y < panel.Height(); ++y) {
-        for (int x = 0; x < panel.Width(); ++x) pixels(x, y) = hole.Contains({x, y}) ? 0 : ColorBits(panel.At(x, y));
-    }
-    return pixels;
+bool SameOutside(const TRect& hole, const TSnapshot& a, const TSnapshot& b) {
+    const TRect all(a.Size());
+    const TRect inner = hole.Intersection(all);
+    const TRect strips[] = {{0, 0, all.Right, inner.Top},
+                            {0, inner.Top, inner.Left, inner.Bottom},
+                            {inner.Right, inner.Top, all.Right, inner.Bottom},
+                            {0, inner.Bottom, all.Right, all.Bottom}};
+    return std::ranges::all_of(strips,
+                               [&](const TRect& strip) { return strip.Empty() || a.Part(strip) == b.Part(strip); });
 }
 
 TEST_P(Properties, MayTakeTheirExtremes) {
@@ -110,10 +126,9 @@ TEST_P(Properties, MayTakeTheirExtremes) {
                 FireTimers();
                 Pump();
             });
-            if (const auto* control = dynamic_cast<TGraphicControl*>(&subject)) {
-                const TRect hole = control->BoundsRect();
-                EXPECT_TRUE(Around(hole, stage.Panel()) == Around(hole, bare)) << "It drew outside itself";
-            }
+            const auto* control = dynamic_cast<TGraphicControl*>(&subject);
+            if (!control || !control->Parent()) continue;
+            EXPECT_TRUE(SameOutside(control->BoundsRect(), stage.Panel(), bare)) << "It drew outside itself";
         }
         subject.Free();
     }

@@ -57,7 +57,7 @@ private:
     }
 
     TValue AnyValue(const TTypeInfo& type) {
-        if (type.Kind == TTypeKind::Component && Below(2)) return static_cast<TPersistent*>(stage_.PropFor(type));
+        if (type.Kind == TTypeKind::Component && Below(2)) return static_cast<TPersistent*>(stage_.Props().For(type));
         if (type.Kind == TTypeKind::Set) return std::int64_t{Below(type.Max + 1)};
         if (type.Kind == TTypeKind::Integer && Below(8)) return std::int64_t{Below(Below(2) ? 12 : 200)};
         const std::vector<TValue> extremes = ExtremesOf(type);
@@ -96,7 +96,7 @@ private:
     }
 
     TTempFolder folder_;
-    TStage stage_{Form(), folder_.Path("settings.ini")};
+    TStage stage_ = FullStage(Form(), folder_);
     std::mt19937 random_{static_cast<unsigned>(GetParam())};
     std::ofstream log_{Format("random-%d.log", GetParam())};
     std::vector<TRole> cast_;

@@ -110,28 +110,59 @@ std::string Show(const TValue& value) {
     return component ? component->Name() : "nil";
 }
 
-TStage::TStage(TForm& form, const std::string& settingsFile) : form_(form), panel_(form.Add<TRYXPanelFill>()) {
-    panel_.SetName("Stage");
-    panel_.SetCaption("");
-    panel_.SetBounds(0, 0, 160, 110);
-    panel_.FillObject().SetStyle(TRYXFillStyle::sfGradient);
-    panel_.SetParent(&form);
-
-    auto& images = form.Add<TRYXImageList>();
+TProps::TProps(TForm& owner, const std::string& settingsFile) {
+    auto& images = owner.Add<TRYXImageList>();
     TRYXImageListItem& strip = images.Items(images.Add());
     strip.SetWidth(8);
     strip.SetHeight(8);
     for (int i = 0; i < 3; ++i) strip.AddMasked(Picture(), clFuchsia);
-    auto& bitmaps = form.Add<TRYXBitmapList>();
-    bitmaps.Items(bitmaps.Add()).SetBitmap(Picture());
-    auto& edit = form.Add<TEdit>();
-    edit.SetBounds(130, 85, 25, 20);
-    edit.SetParent(&panel_);
-    auto& settings = form.Add<TRYXIniCtrl>();
-    settings.SetIniFile(settingsFile);
+    Add(images);
 
-    props_ = {&images, &bitmaps, &edit, &settings, &form.Add<TSilentMenu>()};
-    for (std::size_t i = 0; i < props_.size(); ++i) props_[i]->SetName("Prop" + std::to_string(i));
+    auto& bitmaps = owner.Add<TRYXBitmapList>();
+    bitmaps.Items(bitmaps.Add()).SetBitmap(Picture());
+    Add(bitmaps);
+
+    auto& settings = owner.Add<TRYXIniCtrl>();
+    settings.SetIniFile(settingsFile);
+    Add(settings);
+
+    Add(owner.Add<TSilentMenu>());
+}
+
+void TProps::Add(TComponent& prop) {
+    prop.SetName("Prop" + std::to_string(props_.size()));
+    props_.emplace_back(&prop);
+}
+
+TComponent* TProps::For(const TTypeInfo& type) const {
+    for (TComponent* prop : props_) {
+        if (prop && prop->InheritsFrom(type.ObjectClass())) return prop;
+    }
+    return nullptr;
+}
+
+void TProps::Free() const {
+    for (const auto& prop : props_) {
+        if (prop) prop->Free();
+    }
+}
+
+TStage::TStage(TForm& form, TProps props) : form_(form), panel_(form.Add<TRYXPanelFill>()), props_(std::move(props)) {
+    panel_.SetName("Stage");
+    panel_.SetCaption("");
+    panel_.SetBounds(0, 0, 160, 110);
+    panel_.SetParent(&form);
+
+    auto& edit = form.Add<TEdit>();
+    edit.SetBounds(100, 85, 25, 20);
+    edit.SetParent(&panel_);
+    props_.Add(edit);
+}
+
+TStage FullStage(TForm& form, const TTempFolder& folder) {
+    TStage stage(form, TProps(form, folder.Path("settings.ini")));
+    stage.Panel().FillObject().SetStyle(TRYXFillStyle::sfGradient);
+    return stage;
 }
 
 TComponent& TStage::Enter(const TClass& type, const TRect& bounds) {
@@ -152,22 +183,9 @@ void TStage::Dress(TPersistent& object) {
     for (const TPropertyInfo& property : object.ClassType().Properties()) {
         const TLeaf leaf{std::string(property.Name), &object, &property};
         if (property.Type.Kind == Object) Dress(*std::get<TPersistent*>(leaf.Get()));
-        if (property.Type.Kind == Component) leaf.TrySet(static_cast<TPersistent*>(PropFor(property.Type)));
+        if (property.Type.Kind == Component) leaf.TrySet(static_cast<TPersistent*>(props_.For(property.Type)));
         if (property.Type.Kind == String && IsOneOf(leaf.Path, std::string("Caption"), std::string("Text")))
             leaf.TrySet(std::string("&Text 42"));
-    }
-}
-
-TComponent* TStage::PropFor(const TTypeInfo& type) const {
-    for (TComponent* prop : props_) {
-        if (prop && prop->InheritsFrom(type.ObjectClass())) return prop;
-    }
-    return nullptr;
-}
-
-void TStage::FreeProps() {
-    for (const auto& prop : props_) {
-        if (prop) prop->Free();
     }
 }
 

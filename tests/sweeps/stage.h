@@ -39,29 +39,43 @@ std::vector<TValue> ExtremesOf(const TTypeInfo& type);
 
 std::string Show(const TValue& value);
 
-/// A form with all that a component can stand on or link to: a panel with a gradient, lists of images, a menu that
-/// never opens, an edit box and a settings store.
+/// What a component can link to: lists of images, a menu that never opens and a settings store.
+class TProps {
+public:
+    /// They belong to `owner`.
+    TProps(TForm& owner, const std::string& settingsFile);
+
+    /// One that a property of that type can refer to; null when there is none.
+    TComponent* For(const TTypeInfo& type) const;
+    void Add(TComponent& prop);
+    void Free() const;
+
+private:
+    std::vector<TWeakPtr<TComponent>> props_;
+};
+
+/// A panel on a form, with an edit box among the props.
 class TStage {
 public:
-    TStage(TForm& form, const std::string& settingsFile);
+    TStage(TForm& form, TProps props);
 
     /// Makes a component of the form, puts it on the panel if it is a control, and gives it texts, pictures, items and
     /// links, so that it has something to do.
     TComponent& Enter(const TClass& type, const TRect& bounds = Bounds(30, 30, 90, 50));
 
-    /// A component on the stage that a property of that type can refer to; null when there is none.
-    TComponent* PropFor(const TTypeInfo& type) const;
-
     TRYXPanelFill& Panel() const { return panel_; }
-    void FreeProps();
+    const TProps& Props() const { return props_; }
 
 private:
     void Dress(TPersistent& object);
 
     TForm& form_;
     TRYXPanelFill& panel_;
-    std::vector<TWeakPtr<TComponent>> props_;
+    TProps props_;
 };
+
+/// A stage with props of its own, whose panel has a gradient to hand out.
+TStage FullStage(TForm& form, const TTempFolder& folder);
 
 /// Turns on what is off at first, such as `Active` and `RepeatedClick`.
 void SwitchEverythingOn(TComponent& component);
@@ -73,10 +87,9 @@ void Tolerating(const std::function<void()>& action);
 class TSweep : public TFormTest, public testing::WithParamInterface<std::string> {
 protected:
     const TClass& Subject() const { return GetClass(GetParam()); }
-    TStage StageOn(TForm& form) const { return {form, folder_.Path("settings.ini")}; }
+    TStage StageOn(TForm& form) const { return FullStage(form, Folder); }
 
-private:
-    TTempFolder folder_;
+    TTempFolder Folder;
 };
 
 }  // namespace ryx::test

@@ -46,6 +46,12 @@ public:
         return *this;
     }
 
+    /// As `NoDefault`, for the one property of a sub-object that this class's constructor changes.
+    TPropertyBuilder NoDefaultFor(std::string_view path) {
+        property_.StoredPart = path;
+        return *this;
+    }
+
     TPropertyBuilder Stored(bool stored) {
         property_.StoredRule = [stored](TPersistent&) { return stored; };
         return *this;

@@ -14,6 +14,7 @@ struct RYX_API TPropertyInfo {
     TTypeInfo Type;
     std::optional<std::int64_t> Default = {};  ///< An ordinal with this value is left out of form files.
     bool StoresEmpty = false;                  ///< An empty string or a zero float is written too.
+    std::string_view StoredPart = {};          ///< A path in a sub-object that is written even at its default.
     std::function<TValue(TPersistent&)> Getter = {};
     std::function<void(TPersistent&, const TValue&)> Setter = {};  ///< Empty when the property is read-only.
     std::function<bool(TPersistent&)> StoredRule = {};             ///< Empty for "always".

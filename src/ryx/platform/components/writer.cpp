@@ -44,9 +44,10 @@ void TWriter::WriteProperties(TPersistent& instance) {
 
 void TWriter::WriteProperty(TPersistent& instance, const TPropertyInfo& property) {
     const TValue value = property.Get(instance);
-    if (property.IsDefault(value)) return;
+    if (property.IsDefault(value) && (storedPart_.empty() || storedPart_ != prefix_ + std::string(property.Name)))
+        return;
     switch (property.Type.Kind) {
-        case TTypeKind::Object: return WriteSubObject(property.Name, *std::get<TPersistent*>(value));
+        case TTypeKind::Object: return WriteSubObject(property, *std::get<TPersistent*>(value));
         case TTypeKind::Event: return WriteNamed(property.Name, MethodName(*std::get<THandlerPtr>(value)));
         case TTypeKind::Component: {
             const auto* target = dynamic_cast<const TComponent*>(std::get<TPersistent*>(value));
@@ -59,13 +60,15 @@ void TWriter::WriteProperty(TPersistent& instance, const TPropertyInfo& property
     }
 }
 
-void TWriter::WriteSubObject(std::string_view name, TPersistent& object) {
+void TWriter::WriteSubObject(const TPropertyInfo& property, TPersistent& object) {
     if (auto* collection = dynamic_cast<TCollection*>(&object)) {
-        WritePath(name);
+        WritePath(property.Name);
         return WriteCollection(*collection);
     }
     const TScopedValue depth(depth_, Deeper(depth_));
-    const TScopedValue prefix(prefix_, prefix_ + std::string(name) + '.');
+    const TScopedValue prefix(prefix_, prefix_ + std::string(property.Name) + '.');
+    const TScopedValue part(storedPart_,
+                            property.StoredPart.empty() ? storedPart_ : prefix_ + std::string(property.StoredPart));
     WriteProperties(object);
 }
 

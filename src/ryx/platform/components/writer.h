@@ -30,13 +30,14 @@ private:
     void WriteComponent(TComponent& component);
     void WriteProperties(TPersistent& instance);
     void WriteProperty(TPersistent& instance, const TPropertyInfo& property);
-    void WriteSubObject(std::string_view name, TPersistent& object);
+    void WriteSubObject(const TPropertyInfo& property, TPersistent& object);
     void WritePath(std::string_view name);
     void WriteNamed(std::string_view name, std::string_view ident);
     void WriteOrdinal(const TTypeInfo& type, std::int64_t value);
     std::string_view MethodName(const THandler& handler) const;
 
-    std::string prefix_;  ///< The path of the sub-object that is being written, with its last dot.
+    std::string prefix_;      ///< The path of the sub-object that is being written, with its last dot.
+    std::string storedPart_;  ///< The path of what is written even at its default.
     int depth_ = 0;
 };
 

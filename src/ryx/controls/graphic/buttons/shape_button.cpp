@@ -71,7 +71,7 @@ void TRYXCustomShapeButton::Describe(TClassBuilder<TRYXCustomShapeButton>& butto
     button.Property("Colors", &T::Colors, &T::SetColors);
     button.Publish("GroupIndex", "Pressed", "DropDownMenu", "DropDownIndent", "DropDownRight", "MouseOver");
     button.Property("Mode", &T::Mode, &T::SetMode).Default(sbmShapeFast);
-    button.Property("Shape", &T::Shape, &T::SetShape);
+    button.Property("Shape", &T::Shape, &T::SetShape).NoDefaultFor("Brush.Color");
     button.Property("Style", &T::Style, &T::SetStyle).Default(sbsShadow);
     button.Publish("Transparent");
     button.Property("ShapeFill", &T::ShapeFill, &T::SetShapeFill);

@@ -33,7 +33,8 @@ std::string DateText(TDateTime date) {
 void TRYXClock::Describe(TClassBuilder<TRYXClock>& clock) {
     using T = TRYXClock;
     const TRYXClockScale scale;
-    clock.Publish("About", "Bevel", "Color");
+    clock.Publish("About", "Bevel");
+    clock.Publish("Color").NoDefault();
     clock.Property("ColorSmallTick", &T::ColorSmallTick, &T::SetColorSmallTick).Default(scale.SmallTick);
     clock.Property("ColorSmallTickShade", &T::ColorSmallTickShade, &T::SetColorSmallTickShade)
         .Default(scale.SmallTickShade);

@@ -1,7 +1,6 @@
 #include <ryx/controls/graphic/meters/meter.h>
 
 #include <ryx/foundation/styles/text_drawing.h>
-#include <ryx/platform/components/writer.h>
 #include <ryx/platform/runtime/scope.h>
 #include <ryx/platform/ui/win_control.h>
 
@@ -42,6 +41,7 @@ TRect Without(const RECT& whole, const RECT& part) {
 
 void TRYXBaseMeter::Describe(TClassBuilder<TRYXBaseMeter>& meter) {
     using T = TRYXBaseMeter;
+    meter.Amend("Bevel").NoDefaultFor("StyleOuter");
     meter.Declare("Alignment", &T::Alignment, &T::SetAlignment).Default(TAlignment::taCenter);
     meter.Declare("Direction", &T::Direction, &T::SetDirection).Default(mdHorizontal);
     meter.Declare("Font3D", &T::Font3D, &T::SetFont3D);
@@ -62,15 +62,6 @@ TRYXBaseMeter::TRYXBaseMeter(const TInit& init) : TRYXGraphicControl(init) {
     Bevel().SetStyleOuter(TRYXBevelStyle::bvLowered);
     Bevel().Endupdate(false);
     SetSize(80, 20);
-}
-
-void TRYXBaseMeter::DefineProperties(TFiler& filer) {
-    Inherited::DefineProperties(filer);
-    // A bevel leaves its own default out of a form file, but a meter starts with another style.
-    const bool leftOut = Bevel().StyleOuter() == TRYXBevelStyle::bvNone;
-    filer.DefineProperty(
-        "Bevel.StyleOuter", nullptr, [](TWriter& writer) { writer.WriteIdent(EnumName(TRYXBevelStyle::bvNone)); },
-        leftOut);
 }
 
 void TRYXBaseMeter::Loaded() {

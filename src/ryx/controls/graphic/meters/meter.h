@@ -96,7 +96,6 @@ protected:
 
     void Paint() override;
     void Dispatch(TMessage& message) override;
-    void DefineProperties(TFiler& filer) override;
     void Loaded() override;
 
 private:
