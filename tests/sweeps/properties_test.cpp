@@ -108,9 +108,22 @@ bool SameOutside(const TRect& hole, const TSnapshot& a, const TSnapshot& b) {
                                [&](const TRect& strip) { return strip.Empty() || a.Part(strip) == b.Part(strip); });
 }
 
+/// `bare` is the panel without the control. It is taken afresh when it differs, since docking changes the edit box.
+bool DrawsOutside(TControl& control, TControl& panel, TSnapshot& bare) {
+    const TRect bounds = control.BoundsRect();
+    const TSnapshot with(panel);
+    if (SameOutside(bounds, with, bare)) return false;
+    const bool visible = control.Visible();
+    control.Hide();
+    panel.Invalidate();
+    bare = panel;
+    control.SetVisible(visible);
+    return !SameOutside(bounds, with, bare);
+}
+
 TEST_P(Properties, MayTakeTheirExtremes) {
     TStage stage = StageOn(Form());
-    const TSnapshot bare(stage.Panel());
+    TSnapshot bare(stage.Panel());
     TComponent& sample = stage.Enter(Subject());
     std::vector<std::pair<std::string, std::vector<TValue>>> trials;
     for (const TLeaf& leaf : LeavesOf(sample)) trials.emplace_back(leaf.Path, ExtremesOf(leaf.Type()));
@@ -126,9 +139,8 @@ TEST_P(Properties, MayTakeTheirExtremes) {
                 FireTimers();
                 Pump();
             });
-            const auto* control = dynamic_cast<TGraphicControl*>(&subject);
-            if (!control || !control->Parent()) continue;
-            EXPECT_TRUE(SameOutside(control->BoundsRect(), stage.Panel(), bare)) << "It drew outside itself";
+            auto* control = dynamic_cast<TGraphicControl*>(&subject);
+            EXPECT_FALSE(control && DrawsOutside(*control, stage.Panel(), bare));
         }
         subject.Free();
     }
