@@ -237,12 +237,14 @@ TEST(LinkAddress, AcceptsOnlyWebAndMailAddresses) {
     const std::pair<std::string, std::string> accepted[] = {
         {"HTTP://example.org", "HTTP://example.org"},       {" https://example.org/@me ", "https://example.org/@me"},
         {"www.example.com", "http://www.example.com"},      {"www.me@example.org", "mailto:www.me@example.org"},
-        {"mailto:me@example.org", "mailto:me@example.org"},
+        {"mailto:me@example.org", "mailto:me@example.org"}, {"ftp://a --run b", "ftp://a%20--run%20b"},
+        {"www.a.org/b c", "http://www.a.org/b%20c"},
     };
     for (const auto& [text, address] : accepted) EXPECT_EQ(RYXLinkAddress(text), address);
 
-    for (const char* text : {"", "@", "calc", "http.exe", "file:///c:/a.exe", R"(\\host@80\share\a.exe)",
-                             R"(http://a" --run "b)", "me@example.org?attach=secret"}) {
+    for (const char* text :
+         {"", "@", "calc", "http.exe", "file:///c:/a.exe", R"(\\host@80\share\a.exe)", R"(http://a" --run "b)",
+          "http://a\n--run", "me@example.org?attach=secret", "me@example.org /run"}) {
         EXPECT_EQ(RYXLinkAddress(text), std::nullopt) << text;
     }
 }

@@ -18,6 +18,13 @@ bool BreaksOut(char c) {
     return c == '"' || static_cast<unsigned char>(c) < ' ';
 }
 
+/// A blank would end the argument too, where that program's command line does not quote it.
+std::string WithBlanksEscaped(std::string_view address) {
+    std::string escaped;
+    for (const char& c : address) escaped += c == ' ' ? "%20" : std::string_view(&c, 1);
+    return escaped;
+}
+
 bool IsMailAddress(std::string_view text) {
     const std::size_t at = text.find('@');
     if (at == std::string_view::npos || at == 0 || at + 1 == text.size()) return false;
@@ -27,14 +34,14 @@ bool IsMailAddress(std::string_view text) {
 }  // namespace
 
 std::optional<std::string> RYXLinkAddress(std::string_view text) {
-    std::string address = Trim(text);
+    const std::string address = Trim(text);
     if (std::ranges::any_of(address, BreaksOut)) return std::nullopt;
     for (const std::string_view scheme : {"http://", "https://", "ftp://"}) {
-        if (StartsWith(address, scheme)) return address;
+        if (StartsWith(address, scheme)) return WithBlanksEscaped(address);
     }
     const std::string mailbox = address.substr(StartsWith(address, kMailScheme) ? kMailScheme.size() : 0);
     if (IsMailAddress(mailbox)) return std::string(kMailScheme) + mailbox;
-    if (StartsWith(address, "www.")) return "http://" + address;
+    if (StartsWith(address, "www.")) return "http://" + WithBlanksEscaped(address);
     return std::nullopt;
 }
 
