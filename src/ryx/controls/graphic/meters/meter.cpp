@@ -70,21 +70,20 @@ void TRYXBaseMeter::Loaded() {
 }
 
 void TRYXBaseMeter::SetMinValue(int value) {
-    SetRange(value, loadedMaxValue_.value_or(maxValue_), minValue_);
+    SetRange(value, loadedMaxValue_.value_or(maxValue_), TEnd::Low);
 }
 
 void TRYXBaseMeter::SetMaxValue(int value) {
     if (IsLoading()) loadedMaxValue_ = value;
-    SetRange(minValue_, value, maxValue_);
+    SetRange(minValue_, value, TEnd::High);
 }
 
-/// `fallback` is the member whose new value replaces a `UserValue` that falls outside.
-void TRYXBaseMeter::SetRange(int oneEnd, int otherEnd, const int& fallback) {
+void TRYXBaseMeter::SetRange(int oneEnd, int otherEnd, TEnd fallback) {
     const auto [low, high] = std::minmax(oneEnd, otherEnd);
     if (low == high || (low == minValue_ && high == maxValue_)) return;
     minValue_ = low;
     maxValue_ = high;
-    if (userValue_ < low || userValue_ > high) userValue_ = fallback;
+    if (userValue_ < low || userValue_ > high) userValue_ = fallback == TEnd::Low ? low : high;
     position_ = GetPercentValue(userValue_);
     InvalidateControl();
 }
@@ -168,7 +167,6 @@ void TRYXBaseMeter::Paint() {
     if (!area.Empty()) PaintBar(area);
 }
 
-/// The bar gets a fresh canvas on which it lies at the origin, for brush patterns too.
 void TRYXBaseMeter::PaintBar(const TRect& area) {
     HDC dc = Canvas().Handle();
     const TSavedDC saved(dc);

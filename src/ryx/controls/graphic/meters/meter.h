@@ -8,6 +8,7 @@
 
 namespace ryx {
 
+/// What a meter writes over its bar.
 RYX_ENUM(TRYXMeterTextOptions, toNoText, toCaption, toPercent);
 
 /// From 0 to 100. A setter takes a value beyond that as the nearest end.
@@ -72,7 +73,7 @@ public:
     virtual bool CorrectBounds() { return false; }
 
 protected:
-    /// The value to draw; here `Position`.
+    /// The value to draw, from 0 to 100; here `Position`.
     virtual TRYXPercent GetDrawValue() const { return position_; }
 
     /// Shows a new value at once by repainting the inside of the bevel, unless it is too near the one on show.
@@ -99,9 +100,13 @@ protected:
     void Loaded() override;
 
 private:
-    void SetRange(int oneEnd, int otherEnd, const int& fallback);
+    enum class TEnd { Low, High };
+
+    /// A `UserValue` that falls outside moves to `fallback`.
+    void SetRange(int oneEnd, int otherEnd, TEnd fallback);
     bool WorthDrawing(TRYXPercent value) const;
     TRect FilledPart(const TRect& whole) const;
+    /// The bar gets a fresh canvas on which it lies at the origin, for brush patterns too.
     void PaintBar(const TRect& area);
 
     TRYX3DCaption font3D_;
