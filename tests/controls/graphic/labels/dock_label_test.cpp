@@ -99,6 +99,17 @@ TEST_F(DockLabel, APressFocusesTheControl) {
     EXPECT_TRUE(Edit.Focused());
 }
 
+TEST_F(DockLabel, APressForADisabledControlFailsInSilence) {
+    auto& other = Add<TEdit>(Bounds(100, 100, 80, 21));
+    other.SetFocus();
+    Edit.SetEnabled(false);
+    Label.SetEnabled(true);
+    Label.OnMouseDown = Log.Handler("down");
+    Click(Label);
+    EXPECT_EQ(Log.Take(), "down");
+    EXPECT_TRUE(other.Focused());
+}
+
 TEST_F(DockLabel, TwoOnOneControlMayGoInEitherOrder) {
     auto& second = AddDocked(Edit);
     Label.Free();

@@ -1,5 +1,7 @@
 #include <ryx/controls/graphic/labels/information_label.h>
 
+#include <ryx/foundation/core/ryx_application.h>
+
 #include "support/fake_call.h"
 #include "support/test_bed.h"
 
@@ -108,6 +110,13 @@ TEST_F(InformationLabel, TicksOnlyForWhatChangesAndLeavesNoTimer) {
 
     Label.Free();
     EXPECT_EQ(RunningTimerCount(), 0);
+}
+
+TEST_F(InformationLabel, CannotBeMadeUntilATimerIsFree) {
+    while (RYXApplication().AddTimerExt(50, TRYXTimerItem::kNoLimit, false, nullptr) != 0) continue;
+    EXPECT_THROW(Add<TRYXInformationLabel>(), EOutOfResources);
+    Label.Free();
+    EXPECT_NO_THROW(Add<TRYXInformationLabel>());
 }
 
 TEST_F(InformationLabel, ComesFromAFormFileSizedAndTicking) {
