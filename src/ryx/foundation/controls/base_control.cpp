@@ -1,6 +1,7 @@
 #include <ryx/foundation/controls/base_control.h>
 
 #include <ryx/foundation/controls/design_outline.h>
+#include <ryx/foundation/styles/bevel.h>
 #include <ryx/platform/ui/form.h>
 
 namespace ryx {
@@ -125,6 +126,11 @@ bool TRYXBaseGraphicControl::CheckOptimized() {
 
 void TRYXBaseGraphicControl::Dispatch(TMessage& message) {
     message.Msg == CM_TRANSPARENTCHANGED ? InvalidateControl() : Inherited::Dispatch(message);
+}
+
+TRect TRYXBaseGraphicControl::PaintGround(const TRYXBevel& bevel, const TRect& rect) {
+    if (!transparent_) FillControl();
+    return bevel.PaintBevel(Canvas(), rect, transparent_ || bevel.BorderColor() == Color());
 }
 
 void TRYXBaseGraphicControl::Paint() {

@@ -5,7 +5,11 @@
 #include <ryx/foundation/controls/image_user.h>
 #include <ryx/platform/ui/graphic_control.h>
 
+#include <type_traits>
+
 namespace ryx {
+
+class TRYXBevel;
 
 RYX_ENUM(TRYXBoundsChangeState, bcSize, bcPos);
 using TRYXBoundsChangeStates = TSet<TRYXBoundsChangeState>;
@@ -57,6 +61,12 @@ protected:
         ((parts.OnChange = {this, &TRYXBaseControl::GetChange}), ...);
     }
 
+    /// The setter of a property that `GetChange` has to hear of.
+    template <class T>
+    void ChangeTo(T& field, std::type_identity_t<T> value) {
+        if (Store(field, value)) GetChange(nullptr);
+    }
+
     /// Copies what lies behind `rect` of the control into the same place of `canvas`, which may be a bitmap's. False
     /// when the parent has no background to hand out.
     bool DrawBackground(TCanvas& canvas, const TRect& rect);
@@ -89,6 +99,9 @@ public:
 protected:
     /// For the constructor of a control that starts opaque.
     void DisableTransMode();
+
+    /// Fills the control unless it is transparent, paints `bevel` round `rect`, and returns the rectangle inside.
+    TRect PaintGround(const TRYXBevel& bevel, const TRect& rect);
 
     /// Draws the outline in a designer.
     void Paint() override;

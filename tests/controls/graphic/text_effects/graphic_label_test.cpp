@@ -157,6 +157,31 @@ TEST_F(GraphicLabel, AFillShowsInTheLettersAndNowhereElse) {
     EXPECT_EQ(TSnapshot(label).Count(clSilver), hatched.Count(clWhite));
 }
 
+TEST_F(GraphicLabel, AFillKeepsItsPlaceWhenAPartIsRepainted) {
+    auto& label = AddLabel("HHH");
+    FillWith(label, clLime, TBrushStyle::bsDiagCross);
+    label.FillObject().SetBitmap(BitmapOf("RGB GBY BYM"));
+    for (const TRYXFillStyle style : {sfBrush, sfBrushBitmap, sfBitmap, sfGradient}) {
+        label.FillObject().SetStyle(style);
+        const TSnapshot whole(label);
+        Form().InvalidateRect(kPlace.Inflated(-13, -5).Moved(0, 26));
+        EXPECT_EQ(TSnapshot(label), whole) << EnumName(style);
+    }
+}
+
+TEST_F(GraphicLabel, AHugeOneFillsWhatIsInSight) {
+    auto& label = AddLabel("HH");
+    FillWith(label, clLime);
+    const TRect letters = TSnapshot(Form()).BoundsOf(clLime);
+    label.SetBounds(kPlace.Left, kPlace.Bottom - kMaxCoordinate, kMaxCoordinate, kMaxCoordinate);
+    EXPECT_EQ(TSnapshot(Form()).BoundsOf(clLime), letters);
+
+    label.FillObject().Gradient().SetColor(clBlue);
+    label.FillObject().Gradient().SetEndColor(clBlue);
+    label.FillObject().SetStyle(sfGradient);
+    EXPECT_EQ(TSnapshot(Form()).BoundsOf(clBlue), letters);
+}
+
 TEST_F(GraphicLabel, OnlyAFillAsksForTheLabelText) {
     auto& label = AddLabel<TProbeLabel>("");
     EXPECT_EQ(TSnapshot(label).Count(clWhite), kPixels);

@@ -119,12 +119,6 @@ protected:
     /// Tells the siblings in the group about this button.
     void InformOptionSet();
 
-    /// Stores a value and, if it is a new one, calls `GetChange`.
-    template <class T>
-    void ChangeTo(T& field, std::type_identity_t<T> value) {
-        if (Store(field, value)) GetChange(nullptr);
-    }
-
     void MouseEnter() override;
     void MouseExit() override;
     void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;

@@ -18,24 +18,12 @@ void TRYXBaseLabel::Describe(TClassBuilder<TRYXBaseLabel>& label) {
     label.Declare("ShowAccelChar", &T::ShowAccelChar, &T::SetShowAccelChar).Default(true);
 }
 
-void TRYXBaseLabel::SetAlignment(TRYXAlignment alignment) {
-    if (Store(alignment_, alignment)) GetChange(nullptr);
-}
-
 void TRYXBaseLabel::SetAutoSize(bool autoSize) {
     if (Store(autoSize_, autoSize)) CorrectBounds();
 }
 
-void TRYXBaseLabel::SetMultiLine(bool multiLine) {
-    if (Store(multiLine_, multiLine)) GetChange(nullptr);
-}
-
 void TRYXBaseLabel::SetShowAccelChar(bool show) {
     if (Store(showAccelChar_, show)) InvalidateControl();
-}
-
-void TRYXBaseLabel::SetOptions(TRYXLabelOptions options) {
-    if (Store(options_, options)) GetChange(nullptr);
 }
 
 void TRYXBaseLabel::GetChange(TObject*) {
@@ -88,19 +76,19 @@ TSize TRYXBaseLabel::MeasureText(std::string_view text, TRYX3DCaption& effect, i
     return RYXDrawTextCalcExt(Canvas(), text, &effect, ClientRect(), Font(), TextFormat(flags), border).Size();
 }
 
-TRect TRYXBaseLabel::PlaceText(std::string_view text, TRYX3DCaption& effect, const TRect& frame) const {
+TRect TRYXBaseLabel::PlaceText(std::string_view text, TRYX3DCaption& effect, const TRect& frame, UINT flags) const {
     if (!multiLine_ || RYXIsTopRow(alignment_)) return frame;
-    return RYXAlignTextRect(alignment_, text, &effect, frame, Font(), TextFormat());
+    return RYXAlignTextRect(alignment_, text, &effect, frame, Font(), TextFormat(flags));
 }
 
-void TRYXBaseLabel::PrepareCanvas(TCanvas& canvas) const {
-    canvas.Brush().SetColor(Color());
-    canvas.Font().Assign(Font());
+void TRYXBaseLabel::PrepareCanvas() {
+    Canvas().Brush().SetColor(Color());
+    Canvas().Font().Assign(Font());
 }
 
 void TRYXBaseLabel::DrawLabelText(std::string_view text, TRYX3DCaption& effect, const TRect& frame) {
     const UINT flags = multiLine_ ? TextFlags() : TextFlags() | DT_SINGLELINE;
-    PrepareCanvas(Canvas());
+    PrepareCanvas();
     RYXDrawTextExt(Canvas(), text, &effect, PlaceText(text, effect, frame), flags, RYXEnabledStyle(Enabled()));
 }
 
@@ -111,12 +99,6 @@ int TRYXBaseLabel::ControlGap() const {
 
 TRect TRYXBaseLabel::FrameRect() const {
     return {ControlGap(), 0, Width(), Height()};
-}
-
-TRect TRYXBaseLabel::PaintFrame(const TRYXBevel& bevel, const TRect& rect) {
-    if (!Transparent()) FillControl();
-    if (bevel.GetBevelExtend() == 0) return rect;
-    return bevel.PaintBevel(Canvas(), rect, Transparent() || bevel.BorderColor() == Color());
 }
 
 }  // namespace ryx

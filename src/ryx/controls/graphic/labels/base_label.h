@@ -1,7 +1,6 @@
 #pragma once
 
 #include <ryx/foundation/controls/base_control.h>
-#include <ryx/foundation/styles/bevel.h>
 #include <ryx/foundation/styles/text_drawing.h>
 #include <ryx/platform/ui/win_control.h>
 
@@ -19,20 +18,20 @@ public:
     explicit TRYXBaseLabel(const TInit& init) : TRYXBaseGraphicControl(init) {}
 
     TRYXAlignment Alignment() const { return alignment_; }
-    void SetAlignment(TRYXAlignment alignment);
+    void SetAlignment(TRYXAlignment alignment) { ChangeTo(alignment_, alignment); }
 
     bool AutoSize() const { return autoSize_; }
     void SetAutoSize(bool autoSize);
 
     bool MultiLine() const { return multiLine_; }
-    void SetMultiLine(bool multiLine);
+    void SetMultiLine(bool multiLine) { ChangeTo(multiLine_, multiLine); }
 
     /// Whether "&" marks the accelerator, rather than being drawn.
     bool ShowAccelChar() const { return showAccelChar_; }
     void SetShowAccelChar(bool show);
 
     TRYXLabelOptions Options() const { return options_; }
-    void SetOptions(TRYXLabelOptions options);
+    void SetOptions(TRYXLabelOptions options) { ChangeTo(options_, options); }
 
     /// Gets the focus when the accelerator of `Caption` is pressed. Not owned, and dropped when it is freed.
     TWinControl* FocusControl() const { return focusControl_; }
@@ -52,9 +51,10 @@ protected:
     /// Hears of a change of the font or of the text's effect.
     virtual void FontChange(TObject* sender);
 
+    /// The `DrawText` flags for `Options`.
     UINT GetOptionsFlag() const;
 
-    /// The `DrawText` flags for `Alignment`, `Options` and `ShowAccelChar`.
+    /// Those, and the ones for `Alignment` and `ShowAccelChar`.
     UINT TextFlags() const;
     TRYXTextFormat TextFormat(UINT flags = 0) const { return {multiLine_, showAccelChar_, flags}; }
 
@@ -62,11 +62,11 @@ protected:
     TSize MeasureText(std::string_view text, TRYX3DCaption& effect, int border, UINT flags);
 
     /// The rectangle to draw level text in so that it is aligned in `frame`. Only text that `DrawText` cannot place by
-    /// itself is measured.
-    TRect PlaceText(std::string_view text, TRYX3DCaption& effect, const TRect& frame) const;
+    /// itself is measured, with `flags`.
+    TRect PlaceText(std::string_view text, TRYX3DCaption& effect, const TRect& frame, UINT flags = 0) const;
 
-    /// Gives `canvas` the label's font, and its colour for the brush.
-    void PrepareCanvas(TCanvas& canvas) const;
+    /// Gives the canvas the label's font, and its colour for the brush.
+    void PrepareCanvas();
 
     /// Draws level text, aligned in `frame`.
     void DrawLabelText(std::string_view text, TRYX3DCaption& effect, const TRect& frame);
@@ -75,9 +75,6 @@ protected:
     int ControlGap() const;
     /// The client area without that room.
     TRect FrameRect() const;
-
-    /// Fills the label unless it is transparent, paints `bevel` round `rect`, and returns the rectangle inside.
-    TRect PaintFrame(const TRYXBevel& bevel, const TRect& rect);
 
     void Loaded() override;
     void Dispatch(TMessage& message) override;

@@ -34,9 +34,9 @@ void TRYXCustomLabel::CorrectBounds() {
     SetSize(size.Width + ControlGap(), size.Height);
 }
 
-TRect TRYXCustomLabel::TextRect(std::string_view text, const TRect& frame) {
+TRect TRYXCustomLabel::TextRect(std::string_view text, const TRect& frame, UINT flags) {
     if (AutoSize()) return frame;
-    if (fontFx_.Angle() == 0) return PlaceText(text, fontFx_, frame);
+    if (fontFx_.Angle() == 0) return PlaceText(text, fontFx_, frame, flags);
     if (Alignment() == TRYXAlignment::agTopLeft) return frame;
     return RYXAlignTextRect(Alignment(), text, &fontFx_, frame, Font(), TextFormat());
 }
@@ -46,12 +46,12 @@ void TRYXCustomLabel::Paint() {
     if (GetEmpty()) return Inherited::Paint();
     const TScopedValue painting(PaintingFlag(), true);
     const std::string text = GetLabelText();
-    const TRect inner = PaintFrame(Bevel(), FrameRect());
+    const TRect inner = PaintGround(Bevel(), FrameRect());
     const TRect area = TextRect(text, inner);
     const UINT flags = AutoSize() || MultiLine() ? TextFlags() : TextFlags() | DT_SINGLELINE;
     TRYXDrawTextStyles styles = RYXEnabledStyle(Enabled());
     styles.Set(TRYXDrawTextStyle::dtClip, GetBevelExtend() != 0);
-    PrepareCanvas(Canvas());
+    PrepareCanvas();
     RYXDrawTextExt(Canvas(), text, &fontFx_, area, flags, styles, inner);
 }
 

@@ -27,7 +27,7 @@ protected:
     void Paint() override;
 
     /// The rectangle to draw level or turned text in so that it is aligned in `frame`.
-    TRect TextRect(std::string_view text, const TRect& frame);
+    TRect TextRect(std::string_view text, const TRect& frame, UINT flags = 0);
 
     /// For a descendant that shows the whole effect label. This class publishes nothing, so that others can show less.
     template <class T>

@@ -60,8 +60,8 @@ void TRYXCustomGlyphLabel::Paint() {
 }
 
 void TRYXCustomGlyphLabel::PaintContent(std::string_view text, const TBitmap& glyph) {
-    const TRect inner = PaintFrame(Bevel(), FrameRect());
-    PrepareCanvas(Canvas());
+    const TRect inner = PaintGround(Bevel(), FrameRect());
+    PrepareCanvas();
     RYXDrawTextAndGlyph(Canvas(), text, &font3D_, inner, &glyph, nullptr, layout_, TextFormat(),
                         RYXEnabledStyle(Enabled()));
 }

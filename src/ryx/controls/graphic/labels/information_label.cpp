@@ -78,22 +78,6 @@ void TRYXInformationLabel::SetInfo(TRYXInfoType info) {
     GetChange(nullptr);
 }
 
-void TRYXInformationLabel::SetUseStandardCaption(bool use) {
-    if (Store(useStandardCaption_, use)) GetChange(nullptr);
-}
-
-void TRYXInformationLabel::SetInsertTabs(std::int8_t count) {
-    if (Store(insertTabs_, count)) GetChange(nullptr);
-}
-
-void TRYXInformationLabel::SetInsertColon(std::int8_t place) {
-    if (Store(insertColon_, place)) GetChange(nullptr);
-}
-
-void TRYXInformationLabel::SetDividerValue(int divider) {
-    if (Store(divider_, divider)) GetChange(nullptr);
-}
-
 void TRYXInformationLabel::SetDateTimeFormat(const std::string& format) {
     if (Store(dateTimeFormat_, format) && info_ == itCurrentDateTime) GetChange(nullptr);
 }
@@ -138,7 +122,7 @@ void TRYXInformationLabel::CorrectBounds() {
 }
 
 void TRYXInformationLabel::Paint() {
-    if (!IsLoading()) DrawLabelText(ReturnCaption(), font3D_, PaintFrame(Bevel(), FrameRect()));
+    if (!IsLoading()) DrawLabelText(ReturnCaption(), font3D_, PaintGround(Bevel(), FrameRect()));
 }
 
 }  // namespace ryx

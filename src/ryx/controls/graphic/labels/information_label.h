@@ -26,19 +26,19 @@ public:
 
     /// Whether the item's own name stands in place of `Caption`.
     bool UseStandardCaption() const { return useStandardCaption_; }
-    void SetUseStandardCaption(bool use);
+    void SetUseStandardCaption(bool use) { ChangeTo(useStandardCaption_, use); }
 
     /// The number of tabs before the value. It counts as unsigned, so -1 is 255.
     std::int8_t InsertTabs() const { return insertTabs_; }
-    void SetInsertTabs(std::int8_t count);
+    void SetInsertTabs(std::int8_t count) { ChangeTo(insertTabs_, count); }
 
     /// After how many of the tabs a colon stands; -1 for none.
     std::int8_t InsertColon() const { return insertColon_; }
-    void SetInsertColon(std::int8_t place);
+    void SetInsertColon(std::int8_t place) { ChangeTo(insertColon_, place); }
 
     /// What a number is divided by, unless it is 0.
     int DividerValue() const { return divider_; }
-    void SetDividerValue(int divider);
+    void SetDividerValue(int divider) { ChangeTo(divider_, divider); }
 
     /// The pattern for `itCurrentDateTime`.
     const std::string& DateTimeFormat() const { return dateTimeFormat_; }

@@ -1,23 +1,13 @@
 #include <ryx/controls/graphic/labels/label_fill.h>
 
+#include <ryx/controls/graphic/parts/filled_text.h>
 #include <ryx/foundation/core/ryx_application.h>
-#include <ryx/foundation/drawing/bitmap_fill.h>
-#include <ryx/foundation/drawing/blit.h>
 #include <ryx/platform/runtime/scope.h>
-
-#include <algorithm>
 
 namespace ryx {
 namespace {
 
 constexpr int kFontSize = 28;
-
-/// The smoothed edges of letters would have neither the font's colour nor the background's, and stay as a fringe.
-void StopSmoothing(TFont& font) {
-    LOGFONTA description = font.LogFont();
-    description.lfQuality = NONANTIALIASED_QUALITY;
-    font.SetLogFont(description);
-}
 
 }  // namespace
 
@@ -43,10 +33,6 @@ TRYXCustomLabelFill::TRYXCustomLabelFill(const TInit& init) : TRYXCustomLabel(in
     Font().SetSize(kFontSize);
 }
 
-void TRYXCustomLabelFill::SetBrushBackColor(TColor color) {
-    if (Store(brushBackColor_, color)) GetChange(nullptr);
-}
-
 void TRYXCustomLabelFill::GetChange(TObject* sender) {
     if (!IsLoading()) Inherited::GetChange(sender);
 }
@@ -65,29 +51,15 @@ void TRYXCustomLabelFill::Paint() {
     if (PaintingFlag() || IsLoading()) return;
     if (fill_.GetEmpty() || !Enabled()) return Inherited::Paint();
     const TScopedValue painting(PaintingFlag(), true);
-    const TRect inner = PaintFrame(Bevel(), ClientRect());
-    const TRect whole(inner.Size());
-
-    // The bitmaps end where the visible part does. They keep the corner, from which hatches and tiles start.
-    const TRect clip = Canvas().ClipRect();
-    const TRect shown(inner.Left, inner.Top, std::min(inner.Right, clip.Right), std::min(inner.Bottom, clip.Bottom));
-    if (shown.Empty()) return;
-
-    TBitmap letters;
-    RYXBmpCreateFromRect(letters, shown, brushBackColor_);
-    TBitmap picture = letters;
-    DrawLetters(letters.Canvas(), whole);
-    const TColor ink = Font().Color();
-    fill_.FillCanvas(picture.Canvas(), whole, fill_.Style() == TRYXFillStyle::sfBrush ? brushBackColor_ : ink);
-    RYXMaskBmpDraw(Canvas(), shown, letters, picture, ink, brushBackColor_);
+    RYXDrawFilledText(Canvas(), PaintGround(Bevel(), ClientRect()), Font(), fill_, brushBackColor_,
+                      std::bind_front(&TRYXCustomLabelFill::DrawLetters, this));
 }
 
-void TRYXCustomLabelFill::DrawLetters(TCanvas& canvas, const TRect& frame) {
+void TRYXCustomLabelFill::DrawLetters(TCanvas& stencil, const TRect& frame, const TFont& font) {
     const std::string text = GetLabelText();
-    const TRect area = TextRect(text, frame);
-    PrepareCanvas(canvas);
-    StopSmoothing(canvas.Font());
-    RYXDrawText(canvas, text, &FontFx(), area, TextFlags());
+    stencil.Brush().SetColor(Color());
+    stencil.Font().Assign(font);
+    RYXDrawText(stencil, text, &FontFx(), TextRect(text, frame, GetOptionsFlag()), TextFlags());
 }
 
 }  // namespace ryx

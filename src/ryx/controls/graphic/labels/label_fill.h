@@ -20,7 +20,7 @@ public:
 
     /// The colour that is left out of the letters. It also lies between the lines of a hatch.
     TColor BrushBackColor() const { return brushBackColor_; }
-    void SetBrushBackColor(TColor color);
+    void SetBrushBackColor(TColor color) { ChangeTo(brushBackColor_, color); }
 
     void GetChange(TObject* sender) override;
 
@@ -30,7 +30,7 @@ protected:
     void Dispatch(TMessage& message) override;
 
 private:
-    void DrawLetters(TCanvas& canvas, const TRect& frame);
+    void DrawLetters(TCanvas& stencil, const TRect& frame, const TFont& font);
 
     TRYXFillObject fill_;
     TColor brushBackColor_ = clBtnFace;

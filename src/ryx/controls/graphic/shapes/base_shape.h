@@ -100,11 +100,6 @@ protected:
     void Loaded() override;
 
 private:
-    template <class T>
-    void ChangeTo(T& field, T value) {
-        if (Store(field, value)) GetChange(nullptr);
-    }
-
     bool HasTeeth() const;
     bool HasFill() const;
     const TRYXPointList& Outline();

@@ -84,8 +84,7 @@ void TRYXTechnicalLine::SetShadowColor(TColor color) {
 }
 
 void TRYXTechnicalLine::Paint() {
-    if (!Transparent()) FillControl();
-    DrawRoute(Bevel().PaintBevel(Canvas(), ClientRect(), Transparent() || Bevel().BorderColor() == Color()));
+    DrawRoute(PaintGround(Bevel(), ClientRect()));
 }
 
 void TRYXTechnicalLine::DrawRoute(const TRect& inside) {

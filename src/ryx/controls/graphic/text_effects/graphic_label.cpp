@@ -1,9 +1,8 @@
 #include <ryx/controls/graphic/text_effects/graphic_label.h>
 
+#include <ryx/controls/graphic/parts/filled_text.h>
 #include <ryx/controls/graphic/text_effects/transformed_text.h>
 #include <ryx/foundation/core/ryx_application.h>
-#include <ryx/foundation/drawing/bitmap_fill.h>
-#include <ryx/foundation/drawing/blit.h>
 #include <ryx/platform/runtime/scope.h>
 
 #include <algorithm>
@@ -11,6 +10,12 @@
 namespace ryx {
 
 using enum TRYXTransLabelAttributes;
+
+namespace {
+
+constexpr int kFontSize = 24;
+
+}  // namespace
 
 void TRYXCustomGraphicLabel::Describe(TClassBuilder<TRYXCustomGraphicLabel>& label) {
     using T = TRYXCustomGraphicLabel;
@@ -41,7 +46,7 @@ TRYXCustomGraphicLabel::TRYXCustomGraphicLabel(const TInit& init) : TRYXGraphicC
     SetSize(350, 48);
     const TScopedValue painting(PaintingFlag(), true);
     Font().SetName(RYX_DEFAULTFONT);
-    Font().SetSize(24);
+    Font().SetSize(kFontSize);
     Watch(fontFx_, fillObject_);
 }
 
@@ -95,31 +100,15 @@ void TRYXCustomGraphicLabel::Dispatch(TMessage& message) {
 
 void TRYXCustomGraphicLabel::Paint() {
     if (IsLoading() || PaintingFlag()) return;
-    if (!Transparent()) FillControl();
+    const TRect inner = PaintGround(Bevel(), ClientRect());
     if (Caption().empty()) Inherited::Paint();
-    const TRect inner = Bevel().PaintBevel(Canvas(), ClientRect(), Transparent() || Bevel().BorderColor() == Color());
-    if (!fillObject_.GetEmpty()) return DrawFilledText(inner);
-    SpecialTextOut(Canvas(), inner, Font(), fontFx_, Caption(), transform_);
+    if (fillObject_.GetEmpty()) return SpecialTextOut(Canvas(), inner, Font(), fontFx_, Caption(), transform_);
+    RYXDrawFilledText(Canvas(), inner, Font(), fillObject_, brushBackColor_,
+                      std::bind_front(&TRYXCustomGraphicLabel::DrawLetters, this));
 }
 
-void TRYXCustomGraphicLabel::DrawFilledText(const TRect& rect) {
-    if (rect.Empty()) return;
-
-    // The fill shows only where the stencil has exactly the font's colour, which smoothed edges have not.
-    LOGFONTA description = Font().LogFont();
-    description.lfQuality = NONANTIALIASED_QUALITY;
-    TFont sharpFont;
-    sharpFont.SetLogFont(description);
-    sharpFont.SetColor(Font().Color());
-
-    TBitmap stencil;
-    RYXBmpCreateFromRect(stencil, rect, brushBackColor_);
-    SpecialTextOut(stencil.Canvas(), stencil.Rect(), sharpFont, fontFx_, GetLabelText(), transform_);
-
-    TBitmap fill(rect.Size());
-    const TColor gapColor = fillObject_.Style() == TRYXFillStyle::sfBrush ? brushBackColor_ : Font().Color();
-    fillObject_.FillCanvas(fill.Canvas(), fill.Rect(), gapColor);
-    RYXMaskBmpDraw(Canvas(), rect, stencil, fill, Font().Color(), brushBackColor_);
+void TRYXCustomGraphicLabel::DrawLetters(TCanvas& stencil, const TRect& rect, const TFont& font) const {
+    SpecialTextOut(stencil, rect, font, fontFx_, GetLabelText(), transform_);
 }
 
 void TRYXGraphicLabel::Describe(TClassBuilder<TRYXGraphicLabel>& label) {

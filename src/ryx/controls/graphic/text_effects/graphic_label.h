@@ -73,12 +73,7 @@ protected:
     HPALETTE GetPalette() override { return fillObject_.GetPalette(); }
 
 private:
-    template <class T>
-    void ChangeTo(T& field, T value) {
-        if (Store(field, value)) GetChange(nullptr);
-    }
-
-    void DrawFilledText(const TRect& rect);
+    void DrawLetters(TCanvas& stencil, const TRect& rect, const TFont& font) const;
 
     TRYXTextTransform transform_;
     TRYXFxCaption fontFx_;
