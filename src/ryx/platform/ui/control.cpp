@@ -111,9 +111,8 @@ void TControl::DefineProperties(TFiler&) {
 }
 
 TRect TControl::LimitedBounds(int left, int top, int width, int height) {
-    const auto position = [](int value) { return std::clamp(value, -kMaxCoordinate, kMaxCoordinate); };
     const auto extent = [](int value) { return std::clamp(value, 0, kMaxCoordinate); };
-    return Bounds(position(left), position(top), extent(width), extent(height));
+    return Bounds(ClampCoordinate(left), ClampCoordinate(top), extent(width), extent(height));
 }
 
 void TControl::SetBounds(int left, int top, int width, int height) {

@@ -7,6 +7,7 @@
 #include <ryx/platform/ui/cursor.h>
 #include <ryx/platform/ui/input.h>
 
+#include <algorithm>
 #include <string>
 
 namespace ryx {
@@ -44,8 +45,9 @@ using TControlStyle = TSet<TControlStyleFlag>;
 
 enum class TControlStateFlag : std::uint8_t {
     csLButtonDown,
-    csClicked,    ///< Releasing the left button inside will be a click.
-    csPaintCopy,  ///< It is painting a copy of itself.
+    csClicked,           ///< Releasing the left button inside will be a click.
+    csPaintCopy,         ///< It is painting a copy of itself.
+    csDestroyingHandle,  ///< Its window is on its way out, and hides first.
 };
 using TControlState = TSet<TControlStateFlag>;
 
@@ -56,6 +58,11 @@ using TEndDragEvent = TEvent<void(TObject* sender, TObject* target, int x, int y
 
 /// Positions and sizes are kept within this, as Windows keeps those of windows.
 inline constexpr int kMaxCoordinate = 32767;
+
+/// Makes any position or distance safe to calculate with.
+constexpr int ClampCoordinate(int value) {
+    return std::clamp(value, -kMaxCoordinate, kMaxCoordinate);
+}
 
 /// A component that the user sees: a rectangle in a parent, which paints and answers the mouse.
 class RYX_API TControl : public TComponent {

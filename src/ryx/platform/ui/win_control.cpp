@@ -129,7 +129,9 @@ void TWinControl::DestroyHandle() {
 }
 
 void TWinControl::DestroyWnd() {
+    SetControlState(TControlStateFlag::csDestroyingHandle, true);
     DestroyWindow(handle_);
+    SetControlState(TControlStateFlag::csDestroyingHandle, false);
 }
 
 void TWinControl::WindowDestroyed() {

@@ -122,8 +122,7 @@ void TRYXDocking::WindowLost() {
 
 void TRYXDocking::ShowHolder(bool show) {
     if (holder_.IsDesigning() || holder_.Visible() == show) return;
-    // A window also hides just before it is destroyed, and a holder that waits for the next one must not go with it.
-    if (!show && OnWindowLost && control_->Visible()) return;
+    if (!control_ || control_->ControlState().Contains(TControlStateFlag::csDestroyingHandle)) return;
     if (show) FollowControl();
     holder_.SetVisible(show);
 }
