@@ -1,8 +1,5 @@
 #include <ryx/foundation/styles/caption.h>
 
-#include <ryx/foundation/core/ryx_application.h>
-#include <ryx/foundation/drawing/font_queries.h>
-
 namespace ryx {
 
 using enum TRYXAlignment;
@@ -45,13 +42,7 @@ void TRYXCaption::Assign(const TPersistent& source) {
 }
 
 void TRYXCaption::FontChanged(TObject* sender) {
-    if (fontFx_.Angle() != 0 && !RYXIsTrueTypeFont(font_)) {
-        if (sender == &font_) {
-            fontFx_.SetAngle(0);
-        } else {
-            font_.SetName(RYX_DEFAULTFONT);
-        }
-    }
+    fontFx_.Reconcile(font_, sender);
     GetChange(sender);
 }
 

@@ -1,5 +1,8 @@
 #include <ryx/foundation/styles/caption_effects.h>
 
+#include <ryx/foundation/core/ryx_application.h>
+#include <ryx/foundation/drawing/font_queries.h>
+
 namespace ryx {
 namespace {
 
@@ -60,6 +63,12 @@ void TRYXFxCaption::SetAngle(TRYXAngle angle) {
     if (angle == angle_) return;
     angle_ = (angle % kFullTurn + kFullTurn) % kFullTurn;
     Change();
+}
+
+bool TRYXFxCaption::Reconcile(TFont& font, const TObject* changed) {
+    if (Angle() == 0 || RYXIsTrueTypeFont(font)) return false;
+    changed == &font ? SetAngle(0) : font.SetName(RYX_DEFAULTFONT);
+    return true;
 }
 
 void TRYXFxCaption::SetPosXY(std::uint16_t x, std::uint16_t y) {

@@ -2,6 +2,7 @@
 
 #include <ryx/foundation/base/ryx_object.h>
 #include <ryx/platform/graphics/color.h>
+#include <ryx/platform/graphics/font.h>
 
 #include <cstdint>
 
@@ -86,6 +87,10 @@ public:
 
     /// Sets both in an update of its own, which announces nothing.
     void SetPosXY(std::uint16_t x, std::uint16_t y);
+
+    /// Only a TrueType font can be turned. If `font` and the angle do not go together, the one that has not just
+    /// `changed` gives way. Tells whether one had to.
+    bool Reconcile(TFont& font, const TObject* changed);
 
 private:
     TRYXAngle angle_ = 0;

@@ -1,7 +1,5 @@
 #include <ryx/controls/graphic/labels/effect_label.h>
 
-#include <ryx/foundation/core/ryx_application.h>
-#include <ryx/foundation/drawing/font_queries.h>
 #include <ryx/platform/runtime/scope.h>
 
 namespace ryx {
@@ -24,8 +22,7 @@ TRYXCustomLabel::TRYXCustomLabel(const TInit& init) : TRYXBaseLabel(init) {
 void TRYXCustomLabel::FontChange(TObject* sender) {
     if (IsLoading()) return;
     Canvas().Font().Assign(Font());
-    if (fontFx_.Angle() == 0 || RYXIsTrueTypeFont(Font())) return GetChange(sender);
-    sender == &Font() ? fontFx_.SetAngle(0) : Font().SetName(RYX_DEFAULTFONT);
+    if (!fontFx_.Reconcile(Font(), sender)) GetChange(sender);
 }
 
 void TRYXCustomLabel::CorrectBounds() {
