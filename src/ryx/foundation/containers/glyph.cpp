@@ -62,12 +62,15 @@ void TRYXGlyph::Init() {
     cache_->FreeList(std::exchange(list_, nullptr));
 }
 
+std::optional<TRYXNumGlyphs> TRYXGlyph::SquaresIn(const TBitmap& bitmap) {
+    if (bitmap.Empty() || bitmap.Width() % bitmap.Height() != 0) return std::nullopt;
+    const int squares = bitmap.Width() / bitmap.Height();
+    return squares <= kMaxNumGlyphs ? squares : 1;
+}
+
 void TRYXGlyph::SetGlyph(const TBitmap& bitmap) {
     // The count comes first, since a handler of `OnChange` may paint at once.
-    if (!bitmap.Empty() && bitmap.Width() % bitmap.Height() == 0) {
-        const int squares = bitmap.Width() / bitmap.Height();
-        SetNumGlyphs(squares <= kMaxNumGlyphs ? squares : 1);
-    }
+    if (const auto count = SquaresIn(bitmap)) SetNumGlyphs(*count);
     glyph_ = bitmap;
 }
 

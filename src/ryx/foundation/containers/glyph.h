@@ -5,6 +5,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 namespace ryx {
@@ -37,6 +38,9 @@ public:
     /// A bitmap made of squares also sets `NumGlyphs` to their number, or to 1 if there are too many. An empty one
     /// removes the glyph.
     void SetGlyph(const TBitmap& bitmap);
+
+    /// The count that `SetGlyph` takes from a bitmap; none when it is no row of squares.
+    static std::optional<TRYXNumGlyphs> SquaresIn(const TBitmap& bitmap);
 
     /// A value out of range is ignored.
     TRYXNumGlyphs NumGlyphs() const { return numGlyphs_; }

@@ -3,6 +3,7 @@
 #include <ryx/platform/ui/application.h>
 #include <ryx/platform/ui/menu.h>
 
+#include "noting_menu.h"
 #include "support/test_bed.h"
 
 namespace ryx::test {
@@ -32,15 +33,6 @@ public:
 
 protected:
     bool VerifyTransparency(int x, int) override { return x >= 0 && x < Width() / 2; }
-};
-
-class TNotingMenu : public TPopupMenu {
-public:
-    using TPopupMenu::TPopupMenu;
-
-    void Popup(int x, int y) override { Corners.emplace_back(x, y); }
-
-    std::vector<TPoint> Corners;
 };
 
 class GraphicButtonTest : public TFormTest {
@@ -327,6 +319,15 @@ TEST_F(GraphicButtonTest, WithAnArrowOnlyTheArrowOpensTheMenu) {
     EXPECT_EQ(button.Width(), 60);
     button.SetDropDownCombo(false);
     EXPECT_EQ(button.Width(), 40);
+}
+
+TEST_F(GraphicButtonTest, APressedButtonIsPressedAgainAfterItsMenu) {
+    auto& button = AddButton();
+    button.SetDropDownMenu(&Add<TNotingMenu>());
+    button.SetGroupIndex(1);
+    button.SetPressed(true);
+    button.DropDown();
+    EXPECT_EQ(button.State(), bsOptionSet);
 }
 
 TEST_F(GraphicButtonTest, ADropDownThatRaisesLeavesTheButtonWorking) {

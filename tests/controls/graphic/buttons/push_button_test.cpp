@@ -4,6 +4,7 @@
 #include <ryx/platform/ui/edit.h>
 #include <ryx/platform/ui/menu.h>
 
+#include "noting_menu.h"
 #include "support/test_bed.h"
 
 namespace ryx::test {
@@ -20,16 +21,6 @@ protected:
 
     TEdit& Edit = Add<TEdit>(Bounds(10, 100, 100, 21));
     TRYXButton& Button = Add<TRYXButton>(Bounds(10, 10, 40, 30));
-};
-
-/// Reports where it is asked to open, instead of opening.
-class TPlaceMenu : public TPopupMenu {
-public:
-    using TPopupMenu::TPopupMenu;
-
-    void Popup(int x, int y) override { Place = {x, y}; }
-
-    TPoint Place;
 };
 
 TEST_F(PushButtonTest, SinksWithItsGlyphAndClicksOnRelease) {
@@ -182,11 +173,11 @@ TEST_F(PushButtonTest, OpensItsMenuAfterTheClickAndStaysDownMeanwhile) {
 }
 
 TEST_F(PushButtonTest, TheMenuOpensBelowOrBesideAndTheButtonTakesTheFocus) {
-    auto& menu = Add<TPlaceMenu>();
+    auto& menu = Add<TNotingMenu>();
     Button.SetDropDownMenu(&menu);
     Button.SetDropDownIndent(5);
     Button.DropDown();
-    EXPECT_EQ(Button.ScreenToClient(menu.Place), TPoint(5, 30));
+    EXPECT_EQ(Button.ScreenToClient(menu.Corners.back()), TPoint(5, 30));
     EXPECT_TRUE(Button.Focused());
 
     Button.SetDropDownRight(true);
@@ -195,7 +186,7 @@ TEST_F(PushButtonTest, TheMenuOpensBelowOrBesideAndTheButtonTakesTheFocus) {
     EXPECT_EQ(Button.State(), bsUp);
     Button.OnDropDown = nullptr;
     Button.DropDown();
-    EXPECT_EQ(Button.ScreenToClient(menu.Place), TPoint(40, 5));
+    EXPECT_EQ(Button.ScreenToClient(menu.Corners.back()), TPoint(40, 5));
 }
 
 TEST_F(PushButtonTest, FollowsItsImageListUntilThatIsFreed) {

@@ -4,9 +4,9 @@
 #include <ryx/controls/graphic/buttons/special_buttons.h>
 #include <ryx/foundation/containers/bitmap_list.h>
 #include <ryx/foundation/controls/panel_fill.h>
-#include <ryx/platform/ui/menu.h>
 #include <ryx/platform/ui/panel.h>
 
+#include "noting_menu.h"
 #include "support/test_bed.h"
 
 namespace ryx::test {
@@ -22,15 +22,6 @@ constexpr TRect kPlace{10, 10, 40, 30};
 TBitmap Dot() {
     return BitmapOf("MMMM MRRM MRRM MMMM");
 }
-
-class TPeekingMenu : public TPopupMenu {
-public:
-    using TPopupMenu::TPopupMenu;
-
-    void Popup(int, int) override { WhileOpen(this); }
-
-    TNotifyEvent WhileOpen;
-};
 
 using SpeedButtonTest = TFormTest;
 
@@ -66,7 +57,7 @@ TEST_F(SpeedButtonTest, TheCaptionTakesTheEnterColourWhileHot) {
 
 TEST_F(SpeedButtonTest, ArrowAndMainPartSinkApart) {
     auto& button = Add<TRYXSpeedButton>(kPlace);
-    auto& menu = Add<TPeekingMenu>();
+    auto& menu = Add<TNotingMenu>();
     button.SetStyle(ubsFlat);
     button.SetDropDownMenu(&menu);
     button.SetDropDownCombo(true);
@@ -166,6 +157,10 @@ TEST_F(SpeedButtonTest, AFormFileKeepsValuesThatLookLikeDefaults) {
     auto& bare = Add<TRYXDockSpeedButton>();
     bare.SetName("Bare");
     bare.SetGlyphKind(gkCustom);
+    auto& wide = Add<TRYXSpeedButton>();
+    wide.SetName("Wide");
+    wide.SetGlyph(BitmapOf("RB"));
+    wide.SetNumGlyphs(1);
 
     const auto copy = RoundTrip(Form());
     EXPECT_EQ(copy->Component<TRYXOfficeButton>("Office").Style(), ubsAutoDetect);
@@ -174,6 +169,7 @@ TEST_F(SpeedButtonTest, AFormFileKeepsValuesThatLookLikeDefaults) {
     EXPECT_EQ(copy->Component<TRYXDockOfficeButton>("Dock").Style(), ubsAutoDetect);
     EXPECT_EQ(TSnapshot(copy->Component<TRYXDockOfficeButton>("Dock").Glyph()), TSnapshot(Dot()));
     EXPECT_TRUE(copy->Component<TRYXDockSpeedButton>("Bare").Glyph().Empty());
+    EXPECT_EQ(copy->Component<TRYXSpeedButton>("Wide").NumGlyphs(), 1);
 }
 
 TEST_F(SpeedButtonTest, AnExplorerButtonReadsTheTransparentByteOfOlderFiles) {
@@ -207,6 +203,20 @@ TEST_F(DockSpeedButtonTest, FollowsItsControlTakesItAlongAndFocusesIt) {
     EXPECT_EQ(button.State(), TRYXButtonState::bsDisabledUp);
     field.Free();
     EXPECT_EQ(button.Control(), nullptr);
+    EXPECT_TRUE(button.Visible());
+}
+
+TEST_F(DockSpeedButtonTest, HidesWithTheControlsWindowButOutlastsIt) {
+    auto& field = Add<TPanel>(Bounds(10, 10, 100, 21));
+    auto& button = Add<TRYXDockSpeedButton>();
+    button.SetControl(&field);
+    ShowWindow(field.Handle(), SW_HIDE);
+    EXPECT_FALSE(button.Visible());
+    ShowWindow(field.Handle(), SW_SHOWNA);
+
+    field.RecreateWnd();
+    EXPECT_EQ(button.Control(), nullptr);
+    EXPECT_TRUE(button.Visible());
 }
 
 TEST_F(DockSpeedButtonTest, DocksOnceItsFormFileIsRead) {

@@ -1,7 +1,6 @@
 #include <ryx/controls/graphic/buttons/button_content.h>
 
-#include <ryx/foundation/core/ryx_application.h>
-#include <ryx/foundation/drawing/font_queries.h>
+#include <ryx/platform/components/writer.h>
 
 namespace ryx {
 
@@ -51,10 +50,14 @@ void TRYXButtonContent::TakeListImage() {
 }
 
 void TRYXButtonContent::FontChange(TObject* sender) {
-    if (!button_.IsLoading() && fontFx_.Angle() != 0 && !RYXIsTrueTypeFont(button_.Font())) {
-        sender == &fontFx_ ? button_.Font().SetName(RYX_DEFAULTFONT) : fontFx_.SetAngle(0);
-    }
+    if (!button_.IsLoading()) fontFx_.Reconcile(button_.Font(), sender);
     onChange_(sender);
+}
+
+void TRYXButtonContent::DefineContent(TFiler& filer) const {
+    const bool undivided = IsCustom() && NumGlyphs() == 1 && TRYXGlyph::SquaresIn(Glyph()).value_or(1) != 1;
+    filer.DefineProperty(
+        "NumGlyphs", nullptr, [](TWriter& writer) { writer.WriteInteger(1); }, undivided);
 }
 
 void TRYXButtonContent::DrawContent(TCanvas& canvas, const TRect& rect, TRYXButtonState state, TColor textColor) {

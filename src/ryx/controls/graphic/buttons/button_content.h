@@ -11,7 +11,8 @@ namespace ryx {
 
 /// Gives a button, with or without a window, what it shows on its face: a glyph and the caption.
 ///
-/// The button calls `TakeListImage` when its image link fires, and `FontChange` on `CM_FONTCHANGED`.
+/// The button calls `TakeListImage` when its image link fires, `FontChange` on `CM_FONTCHANGED`, and
+/// `DefineContent` from its `DefineProperties`.
 class RYX_API TRYXButtonContent {
 public:
     /// Setting it drops the `ImageList`, except while loading.
@@ -51,10 +52,13 @@ protected:
     /// Takes the glyph from the image list, unless it is a built-in one.
     void TakeListImage();
 
-    /// Only a TrueType font can be turned. Of font and angle, the one that has just changed wins.
+    /// Keeps the font and the caption's angle compatible.
     void FontChange(TObject* sender);
 
     void DrawContent(TCanvas& canvas, const TRect& rect, TRYXButtonState state, TColor textColor);
+
+    /// Stores a `NumGlyphs` of 1, though that is the default, where reading the glyph would divide it.
+    void DefineContent(TFiler& filer) const;
 
     template <class T>
     static void DeclareContent(TClassBuilder<T>& button) {

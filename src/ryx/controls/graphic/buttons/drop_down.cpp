@@ -1,9 +1,6 @@
 #include <ryx/controls/graphic/buttons/drop_down.h>
 
-#include <ryx/platform/ui/menu.h>
 #include <ryx/platform/ui/win_control.h>
-
-#include <algorithm>
 
 namespace ryx {
 namespace {
@@ -18,14 +15,33 @@ void DiscardMouseInput(HWND window) {
 
 }  // namespace
 
-void RYXDropMenu(TControl& button, TPopupMenu& menu, bool right, int indent) {
-    if (button.IsDestroying()) return;
-    const TPin pin(&button);
-    indent = std::clamp(indent, -kMaxCoordinate, kMaxCoordinate);
-    const TPoint at = button.ClientToScreen(right ? TPoint(button.Width(), indent) : TPoint(indent, button.Height()));
-    menu.Popup(at.X, at.Y);
+void TRYXDropDownUser::SetDropDownMenu(TPopupMenu* menu) {
+    if (!Store(menu_, menu)) return;
+    if (menu) menu->FreeNotification(button_);
+    DropDownChanged();
+}
 
-    const auto* windowed = dynamic_cast<const TWinControl*>(&button);
+void TRYXDropDownUser::SetDropDownRight(bool right) {
+    if (Store(right_, right)) DropDownChanged();
+}
+
+void TRYXDropDownUser::SetDropDownIndent(int indent) {
+    if (Store(indent_, indent)) DropDownChanged();
+}
+
+void TRYXDropDownUser::ComponentRemoved(const TComponent* component) {
+    if (component == menu_) SetDropDownMenu(nullptr);
+}
+
+void TRYXDropDownUser::OpenMenu() {
+    OnDropDown(&button_);
+    if (button_.IsDestroying() || !menu_) return;
+    const int indent = ClampCoordinate(indent_);
+    const TPoint at =
+        button_.ClientToScreen(right_ ? TPoint(button_.Width(), indent) : TPoint(indent, button_.Height()));
+    menu_->Popup(at.X, at.Y);
+
+    const auto* windowed = dynamic_cast<const TWinControl*>(&button_);
     DiscardMouseInput(windowed ? windowed->ExistingHandle() : nullptr);
     if (HWND holder = GetCapture()) SendMessageA(holder, WM_CANCELMODE, 0, 0);
 }

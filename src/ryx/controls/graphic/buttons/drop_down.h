@@ -1,11 +1,53 @@
 #pragma once
 
 #include <ryx/platform/ui/control.h>
+#include <ryx/platform/ui/menu.h>
 
 namespace ryx {
 
-/// Opens a button's menu below it or, with `right`, beside it, and `indent` pixels along that edge. Returns when the
-/// menu has closed and the press that opened it has been ended.
-RYX_API void RYXDropMenu(TControl& button, TPopupMenu& menu, bool right, int indent);
+/// Gives a button, with or without a window, a drop-down menu. The button decides when it opens, and calls
+/// `ComponentRemoved` from its `Notification`.
+class RYX_API TRYXDropDownUser {
+public:
+    /// Not owned, and dropped when it is freed.
+    TPopupMenu* DropDownMenu() const { return menu_; }
+    void SetDropDownMenu(TPopupMenu* menu);
+
+    /// The menu opens below the button or, with `DropDownRight`, beside it; `DropDownIndent` moves it along that edge.
+    bool DropDownRight() const { return right_; }
+    void SetDropDownRight(bool right);
+    int DropDownIndent() const { return indent_; }
+    void SetDropDownIndent(int indent);
+
+    /// Fires before the menu opens.
+    TNotifyEvent OnDropDown;
+
+protected:
+    explicit TRYXDropDownUser(TControl& button) : button_(button) {}
+    ~TRYXDropDownUser() = default;
+
+    /// Hears that one of the three properties has changed.
+    virtual void DropDownChanged() {}
+
+    /// Fires `OnDropDown` and opens the menu. Returns when the menu has closed and the press that opened it has been
+    /// ended. The caller pins the button.
+    void OpenMenu();
+
+    void ComponentRemoved(const TComponent* component);
+
+    template <class T>
+    static void DeclareDropDown(TClassBuilder<T>& button) {
+        button.Declare("DropDownIndent", &T::DropDownIndent, &T::SetDropDownIndent).Default(0);
+        button.Declare("DropDownMenu", &T::DropDownMenu, &T::SetDropDownMenu);
+        button.Declare("DropDownRight", &T::DropDownRight, &T::SetDropDownRight).Default(false);
+        button.DeclareEvent("OnDropDown", &T::OnDropDown);
+    }
+
+private:
+    TControl& button_;
+    TPopupMenu* menu_ = nullptr;
+    int indent_ = 0;
+    bool right_ = false;
+};
 
 }  // namespace ryx

@@ -1,9 +1,7 @@
 #include <ryx/controls/graphic/buttons/graphic_button.h>
 
-#include <ryx/controls/graphic/buttons/drop_down.h>
 #include <ryx/platform/ui/application.h>
 #include <ryx/platform/ui/form.h>
-#include <ryx/platform/ui/menu.h>
 #include <ryx/platform/ui/mouse.h>
 
 #include <algorithm>
@@ -23,10 +21,6 @@ bool IsDisabled(TRYXButtonState state) {
     return IsOneOf(state, bsDisabledUp, bsDisabledDown);
 }
 
-int Limited(int distance) {
-    return std::clamp(distance, -kMaxCoordinate, kMaxCoordinate);
-}
-
 /// The buttons of an MDI program lie still while the user works in another program.
 bool IsAsleep(const TComponent& button) {
     const auto* form = dynamic_cast<const TForm*>(button.Owner());
@@ -38,14 +32,12 @@ bool IsAsleep(const TComponent& button) {
 void TRYXBaseGraphicButton::Describe(TClassBuilder<TRYXBaseGraphicButton>& button) {
     using T = TRYXBaseGraphicButton;
     DeclareContent(button);
+    DeclareDropDown(button);
     button.Declare("AllowAllUp", &T::AllowAllUp, &T::SetAllowAllUp).Default(false);
     button.Declare("AllowMouseOver", &T::AllowMouseOver, &T::SetAllowMouseOver);
     button.Declare("AllowTransparency", &T::AllowTransparency, &T::SetAllowTransparency);
     button.Declare("DropDownCombo", &T::DropDownCombo, &T::SetDropDownCombo).Default(false);
     button.Declare("DropdownComboWidth", &T::DropdownComboWidth, &T::SetDropdownComboWidth).Default(12);
-    button.Declare("DropDownIndent", &T::DropDownIndent, &T::SetDropDownIndent).Default(0);
-    button.Declare("DropDownMenu", &T::DropDownMenu, &T::SetDropDownMenu);
-    button.Declare("DropDownRight", &T::DropDownRight, &T::SetDropDownRight).Default(false);
     button.Declare("GroupIndex", &T::GroupIndex, &T::SetGroupIndex).Default(0);
     button.Declare("MouseOver", &T::MouseOver, &T::SetMouseOver);
     button.Declare("Pressed", &T::Pressed, &T::SetPressed).Default(false);
@@ -60,29 +52,34 @@ void TRYXBaseGraphicButton::Describe(TClassBuilder<TRYXBaseGraphicButton>& butto
     button.Publish("Glyph", "Font", "FontFx");
     button.Property("HideHint", &T::HideHint, &T::SetHideHint).Default(true);
     button.Publish("ImageList", "ImageIndex", "ListIndex", "MultiLine", "NumGlyphs", "ParentFont", "ParentShowHint");
-    button.Property("RepeatedClick", &T::RepeatedClick, &T::SetRepeatedClick).Default(false);
-    button.Property("RepeatingInterval", &T::RepeatingInterval, &T::SetRepeatingInterval).Default(100);
-    button.Publish("ShowHint", "Visible", "OnClick", "OnDblClick");
-    button.Event("OnDropDown", &T::OnDropDown);
+    PublishRepeating(button);
+    button.Publish("ShowHint", "Visible", "OnClick", "OnDblClick", "OnDropDown");
     button.Publish("OnMouseDown", "OnMouseEnter", "OnMouseExit", "OnMouseMove", "OnMouseUp");
 }
 
 TRYXBaseGraphicButton::TRYXBaseGraphicButton(const TInit& init)
-    : TRYXBaseControl(init), TRYXButtonContent(*this, ImageLink(), {this, &TRYXBaseControl::GetChange}) {
+    : TRYXBaseControl(init),
+      TRYXButtonContent(*this, ImageLink(), {this, &TRYXBaseControl::GetChange}),
+      TRYXClickRepeater(static_cast<TControl&>(*this)),
+      TRYXDropDownUser(static_cast<TControl&>(*this)) {
     SetControlStyle({csCaptureMouse, csClickEvents, csOpaque, csDoubleClicks});
     SetSize(25, 25);
 }
 
 void TRYXBaseGraphicButton::BeforeDestruction() {
-    held_ = false;
+    EndHold();
     watch_.Release();
-    repeat_.Stop();
     Inherited::BeforeDestruction();
 }
 
 void TRYXBaseGraphicButton::Notification(TComponent* component, TOperation operation) {
     Inherited::Notification(component, operation);
-    if (operation == TOperation::opRemove && component == dropDownMenu_) SetDropDownMenu(nullptr);
+    if (operation == TOperation::opRemove) ComponentRemoved(component);
+}
+
+void TRYXBaseGraphicButton::DefineProperties(TFiler& filer) {
+    Inherited::DefineProperties(filer);
+    DefineContent(filer);
 }
 
 void TRYXBaseGraphicButton::Dispatch(TMessage& message) {
@@ -171,6 +168,10 @@ void TRYXBaseGraphicButton::Rest() {
     Invalidate();
 }
 
+bool TRYXBaseGraphicButton::IsSunk() const {
+    return IsOneOf(state_, bsOptionSet, bsDown, bsDropDownOpen);
+}
+
 bool TRYXBaseGraphicButton::LooksAlike(TRYXButtonState a, TRYXButtonState b) const {
     if (a != bsMouseOver && b != bsMouseOver) return false;
     const TRYXButtonState other = a == bsMouseOver ? b : a;
@@ -215,6 +216,10 @@ void TRYXBaseGraphicButton::SetMouseOver(bool over) {
         OnMouseEnter(this);
         StateChange(bsMouseOver);
     }
+    NoteMouseOver(over);
+}
+
+void TRYXBaseGraphicButton::NoteMouseOver(bool over) {
     if (Store(mouseOver_, over)) MouseOverChanged();
 }
 
@@ -223,13 +228,13 @@ void TRYXBaseGraphicButton::MouseEnter() {
     Inherited::MouseEnter();
     if (state_ != bsUp || !allowMouseOver_ || !Enabled()) return;
     StateChange(bsMouseOver);
-    if (Store(mouseOver_, true)) MouseOverChanged();
+    NoteMouseOver(true);
 }
 
 void TRYXBaseGraphicButton::MouseExit() {
     Inherited::MouseExit();
     if (state_ == bsMouseOver) StateChange(previousState_);
-    if (Store(mouseOver_, false)) MouseOverChanged();
+    NoteMouseOver(false);
     if (hideHint_) Application().HideHint();
 }
 
@@ -243,7 +248,7 @@ void TRYXBaseGraphicButton::MouseMove(TShiftState shift, int x, int y) {
     if (inside && !mouseOver_) {
         OnMouseEnter(this);
         if (state_ == bsUp && allowMouseOver_) StateChange(bsMouseOver);
-        if (Store(mouseOver_, true)) MouseOverChanged();
+        NoteMouseOver(true);
     }
     SetMouseOver(inside);
 }
@@ -265,8 +270,8 @@ void TRYXBaseGraphicButton::MouseDown(TMouseButton button, TShiftState shift, in
     if (captured && !MouseCapture()) return;
     if (button != TMouseButton::mbLeft || !Enabled() || (allowTransparency_ && !VerifyTransparency(x, y))) return;
 
-    if (dropDownMenu_ && GetDroppedState()) return StateChange(bsMouseOver);
-    if (!dropDownMenu_ || (HasComboPart() && !ComboRect().Contains(TPoint(x, y)))) return Press();
+    if (DropDownMenu() && GetDroppedState()) return StateChange(bsMouseOver);
+    if (!DropDownMenu() || (HasComboPart() && !ComboRect().Contains(TPoint(x, y)))) return Press();
     const TRYXButtonState before = state_;
     DropDown();
     StateChange(before == bsMouseOver ? before : RestingState());
@@ -277,9 +282,9 @@ void TRYXBaseGraphicButton::Press() {
     if (previousState_ == bsOptionSet && state_ == bsMouseOver && groupIndex_ != 0) return StateChange(bsOptionSet);
     if (pressed_) return;
     try {
-        if (repeatedClick_) DoRepeatedClick();
-        // The click may have ended the press, or the repeating.
-        if (held_ && repeatedClick_) repeat_.Start(repeatingInterval_);
+        if (RepeatedClick()) DoRepeatedClick();
+        // The click may have ended the press.
+        if (held_) StartRepeating();
     } catch (...) {
         if (held_) StateChange(bsDown);
         throw;
@@ -289,7 +294,7 @@ void TRYXBaseGraphicButton::Press() {
 
 void TRYXBaseGraphicButton::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
     if (GetDroppedState()) return;
-    repeat_.Stop();
+    StopRepeating();
     Inherited::MouseUp(button, shift, x, y);
     if (!std::exchange(held_, false)) return;
     IsOnFace({x, y}) ? ReleaseOnFace() : StateChange(RestingState());
@@ -304,7 +309,7 @@ void TRYXBaseGraphicButton::ReleaseOnFace() {
     const bool stateIsFinal = grouped && !allowMouseOver_;
     const bool hotGlyph = HasHotGlyph();
     if (!stateIsFinal && !hotGlyph) StateChange(released());
-    if (!repeatedClick_) Click();
+    if (!RepeatedClick()) Click();
     if (stateIsFinal || !hotGlyph) return;
 
     // A button with a hot picture stays down during the click, which may take long enough for the pointer to leave.
@@ -314,7 +319,7 @@ void TRYXBaseGraphicButton::ReleaseOnFace() {
 
 void TRYXBaseGraphicButton::EndHold() {
     held_ = false;
-    repeat_.Stop();
+    StopRepeating();
 }
 
 void TRYXBaseGraphicButton::CancelPress() {
@@ -323,22 +328,9 @@ void TRYXBaseGraphicButton::CancelPress() {
     EnterState(RestingState());
 }
 
-void TRYXBaseGraphicButton::SetRepeatedClick(bool repeat) {
-    repeatedClick_ = repeat;
-    if (!repeat) repeat_.Stop();
-}
-
-void TRYXBaseGraphicButton::ExecuteRepeatedClick() {
-    if (mouseOver_) DoRepeatedClick();
-}
-
-void TRYXBaseGraphicButton::DoRepeatedClick() {
-    Click();
-}
-
 bool TRYXBaseGraphicButton::TakeAccelerator(WPARAM key) {
     if (!IsAccel(key, Caption()) || !Enabled() || !Visible() || !Parent() || !Parent()->Enabled()) return false;
-    if (dropDownMenu_) {
+    if (DropDownMenu()) {
         GetDroppedState() ? StateChange(bsMouseOver) : DropDown();
     } else if (groupIndex_ == 0) {
         ClickAsIfHot();
@@ -391,21 +383,15 @@ void TRYXBaseGraphicButton::SiblingPressed(const TMessage& message) {
 
 // The drop-down menu
 
-void TRYXBaseGraphicButton::SetDropDownMenu(TPopupMenu* menu) {
-    if (!Store(dropDownMenu_, menu)) return;
-    if (menu) menu->FreeNotification(*this);
-    if (dropDownCombo_) GetChange(nullptr);
-}
-
 void TRYXBaseGraphicButton::SetDropDownCombo(bool combo) {
     if (!Store(dropDownCombo_, combo)) return;
-    if (!IsLoading()) SetWidth(Width() + (combo ? 1 : -1) * Limited(comboWidth_));
+    if (!IsLoading()) SetWidth(Width() + (combo ? 1 : -1) * ClampCoordinate(comboWidth_));
     GetChange(nullptr);
 }
 
 void TRYXBaseGraphicButton::SetDropdownComboWidth(int width) {
     if (width == comboWidth_) return;
-    if (dropDownCombo_ && !IsLoading()) SetWidth(Width() - Limited(comboWidth_) + Limited(width));
+    if (dropDownCombo_ && !IsLoading()) SetWidth(Width() - ClampCoordinate(comboWidth_) + ClampCoordinate(width));
     ChangeTo(comboWidth_, width);
 }
 
@@ -414,12 +400,11 @@ TRect TRYXBaseGraphicButton::ComboRect() const {
 }
 
 void TRYXBaseGraphicButton::DropDown() {
-    if (!dropDownMenu_ || GetDroppedState()) return;
+    if (!DropDownMenu() || GetDroppedState()) return;
     const TPin pin(this);
     StateChange(bsDropDownOpen);
     try {
-        OnDropDown(this);
-        if (dropDownMenu_) RYXDropMenu(*this, *dropDownMenu_, dropDownRight_, dropDownIndent_);
+        OpenMenu();
     } catch (...) {
         EnterState(RestingState());
         throw;

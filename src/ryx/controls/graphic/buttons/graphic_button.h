@@ -1,16 +1,21 @@
 #pragma once
 
 #include <ryx/controls/graphic/buttons/button_content.h>
-#include <ryx/controls/graphic/parts/auto_repeat.h>
+#include <ryx/controls/graphic/buttons/click_repeater.h>
+#include <ryx/controls/graphic/buttons/drop_down.h>
 #include <ryx/foundation/controls/base_control.h>
-
-#include <cstdint>
 
 namespace ryx {
 
 /// The base of the buttons that have no window: states, hot tracking, repeated clicks, option groups, the drop-down
 /// menu and accelerators. It paints nothing; a descendant paints a face for `State`, then calls `DrawGlyphAndText`.
-class RYX_API TRYXBaseGraphicButton : public TRYXBaseControl, public TRYXButtonContent {
+///
+/// With `RepeatedClick` the first click comes at the press, and none at the release. With a `DropDownMenu` a press
+/// opens the menu instead of clicking.
+class RYX_API TRYXBaseGraphicButton : public TRYXBaseControl,
+                                      public TRYXButtonContent,
+                                      public TRYXClickRepeater,
+                                      public TRYXDropDownUser {
     RYX_CLASS(TRYXBaseGraphicButton, TRYXBaseControl)
 
 public:
@@ -19,7 +24,7 @@ public:
     TRYXButtonState State() const { return state_; }
 
     /// Whether the pointer is on the button. Changing it fires `OnMouseEnter` or `OnMouseExit`.
-    bool MouseOver() const { return mouseOver_; }
+    bool MouseOver() const override { return mouseOver_; }
     void SetMouseOver(bool over);
 
     /// Whether the pointer puts the button into `bsMouseOver`.
@@ -35,6 +40,8 @@ public:
     bool CheckOptimized() override;
 
     void SetNumGlyphs(TRYXNumGlyphs count) override;
+
+    /// Whether the button has no `ImageList`.
     bool HasIML() const { return !ImageList(); }
 
     /// With `EnterColorChange`, the colour of the caption while the button is hot or pressed.
@@ -47,12 +54,6 @@ public:
     bool HideHint() const { return hideHint_; }
     void SetHideHint(bool hide) { hideHint_ = hide; }
 
-    /// Clicks at the press and then every `RepeatingInterval` ms, a multiple of 50, instead of at the release.
-    bool RepeatedClick() const { return repeatedClick_; }
-    void SetRepeatedClick(bool repeat);
-    std::uint16_t RepeatingInterval() const { return repeatingInterval_; }
-    void SetRepeatingInterval(std::uint16_t interval) { repeatingInterval_ = interval; }
-
     /// Of the siblings that share a `GroupIndex` other than 0, at most one is `Pressed`. Without `AllowAllUp`, only
     /// pressing another releases it.
     int GroupIndex() const { return groupIndex_; }
@@ -61,16 +62,6 @@ public:
     void SetPressed(bool pressed);
     bool AllowAllUp() const { return allowAllUp_; }
     void SetAllowAllUp(bool allow);
-
-    /// A press opens this menu instead of clicking. Not owned, and dropped when it is freed.
-    TPopupMenu* DropDownMenu() const { return dropDownMenu_; }
-    void SetDropDownMenu(TPopupMenu* menu);
-
-    /// The menu opens below the button or, with `DropDownRight`, beside it; `DropDownIndent` moves it along that edge.
-    bool DropDownRight() const { return dropDownRight_; }
-    void SetDropDownRight(bool right) { ChangeTo(dropDownRight_, right); }
-    int DropDownIndent() const { return dropDownIndent_; }
-    void SetDropDownIndent(int indent) { ChangeTo(dropDownIndent_, indent); }
 
     /// The menu opens only from an arrow at the right edge. The button grows by the arrow's width.
     bool DropDownCombo() const { return dropDownCombo_; }
@@ -82,9 +73,6 @@ public:
     void DropDown();
     bool GetDroppedState() const { return state_ == TRYXButtonState::bsDropDownOpen; }
 
-    /// Fires before the menu opens.
-    TNotifyEvent OnDropDown;
-
 protected:
     /// Enters a state, and repaints if that can change the look.
     void StateChange(TRYXButtonState state);
@@ -95,9 +83,6 @@ protected:
     /// Runs ten times a second while the button is hot, to catch a pointer that has left unannounced.
     virtual void VerifyMouseOver(TObject* sender);
 
-    /// Here it calls `Click`.
-    virtual void DoRepeatedClick();
-
     /// Whether the face has another colour, or another form, in `bsMouseOver` than in `bsUp`. If neither, and glyph and
     /// caption stay the same too, hovering repaints nothing.
     virtual bool ShapeButtonColorChange() const { return false; }
@@ -106,15 +91,15 @@ protected:
     /// Hears that `MouseOver` has changed, for a face that depends on it.
     virtual void MouseOverChanged() {}
 
+    /// Draws them as `ButtonLayout` arranges them in `rect`, for the current state.
     void DrawGlyphAndText(TCanvas& canvas, const TRect& rect);
 
     /// Whether the arrow of `DropDownCombo` shows, and where.
-    bool HasComboPart() const { return dropDownMenu_ && dropDownCombo_; }
+    bool HasComboPart() const { return DropDownMenu() && dropDownCombo_; }
     TRect ComboRect() const;
 
-    /// How many pixels a pressed face moves, for the descendants that move it.
-    int DownOffset() const { return downOffset_; }
-    void SetDownOffset(int offset) { downOffset_ = offset; }
+    /// Whether the state is one in which glyph and caption move right and down.
+    bool IsSunk() const;
 
     /// Tells the siblings in the group about this button.
     void InformOptionSet();
@@ -127,8 +112,10 @@ protected:
 
     /// Takes the glyph from the image list.
     void GetIMLChange(TObject* sender) override;
+    void DropDownChanged() override { GetChange(nullptr); }
     HPALETTE GetPalette() override;
     void Dispatch(TMessage& message) override;
+    void DefineProperties(TFiler& filer) override;
     void Notification(TComponent* component, TOperation operation) override;
     void BeforeDestruction() override;
 
@@ -145,39 +132,33 @@ private:
 
     bool IsOnFace(TPoint point);
     bool IsPointerOnFace();
+    /// `SetMouseOver` without its events.
+    void NoteMouseOver(bool over);
     TRYXButtonState StateAfterMove(bool inside) const;
 
     void Press();
     void ReleaseOnFace();
     void EndHold();
     void CancelPress();
-    void ExecuteRepeatedClick();
     bool TakeAccelerator(WPARAM key);
     void ClickAsIfHot();
     void SiblingPressed(const TMessage& message);
 
     TRYXPoolTimer watch_{*this, {this, &TRYXBaseGraphicButton::VerifyMouseOver}};
-    TRYXAutoRepeat repeat_{*this, {this, &TRYXBaseGraphicButton::ExecuteRepeatedClick}};
-    TPopupMenu* dropDownMenu_ = nullptr;
     TColor enterColor_ = clCaptionText;
     int comboWidth_ = 12;
-    int downOffset_ = 0;
-    int dropDownIndent_ = 0;
     int groupIndex_ = 0;
-    std::uint16_t repeatingInterval_ = 100;
     TRYXButtonState state_ = TRYXButtonState::bsUp;
     TRYXButtonState previousState_ = TRYXButtonState::bsUp;  ///< What the button returns to when it stops being hot.
     bool allowAllUp_ = false;
     bool allowMouseOver_ = false;
     bool allowTransparency_ = true;
     bool dropDownCombo_ = false;
-    bool dropDownRight_ = false;
     bool enterColorChange_ = false;
     bool held_ = false;  ///< A left press began on the button and has not ended.
     bool hideHint_ = true;
     bool mouseOver_ = false;
     bool pressed_ = false;
-    bool repeatedClick_ = false;
     bool transparent_ = false;
 };
 

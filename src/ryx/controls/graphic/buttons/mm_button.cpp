@@ -2,7 +2,6 @@
 
 #include <ryx/platform/components/reader.h>
 
-#include <algorithm>
 #include <span>
 
 namespace ryx {
@@ -116,8 +115,7 @@ void TRYXCustomMMButton::Paint() {
     }
     if (!ButtonFaceIMLEmpty(FaceState())) DrawFace(GetButtonFaceIndex(FaceState()));
 
-    const bool down = IsOneOf(State(), bsOptionSet, bsDown, bsDropDownOpen);
-    const int shift = down ? std::clamp(captionDown_, -kMaxCoordinate, kMaxCoordinate) : 0;
+    const int shift = IsSunk() ? ClampCoordinate(captionDown_) : 0;
     DrawGlyphAndText(Canvas(), ClientRect().Moved(shift, shift));
 }
 

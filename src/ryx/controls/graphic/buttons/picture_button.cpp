@@ -64,15 +64,14 @@ void TRYXCustom3DButton::Paint() {
     if (pictures_.Empty()) return PaintWithoutPictures();
     if (!Transparent() || !DrawBackground(Canvas(), ClientRect())) FillControl();
 
-    const bool down = IsOneOf(State(), bsOptionSet, bsDown, bsDropDownOpen);
     if (!Enabled()) {
         DrawPicture(kDisabledCell);
-    } else if (down) {
+    } else if (IsSunk()) {
         DrawPicture(kDownCell);
     } else if (IsOneOf(State(), bsUp, bsMouseOver)) {
         DrawPicture(kUpCell);
     }
-    DrawGlyphAndText(Canvas(), down ? ClientRect().Moved(1, 1) : ClientRect());
+    DrawGlyphAndText(Canvas(), IsSunk() ? ClientRect().Moved(1, 1) : ClientRect());
 }
 
 void TRYXCustom3DButton::PaintWithoutPictures() {

@@ -1,9 +1,7 @@
 #include <ryx/controls/graphic/buttons/push_button.h>
 
-#include <ryx/controls/graphic/buttons/drop_down.h>
 #include <ryx/platform/runtime/scope.h>
 #include <ryx/platform/ui/application.h>
-#include <ryx/platform/ui/menu.h>
 
 namespace ryx {
 
@@ -14,17 +12,13 @@ void TRYXCustomButton::Describe(TClassBuilder<TRYXCustomButton>& button) {
     DeclareAbout(button);
     DeclareContent(button);
     DeclareImage(button);
-    button.Declare("DropDownIndent", &T::DropDownIndent, &T::SetDropDownIndent).Default(0);
-    button.Declare("DropDownMenu", &T::DropDownMenu, &T::SetDropDownMenu);
-    button.Declare("DropDownRight", &T::DropDownRight, &T::SetDropDownRight).Default(false);
-    button.DeclareEvent("OnDropDown", &T::OnDropDown);
+    DeclareDropDown(button);
 
     button.Publish("About").Stored(false);
     button.Publish("ButtonLayout", "Color", "FontFx", "Glyph");
     button.Property("HideHint", &T::HideHint, &T::SetHideHint).Default(true);
     button.Publish("ImageList", "ImageIndex", "ListIndex", "MultiLine", "NumGlyphs", "ParentColor");
-    button.Property("RepeatedClick", &T::RepeatedClick, &T::SetRepeatedClick).Default(false);
-    button.Property("RepeatingInterval", &T::RepeatingInterval, &T::SetRepeatingInterval).Default(100);
+    PublishRepeating(button);
     button.Property("Style", &T::Style, &T::SetStyle).Default(TRYXNormalButtonStyle::nbsAutoDetect);
     button.Event("OnMouseEnter", &T::OnMouseEnter);
     button.Event("OnMouseExit", &T::OnMouseExit);
@@ -37,18 +31,26 @@ void TRYXButton::Describe(TClassBuilder<TRYXButton>& button) {
 TRYXCustomButton::TRYXCustomButton(const TInit& init)
     : TButton(init),
       TRYXImageUser(static_cast<TComponent&>(*this)),
-      TRYXButtonContent(*this, ImageLink(), {this, &TRYXCustomButton::GetChange}) {
+      TRYXButtonContent(*this, ImageLink(), {this, &TRYXCustomButton::GetChange}),
+      TRYXClickRepeater(static_cast<TControl&>(*this)),
+      TRYXDropDownUser(static_cast<TControl&>(*this)) {
     SetControlStyle(TControlStyleFlag::csReplicatable, true);
 }
 
 void TRYXCustomButton::BeforeDestruction() {
-    repeat_.Stop();
+    StopRepeating();
     Inherited::BeforeDestruction();
 }
 
 void TRYXCustomButton::DefineProperties(TFiler& filer) {
     Inherited::DefineProperties(filer);
     ImageLink().DefineProperties(filer);
+    DefineContent(filer);
+}
+
+void TRYXCustomButton::Notification(TComponent* component, TOperation operation) {
+    Inherited::Notification(component, operation);
+    if (operation == TOperation::opRemove) ComponentRemoved(component);
 }
 
 void TRYXCustomButton::CreateParams(TCreateParams& params) const {
@@ -68,13 +70,13 @@ void TRYXCustomButton::Dispatch(TMessage& message) {
     switch (message.Msg) {
         case CN_MEASUREITEM: MeasureItem(*FromParam<MEASUREITEMSTRUCT*>(message.LParam)); break;
         case CN_DRAWITEM: DrawItem(*FromParam<const DRAWITEMSTRUCT*>(message.LParam)); break;
-        case WM_ERASEBKGND:
-            break;  // The face covers all of the button.
+        // The face covers all of the button.
+        case WM_ERASEBKGND: break;
         // Windows would not let an owner-drawn button go down for it.
         case WM_LBUTTONDBLCLK: Perform(WM_LBUTTONDOWN, message.WParam, message.LParam); return;
         case WM_LBUTTONUP:
         case WM_CAPTURECHANGED:
-        case WM_DESTROY: repeat_.Stop(); return Inherited::Dispatch(message);
+        case WM_DESTROY: StopRepeating(); return Inherited::Dispatch(message);
         default: Inherited::Dispatch(message); return React(message.Msg);
     }
     message.Result = 1;
@@ -83,12 +85,12 @@ void TRYXCustomButton::Dispatch(TMessage& message) {
 /// What follows the inherited handling of a message.
 void TRYXCustomButton::React(UINT msg) {
     switch (msg) {
-        case WM_LBUTTONDOWN: return StartRepeating();
+        case WM_LBUTTONDOWN: return LeftButtonWentDown();
         case CM_MOUSEENTER: return PointerEntered();
         case CM_MOUSELEAVE: return PointerLeft();
         case CM_FONTCHANGED: return FontChange(&Font());
         case CM_TEXTCHANGED: return Invalidate();
-        case CM_ENABLEDCHANGED: return repeat_.Stop();
+        case CM_ENABLEDCHANGED: return StopRepeating();
         default: return;
     }
 }
@@ -154,51 +156,28 @@ void TRYXCustomButton::PointerLeft() {
     if (hideHint_) Application().HideHint();
 }
 
-void TRYXCustomButton::SetRepeatedClick(bool repeat) {
-    repeatedClick_ = repeat;
-    if (!repeat) repeat_.Stop();
-}
-
-void TRYXCustomButton::StartRepeating() {
+void TRYXCustomButton::LeftButtonWentDown() {
     // If `OnMouseDown` has taken the mouse away, no release will come.
-    const bool held = Enabled() && HandleAllocated() && GetCapture() == Handle();
-    if (repeatedClick_ && held) repeat_.Start(repeatingInterval_);
-}
-
-void TRYXCustomButton::ExecuteRepeatedClick() {
-    if (mouseOver_) DoRepeatedClick();
-}
-
-void TRYXCustomButton::DoRepeatedClick() {
-    Click();
+    if (Enabled() && HandleAllocated() && GetCapture() == Handle()) StartRepeating();
 }
 
 // The drop-down menu
 
-TPopupMenu* TRYXCustomButton::DropDownMenu() const {
-    return dropDownMenu_;
-}
-
-void TRYXCustomButton::SetDropDownMenu(TPopupMenu* menu) {
-    dropDownMenu_ = menu;
-}
-
 void TRYXCustomButton::Click() {
-    if (!dropDownMenu_ || dropped_) return Inherited::Click();
+    if (!DropDownMenu() || dropped_) return Inherited::Click();
     const TPin pin(this);
     OnClick(this);
     DropDown();
 }
 
 void TRYXCustomButton::DropDown() {
-    if (!dropDownMenu_ || dropped_ || IsDestroying()) return;
+    if (!DropDownMenu() || dropped_ || IsDestroying()) return;
     const TPin pin(this);
     if (!active_ && CanFocus()) SetFocus();
     const TScopedValue dropped(dropped_, true);
     ShowPushed(true);
     try {
-        OnDropDown(this);
-        if (dropDownMenu_) RYXDropMenu(*this, *DropDownMenu(), dropDownRight_, dropDownIndent_);
+        OpenMenu();
     } catch (...) {
         ShowPushed(false);
         throw;

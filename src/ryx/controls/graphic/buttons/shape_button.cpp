@@ -14,10 +14,6 @@ using enum TRYXShapeButtonStyle;
 
 constexpr int k3DPressShift = 2;
 
-bool LooksPressed(TRYXButtonState state) {
-    return IsOneOf(state, bsOptionSet, bsDown, bsDropDownOpen, bsDisabledDown);
-}
-
 /// The inside of the outer ring of a shape that fills `client`, at the place of its shadow.
 TOwnedRegion OutlineRegion(const TRect& client, const TRYXShapeFigure& figure) {
     const TRYXPointList outline = RYXShapeCalc(client, figure);
@@ -88,7 +84,6 @@ TRYXCustomShapeButton::TRYXCustomShapeButton(const TInit& init, TRYXShapeButtonS
     SetControlStyle({csCaptureMouse, csDoubleClicks, csOpaque, csReplicatable});
     SetAllowMouseOver(true);
     shape_.Brush().SetColor(clBtnFace);
-    SetDownOffset(shape_.Shadow().Depth());
     Watch(shape_, colors_, shapeFill_);
 }
 
@@ -104,7 +99,6 @@ void TRYXCustomShapeButton::DefineProperties(TFiler& filer) {
 
 void TRYXCustomShapeButton::GetChange(TObject*) {
     fillBitmap_.reset();
-    SetDownOffset(shape_.Shadow().Depth());
     Transparent() && mode_ == sbmShapeFill && !IsLoading() ? Repaint() : Invalidate();
 }
 
@@ -145,6 +139,10 @@ bool TRYXCustomShapeButton::VerifyTransparency(int x, int y) {
     return !region || PtInRegion(region, x + figure.ShadowOffset(), y + figure.ShadowOffset());
 }
 
+bool TRYXCustomShapeButton::LooksPressed() const {
+    return IsSunk() || State() == bsDisabledDown;
+}
+
 int TRYXCustomShapeButton::PressShift() const {
     return style_ == sbs3D ? k3DPressShift : shape_.Shadow().Depth();
 }
@@ -152,7 +150,7 @@ int TRYXCustomShapeButton::PressShift() const {
 TRect TRYXCustomShapeButton::GlyphRect() const {
     const int line = shape_.Bevel().Width();
     const int depth = shape_.Shadow().Depth();
-    const int shift = IsOneOf(State(), bsOptionSet, bsDown, bsDropDownOpen) ? PressShift() : 0;
+    const int shift = IsSunk() ? PressShift() : 0;
     return TRect(line, line, Width() - line - depth, Height() - line - depth).Moved(shift, shift);
 }
 
@@ -160,7 +158,7 @@ TBitmap TRYXCustomShapeButton::FacePicture() {
     if (!fillBitmap_) fillBitmap_ = RenderFill(shapeFill_, ClientRect().Size(), ClientRect(), Color());
     TBitmap picture = *fillBitmap_;
     // The picture stays under its moved copy, for a face that does not move as far.
-    if (LooksPressed(State())) picture.Canvas().Draw(PressShift(), PressShift(), *fillBitmap_);
+    if (LooksPressed()) picture.Canvas().Draw(PressShift(), PressShift(), *fillBitmap_);
     return picture;
 }
 
@@ -193,7 +191,7 @@ void TRYXCustomShapeButton::DrawFace(TCanvas& canvas) {
 }
 
 void TRYXCustomShapeButton::DrawShape(TCanvas& canvas, const TBrush& brush, const TBitmap* picture) {
-    const bool pressed = LooksPressed(State());
+    const bool pressed = LooksPressed();
     TRYXShapeFigure figure = RaisedFigure();
     const TRYXPointList outline = RYXShapeCalc(ClientRect(), figure);
     if (pressed) figure.Shadow = nullptr;

@@ -97,6 +97,7 @@ protected:
 private:
     void GetIMLFaceChange(TObject* sender);
     TRYXShapeFigure RaisedFigure() const;
+    bool LooksPressed() const;
     int PressShift() const;
     TRect GlyphRect() const;
     TBitmap FacePicture();

@@ -10,8 +10,7 @@ void TRYXSpecialButton::Describe(TClassBuilder<TRYXSpecialButton>& item) {
     item.Property("Enabled", &T::Enabled, &T::SetEnabled).Default(true);
     item.Property("Cursor", &T::Cursor, &T::SetCursor).Default(crArrow);
     item.Property("Layout", &T::Layout, &T::SetLayout);
-    item.Property("Index", &T::Index, &T::SetIndex);
-    item.Property("DisplayName", &T::DisplayName, &T::SetDisplayName);
+    item.Publish("Index", "DisplayName");
     item.Event("OnClick", &T::OnClick);
 }
 

@@ -80,7 +80,7 @@ void TRYXCustomSpeedButton::Paint() {
     DrawFace(face, onlyArrowIsDown ? bsMouseOver : State());
     if (HasComboPart()) DrawComboPart();
 
-    const int shift = IsOneOf(State(), bsOptionSet, bsDown, bsDropDownOpen) && !onlyArrowIsDown ? 1 : 0;
+    const int shift = IsSunk() && !onlyArrowIsDown ? 1 : 0;
     DrawGlyphAndText(Canvas(), face.Inflated(-frame, -frame).Moved(shift, shift));
 }
 

@@ -59,8 +59,10 @@ void TRYXSpinButton::MouseDown(TMouseButton button, TShiftState shift, int x, in
     if (button != TMouseButton::mbLeft || !Enabled()) return;
     tracking_ = true;
     if (state_ != sbUpper) return;
-    SetDown(PressedAt({x, y}));
+    state_ = PressedAt({x, y});
+    Invalidate();
     ClickArrow();
+    Update();
     // If a handler has taken the mouse away, no release will come.
     MouseCapture() ? StartRepeating() : Release();
 }
