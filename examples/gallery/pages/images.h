@@ -8,7 +8,7 @@
 
 namespace ryx::gallery {
 
-/// Loads the picture that is not in a list, and starts the texts in the middle of their way.
+/// Loads the picture that is not in a list, and starts the texts just before the middle of their way.
 class TImagesPage : public TPage {
     RYX_CLASS(TImagesPage, TPage)
 
@@ -19,7 +19,7 @@ private:
     void Start(TObject*) {
         Component<TRYXNImage>("Photo").SetBitmap(Picture("LANDSCAPE"));
         for (TComponent* component : Components()) {
-            if (auto* text = dynamic_cast<TRYXScrollText*>(component)) text->ExecuteEnh(text->Steps() * 12 / 25);
+            if (auto* text = dynamic_cast<TRYXScrollText*>(component)) text->ExecuteEnh(text->Steps() * 48 / 100);
         }
     }
 };

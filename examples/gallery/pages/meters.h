@@ -32,7 +32,9 @@ private:
     }
 
     void ChooseColor(TObject*, int segment, TColor& color) {
-        color = segment < 12 ? kTeal : segment < 17 ? kAmber : kRed;
+        constexpr int kFirstLoud = 12;
+        constexpr int kFirstTooLoud = 17;
+        color = segment < kFirstLoud ? kTeal : segment < kFirstTooLoud ? kAmber : kRed;
     }
 
     TRYXPoolTimer timer_{*this, {this, &TMetersPage::Advance}};

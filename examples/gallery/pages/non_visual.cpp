@@ -1,9 +1,11 @@
 #include "pages/non_visual.h"
 
 #include <ryx/controls/graphic/displays/led_label.h>
-#include <ryx/controls/graphic/images/list_image.h>
 #include <ryx/controls/graphic/sound/wave_player.h>
-#include <ryx/foundation/containers/global_container.h>
+#include <ryx/foundation/containers/bitmap_list.h>
+#include <ryx/foundation/containers/image_list.h>
+#include <ryx/foundation/containers/string_list.h>
+#include <ryx/foundation/containers/wave_list.h>
 #include <ryx/foundation/core/ini_ctrl.h>
 #include <ryx/foundation/core/ryx_application.h>
 #include <ryx/foundation/system/drives.h>
@@ -67,14 +69,10 @@ void TNonVisualPage::FillLists() {
 
     auto& sounds = Component<TRYXWaveList>("Sounds");
     for (const double pitch : {kC, kE, kG}) ComposeChime(sounds.Items(sounds.Add()).Wave(), {pitch});
-
-    TRYXBitmapList& shared = RYXContainer().BitmapList();
-    if (shared.Empty()) shared.Items(shared.Add()).SetBitmap(Picture("PATTERN"));
-    Component<TRYXLImage>("SharedImage").SetImageList(&shared);
 }
 
 void TNonVisualPage::RemoveFiles(TObject*) {
-    for (const char* extension : {".ini", ".log", ".lst"}) RemoveFile(ScratchFile(extension));
+    for (const char* extension : {".ini", ".log", ".sll"}) RemoveFile(ScratchFile(extension));
 }
 
 void TNonVisualPage::PoolTick(TObject*, TRYXTimerIdent ident, int counter) {
@@ -110,7 +108,7 @@ void TNonVisualPage::SaveAndLoadList(TObject*) {
     item.SetCompressed(true);
     item.Items().SetLines({"Mercury", "Venus", "Earth", "Mars"});
 
-    const std::string file = ScratchFile(".lst");
+    const std::string file = ScratchFile(".sll");
     texts.SaveToFile(file);
     texts.Clear();
     texts.LoadFromFile(file);
