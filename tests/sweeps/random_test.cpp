@@ -9,7 +9,7 @@
 namespace ryx::test {
 namespace {
 
-constexpr int kSteps = 1500;
+constexpr int kSteps = 500;
 
 /// Does random things to a form that holds every component. Each step is written to "random-SEED.log" before it is
 /// taken, so that the steps are there after a crash. RYX_SEED gives the first of the seeds.
@@ -112,7 +112,7 @@ int FirstSeed() {
     return seed ? StrToInt(seed) : 1;
 }
 
-INSTANTIATE_TEST_SUITE_P(Seed, Random, testing::Range(FirstSeed(), FirstSeed() + 3), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Seed, Random, testing::Range(FirstSeed(), FirstSeed() + 8), testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace ryx::test

@@ -96,6 +96,13 @@ TEST(Canvas, DrawsInMoreColoursThanThereAreHandles) {
     EXPECT_EQ(GetObjectType(handle), OBJ_PEN);
 }
 
+TEST(Canvas, ShortensTextThatAsksForBothKindsOfEllipsis) {
+    TBitmap bitmap(TSize{60, 13});
+    const std::string twoLongLines = std::string(50, 'W') + "\r\n" + std::string(50, 'W');
+    bitmap.Canvas().DrawText(twoLongLines, {0, 0, 40, 13}, DT_PATH_ELLIPSIS | DT_END_ELLIPSIS | DT_NOCLIP);
+    EXPECT_THAT(TSnapshot(bitmap).BoundsOf(clBlack).Right, testing::AllOf(testing::Gt(20), testing::Le(40)));
+}
+
 TEST(Font, KeepsAnAngleAcrossAChangeOfColourOnly) {
     TFont font;
     LOGFONTA turned = font.LogFont();

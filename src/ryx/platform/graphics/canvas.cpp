@@ -196,6 +196,8 @@ void TCanvas::TextRect(const TRect& rect, int x, int y, std::string_view text) {
 }
 
 TRect TCanvas::DrawText(std::string_view text, const TRect& rect, UINT flags) {
+    // Wine aborts when it shortens one line twice, and a path's ellipsis alone makes the text fit.
+    if (flags & DT_PATH_ELLIPSIS) flags &= ~DT_END_ELLIPSIS;
     RECT box = rect;
     DrawTextA(Prepare(kFont | kBrush), text.empty() ? "" : text.data(), Length(text), &box, flags & ~DT_MODIFYSTRING);
     if (!(flags & DT_CALCRECT)) Changed();
