@@ -8,6 +8,7 @@ void TRYXShape::Describe(TClassBuilder<TRYXShape>& shape) {
     shape.Property("Bevel", &TRYXShape::Bevel, &TRYXShape::SetBevel);
     shape.Property("Brush", &TRYXShape::Brush, &TRYXShape::SetBrush);
     shape.Property("RoundPercent", &TRYXShape::RoundPercent, &TRYXShape::SetRoundPercent)
+        .As("TRYXPercent")
         .Range(0, 100)
         .Default(kDefaultRoundPercent);
     shape.Property("Shadow", &TRYXShape::Shadow, &TRYXShape::SetShadow);
@@ -29,7 +30,7 @@ void TRYXShape::Assign(const TPersistent& source) {
     Endupdate(true);
 }
 
-void TRYXShape::SetRoundPercent(int percent) {
+void TRYXShape::SetRoundPercent(TRYXPercent percent) {
     ChangeTo(roundPercent_, std::clamp(percent, 0, 100));
 }
 

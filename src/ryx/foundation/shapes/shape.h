@@ -1,6 +1,7 @@
 #pragma once
 
 #include <ryx/foundation/shapes/simple_bevel.h>
+#include <ryx/foundation/styles/percent.h>
 #include <ryx/foundation/styles/shadow.h>
 #include <ryx/platform/graphics/brush.h>
 
@@ -10,7 +11,7 @@ namespace ryx {
 RYX_ENUM(TRYXShapeType, stEllipse, stRectangle, stRoundRect, stDirectUp, stDirectRight, stDirectDown, stDirectLeft,
          stDiamond, stComb, stOctagon, stStar);
 
-inline constexpr int kDefaultRoundPercent = 33;
+inline constexpr TRYXPercent kDefaultRoundPercent = 33;
 
 /// All the settings of a shape in one object.
 class RYX_API TRYXShape : public TRYXObject {
@@ -29,9 +30,9 @@ public:
     const TBrush& Brush() const { return brush_; }
     void SetBrush(const TBrush& brush) { brush_.Assign(brush); }
 
-    /// The size of the corners of `stRoundRect`, from 0 to 100 percent of the shorter side.
-    int RoundPercent() const { return roundPercent_; }
-    void SetRoundPercent(int percent);
+    /// The size of the corners of `stRoundRect`, in percent of the shorter side.
+    TRYXPercent RoundPercent() const { return roundPercent_; }
+    void SetRoundPercent(TRYXPercent percent);
 
     TRYXShadow& Shadow() { return shadow_; }
     const TRYXShadow& Shadow() const { return shadow_; }
@@ -48,7 +49,7 @@ private:
     TRYXSimpleBevel bevel_;
     TBrush brush_;
     TRYXShadow shadow_;
-    int roundPercent_ = kDefaultRoundPercent;
+    TRYXPercent roundPercent_ = kDefaultRoundPercent;
     TRYXShapeType shape_ = TRYXShapeType::stRectangle;
     bool square_ = false;
 };

@@ -6,7 +6,7 @@ namespace ryx {
 
 void TRYXTeeth::Describe(TClassBuilder<TRYXTeeth>& teeth) {
     using T = TRYXTeeth;
-    teeth.Property("Count", &T::Count, &T::SetCount).Range(0, kMaxCount).Default(10);
+    teeth.Property("Count", &T::Count, &T::SetCount).As("TRYXTeethCount").Range(0, kMaxCount).Default(10);
     teeth.Property("Direction", &T::Direction, &T::SetDirection).Default(TRYXDirection::tdRight);
     teeth.Property("Offset", &T::Offset, &T::SetOffset).Default(true);
     teeth.Property("SetPerCount", &T::SetPerCount, &T::SetSetPerCount).Default(true);
@@ -22,7 +22,7 @@ void TRYXTeeth::Assign(const TPersistent& source) {
     Change();
 }
 
-void TRYXTeeth::SetCount(int count) {
+void TRYXTeeth::SetCount(TRYXTeethCount count) {
     ChangeTo(row_.Count, std::clamp(count, 0, kMaxCount));
 }
 

@@ -5,6 +5,9 @@
 
 namespace ryx {
 
+/// From 0 to `TRYXTeeth::kMaxCount`.
+using TRYXTeethCount = int;
+
 /// A row of teeth in place of one edge of a rectangle.
 class RYX_API TRYXTeeth : public TRYXObject {
     RYX_CLASS(TRYXTeeth, TRYXObject)
@@ -14,9 +17,9 @@ public:
 
     void Assign(const TPersistent& source) override;
 
-    /// From 0 to `kMaxCount`. It matters only with `SetPerCount`.
-    int Count() const { return row_.Count; }
-    void SetCount(int count);
+    /// It matters only with `SetPerCount`.
+    TRYXTeethCount Count() const { return row_.Count; }
+    void SetCount(TRYXTeethCount count);
 
     /// The edge that carries the teeth, and the way they point.
     TRYXDirection Direction() const { return row_.Direction; }
@@ -38,7 +41,7 @@ public:
 
 private:
     struct TRow {
-        int Count = 10;
+        TRYXTeethCount Count = 10;
         TRYXDirection Direction = TRYXDirection::tdRight;
         bool Offset = true;
         bool SetPerCount = true;

@@ -2,6 +2,7 @@
 
 #include <ryx/foundation/controls/graphic_control.h>
 #include <ryx/foundation/styles/caption_effects.h>
+#include <ryx/foundation/styles/percent.h>
 #include <ryx/foundation/styles/small_bar.h>
 
 #include <optional>
@@ -10,9 +11,6 @@ namespace ryx {
 
 /// What a meter writes over its bar.
 RYX_ENUM(TRYXMeterTextOptions, toNoText, toCaption, toPercent);
-
-/// From 0 to 100. A setter takes a value beyond that as the nearest end.
-using TRYXPercent = int;
 
 /// The base of the progress meters: a value in a range of the user's, kept in step with a position in percent, and a
 /// caption that changes its colour where it crosses the bar. Descendants draw the bar.

@@ -23,7 +23,10 @@ void TRYXBaseShape::Describe(TClassBuilder<TRYXBaseShape>& shape) {
     shape.Property("Caption", &T::Caption, &T::SetCaption);
     shape.Property("CaptionClip", &T::CaptionClip, &T::SetCaptionClip).Default(false);
     shape.Publish("Color", "ParentColor", "ParentFont", "ParentShowHint", "PopupMenu");
-    shape.Property("RoundPercent", &T::RoundPercent, &T::SetRoundPercent).Range(0, 100).Default(kDefaultRoundPercent);
+    shape.Property("RoundPercent", &T::RoundPercent, &T::SetRoundPercent)
+        .As("TRYXPercent")
+        .Range(0, 100)
+        .Default(kDefaultRoundPercent);
     shape.Property("Shadow", &T::Shadow, &T::SetShadow);
     shape.Property("Shape", &T::Shape, &T::SetShape).Default(TRYXShapeType::stRectangle);
     shape.Publish("ShowHint");
@@ -37,7 +40,7 @@ TRYXBaseShape::TRYXBaseShape(const TInit& init, TRYXShapeControlMode mode) : TRY
     Watch(bevel_, brush_, caption_, shadow_, shapeFill_, teeth_);
 }
 
-void TRYXBaseShape::SetRoundPercent(int percent) {
+void TRYXBaseShape::SetRoundPercent(TRYXPercent percent) {
     ChangeTo(roundPercent_, std::clamp(percent, 0, 100));
 }
 

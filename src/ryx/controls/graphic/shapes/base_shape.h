@@ -30,9 +30,9 @@ public:
     bool Square() const { return square_; }
     void SetSquare(bool square) { ChangeTo(square_, square); }
 
-    /// The size of the corners of `stRoundRect`, from 0 to 100 percent of the shorter side.
-    int RoundPercent() const { return roundPercent_; }
-    void SetRoundPercent(int percent);
+    /// The size of the corners of `stRoundRect`, in percent of the shorter side.
+    TRYXPercent RoundPercent() const { return roundPercent_; }
+    void SetRoundPercent(TRYXPercent percent);
 
     /// They take the place of `Shape` in the two teeth modes.
     TRYXTeeth& Teeth() { return teeth_; }
@@ -118,7 +118,7 @@ private:
     std::optional<TRYXPointList> outline_;
     std::optional<TBitmap> fillBitmap_;
     TColor brushBackColor_ = clBtnFace;
-    int roundPercent_ = kDefaultRoundPercent;
+    TRYXPercent roundPercent_ = kDefaultRoundPercent;
     TRYXShapeControlMode mode_;
     TRYXShapeType shape_ = TRYXShapeType::stRectangle;
     bool captionClip_ = false;
