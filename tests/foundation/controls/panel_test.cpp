@@ -40,6 +40,12 @@ TEST_F(SimplePanelTest, TakesWindowsOwnBorderInThatMode) {
     EXPECT_EQ(Panel.ClientWidth(), 50);
 }
 
+TEST_F(SimplePanelTest, PassesCtl3DOnToItsChildren) {
+    auto& child = Add<TRYXSimplePanel>(Panel, {});
+    Panel.SetCtl3D(false);
+    EXPECT_FALSE(child.Ctl3D());
+}
+
 TEST_F(SimplePanelTest, AFlatOneShowsItsBorderOnlyUnderThePointerOrWithTheFocus) {
     const std::pair<TRYXBevelMode, const char*> cases[] = {
         {TRYXBevelMode::bmCustom, "WWW W.. W.."},

@@ -45,7 +45,7 @@ TPoint TRYXCustomPanel::BackMapPoint(TPoint point) {
 
 bool TRYXCustomPanel::BackDrawArea(TCanvas& canvas, const TRect& rect, TPoint point) {
     const TBitmap* bitmap = IsLoading() ? nullptr : BackBitmap();
-    if (!bitmap) return false;
+    if (!bitmap || bitmap->Empty()) return false;
     canvas.CopyRect(rect, bitmap->Canvas(), TRect(BackMapPoint(point - BoundsRect().TopLeft()), rect.Size()));
     return true;
 }
