@@ -182,6 +182,14 @@ TEST_F(FormShape, TransparentChildrenShowWhatIsBehindThem) {
     EXPECT_EQ(OnScreen(Form(), middle).Count(clSilver), middle.Width() * middle.Height());
 }
 
+TEST_F(FormShape, ATransparentPanelTakesItsColourWhileTheMaskHasNoBitmap) {
+    auto& panel = Add<TRYXSimplePanel>(Bounds(100, 80, 20, 10));
+    MakeInvisible(panel);
+    panel.SetColor(clRed);
+    Shape.Region().SetShape(rsBitmap);
+    EXPECT_EQ(OnScreen(Form(), panel.BoundsRect()).Count(clRed), 20 * 10);
+}
+
 TEST_F(FormShape, TakesItsFillFromAListForAsLongAsThatLives) {
     auto& list = Add<TRYXBitmapList>();
     for (const char* picture : {"R", "B"}) list.Items(list.Add()).SetBitmap(BitmapOf(picture));
@@ -194,6 +202,10 @@ TEST_F(FormShape, TakesItsFillFromAListForAsLongAsThatLives) {
     EXPECT_EQ(Log.Take(), "");
     Form().Invalidate();
     EXPECT_TRUE(LooksLike(OnScreen(Form(), {50, 50, 52, 51}), "BB"));
+
+    Shape.SetListIndex(-1);
+    Form().Repaint();
+    EXPECT_EQ(Shape.ListIndex(), -1);
 
     list.Free();
     EXPECT_EQ(Shape.ImageList(), nullptr);

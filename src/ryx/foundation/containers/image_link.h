@@ -27,6 +27,8 @@ public:
 
     /// Sets `ImageIndex` unchecked and without firing, as an animation does.
     void StepTo(int index) { imageIndex_ = index; }
+    /// The same for `ListIndex`.
+    void StepToItem(int index) { listIndex_ = index; }
 
     /// Whether there is no image at the address.
     bool Empty() const { return !List() || !List()->IsValidItem(listIndex_, imageIndex_); }

@@ -33,16 +33,12 @@ void TRYXFormShape::Describe(TClassBuilder<TRYXFormShape>& shape) {
     shape.Property("FormDragable", &T::FormDragable, &T::SetFormDragable).Default(true);
     shape.Property("ShowFormCaption", &T::ShowFormCaption, &T::SetShowFormCaption).Default(true);
     shape.Property("FillObject", &T::FillObject, &T::SetFillObject);
-    shape.Property("ListIndex", &T::ListIndex, &T::SetListIndex).Default(0);
-    shape.Property("ImageIndex", &T::ImageIndex, &T::SetImageIndex).Default(0);
-    shape.Property("ImageList", &T::ImageList, &T::SetImageList).Stored([](T& self) {
-        return self.images_.IsStored();
-    });
-    shape.Publish("About", "Enabled");
+    DeclareImage(shape);
+    shape.Publish("ListIndex", "ImageIndex", "ImageList", "About", "Enabled");
 }
 
 TRYXFormShape::TRYXFormShape(const TInit& init)
-    : TRYXWndProcComponent(init), images_(*this, {this, &TRYXFormShape::GetChange}) {
+    : TRYXWndProcComponent(init), TRYXImageUser(static_cast<TComponent&>(*this)) {
     region_.SetControl(GetOwnerForm());
     Watch(region_, fill_);
 }
@@ -59,7 +55,7 @@ void TRYXFormShape::Loaded() {
 
 void TRYXFormShape::DefineProperties(TFiler& filer) {
     Inherited::DefineProperties(filer);
-    images_.DefineProperties(filer);
+    ImageLink().DefineProperties(filer);
 }
 
 void TRYXFormShape::SetUseRgnBitmap(bool use) {
@@ -144,10 +140,7 @@ const TBitmap& TRYXFormShape::RenderedFill() {
     const TForm* form = LiveForm();
     if (!form || form->ClientRect().Empty() || background_.Size() == form->ClientRect().Size()) return background_;
 
-    const TRYXCustomImageList* list = ImageList();
-    if (fill_.Style() == TRYXFillStyle::sfBitmapList && list && list->IsValidItem(listIndex_, imageIndex_)) {
-        fill_.SetListBitmap(list->GetBitmapItem(listIndex_, imageIndex_));
-    }
+    if (HasListFill() && ListIndex() >= 0 && !IMLEmpty()) fill_.SetListBitmap(ImageLink().Bitmap());
     background_ = TBitmap(form->ClientRect().Size());
     fill_.FillCanvas(background_.Canvas(), form->ClientRect(), clWhite);
     return background_;
@@ -164,7 +157,7 @@ void TRYXFormShape::PaintBorder(HDC dc) {
     TForm* form = LiveForm();
     if (!form) return;
     // Neither a new index nor a change within one of the list's items is announced.
-    if (fill_.Style() == TRYXFillStyle::sfBitmapList) background_ = TBitmap();
+    if (HasListFill()) background_ = TBitmap();
 
     HDC target = dc ? dc : form->Canvas().Handle();
     const TSavedDC saved(target);

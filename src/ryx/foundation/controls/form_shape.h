@@ -1,7 +1,7 @@
 #pragma once
 
-#include <ryx/foundation/containers/image_link.h>
 #include <ryx/foundation/controls/background_source.h>
+#include <ryx/foundation/controls/image_user.h>
 #include <ryx/foundation/core/wnd_proc_component.h>
 #include <ryx/foundation/shapes/region.h>
 #include <ryx/foundation/styles/fill_object.h>
@@ -10,7 +10,7 @@ namespace ryx {
 
 /// Gives its form the outline of a region and paints the form's background, which it also hands to the transparent
 /// controls on the form. A form has at most one.
-class RYX_API TRYXFormShape : public TRYXWndProcComponent, public TRYXBackgroundSource {
+class RYX_API TRYXFormShape : public TRYXWndProcComponent, public TRYXImageUser, public TRYXBackgroundSource {
     RYX_CLASS(TRYXFormShape, TRYXWndProcComponent)
 
 public:
@@ -38,13 +38,10 @@ public:
     const TRYXFillObject& FillObject() const { return fill_; }
     void SetFillObject(const TRYXFillObject& fill) { fill_.Assign(fill); }
 
-    /// The picture of a fill in the style `sfBitmapList`. A new index shows when the form is next painted.
-    int ListIndex() const { return listIndex_; }
-    void SetListIndex(int index) { listIndex_ = index; }
-    int ImageIndex() const { return imageIndex_; }
-    void SetImageIndex(int index) { imageIndex_ = index; }
-    TRYXCustomImageList* ImageList() const { return images_.List(); }
-    void SetImageList(TRYXCustomImageList* list) { images_.SetList(list); }
+    /// The image is the picture of a fill in the style `sfBitmapList`. Unlike a control's, these setters take any
+    /// index and announce nothing: it shows when the form is next painted.
+    void SetListIndex(int index) { ImageLink().StepToItem(index); }
+    void SetImageIndex(int index) { ImageLink().StepTo(index); }
 
     /// These give the outline for `rsUserRegion`, in client coordinates. `region` stays the caller's.
     void SetPolygonShape(std::span<const TPoint> points);
@@ -64,6 +61,7 @@ public:
     bool BackDrawArea(TCanvas& canvas, const TRect& rect, TPoint point) override;
 
 protected:
+    void GetIMLChange(TObject* sender) override { GetChange(sender); }
     void AfterConstruction() override;
     void Loaded() override;
     void DefineProperties(TFiler& filer) override;
@@ -76,6 +74,7 @@ private:
     bool HasBitmapShape() const { return region_.Shape() == TRYXRegionShape::rsBitmap; }
     bool ShowsRegionBitmap() const { return useRgnBitmap_ && HasBitmapShape(); }
     bool HasFill() const { return fill_.Style() != TRYXFillStyle::sfNone; }
+    bool HasListFill() const { return fill_.Style() == TRYXFillStyle::sfBitmapList; }
 
     void BuildWindowRegion(const TForm& form);
     void ApplyWindowRegion(TForm& form);
@@ -91,10 +90,7 @@ private:
 
     TRYXBorderRegion region_;
     TRYXFillObject fill_;
-    TRYXImageLink images_;
     TBitmap background_;  ///< The fill at the size of the client area; empty while it is out of date.
-    int listIndex_ = 0;
-    int imageIndex_ = 0;
     bool useRgnBitmap_ = true;
     bool formDragable_ = true;
     bool showFormCaption_ = true;
