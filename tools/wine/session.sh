@@ -1,13 +1,13 @@
 # shellcheck shell=bash
-# A private Wine prefix and a private display for ./dev, which sources this file from the root of the checkout.
+# Private Wine prefixes and private displays for ./dev, which sources this file from the root of the checkout.
 
-export WINEPREFIX=$PWD/build/wine/prefix
 export WINEDEBUG=${RYX_WINEDEBUG:--all}
 export WINEDLLOVERRIDES='mscoree,mshtml=;winedbg.exe,winemenubuilder.exe=d'
 export FONTCONFIG_FILE=$PWD/tools/wine/fonts.conf
 
-# Processes that end with the script.
+# The processes, and the prefixes whose processes, end with the script.
 children=()
+prefixes=()
 
 # Waits until no other run in this checkout uses the thing named, and keeps it for this one.
 reserve() {
@@ -19,22 +19,28 @@ reserve() {
     } 9>"build/$1.lock"
 }
 
+# Names the seat that the functions below work on: a folder for one prefix, one display and their logs.
+take_seat() {
+    reserve "wine-$1"
+    seat=$PWD/build/wine/$1
+    mkdir -p "$seat"
+    export WINEPREFIX=$seat/prefix
+}
+
 # Starts a display that nobody sees.
 start_display() {
-    mkdir -p build/wine
-    rm -f build/wine/display
-    mkfifo build/wine/display
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -dpi 96 -nolisten tcp -noreset 3>build/wine/display &>build/wine/xvfb.log &
+    [[ -p $seat/display ]] || mkfifo "$seat/display"
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -dpi 96 -nolisten tcp -noreset 3>"$seat/display" &>"$seat/xvfb.log" &
     children+=($!)
-    read -r DISPLAY <build/wine/display || fail "Xvfb did not start: see build/wine/xvfb.log"
+    read -r DISPLAY <"$seat/display" || fail "Xvfb did not start: see $seat/xvfb.log"
     export DISPLAY=:$DISPLAY
     unset WAYLAND_DISPLAY
 }
 
 # Gives Wine a wave device that writes what is played to a file.
 record_sound() {
-    local played=$PWD/build/wine/played.raw
-    export ALSA_CONFIG_PATH=$PWD/build/wine/alsa.conf RYX_PLAYED_SOUND=Z:$played
+    local played=$seat/played.raw
+    export ALSA_CONFIG_PATH=$seat/alsa.conf RYX_PLAYED_SOUND=Z:$played
     echo "pcm.!default { type file; slave.pcm { type null }; file \"$played\"; format raw }" >"$ALSA_CONFIG_PATH"
 }
 
@@ -50,14 +56,14 @@ make_template() {
     mv "$WINEPREFIX" "$1"
 }
 
-# A prefix takes a quarter of a minute and 700 MB, so it is made once, and each checkout links to its programs.
+# A prefix takes a quarter of a minute and 700 MB, so it is made once, and each seat links to its programs.
 prepare_prefix() {
     local version template
     version=$({ wine --version; cat tools/wine/settings.reg; } | cksum | cut -d' ' -f1)
     [[ -e $WINEPREFIX/version-$version ]] && return
 
     template=${XDG_CACHE_HOME:-$HOME/.cache}/ryx-kit/wine-$version
-    mkdir -p "${template%/*}" build/wine
+    mkdir -p "${template%/*}"
     { flock 8; [[ -d $template ]] || make_template "$template" 8>&-; } 8>"$template.lock"
 
     rm -rf "$WINEPREFIX"
@@ -71,17 +77,36 @@ prepare_prefix() {
 start_wine() {
     export LC_ALL=C.UTF-8
     prepare_prefix
-    wine_started=1
+    prefixes+=("$WINEPREFIX")
     wineserver --kill 2>/dev/null || true
-    wineserver --persistent &>build/wine/wine.log
+    wineserver --persistent &>"$seat/wine.log"
 
     # A shell that waits for ever keeps Wine's desktop open between one program and the next.
-    [[ -p build/wine/silence ]] || mkfifo build/wine/silence
-    wine cmd &>>build/wine/wine.log <>build/wine/silence &
+    [[ -p $seat/silence ]] || mkfifo "$seat/silence"
+    wine cmd &>>"$seat/wine.log" <>"$seat/silence" &
+}
+
+# start_private_session SEAT
+start_private_session() {
+    take_seat "$1"
+    start_display
+    record_sound
+    start_wine
+}
+
+# Pointer, focus and clipboard belong to a display, so test programs that run side by side need a seat each.
+# tools/run-test picks a free one of those that RYX_SEATS counts.
+start_test_sessions() {
+    local number
+    for number in $(seq "$1"); do
+        start_private_session "test-$number"
+        declare -p DISPLAY WINEPREFIX ALSA_CONFIG_PATH RYX_PLAYED_SOUND >"$seat/environment"
+    done
+    export RYX_SEATS=$1
 }
 
 stop_session() {
-    [[ -z ${wine_started-} ]] || wineserver --kill 2>/dev/null || true
+    for WINEPREFIX in "${prefixes[@]}"; do wineserver --kill 2>/dev/null || true; done
     kill "${children[@]}" 2>/dev/null || true
     wait
 }
