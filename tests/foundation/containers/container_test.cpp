@@ -79,6 +79,20 @@ TEST_F(Container, AHandlerMayFreeTheContainer) {
     EXPECT_EQ(later.Sender(), nullptr);
 }
 
+TEST_F(Container, AHandlerMayFreeTheContainerWhileItIsFilled) {
+    const auto model = std::move(List);
+    TMemoryStream stream;
+    model->SaveToStream(stream);
+    stream.SetPosition(0);
+    Link.OnChange = [&] { List.reset(); };
+    for (const bool loading : {false, true}) {
+        List = Create<TRYXImageList>();
+        List->RegisterChanges(Link);
+        loading ? List->LoadFromStream(stream) : List->Assign(*model);
+        EXPECT_EQ(List, nullptr);
+    }
+}
+
 TEST_F(Container, AnItemThatIsFreedLeavesTheList) {
     auto stranger = Create<TComponent>();
     List->Add(stranger->Add<TRYXImageListItem>());

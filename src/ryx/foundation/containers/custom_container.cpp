@@ -48,6 +48,7 @@ void TRYXCustomContainer::Assign(const TPersistent& source) {
     if (&source == this) return;
     const auto* other = dynamic_cast<const TRYXCustomContainer*>(&source);
     if (!other || !other->InheritsFrom(ClassType())) return Inherited::Assign(source);
+    const TPin pin(this);
     AsOneChange(*this, [this, other] {
         Clear();
         AssignSettings(*other);
@@ -160,6 +161,7 @@ void TRYXCustomContainer::ReadData(TStream& stream, bool withOffsets) {
     if (count < 0 || tableSize + count * kSmallestItemSize > stream.Remaining()) throw EReadError(SReadError);
     stream.SetPosition(stream.Position() + tableSize);
 
+    const TPin pin(this);
     AsOneChange(*this, [this, &stream, count] {
         Clear();
         for (int i = 0; i < count; ++i) Items(Add()).LoadFromStream(stream);
