@@ -7,6 +7,7 @@
 #include <cstring>
 #include <mutex>
 #include <new>
+#include <optional>
 
 namespace ryx::test {
 namespace {
@@ -71,6 +72,7 @@ constinit TBlockList live;
 constinit TBlockList heldBack;
 constinit std::uint64_t nextSerial = 0;
 constinit bool recordStacks = false;
+constinit std::optional<std::size_t> limit;
 
 const char* GuardDamage(TBlock* block) {
     if (!IsFilled(block->Bytes() - kGuardSize, kGuardSize, kGuardByte)) return "write before the start of a block";
@@ -86,6 +88,7 @@ void ReleaseOldest() {
 }
 
 void* Allocate(std::size_t size, TState kind) {
+    if (limit && (size > *limit || live.Footprint > *limit - size)) Die("too much memory", TStackTrace::Here());
     void* memory = size <= kLargestBlock ? std::malloc(sizeof(TBlock) + size + 2 * kGuardSize) : nullptr;
     if (!memory) throw std::bad_alloc();
 
@@ -153,6 +156,10 @@ void VerifyHeap() {
         if (const char* damage = GuardDamage(block)) Die(damage, block->Origin);
     }
     while (heldBack.Oldest) ReleaseOldest();
+}
+
+void LimitHeap(std::size_t bytes) {
+    limit = bytes;
 }
 
 void RecordAllocationStacks(bool record) {

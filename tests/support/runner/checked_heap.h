@@ -24,6 +24,9 @@ std::string DescribeLiveBlocks(THeapMark mark);
 /// Checks the guards of all live blocks, and checks and releases the freed ones that are held back.
 void VerifyHeap();
 
+/// From now on, an allocation that takes the live blocks beyond that many bytes ends the program.
+void LimitHeap(std::size_t bytes);
+
 /// Makes each block remember the calls that allocated it, which takes time.
 void RecordAllocationStacks(bool record);
 

@@ -13,6 +13,7 @@ constexpr DWORD kDefaultTimeoutSeconds = 30;
 constexpr ULONG kStackForReport = 64 * 1024;
 
 HANDLE progress = nullptr;
+void (*lastAction)() = nullptr;
 
 const char* DescribeFault(DWORD code) {
     switch (code) {
@@ -74,6 +75,10 @@ void RestartWatchdog() {
     SetEvent(progress);
 }
 
+void BeforeDying(void (*action)()) {
+    lastAction = action;
+}
+
 void Die(const char* what, const TStackTrace& where) {
     const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
     std::array<char, 1024> report{};
@@ -84,6 +89,7 @@ void Die(const char* what, const TStackTrace& where) {
     // Past the C library's streams: a suspended thread may hold their lock.
     DWORD written = 0;
     WriteFile(GetStdHandle(STD_ERROR_HANDLE), report.data(), length, &written, nullptr);
+    if (lastAction) lastAction();
     TerminateProcess(GetCurrentProcess(), EXIT_FAILURE);
     __builtin_unreachable();
 }

@@ -11,6 +11,9 @@ void ReportCrashesAndHangs();
 /// Starts the time that the next test may take.
 void RestartWatchdog();
 
+/// Makes `Die` call `action`, or nothing for null. It may run on any thread, and must not allocate.
+void BeforeDying(void (*action)());
+
 /// Prints what happened in which test, and where, and ends the program.
 [[noreturn]] void Die(const char* what, const TStackTrace& where);
 
