@@ -263,8 +263,9 @@ TEST_F(Clock, FreedByItsAlarmItLeavesNoTimer) {
     EXPECT_EQ(RunningTimerCount(), timers - 1);
 }
 
-TEST_F(Clock, AFormFileKeepsPositionHandsAndFormat) {
+TEST_F(Clock, AFormFileKeepsColourPositionHandsAndFormat) {
     Subject.SetName("Kitchen");
+    Subject.SetColor(clWindow);
     Subject.SetOptions({coShowDigital});
     Subject.SetDigitalPosX(TRYXClock::kAutomaticPos);
     Subject.SetDigitalPosY(7);
@@ -273,6 +274,7 @@ TEST_F(Clock, AFormFileKeepsPositionHandsAndFormat) {
 
     const auto form = RoundTrip(Form());
     const auto& copy = dynamic_cast<TRYXClock&>(*form->FindComponent("Kitchen"));
+    EXPECT_EQ(copy.Color(), clWindow);
     EXPECT_EQ(TPoint(copy.DigitalPosX(), copy.DigitalPosY()), TPoint(-1, 7));
     EXPECT_EQ(copy.HourHand().Color(), clBlack);
     EXPECT_EQ(copy.HourHand().Thickness(), 2);

@@ -45,7 +45,7 @@ TEST_F(TechnicalLine, TheShadowRepeatsLineAndFillInsideTheSameArea) {
 }
 
 TEST_F(TechnicalLine, EachRouteJoinsItsTwoSigns) {
-    // The corners of the signs in an area of 100 by 80, and a point that the route passes.
+    // The corners of the signs in an area of 100 by 80, and a point that the route passes within half a sign.
     struct TCase {
         TRYXTechnicalLineTypes Type;
         TPoint Start, End, Via;
@@ -81,15 +81,39 @@ TEST_F(TechnicalLine, EachRouteJoinsItsTwoSigns) {
         Line.SetSignPlaces(spEnd);
         EXPECT_EQ(inside().BoundsOf(clRed), TRect(end, {10, 10}).Inflated(-1, -1));
 
-        // An arc may stop a few pixels short where it runs level.
+        // A route ends on the pixel next to its sign, and GDI leaves that one out. Wine's `Arc` leaves out one more
+        // where it ends at the top or on the left of its ellipse.
+        const int startReach = IsOneOf(type, lsTopLeftCurve, lsTopRightCurve) ? 3 : 2;
         Line.SetLineStartSign(leNothing);
         Line.SetLineEndingsign(leNothing);
         for (const auto places : EnumValues<TRYXSignPlaces>()) {
             Line.SetSignPlaces(places);
-            EXPECT_GT(inkIn(TRect(start, {10, 10}).Inflated(6, 6)), 0) << EnumName(places);
-            EXPECT_GT(inkIn(TRect(end, {10, 10}).Inflated(6, 6)), 0) << EnumName(places);
+            EXPECT_GT(inkIn(TRect(start, {10, 10}).Inflated(startReach, startReach)), 0) << EnumName(places);
+            EXPECT_GT(inkIn(TRect(end, {10, 10}).Inflated(2, 2)), 0) << EnumName(places);
             EXPECT_GT(inkIn(TRect(via, TSize{}).Inflated(6, 6)), 0) << EnumName(places);
         }
+    }
+}
+
+TEST_F(TechnicalLine, ACurveIsTheQuarterEllipseFromSignToSign) {
+    // In an area of 100 by 80, each end is the middle of the inner side of a sign of 10 by 10.
+    const std::pair<TRYXTechnicalLineTypes, TRYXRouteArc> cases[] = {
+        {lsTopLeftCurve, {{5, 5, 175, 135}, {90, 5}, {5, 70}}},
+        {lsBottomLeftCurve, {{5, -55, 175, 75}, {5, 10}, {90, 75}}},
+        {lsTopRightCurve, {{-75, 5, 95, 135}, {95, 70}, {10, 5}}},
+        {lsBottomRightCurve, {{-75, -55, 95, 75}, {10, 75}, {95, 10}}},
+    };
+    Line.SetSize(102, 82);
+    Line.SetSignSize(10);
+    Line.SetSignPlaces(spBoth);
+    Line.SetLineEndingsign(leNothing);
+    for (const auto& [type, arc] : cases) {
+        TBitmap wanted(TSize{100, 80});
+        wanted.Canvas().Brush().Set(clSilver);
+        wanted.Canvas().FillRect(wanted.Rect());
+        wanted.Canvas().Arc(arc.Bounds, arc.From, arc.To);
+        Line.SetLineType(type);
+        EXPECT_TRUE(TSnapshot(Line).Part({1, 1, 101, 81}) == TSnapshot(wanted)) << EnumName(type);
     }
 }
 

@@ -34,6 +34,7 @@ void TRYXClock::Describe(TClassBuilder<TRYXClock>& clock) {
     using T = TRYXClock;
     const TRYXClockScale scale;
     clock.Publish("About", "Bevel");
+    // `ParentColor` is not published, so a colour that a form file left out would come back as the parent's.
     clock.Publish("Color").NoDefault();
     clock.Property("ColorSmallTick", &T::ColorSmallTick, &T::SetColorSmallTick).Default(scale.SmallTick);
     clock.Property("ColorSmallTickShade", &T::ColorSmallTickShade, &T::SetColorSmallTickShade)
@@ -90,7 +91,7 @@ void TRYXClock::SetOptions(TRYXClockOptions options) {
     if (!options.ContainsAny({coShowDigital, coShowAnalog})) throw Exception(IDS_MUSTSHOWONE);
     // A form file has given the position already.
     if ((options_ - options).Contains(coShowAnalog) && !IsLoading()) digitalPos_ = {};
-    ChangeLook(options_, options);
+    ChangeTo(options_, options);
 }
 
 void TRYXClock::SetMode(TRYXClockMode mode) {

@@ -39,17 +39,17 @@ public:
     void SetMode(TRYXClockMode mode);
 
     TRYXClockStyle Style() const { return scale_.Style; }
-    void SetStyle(TRYXClockStyle style) { ChangeLook(scale_.Style, style); }
+    void SetStyle(TRYXClockStyle style) { ChangeTo(scale_.Style, style); }
 
     /// The marks of `csWin95`: small ones for the minutes, big ones for the hours.
     TColor ColorSmallTick() const { return scale_.SmallTick; }
-    void SetColorSmallTick(TColor color) { ChangeLook(scale_.SmallTick, color); }
+    void SetColorSmallTick(TColor color) { ChangeTo(scale_.SmallTick, color); }
     TColor ColorSmallTickShade() const { return scale_.SmallTickShade; }
-    void SetColorSmallTickShade(TColor color) { ChangeLook(scale_.SmallTickShade, color); }
+    void SetColorSmallTickShade(TColor color) { ChangeTo(scale_.SmallTickShade, color); }
     TColor ColorBigTick() const { return scale_.BigTick; }
-    void SetColorBigTick(TColor color) { ChangeLook(scale_.BigTick, color); }
+    void SetColorBigTick(TColor color) { ChangeTo(scale_.BigTick, color); }
     TColor ColorBigTickShade() const { return scale_.BigTickShade; }
-    void SetColorBigTickShade(TColor color) { ChangeLook(scale_.BigTickShade, color); }
+    void SetColorBigTickShade(TColor color) { ChangeTo(scale_.BigTickShade, color); }
 
     TRYXClockHand& HourHand() { return hourHand_; }
     const TRYXClockHand& HourHand() const { return hourHand_; }
@@ -66,26 +66,26 @@ public:
     const TRYXLED& Digital() const { return digital_; }
     void SetDigital(const TRYXLED& digital) { digital_.Assign(digital); }
     TColor DigitalColor() const { return digitalColor_; }
-    void SetDigitalColor(TColor color) { ChangeLook(digitalColor_, color); }
+    void SetDigitalColor(TColor color) { ChangeTo(digitalColor_, color); }
 
     /// Whether the clock is nothing but its digits, and takes their size, whatever the `Options`.
     bool DigitalOnly() const { return digitalOnly_; }
-    void SetDigitalOnly(bool digitalOnly) { ChangeLook(digitalOnly_, digitalOnly); }
+    void SetDigitalOnly(bool digitalOnly) { ChangeTo(digitalOnly_, digitalOnly); }
 
     /// The top left corner of the digits inside the bevel, or `kAutomaticPos`.
     int DigitalPosX() const { return digitalPos_.X; }
-    void SetDigitalPosX(int x) { ChangeLook(digitalPos_.X, x); }
+    void SetDigitalPosX(int x) { ChangeTo(digitalPos_.X, x); }
     int DigitalPosY() const { return digitalPos_.Y; }
-    void SetDigitalPosY(int y) { ChangeLook(digitalPos_.Y, y); }
+    void SetDigitalPosY(int y) { ChangeTo(digitalPos_.Y, y); }
 
     bool DigitalShowSecs() const { return digitalShowSecs_; }
-    void SetDigitalShowSecs(bool show) { ChangeLook(digitalShowSecs_, show); }
+    void SetDigitalShowSecs(bool show) { ChangeTo(digitalShowSecs_, show); }
 
     /// A pattern for `FormatDateTime`, for the time of day and the alarm time while `UseCustomDateTime` is set.
     const std::string& CustomDateTimeFormat() const { return customFormat_; }
     void SetCustomDateTimeFormat(const std::string& format);
     bool UseCustomDateTime() const { return useCustomFormat_; }
-    void SetUseCustomDateTime(bool use) { ChangeLook(useCustomFormat_, use); }
+    void SetUseCustomDateTime(bool use) { ChangeTo(useCustomFormat_, use); }
 
     std::string GetDigitalText() const;
 
@@ -132,11 +132,6 @@ protected:
     void Dispatch(TMessage& message) override;
 
 private:
-    template <class T>
-    void ChangeLook(T& field, T value) {
-        if (Store(field, value)) GetChange(nullptr);
-    }
-
     void Tick(TObject* sender);
     void ContinueAlarm();
     void StopStopwatch();

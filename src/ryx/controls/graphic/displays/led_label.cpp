@@ -34,15 +34,15 @@ TRYXLEDCustomLabel::TRYXLEDCustomLabel(const TInit& init) : TRYXGraphicControl(i
 }
 
 void TRYXLEDCustomLabel::SetAutosize(bool autosize) {
-    if (Store(autosize_, autosize)) GetChange(nullptr);
+    ChangeTo(autosize_, autosize);
 }
 
 void TRYXLEDCustomLabel::SetDigits(int digits) {
-    if (digits > 0 && Store(digits_, std::min(digits, kMaxDigits))) GetChange(nullptr);
+    if (digits > 0) ChangeTo(digits_, std::min(digits, kMaxDigits));
 }
 
 void TRYXLEDCustomLabel::SetStyle(TRYXLEDStyle style) {
-    if (Store(style_, style)) GetChange(nullptr);
+    ChangeTo(style_, style);
 }
 
 void TRYXLEDCustomLabel::SetValue(int value) {

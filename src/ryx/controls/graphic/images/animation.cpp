@@ -96,7 +96,7 @@ void TRYXAniCtrl::SetTimerMode(TRYXTimerMode mode) {
 }
 
 void TRYXAniCtrl::SetUseBitmap(bool useBitmap) {
-    if (Store(useBitmap_, useBitmap)) GetChange(nullptr);
+    ChangeTo(useBitmap_, useBitmap);
 }
 
 void TRYXAniCtrl::SetStartFrame(int frame) {
