@@ -88,7 +88,8 @@ void TCanvas::RealizeBrush() const {
 
 void TCanvas::RealizeFont() const {
     const auto& handle = font_.SharedHandle();
-    Select(selectedFont_, handle->Get(), handle);
+    // Selecting a font is dear, even the one that is there.
+    if (GetCurrentObject(dc_, OBJ_FONT) != handle->Get()) Select(selectedFont_, handle->Get(), handle);
     SetTextColor(dc_, ColorToRGB(font_.Color()));
     selectedFont_.Revision = font_.Revision();
 }

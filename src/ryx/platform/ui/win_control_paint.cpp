@@ -2,6 +2,7 @@
 
 #include <ryx/platform/ui/win_control.h>
 
+#include <ryx/platform/graphics/dc_checkpoint.h>
 #include <ryx/platform/runtime/scope.h>
 #include <ryx/platform/ui/buffered_paint.h>
 
@@ -51,12 +52,18 @@ void TWinControl::PaintControls(HDC dc) {
         if (!control->IsShown() || !control->bounds_.Intersects(box)) continue;
         if (!complex || RectVisible(dc, &bounds)) due.push_back(control);
     }
+    if (due.empty()) return;
+
+    // Most children have their parent's font, and so need not select one.
+    const TSharedHandle<HFONT> font = Font().SharedHandle();
+    const TSelectedObject selected(dc, *font);
+    TDCCheckpoint checkpoint(dc);
     for (TControl* control : TPinnedList(std::move(due))) {
         if (control->parent_ != this) continue;
-        const TSavedDC saved(dc);
         OffsetViewportOrgEx(dc, control->Left(), control->Top(), nullptr);
         IntersectClipRect(dc, 0, 0, control->Width(), control->Height());
         control->Perform(WM_PAINT, ToParam(dc));
+        checkpoint.Return();
     }
 }
 
