@@ -226,6 +226,8 @@ void TWinControl::AlignControl(TControl* control) {
     if (aligning_ || IsLoading() || IsDestroying()) return;
     alignPending_ = alignLocks_ > 0;
     if (alignPending_) return;
+    // Without a window `ClientRect` is slow, and a form that is being filled would ask for it twice for each child.
+    if (!handle_ && std::ranges::all_of(controls_, [](auto* child) { return child->align_ == alNone; })) return;
     const TPin pin(this);
     const TScopedValue aligning(aligning_, true);
     for (int pass = 0; pass < kMaxLayoutPasses; ++pass) {
