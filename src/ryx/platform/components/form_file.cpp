@@ -13,14 +13,14 @@ namespace {
 /// A binary form file ends by itself, so other data may follow it in the stream.
 void PutBackUnread(TStream& stream, const TFormSource& source, const TValueReader& reader) {
     if (!source.Lines.empty()) return;
-    stream.SetPosition(stream.Position() - static_cast<std::int64_t>(source.Bytes.size() - reader.Position()));
+    stream.SetPosition(stream.Position() - static_cast<std::int64_t>(source.View().size() - reader.Position()));
 }
 
 const TClass& PeekRootClass(TStream& stream) {
     const std::int64_t start = stream.Position();
     const TFormSource source = ReadFormSource(stream);
     stream.SetPosition(start);
-    TValueReader reader(source.Bytes);
+    TValueReader reader(source.View());
     reader.ReadSignature();
     return GetClass(reader.ReadName());
 }
@@ -37,7 +37,7 @@ void WriteComponent(TStream& stream, TComponent& root, TFormFormat format) {
 
 void ReadComponent(TStream& stream, TComponent& root) {
     const TFormSource source = ReadFormSource(stream);
-    TReader reader(source.Bytes, source.Lines);
+    TReader reader(source.View(), source.Lines);
     reader.ReadRoot(root);
     PutBackUnread(stream, source, reader);
     reader.Finish();
@@ -52,10 +52,10 @@ std::unique_ptr<TComponent> ReadComponent(TStream& stream) {
 
 void ConvertFormFile(TStream& input, TStream& output, TFormFormat format) {
     const TFormSource source = ReadFormSource(input);
-    TValueReader binary(source.Bytes);
+    TValueReader binary(source.View());
     const std::string text = PrintFormText(binary);
     PutBackUnread(input, source, binary);
-    output.WriteBytes(format == TFormFormat::Text ? AsBytes(text) : TByteView(source.Bytes).first(binary.Position()));
+    output.WriteBytes(format == TFormFormat::Text ? AsBytes(text) : source.View().first(binary.Position()));
 }
 
 }  // namespace ryx

@@ -140,6 +140,11 @@ private:
 }  // namespace
 
 TFormSource ReadFormSource(TStream& stream) {
+    if (const auto* view = dynamic_cast<const TViewStream*>(&stream)) {
+        const TByteView rest = view->Bytes().last(static_cast<std::size_t>(stream.Remaining()));
+        stream.SetPosition(stream.Size());
+        return AsText(rest).starts_with(kFormSignature) ? TFormSource{{}, {}, rest} : ParseFormText(AsText(rest));
+    }
     TBytes bytes = stream.ReadBytes(stream.Remaining());
     if (!AsText(bytes).starts_with(kFormSignature)) return ParseFormText(AsText(bytes));
     return {std::move(bytes), {}};

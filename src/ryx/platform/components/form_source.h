@@ -12,6 +12,9 @@ namespace ryx {
 struct TFormSource {
     TBytes Bytes;
     std::vector<TLineMark> Lines;  ///< Empty if the file was binary.
+    TByteView Borrowed = {};       ///< In place of `Bytes`, for a binary file that a `TViewStream` shows.
+
+    TByteView View() const { return Borrowed.empty() ? TByteView(Bytes) : Borrowed; }
 };
 
 /// Takes the rest of `stream`. Raises `EReadError` for a text that is not well formed.

@@ -39,9 +39,9 @@ void TRootComponent::ReadFormFile() {
 
     const std::vector<TFormSource> sources = FormResources(component_.ClassType());
     if (sources.empty()) return;
-    TReader reader(sources.front().Bytes, sources.front().Lines);
+    TReader reader(sources.front().View(), sources.front().Lines);
     reader.ReadRoot(component_);
-    for (const TFormSource& source : std::span(sources).subspan(1)) reader.ReadFurther(source.Bytes, source.Lines);
+    for (const TFormSource& source : std::span(sources).subspan(1)) reader.ReadFurther(source.View(), source.Lines);
     reader.Finish();
 }
 
