@@ -14,6 +14,10 @@ target_include_directories(ryx PUBLIC $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}/sr
 target_link_libraries(ryx PUBLIC comctl32 comdlg32 gdi32 msimg32 ole32 shell32 shlwapi user32 uuid version winmm)
 precompile_headers(ryx)
 
+# At -O2 alone, GCC leaves a loop of unknown length to work on one pixel at a time.
+set_source_files_properties(src/ryx/foundation/drawing/mask.cpp src/ryx/foundation/drawing/pixel_rows.cpp
+    PROPERTIES COMPILE_OPTIONS -ftree-vectorize)
+
 # The resource compiler does not report the files that a script embeds, so each script depends on all of them.
 file(GLOB_RECURSE resource_scripts CONFIGURE_DEPENDS resources/*.rc)
 file(GLOB_RECURSE resource_files CONFIGURE_DEPENDS resources/*)

@@ -1,10 +1,12 @@
 #include <ryx/foundation/drawing/mask.h>
 
 #include <ryx/foundation/drawing/pixel_band.h>
+#include <ryx/foundation/drawing/pixel_rows.h>
 #include <ryx/platform/runtime/numbers.h>
 
-#include <array>
+#include <algorithm>
 #include <climits>
+#include <cstring>
 
 namespace ryx {
 namespace {
@@ -17,33 +19,39 @@ constexpr int kWhiteAbove = 350;
 constexpr int kHighlightAbove = 50;
 constexpr int kShadowAbove = -150;
 
-constexpr int kMaxBrightness = 3 * 255;
-
 int Brightness(TPixel pixel) {
     return static_cast<int>((pixel & 0xFF) + (pixel >> 8 & 0xFF) + (pixel >> 16 & 0xFF));
 }
 
 TPixel ToneOf(int aboveAverage, TPixel highlight, TPixel shadow) {
-    if (aboveAverage > kWhiteAbove) return kWhite;
-    if (aboveAverage > kHighlightAbove) return highlight;
-    return aboveAverage > kShadowAbove ? shadow : kBlack;
+    const TPixel light = aboveAverage > kWhiteAbove ? kWhite : highlight;
+    const TPixel dark = aboveAverage > kShadowAbove ? shadow : kBlack;
+    return aboveAverage > kHighlightAbove ? light : dark;
 }
 
-int AverageBrightness(TPixelBand& band, HDC picture, TPixel ignored) {
+/// What the grey look of a picture depends on.
+struct TSurvey {
+    TPixel Transparent = 0;
+    int AverageBrightness = 0;  ///< Of the pixels of other colours.
+};
+
+TSurvey Survey(const TBitmap& picture) {
+    TPixel transparent = 0;
     std::int64_t sum = 0;
     int count = 0;
-    band.ForEachRow(picture, {}, nullptr, [&](std::span<TPixel> row, int) {
+    ReadRows(picture, [&](std::span<TPixel> row, int y) {
+        if (y == 0) transparent = row.front();
         int rowSum = 0;
         int rowCount = 0;
-        for (const TPixel pixel : row) {
+        for (const TPixel ignored = transparent; const TPixel pixel : row) {
             const int counts = pixel != ignored ? 1 : 0;
-            rowSum += Brightness(pixel) * counts;
+            rowSum += Brightness(pixel) & -counts;
             rowCount += counts;
         }
         sum += rowSum;
         count += rowCount;
     });
-    return count > 0 ? Round(static_cast<long double>(sum) / count) : 0;
+    return {transparent, count > 0 ? Round(static_cast<long double>(sum) / count) : 0};
 }
 
 /// Paints `color` wherever `shape`, laid at `at`, is black.
@@ -57,48 +65,49 @@ void Stamp(TPixels& target, const TPixels& shape, TPoint at, TColor color) {
     }
 }
 
-/// Blackens those of up to eight pixels that are transparent, and returns a bit for each of them, from the top one.
-std::uint8_t CutOutOctet(std::span<TPixel> octet, TPixel transparent) {
-    unsigned bits = 0;
-    for (TPixel& pixel : octet) {
-        const bool cut = pixel == transparent;
-        bits = bits << 1 | (cut ? 1 : 0);
-        pixel = cut ? kBlack : pixel;
+/// Builds a mask row by row, and blackens the transparent pixels of the rows.
+class TMaskCutter {
+public:
+    TMaskCutter(TSize size, TPixel transparent)
+        : mask_{size.Width, size.Height, 1, {kBlack, kWhite}, {}}, transparent_(transparent) {
+        mask_.Bits.resize(mask_.Stride() * mask_.Height);
+        cut_.resize(mask_.Stride() * CHAR_BIT);
     }
-    return static_cast<std::uint8_t>(bits << (CHAR_BIT - octet.size()));
-}
 
-void CutOutRow(std::span<TPixel> row, TPixel transparent, std::uint8_t* maskBits) {
-    for (; row.size() > CHAR_BIT; row = row.subspan(CHAR_BIT))
-        *maskBits++ = CutOutOctet(row.first(CHAR_BIT), transparent);
-    *maskBits = CutOutOctet(row, transparent);
-}
+    void operator()(std::span<TPixel> row, int y) {
+        const TPixel transparent = transparent_;
+        std::ranges::transform(row, cut_.begin(), [transparent](TPixel pixel) { return pixel == transparent; });
+        for (TPixel& pixel : row) pixel = pixel == transparent ? kBlack : pixel;
+        const auto bits = std::span(mask_.Bits).subspan((mask_.Height - 1 - y) * mask_.Stride(), mask_.Stride());
+        for (std::size_t i = 0; i < bits.size(); ++i) bits[i] = Packed(&cut_[i * CHAR_BIT]);
+    }
 
-/// What `dc` holds where `color` was drawn on it: a display with few colours stores the nearest one that it has.
-TPixel StoredPixel(HDC dc, TColor color) {
+    TDib TakeMask() { return std::move(mask_); }
+
+private:
+    /// Eight bytes of 0 or 1 as eight bits, the first on top. The product gathers them in its highest byte.
+    static std::uint8_t Packed(const std::uint8_t* flags) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, flags, sizeof word);
+        return static_cast<std::uint8_t>(word * 0x8040201008040201 >> 56);
+    }
+
+    TDib mask_;
+    TPixel transparent_;
+    TBytes cut_;
+};
+
+/// What a picture holds where `color` was drawn on it. One in the format of a display with few colours stores the
+/// nearest that the display has.
+TPixel StoredPixel(TColor color, HDC deviceFormat) {
     if (color == clNone) return ~TPixel{0};
+    return ToPixel(deviceFormat ? TColor{GetNearestColor(deviceFormat, ColorToRGB(color))} : color);
+}
+
+bool HasDeviceFormat(HDC dc) {
     DIBSECTION section{};
     const bool isDib = GetObjectA(GetCurrentObject(dc, OBJ_BITMAP), sizeof section, &section) == sizeof section;
-    if (isDib || section.dsBm.bmBitsPixel == 1) return ToPixel(color);
-    return ToPixel(TColor{GetNearestColor(dc, ColorToRGB(color))});
-}
-
-void MakeGrey(TBitmap& bitmap) {
-    HDC dc = bitmap.Canvas().Handle();
-    TPixelBand band(bitmap.Size());
-    const TPixel transparent = ToPixel(bitmap.Canvas().Pixel(0, 0));
-    const int average = AverageBrightness(band, dc, transparent);
-    const TPixel highlight = ToPixel(clBtnHighlight);
-    const TPixel shadow = ToPixel(clBtnShadow);
-    std::array<TPixel, kMaxBrightness + 1> tones{};
-    for (int brightness = 0; brightness <= kMaxBrightness; ++brightness)
-        tones[brightness] = ToneOf(brightness - average, highlight, shadow);
-    band.ForEachRow(dc, {}, dc, [&tones, transparent](std::span<TPixel> row, int) {
-        for (TPixel& pixel : row) {
-            const TPixel tone = tones[Brightness(pixel)];
-            pixel = pixel == transparent ? pixel : tone;
-        }
-    });
+    return !isDib && section.dsBm.bmBitsPixel != 1;
 }
 
 }  // namespace
@@ -108,22 +117,20 @@ void RYXBmpCreateMasksExt(const TCanvas& source, const TRect& sourceRect, TBitma
     // The source may be the canvas of either result, so both stay as they are until the end.
     TBitmap picture = image;
     picture.SetSize(sourceRect.Size());
-    TDib cutOut{picture.Width(), picture.Height(), 1, {kBlack, kWhite}, {}};
-    cutOut.Bits.resize(cutOut.Stride() * cutOut.Height);
-    if (!picture.Empty()) {
-        HDC to = picture.Canvas().Handle();
-        HDC from = source.SourceHandle();
-        const TPixel transparent = StoredPixel(from, transparentColor);
-        TPixelBand(picture.Size()).ForEachRow(from, sourceRect.TopLeft(), to, [&](std::span<TPixel> row, int y) {
-            CutOutRow(row, transparent, &cutOut.Bits[(cutOut.Height - 1 - y) * cutOut.Stride()]);
-        });
-    }
-    mask.SetDib(std::move(cutOut));
+    HDC to = picture.Canvas().Handle();
+    HDC from = source.SourceHandle();
+    TMaskCutter cutter(picture.Size(), StoredPixel(transparentColor, HasDeviceFormat(from) ? from : nullptr));
+    if (!picture.Empty()) TPixelBand(picture.Size()).ForEachRow(from, sourceRect.TopLeft(), to, std::ref(cutter));
+    mask.SetDib(cutter.TakeMask());
     image = picture;
 }
 
 void RYXBmpCreateMasks(const TBitmap& bitmap, TBitmap& mask, TBitmap& image, TColor transparentColor) {
-    RYXBmpCreateMasksExt(bitmap.Canvas(), bitmap.Rect(), mask, image, transparentColor);
+    const bool deviceFormat = bitmap.PixelFormat() == TPixelFormat::pfDevice;
+    TMaskCutter cutter(bitmap.Size(), deviceFormat ? StoredPixel(transparentColor, TScreenDC())
+                                                   : StoredPixel(transparentColor, nullptr));
+    CopyRows(image, bitmap, std::ref(cutter));
+    mask.SetDib(cutter.TakeMask());
 }
 
 void RYXBmpDrawDisabledState(TBitmap& dest, const TBitmap& source, int x, int y) {
@@ -135,8 +142,16 @@ void RYXBmpDrawDisabledState(TBitmap& dest, const TBitmap& source, int x, int y)
 }
 
 void RYXBmpCreateGrayscale(TBitmap& dest, const TBitmap& source) {
+    const TSurvey survey = Survey(source);
+    const TPixel highlight = ToPixel(clBtnHighlight);
+    const TPixel shadow = ToPixel(clBtnShadow);
     TBitmap grey = source;
-    if (!grey.Empty()) MakeGrey(grey);
+    CopyRows(grey, source, [=](std::span<TPixel> row, int) {
+        std::ranges::transform(row, row.begin(), [=](TPixel pixel) {
+            const TPixel tone = ToneOf(Brightness(pixel) - survey.AverageBrightness, highlight, shadow);
+            return pixel == survey.Transparent ? pixel : tone;
+        });
+    });
     dest = grey;
 }
 
