@@ -29,16 +29,26 @@ TBytes BitmapData(std::size_t size) {
     return data;
 }
 
-double TimeRoundTrip(const TBytes& data) {
-    TViewStream source(data);
-    TMemoryStream packed;
-    TMemoryStream expanded;
-    return Time([&] {
-        SaveCompressedStream(source, packed, source.Size());
-        packed.SetPosition(0);
-        LoadCompressedStream(packed, expanded);
-    });
-}
+/// Its streams keep their memory from run to run: otherwise the heap would serve the little one from pages that it has
+/// at hand, and only the large one would pay for fresh ones.
+class TRoundTrip {
+public:
+    explicit TRoundTrip(int megabytes) : source_(BitmapData(megabytes * kMegabyte)) {}
+
+    double Run() {
+        for (TStream* stream : {&source_, &packed_, &expanded_}) stream->SetPosition(0);
+        return Time([this] {
+            SaveCompressedStream(source_, packed_, source_.Size());
+            packed_.SetPosition(0);
+            LoadCompressedStream(packed_, expanded_);
+        });
+    }
+
+private:
+    TMemoryStream source_;
+    TMemoryStream packed_;
+    TMemoryStream expanded_;
+};
 
 /// A list file among the temporary files.
 class TListFile {
@@ -55,9 +65,12 @@ public:
     TListFile(const TListFile&) = delete;
     TListFile& operator=(const TListFile&) = delete;
 
-    double TimeLoading() const {
-        const auto list = Create<TRYXBitmapList>();
-        return Time([&] { list->LoadFromFile(path_); });
+    /// All the lists stay until the end, so that equal numbers of bitmaps take equal amounts of fresh memory.
+    double TimeLoading(int times) const {
+        const auto owner = Create<TComponent>();
+        return Time([&] {
+            for (int time = 0; time < times; ++time) owner->Add<TRYXBitmapList>().LoadFromFile(path_);
+        });
     }
 
 private:
@@ -86,10 +99,9 @@ TFigures GreyAndMask() {
 }
 
 TFigures CompressAndExpand() {
-    const TBytes large = BitmapData(kMegabytes * kMegabyte);
-    const TBytes little = BitmapData(kMegabyte);
-    TFigures figures =
-        Compare([&] { return TimeRoundTrip(large); }, [&] { return kMegabytes * TimeRoundTrip(little); });
+    TRoundTrip large(kMegabytes);
+    TRoundTrip little(1);
+    TFigures figures = Compare([&] { return large.Run(); }, [&] { return kMegabytes * little.Run(); });
     figures.Remark = std::to_string(std::lround(kMegabytes * 1000 / figures.Ours)) + " MB/s";
     return figures;
 }
@@ -97,8 +109,8 @@ TFigures CompressAndExpand() {
 TFigures LoadList() {
     const TListFile longFile(kLongList);
     const TListFile shortFile(kShortList);
-    return Compare([&] { return longFile.TimeLoading(); },
-                   [&] { return shortFile.TimeLoading() * kLongList / kShortList; });
+    return Compare([&] { return longFile.TimeLoading(1); },
+                   [&] { return shortFile.TimeLoading(kLongList / kShortList); });
 }
 
 }  // namespace ryx::bench
