@@ -35,3 +35,9 @@ if(RYX_CHECKED)
 else()
     target_link_libraries(ryx PRIVATE $<BUILD_INTERFACE:ryx_resources>)
 endif()
+
+# From here on find_package(ryx) finds this very target, so a project reads the same with the sources as with a package.
+include(CMakePackageConfigHelpers)
+set(RYX_VERSION_FILE ${CMAKE_FIND_PACKAGE_REDIRECTS_DIR}/ryx-config-version.cmake)
+write_basic_package_version_file(${RYX_VERSION_FILE} COMPATIBILITY SameMinorVersion)
+file(TOUCH ${CMAKE_FIND_PACKAGE_REDIRECTS_DIR}/ryx-config.cmake)
