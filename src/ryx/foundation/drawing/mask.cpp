@@ -13,6 +13,7 @@ namespace {
 
 constexpr TPixel kBlack = 0x000000;
 constexpr TPixel kWhite = 0xFFFFFF;
+constexpr int kTrueColorDepth = 24;
 
 // A pixel gets a grey tone when its brightness is more than this far above the picture's average.
 constexpr int kWhiteAbove = 350;
@@ -126,9 +127,10 @@ void RYXBmpCreateMasksExt(const TCanvas& source, const TRect& sourceRect, TBitma
 }
 
 void RYXBmpCreateMasks(const TBitmap& bitmap, TBitmap& mask, TBitmap& image, TColor transparentColor) {
-    const bool deviceFormat = bitmap.PixelFormat() == TPixelFormat::pfDevice;
-    TMaskCutter cutter(bitmap.Size(), deviceFormat ? StoredPixel(transparentColor, TScreenDC())
-                                                   : StoredPixel(transparentColor, nullptr));
+    const int depth = DeviceDepth(bitmap);
+    const bool fewColors = depth > 0 && depth < kTrueColorDepth;
+    TMaskCutter cutter(bitmap.Size(),
+                       fewColors ? StoredPixel(transparentColor, TScreenDC()) : StoredPixel(transparentColor, nullptr));
     CopyRows(image, bitmap, std::ref(cutter));
     mask.SetDib(cutter.TakeMask());
 }

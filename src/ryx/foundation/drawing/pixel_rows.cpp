@@ -42,18 +42,28 @@ void PassRows(const TBitmap& source, const TRowVisitor& visit, HBITMAP target, H
     }
 }
 
-/// A bitmap in the format of `model`, whose pixels are yet to be set.
-TOwnedBitmap BitmapLike(TBitmap model, TSize size) {
+/// A bitmap in the format of `model` and of the size of `source`, whose pixels are yet to be set.
+TOwnedBitmap BitmapLike(TBitmap model, const TBitmap& source) {
+    const TSize size = source.Size();
     if (model.PixelFormat() != TPixelFormat::pfDevice) {
         model.SetSize(size);
         return model.ReleaseHandle();
     }
-    TOwnedBitmap bitmap(CreateCompatibleBitmap(TScreenDC(), size.Width, size.Height));
+    // Asking the screen for its format takes as long as all the rest.
+    const int depth = DeviceDepth(source);
+    TOwnedBitmap bitmap(depth > 0 ? CreateBitmap(size.Width, size.Height, 1, depth, nullptr)
+                                  : CreateCompatibleBitmap(TScreenDC(), size.Width, size.Height));
     if (!bitmap) throw EOutOfResources(SOutOfResources);
     return bitmap;
 }
 
 }  // namespace
+
+int DeviceDepth(const TBitmap& bitmap) {
+    BITMAP description{};
+    if (bitmap.PixelFormat() == TPixelFormat::pfDevice) GetObjectA(bitmap.Handle(), sizeof description, &description);
+    return description.bmPlanes * description.bmBitsPixel;
+}
 
 void ReadRows(const TBitmap& source, const TRowVisitor& visit) {
     if (!source.Empty()) PassRows(source, visit, nullptr, nullptr);
@@ -61,7 +71,7 @@ void ReadRows(const TBitmap& source, const TRowVisitor& visit) {
 
 void CopyRows(TBitmap& dest, const TBitmap& source, const TRowVisitor& change) {
     if (source.Empty()) return dest.SetSize(source.Size());
-    TOwnedBitmap handle = BitmapLike(dest, source.Size());
+    TOwnedBitmap handle = BitmapLike(dest, source);
     PassRows(source, change, handle, PaletteInUse(dest));
     TBitmap result = dest;
     result.SetHandle(std::move(handle));

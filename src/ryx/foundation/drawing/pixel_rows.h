@@ -11,6 +11,9 @@ namespace ryx {
 /// Is given one row of a picture, and its distance from the top.
 using TRowVisitor = std::function<void(std::span<TPixel> row, int y)>;
 
+/// The bits per pixel of a bitmap in the screen's format; 0 for any other, and for an empty one.
+int DeviceDepth(const TBitmap& bitmap);
+
 void ReadRows(const TBitmap& source, const TRowVisitor& visit);
 
 /// Gives `dest` the size of `source`, and its rows as `change` leaves them. It keeps its format and its palette, and
