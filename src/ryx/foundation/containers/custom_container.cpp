@@ -2,6 +2,7 @@
 
 #include <ryx/foundation/base/one_change.h>
 #include <ryx/foundation/storage/typed_stream.h>
+#include <ryx/platform/runtime/buffered_stream.h>
 #include <ryx/platform/runtime/exception.h>
 #include <ryx/platform/runtime/file_stream.h>
 
@@ -144,7 +145,7 @@ void TRYXCustomContainer::SetPrefix(TRYXPathPrefix prefix) {
 void TRYXCustomContainer::LoadFromFile(const std::string& fileName) {
     TFileStream file(fileName, TFileMode::fmOpenRead, TFileShare::fmShareDenyRead);
     if (ReadListSignature(file) != itemClassType_) RaiseWrongFileKind(ClassName());
-    TMemoryStream contents(file.ReadBytes(file.Remaining()));
+    TBufferedStream contents(file);
     ReadData(contents, true);
 }
 
