@@ -3,6 +3,7 @@
 #include <ryx/foundation/core/ryx_application.h>
 #include <ryx/foundation/drawing/font_queries.h>
 #include <ryx/foundation/styles/text_drawing.h>
+#include <ryx/platform/ui/buffered_paint.h>
 
 namespace ryx {
 
@@ -107,6 +108,13 @@ void TRYXPanelFill::Describe(TClassBuilder<TRYXPanelFill>& panel) {
                   "ParentFont", "ParentShowHint", "PopupMenu", "ShowHint", "TabOrder", "TabStop", "Transparent",
                   "TransparentBorder", "Visible");
     PublishPanelEvents(panel);
+}
+
+void TRYXPanelFill::Dispatch(TMessage& message) {
+    if (message.Msg != CM_PAINTSONCE) return Inherited::Dispatch(message);
+    // A descendant may draw more than the copy of the background.
+    const bool plain = typeid(*this) == typeid(TRYXPanelFill) && !IsDesigning();
+    message.Result = plain && CheckOptimized() && BevelExt() == 0 && Caption().empty();
 }
 
 }  // namespace ryx

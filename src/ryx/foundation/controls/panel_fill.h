@@ -60,6 +60,9 @@ class RYX_API TRYXPanelFill : public TRYXCustomPanelFill {
 
 public:
     explicit TRYXPanelFill(const TInit& init) : TRYXCustomPanelFill(init) {}
+
+protected:
+    void Dispatch(TMessage& message) override;
 };
 
 }  // namespace ryx

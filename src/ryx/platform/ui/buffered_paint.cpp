@@ -12,11 +12,11 @@ constexpr std::int64_t kMaxBufferPixels = std::int64_t{1} << 25;
 
 constinit TBufferedPaint::TBuffer TBufferedPaint::spare_;
 
-TBufferedPaint::TBufferedPaint(HWND window) : window_(window) {
+TBufferedPaint::TBufferedPaint(HWND window, bool direct) : window_(window) {
     const TOwnedRegion update = RectRegion();
     GetUpdateRgn(window, update, FALSE);
     BeginPaint(window, &paint_);
-    if (Empty() || IsPaletteDisplay()) return;
+    if (direct || Empty() || IsPaletteDisplay()) return;
 
     const TRect area = paint_.rcPaint;
     buffer_ = std::exchange(spare_, {});  // A paint within this one makes its own.

@@ -25,7 +25,7 @@ void TWinControl::Update() {
 void TWinControl::PaintHandler(TMessage& message) {
     if (message.WParam) return PaintAll(FromParam<HDC>(message.WParam));
     if (!handle_) return;
-    const TBufferedPaint paint(handle_);
+    const TBufferedPaint paint(handle_, graphicCount_ == 0 && Perform(CM_PAINTSONCE) != 0);
     if (!paint.Empty()) PaintAll(paint.DC());
 }
 
