@@ -18,15 +18,15 @@
 #include <ryx/controls/graphic/labels/glyph_label.h>
 #include <ryx/controls/graphic/labels/information_label.h>
 #include <ryx/controls/graphic/labels/label_fill.h>
-#include <ryx/controls/graphic/shapes/repeated_shape.h>
-#include <ryx/controls/graphic/shapes/shape_control.h>
-#include <ryx/controls/graphic/sound/wave_player.h>
-#include <ryx/controls/graphic/text_effects/graphic_label.h>
 #include <ryx/controls/graphic/meters/progress.h>
 #include <ryx/controls/graphic/meters/progress_fill.h>
 #include <ryx/controls/graphic/meters/shadow_fill.h>
 #include <ryx/controls/graphic/shapes/draw_edge.h>
+#include <ryx/controls/graphic/shapes/repeated_shape.h>
+#include <ryx/controls/graphic/shapes/shape_control.h>
 #include <ryx/controls/graphic/shapes/technical_line.h>
+#include <ryx/controls/graphic/sound/wave_player.h>
+#include <ryx/controls/graphic/text_effects/graphic_label.h>
 #include <ryx/platform/components/class_registry.h>
 
 namespace ryx {
