@@ -175,6 +175,13 @@ TEST_F(HiTimer, SaysWhenWindowsGrantsNoTimer) {
     EXPECT_THROW(Start(), EOutOfResources);
 }
 
+TEST_F(HiTimer, TicksDoNotPileUpBehindASlowHandler) {
+    Timer->SetUseThread(false);
+    Timer->SetInterval(20);
+    Start([] { Sleep(45); });
+    EXPECT_TRUE(Reaches(3));  // Were the queue never to run empty, this would not return.
+}
+
 TEST_F(HiTimer, StoresWhatDiffersFromItsDefaults) {
     EXPECT_EQ(FormText(*Create<TRYXHiTimer>()), "object TRYXHiTimer\nend\n");
 

@@ -96,11 +96,21 @@ TEST(Canvas, DrawsInMoreColoursThanThereAreHandles) {
     EXPECT_EQ(GetObjectType(handle), OBJ_PEN);
 }
 
-TEST(Canvas, ShortensTextThatAsksForBothKindsOfEllipsis) {
-    TBitmap bitmap(TSize{60, 13});
-    const std::string twoLongLines = std::string(50, 'W') + "\r\n" + std::string(50, 'W');
-    bitmap.Canvas().DrawText(twoLongLines, {0, 0, 40, 13}, DT_PATH_ELLIPSIS | DT_END_ELLIPSIS | DT_NOCLIP);
-    EXPECT_THAT(TSnapshot(bitmap).BoundsOf(clBlack).Right, testing::AllOf(testing::Gt(20), testing::Le(40)));
+TEST(Canvas, GivenBothKindsOfEllipsisUsesTheOneThatMakesTheTextFit) {
+    const auto drawn = [](const std::string& text, UINT flags) {
+        TBitmap bitmap(TSize{80, 13});
+        bitmap.Canvas().DrawText(text, bitmap.Rect(), flags);
+        return TSnapshot(bitmap);
+    };
+    const std::string word(50, 'W');
+    const std::pair<std::string, UINT> cases[] = {
+        {word + "\\a.txt", DT_PATH_ELLIPSIS},
+        {"C:\\" + word, DT_END_ELLIPSIS},
+        {word + "\r\n" + word, DT_END_ELLIPSIS},
+    };
+    for (const auto& [text, needed] : cases) {
+        EXPECT_EQ(drawn(text, DT_PATH_ELLIPSIS | DT_END_ELLIPSIS), drawn(text, needed)) << text;
+    }
 }
 
 TEST(Font, KeepsAnAngleAcrossAChangeOfColourOnly) {

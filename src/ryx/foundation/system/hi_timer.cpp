@@ -22,6 +22,12 @@ void CALLBACK PostTick(UINT timerId, UINT, DWORD_PTR window, DWORD_PTR, DWORD_PT
     PostMessageA(reinterpret_cast<HWND>(window), WM_TIMER, timerId, 0);
 }
 
+void DropTicks(HWND window) {
+    for (MSG tick; PeekMessageA(&tick, window, WM_TIMER, WM_TIMER, PM_REMOVE);) {
+        if (tick.message == WM_QUIT) return PostQuitMessage(static_cast<int>(tick.wParam));  // It passes any filter.
+    }
+}
+
 }  // namespace
 
 /// Once it is terminated it no longer touches its timer, which may be gone.
@@ -161,7 +167,10 @@ void TRYXHiTimer::WndProc(TMessage& message) {
     if (message.Msg != WM_TIMER || message.WParam != timerId_) return window_->DefaultHandler(message);
     if (busy_) return;
     const TScopedValue busy(busy_, true);
+    const DWORD start = timeGetTime();
     Timer();
+    // The ticks behind a slow one would pile up for good, and keep input and painting waiting.
+    if (window_ && timeGetTime() - start >= static_cast<DWORD>(interval_)) DropTicks(window_->Handle());
 }
 
 }  // namespace ryx

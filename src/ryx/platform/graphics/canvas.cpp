@@ -197,8 +197,12 @@ void TCanvas::TextRect(const TRect& rect, int x, int y, std::string_view text) {
 }
 
 TRect TCanvas::DrawText(std::string_view text, const TRect& rect, UINT flags) {
-    // Wine aborts when it shortens one line twice, and a path's ellipsis alone makes the text fit.
-    if (flags & DT_PATH_ELLIPSIS) flags &= ~DT_END_ELLIPSIS;
+    if ((flags & DT_PATH_ELLIPSIS) && (flags & DT_END_ELLIPSIS)) {
+        // Wine aborts when it shortens a line twice. A path's ellipsis is enough if the file's name fits.
+        const std::size_t slash = text.rfind('\\');
+        const bool nameFits = slash != text.npos && TextWidth("...") + TextWidth(text.substr(slash)) <= rect.Width();
+        flags &= ~(nameFits ? DT_END_ELLIPSIS : DT_PATH_ELLIPSIS);
+    }
     RECT box = rect;
     DrawTextA(Prepare(kFont | kBrush), text.empty() ? "" : text.data(), Length(text), &box, flags & ~DT_MODIFYSTRING);
     if (!(flags & DT_CALCRECT)) Changed();

@@ -216,6 +216,7 @@ TEST_P(AnimationTimer, ComesBackFromAFormFileWithItsRangeAndItsTimer) {
     Film.Play();
     const auto form = Create<TForm>();
     ReadFormText(FormText(Form()), *form);
+    Film.Stop();
     form->Show();
 
     auto& copy = form->Component<TRYXAniCtrl>("Film");
