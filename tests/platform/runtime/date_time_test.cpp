@@ -77,12 +77,16 @@ TEST(DateText, ReadsWhatPeopleType) {
         EXPECT_EQ(StrToDate(FormatDateTime("m/d/yy", date, kNeutral), kNeutral), date);
     }
     EXPECT_EQ(StrToDate("5/mar/2001", {.ShortDateFormat = "dd/mmm/yy"}), EncodeDate(2001, 3, 5));
+    TFormatSettings alike;
+    alike.LongMonthNames[5] = "Cerven";
+    alike.LongMonthNames[6] = "Cervenec";
+    EXPECT_EQ(StrToDate("cervenec/5/2001", alike), EncodeDate(2001, 7, 5));
     EXPECT_EQ(StrToTime("12:00 am", kNeutral), 0);
     EXPECT_EQ(StrToTime("6PM", kNeutral), 0.75);
     EXPECT_EQ(StrToDateTime("18:00", kNeutral), 0.75);
     EXPECT_EQ(StrToDateTime("12/29/1899 6:00", kNeutral), -1.25);
 
-    for (const char* bad : {"", "3", "3/", "2/30/2001", "3/5/2001x", "3/5/99999999999", "1/2/3/4"}) {
+    for (const char* bad : {"", "3", "3/", "2/30/2001", "3/5/2001x", "3/5/99999999999", "1/2/3/4", "5/Mar/2001"}) {
         EXPECT_THROW(StrToDate(bad, kNeutral), EConvertError) << bad;
     }
     for (const char* bad : {"", "24:00", "1:60", "13:00 PM", "1:", "1:2:3:4"}) {

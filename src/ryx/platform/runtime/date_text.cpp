@@ -175,6 +175,9 @@ public:
         const std::vector<TNumber> numbers = ReadNumbers(settings_.DateSeparator, true);
         if (numbers.size() < 2) return std::nullopt;
         if (numbers.size() == 2) std::erase(order, 'y');
+        for (std::size_t place = 0; place < numbers.size(); ++place) {
+            if (numbers[place].IsMonthName() && order[place] != 'm') return std::nullopt;
+        }
 
         int year = DecodeDate(Date()).Year;
         if (numbers.size() == 3) {
@@ -205,6 +208,8 @@ private:
     struct TNumber {
         int Value = 0;
         int Digits = 0;
+
+        bool IsMonthName() const { return Digits == 0; }
     };
 
     void SkipBlanks() { rest_.remove_prefix(std::min(rest_.find_first_not_of(' '), rest_.size())); }
@@ -226,13 +231,20 @@ private:
         return number.Digits > 0 ? std::optional(number) : std::nullopt;
     }
 
+    /// Takes the longest name that fits: in some languages one month's name begins with another's.
     std::optional<TNumber> ReadMonthName() {
+        std::optional<TNumber> found;
+        std::size_t length = 0;
         for (const auto* names : {&settings_.LongMonthNames, &settings_.ShortMonthNames}) {
             for (int month = 0; month < std::ssize(*names); ++month) {
-                if (Skip((*names)[month])) return TNumber{month + 1, 0};
+                const std::string& name = (*names)[month];
+                if (name.size() <= length || !StartsWithText(rest_, name)) continue;
+                found = TNumber{month + 1, 0};
+                length = name.size();
             }
         }
-        return std::nullopt;
+        rest_.remove_prefix(length);
+        return found;
     }
 
     /// Empty when a number is missing after a separator.
