@@ -4,8 +4,6 @@
 #include <ryx/foundation/shapes/region_makers.h>
 #include <ryx/foundation/shapes/vertices.h>
 
-#include <algorithm>
-
 namespace ryx {
 namespace {
 
@@ -49,8 +47,7 @@ void TRYXRegion::SetRound(TSize round) {
 }
 
 TSize TRYXRegion::Corner() const {
-    return {std::clamp(round_.Width, -kMaxCoordinate, kMaxCoordinate),
-            std::clamp(round_.Height, -kMaxCoordinate, kMaxCoordinate)};
+    return {ClampCoordinate(round_.Width), ClampCoordinate(round_.Height)};
 }
 
 void TRYXRegion::SetUserRgn(HRGN region) {

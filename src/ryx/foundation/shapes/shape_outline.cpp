@@ -149,8 +149,8 @@ int FitTeeth(TRYXTeeth& teeth, int length) {
 TRYXPointList TeethOutline(const TRect& box, TRYXTeeth& teeth) {
     const bool upright = IsUpright(teeth);
     const int flanks = FitTeeth(teeth, upright ? box.Height() : box.Width());
-    const int width = std::clamp(teeth.Width(), -kMaxCoordinate, kMaxCoordinate);
-    const int height = std::clamp(teeth.Height(), -kMaxCoordinate, kMaxCoordinate);
+    const int width = ClampCoordinate(teeth.Width());
+    const int height = ClampCoordinate(teeth.Height());
 
     // The point between two flanks, at a place along the edge.
     const auto vertex = [&](int flank, int along) -> TPoint {

@@ -222,8 +222,7 @@ TSize TRYXClock::DigitalSize(const std::string& text) const {
 TPoint TRYXClock::DigitalCorner(int width) const {
     if (digitalOnly_) return {BevelExt(), BevelExt()};
     const auto place = [this](int position, int automatic) {
-        return position == kAutomaticPos ? automatic
-                                         : BevelExt() + std::clamp(position, -kMaxCoordinate, kMaxCoordinate);
+        return position == kAutomaticPos ? automatic : BevelExt() + ClampCoordinate(position);
     };
     return {place(digitalPos_.X, Width() / 2 - width / 2), place(digitalPos_.Y, std::min(Width(), Height()) / 2)};
 }

@@ -2,8 +2,6 @@
 
 #include <ryx/foundation/controls/panel.h>
 
-#include <algorithm>
-
 namespace ryx {
 
 using enum TRYXLabelOption;
@@ -94,7 +92,7 @@ void TRYXBaseLabel::DrawLabelText(std::string_view text, TRYX3DCaption& effect, 
 
 int TRYXBaseLabel::ControlGap() const {
     const auto* bar = dynamic_cast<const TRYXCustomStatusBar*>(Parent());
-    return bar ? std::clamp(bar->GetControlGap(), -kMaxCoordinate, kMaxCoordinate) : 0;
+    return bar ? ClampCoordinate(bar->GetControlGap()) : 0;
 }
 
 TRect TRYXBaseLabel::FrameRect() const {

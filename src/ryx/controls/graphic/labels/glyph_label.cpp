@@ -8,14 +8,6 @@ namespace ryx {
 
 using enum TRYXTextArrange;
 
-namespace {
-
-int Bounded(int distance) {
-    return std::clamp(distance, -kMaxCoordinate, kMaxCoordinate);
-}
-
-}  // namespace
-
 void TRYXCustomGlyphLabel::Describe(TClassBuilder<TRYXCustomGlyphLabel>& label) {
     using T = TRYXCustomGlyphLabel;
     label.Declare("Alignment", &T::Alignment, &T::SetAlignment);
@@ -46,13 +38,14 @@ void TRYXCustomGlyphLabel::CorrectBounds() {
 
 void TRYXCustomGlyphLabel::SizeTo(std::string_view text, TSize glyph) {
     TSize size = MeasureText(text, font3D_, BevelExt(), 0);
-    const int spacing = Bounded(layout_.Spacing());
+    const int spacing = ClampCoordinate(layout_.Spacing());
     if (IsOneOf(layout_.AlignText2Glyph(), taLeft, taLeftTop, taRight, taRightTop)) {
         size = {size.Width + spacing + glyph.Width, std::max(size.Height, glyph.Height + DblBevelExt())};
     } else {
         size = {std::max(size.Width, glyph.Width + DblBevelExt()), size.Height + spacing + glyph.Height};
     }
-    SetSize(ControlGap() + size.Width + Bounded(layout_.OffsetX()), size.Height + Bounded(layout_.OffsetY()));
+    SetSize(ControlGap() + size.Width + ClampCoordinate(layout_.OffsetX()),
+            size.Height + ClampCoordinate(layout_.OffsetY()));
 }
 
 void TRYXCustomGlyphLabel::Paint() {

@@ -127,8 +127,8 @@ TBitmap TRYXBaseShape::OffscreenPaint() {
 
 TRect TRYXBaseShape::WithoutTeeth(TRect rect) const {
     if (!HasTeeth()) return rect;
-    const int width = std::clamp(teeth_.Width(), -kMaxCoordinate, kMaxCoordinate);
-    const int height = std::clamp(teeth_.Height(), -kMaxCoordinate, kMaxCoordinate);
+    const int width = ClampCoordinate(teeth_.Width());
+    const int height = ClampCoordinate(teeth_.Height());
     switch (teeth_.Direction()) {
         case TRYXDirection::tdRight: rect.Right -= width; break;
         case TRYXDirection::tdLeft: rect.Left += width; break;
