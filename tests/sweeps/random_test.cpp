@@ -24,6 +24,8 @@ protected:
         for (TRole& role : cast_) Recast(role);
     }
 
+    static std::string LogName() { return Format("random-%d.log", GetParam()); }
+
     void Step() {
         TRole& role = cast_[Below(std::ssize(cast_))];
         if (!role.Actor) Recast(role);
@@ -98,13 +100,13 @@ private:
     TTempFolder folder_;
     TStage stage_ = FullStage(Form(), folder_);
     std::mt19937 random_{static_cast<unsigned>(GetParam())};
-    std::ofstream log_{Format("random-%d.log", GetParam())};
+    std::ofstream log_{LogName()};
     std::vector<TRole> cast_;
 };
 
 TEST_P(Random, NothingBreaks) {
-    SCOPED_TRACE(Format("The steps are in build/checked/random-%d.log", GetParam()));
     for (int step = 0; step < kSteps && !HasFailure(); ++step) Step();
+    if (HasFailure()) FAIL() << "The steps of seed " << GetParam() << ":\n" << std::ifstream(LogName()).rdbuf();
 }
 
 int FirstSeed() {

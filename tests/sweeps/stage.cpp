@@ -6,6 +6,8 @@
 #include <ryx/package.h>
 #include <ryx/platform/components/collection.h>
 #include <ryx/platform/components/strings.h>
+#include <ryx/platform/runtime/scope.h>
+#include <ryx/platform/ui/application.h>
 #include <ryx/platform/ui/edit.h>
 #include <ryx/platform/ui/menu.h>
 
@@ -197,13 +199,17 @@ void SwitchEverythingOn(TComponent& component) {
 }
 
 void Tolerating(const std::function<void()>& action) {
-    ReportedErrors([&action] {
-        try {
-            action();
-        } catch (const Exception& error) {
-            EXPECT_NE(error.Message(), "");
-        }
-    });
+    const TExceptionEvent check = [](TObject*, const Exception& error) {
+        EXPECT_NE(error.Message(), "");
+        // The application also reports what the standard library throws, and that is a fault.
+        EXPECT_THROW(throw, Exception);
+    };
+    const TScopedValue checking(Application().OnException, check);
+    try {
+        action();
+    } catch (const Exception& error) {
+        EXPECT_NE(error.Message(), "");
+    }
 }
 
 }  // namespace ryx::test
