@@ -1,9 +1,15 @@
+#include <ryx/controls/graphic/images/animation.h>
+#include <ryx/controls/graphic/images/scroll_text.h>
+#include <ryx/foundation/core/timer_pool.h>
 #include <ryx/platform/runtime/format.h>
 
 #include "sweeps/stage.h"
 
 namespace ryx::test {
 namespace {
+
+using namespace std::string_view_literals;
+using TAction = std::function<void(TComponent&)>;
 
 class LifeCycle : public TSweep {
 protected:
@@ -35,24 +41,71 @@ protected:
         AdvanceTime(1100);
     }
 
-    /// Gives each event in turn a handler that runs `action` on the component.
-    void ForEachEvent(const std::function<void(TComponent&)>& action) {
+    /// Takes away what would swallow a click, and starts what does not start by itself.
+    static void SetGoing(TComponent& subject) {
+        if (const auto menu = FindLeaf(subject, "DropDownMenu")) menu->TrySet(static_cast<TPersistent*>(nullptr));
+        if (const auto holes = FindLeaf(subject, "AllowTransparency")) holes->TrySet(std::int64_t{0});
+        if (const auto stop = FindLeaf(subject, "StopFrame")) stop->TrySet(std::int64_t{2});
+
+        if (auto* pool = dynamic_cast<TRYXTimerPool*>(&subject)) {
+            pool->AddTimer(1, pool->MinInterval(), nullptr);
+        } else if (auto* animation = dynamic_cast<TRYXAniCtrl*>(&subject)) {
+            animation->Play();
+        } else if (auto* text = dynamic_cast<TRYXScrollText*>(&subject)) {
+            text->Execute();
+        }
+    }
+
+    /// Clicks in the middle, and then drags the control onto itself.
+    static void ClickAndDrag(const TWeakPtr<TComponent>& subject) {
+        const auto control = [&subject] { return dynamic_cast<TControl*>(subject.Get()); };
+        if (control()) Click(*control());
+        if (control()) DoubleClick(*control());
+        if (!control()) return;
+        const TPoint middle(control()->Width() / 2, control()->Height() / 2);
+        control()->SetDragMode(TDragMode::dmAutomatic);
+        Drag(*control(), middle - TPoint(4, 0), middle + TPoint(4, 0));
+    }
+
+    /// Runs `action` from `event` of a new component, and tells whether the event came. Some come only with every
+    /// switch on, and others only without.
+    bool Provoke(TStage& stage, const TPropertyInfo& event, bool switchedOn, const TAction& action) {
+        const TWeakPtr<TComponent> subject = &stage.Enter(Subject());
+        if (switchedOn) SwitchEverythingOn(*subject);
+        Pump();
+        bool fired = false;
+        const TEvent<void()> handler = [&] {
+            fired = true;
+            if (subject) action(*subject);
+        };
+        event.Set(*subject, handler.Handler());
+        Tolerating([&] {
+            if (switchedOn) return Handle(subject);
+            SetGoing(*subject);
+            AdvanceTime(1100);
+            ClickAndDrag(subject);
+        });
+        Tolerating([&] {
+            if (subject) subject->Free();
+        });
+        ResetInput();
+        EXPECT_EQ(RunningTimerCount(), 0);
+        return fired;
+    }
+
+    bool IsMouseEvent(std::string_view name) const {
+        return Subject().InheritsFrom(TControl::Class()) &&
+               IsOneOf(name, "OnClick"sv, "OnMouseDown"sv, "OnMouseMove"sv, "OnMouseUp"sv);
+    }
+
+    /// Gives each event in turn a handler that runs `action` on the component. The mouse's must come.
+    void ForEachEvent(const TAction& action) {
         TStage stage = StageOn(Form());
         for (const TPropertyInfo& event : Subject().Properties()) {
             if (event.Type.Kind != TTypeKind::Event) continue;
             SCOPED_TRACE(event.Name);
-            const TWeakPtr<TComponent> subject = &stage.Enter(Subject());
-            SwitchEverythingOn(*subject);
-            Pump();
-            event.Set(*subject, TEvent<void()>([&] {
-                                    if (subject) action(*subject);
-                                }).Handler());
-            Tolerating([&] { Handle(subject); });
-            Tolerating([&] {
-                if (subject) subject->Free();
-            });
-            ResetInput();
-            EXPECT_EQ(RunningTimerCount(), 0);
+            const bool fired = Provoke(stage, event, true, action) || Provoke(stage, event, false, action);
+            EXPECT_TRUE(fired || !IsMouseEvent(event.Name));
         }
     }
 };
@@ -60,7 +113,7 @@ protected:
 TEST_P(LifeCycle, GoesInAnyOrderWithItsParentItsLinksAndItsOwner) {
     for (const bool designing : {false, true}) {
         // The subject, its parent, what it links to; the owner ends each order.
-        for (const std::string order : {"", "s", "p", "l", "ls", "lp", "slp"}) {
+        for (const std::string order : {"", "s", "p", "l", "ls", "lp", "pl", "slp"}) {
             SCOPED_TRACE(Format("order \"%s\"%s", order, designing ? ", designing" : ""));
             auto form = Create<TForm>();
             form->SetDesigning(designing);
