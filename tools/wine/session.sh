@@ -81,9 +81,9 @@ start_wine() {
     wineserver --kill 2>/dev/null || true
     wineserver --persistent &>"$seat/wine.log"
 
-    # A shell that waits for ever keeps Wine's desktop open between one program and the next.
-    [[ -p $seat/silence ]] || mkfifo "$seat/silence"
-    wine cmd &>>"$seat/wine.log" <>"$seat/silence" &
+    # A waiting shell keeps Wine's desktop open between one program and the next. Its input ends with this script, so it
+    # also goes if it was still starting when the server was stopped.
+    (tail --pid=$$ -f /dev/null | wine cmd &) &>>"$seat/wine.log"
 }
 
 # start_private_session SEAT
