@@ -12,6 +12,7 @@ namespace ryx {
 RYX_ENUM(TRYXRegionBorderStyle, rbNone, rbLowered, rbRaised, rbSingle, rbSingleRaised, rbSingleLowered, rbRaisedpsb,
          rbLoweredpsb);
 
+/// The colours and the style of a region's border.
 struct TRYXRegionFrame {
     TColor LightColor = clBtnHighlight;
     TColor ShadowColor = clBtnShadow;

@@ -85,6 +85,7 @@ inline constexpr TColor clDefault{0x20000000};
 /// What GDI takes: a system colour is looked up, any other stays as it is.
 RYX_API COLORREF ColorToRGB(TColor color);
 
+/// A colour taken apart.
 struct TRgb {
     int Red = 0;
     int Green = 0;

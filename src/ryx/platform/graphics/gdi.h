@@ -72,6 +72,7 @@ private:
     HWND window_;
 };
 
+/// The device context of the whole screen.
 class TScreenDC : public TClientDC {
 public:
     TScreenDC() : TClientDC(nullptr) {}

@@ -6,6 +6,7 @@
 
 namespace ryx {
 
+/// A position or a distance, in pixels.
 struct TPoint {
     int X = 0;
     int Y = 0;
@@ -21,6 +22,7 @@ struct TPoint {
     friend constexpr bool operator==(TPoint, TPoint) = default;
 };
 
+/// A width and a height, in pixels.
 struct TSize {
     int Width = 0;
     int Height = 0;

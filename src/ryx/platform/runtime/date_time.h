@@ -10,6 +10,7 @@ namespace ryx {
 /// -1.25 is 29 December 1899 at six in the morning.
 using TDateTime = double;
 
+/// A date taken apart. Months and days count from 1.
 struct TDateParts {
     int Year = 0;
     int Month = 0;
@@ -18,6 +19,7 @@ struct TDateParts {
     bool operator==(const TDateParts&) const = default;
 };
 
+/// A time of day taken apart.
 struct TTimeParts {
     int Hour = 0;
     int Minute = 0;

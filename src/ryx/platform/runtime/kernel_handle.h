@@ -6,6 +6,7 @@
 
 namespace ryx {
 
+/// The deleter of a kernel handle.
 struct TKernelHandleCloser {
     void operator()(HANDLE handle) const noexcept { CloseHandle(handle); }
 };
