@@ -86,6 +86,17 @@ TEST_F(FillObject, TheBackgroundShowsForAnEmptyBitmapAClearBrushAndBetweenHatchL
     EXPECT_EQ(TSnapshot(sheet).Count(clLime), 56);
 }
 
+TEST_F(FillObject, AClippedFillKeepsToTheCallersClipAndPutsItBack) {
+    Fill.SetStyle(sfBrush);
+    Fill.Brush().SetColor(clRed);
+    TBitmap sheet = BitmapOf("YYYYYY");
+    const TClipScope clip(sheet.Canvas().Handle(), TRect(1, 0, 6, 1));
+
+    EXPECT_TRUE(Fill.ClipFill(sheet.Canvas(), {0, 0, 4, 1}, clLime));
+    EXPECT_TRUE(LooksLike(sheet, "YRRRYY"));
+    EXPECT_EQ(sheet.Canvas().ClipRect(), TRect(1, 0, 6, 1));
+}
+
 TEST_F(FillObject, AlignmentAndOffsetsCountOnlyForAnUntiledBitmap) {
     Fill.SetStyle(sfBitmap);
     Fill.SetBitmap(BitmapOf("RB"));
