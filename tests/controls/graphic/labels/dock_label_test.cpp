@@ -77,6 +77,19 @@ TEST_F(DockLabel, TakesItsControlAlongOnlyWhenAskedTo) {
     EXPECT_EQ(Edit.BoundsRect(), Bounds(10, 78, 120, 21));
 }
 
+TEST_F(DockLabel, DocksAgainWhenAsked) {
+    Label.SetLeft(5);
+    EXPECT_TRUE(Label.HasControl());
+    Label.DockControl();
+    EXPECT_EQ(Label.Left(), 59);
+
+    Label.SetDocked(false);
+    Label.SetLeft(5);
+    EXPECT_FALSE(Label.HasControl());
+    Label.DockControl();
+    EXPECT_EQ(Label.Left(), 5);
+}
+
 TEST_F(DockLabel, LeavesAnAlignedControlAlone) {
     Label.SetReflectOwnChanges(true);
     Edit.SetAlign(TAlign::alTop);

@@ -16,6 +16,11 @@ public:
     void SetFocusControl(TWinControl* control) override;
     void CorrectBounds() override;
 
+    /// Whether `Docked` is on and there is a `FocusControl`.
+    bool HasControl() const { return Docking().HasControl(); }
+    /// Follows the control again, and moves beside it.
+    void DockControl() { Docking().Dock(); }
+
 protected:
     /// `OnBoundsChange` does not fire.
     void BoundsChange(TRYXBoundsChangeStates state) override;
