@@ -110,6 +110,30 @@ TEST_F(BackPanelTest, TilesItsImageForAsLongAsItHasOne) {
 
 using PanelFillTest = TFormTest;
 
+TEST_F(PanelFillTest, KeepsALargerBackgroundUnlessItIsAGradient) {
+    auto& panel = Add<TRYXPanelFill>(Bounds(0, 0, 100, 60));
+    const auto backSize = [&panel] { return panel.BackBitmap()->Size(); };
+    // Each size follows the one before; the client area must lie inside the bitmap, right and bottom edges excluded.
+    const std::tuple<TSize, TSize, TSize> cases[] = {
+        // new size, then the bitmap's with a brush and with a gradient
+        {{80, 50}, {100, 60}, {80, 50}},    // smaller both ways: kept
+        {{90, 50}, {100, 60}, {90, 50}},    // wider, still inside
+        {{90, 60}, {90, 60}, {90, 60}},     // as high as the bitmap: drawn again
+        {{89, 40}, {90, 60}, {89, 40}},     // smaller both ways again
+        {{120, 40}, {120, 40}, {120, 40}},  // wider than the bitmap
+    };
+    for (const TRYXFillStyle style : {sfBrush, sfGradient}) {
+        SCOPED_TRACE(EnumName(style));
+        panel.SetSize(100, 60);
+        panel.FillObject().SetStyle(style);
+        ASSERT_EQ(backSize(), TSize(100, 60));
+        for (const auto& [size, brush, gradient] : cases) {
+            panel.SetSize(size.Width, size.Height);
+            EXPECT_EQ(backSize(), style == sfBrush ? brush : gradient) << size.Width << "x" << size.Height;
+        }
+    }
+}
+
 TEST_F(PanelFillTest, IsReadFromAFormFileWithBevelGradientAndCaption) {
     ReadFormText(R"(
         object Form: TForm
