@@ -140,6 +140,31 @@ TEST_F(PanelFillTest, KeepsALargerBackgroundUnlessItIsAGradient) {
     }
 }
 
+TEST_F(PanelFillTest, ADesignerOutlinesItOnlyWhileItHasNothingToShow) {
+    auto& panel = Add<TRYXPanelFill>(Bounds(0, 0, 40, 20));
+    panel.SetDesigning(true);
+    panel.FillObject().Gradient().SetColor(clRed);
+    panel.FillObject().Gradient().SetEndColor(clBlue);
+    const auto outlined = [&panel] { return TSnapshot(panel).Count(clBlack) > 0; };
+    EXPECT_TRUE(outlined());
+    const std::pair<const char*, std::function<void()>> contents[] = {
+        {"caption", [&panel] { panel.SetCaption(" "); }},
+        {"fill", [&panel] { panel.FillObject().SetStyle(sfGradient); }},
+        {"bevel", [&panel] { panel.Bevel().SetStyleInner(TRYXBevelStyle::bvRaised); }},
+    };
+    for (const auto& [what, fill] : contents) {
+        fill();
+        EXPECT_FALSE(outlined()) << what;
+        panel.SetCaption("");
+        panel.FillObject().SetStyle(sfNone);
+        panel.Bevel().SetStyleInner(TRYXBevelStyle::bvNone);
+        EXPECT_TRUE(outlined()) << what;
+    }
+    panel.SetDesigning(false);
+    panel.Invalidate();
+    EXPECT_FALSE(outlined());
+}
+
 TEST_F(PanelFillTest, IsReadFromAFormFileWithBevelGradientAndCaption) {
     ReadFormText(R"(
         object Form: TForm
