@@ -69,6 +69,20 @@ TEST_F(SimplePanelTest, AFlatOneShowsItsBorderOnlyUnderThePointerOrWithTheFocus)
     }
 }
 
+TEST_F(SimplePanelTest, TurnedFlatWhileFocusedItKeepsItsBorderUntilTheFocusLeaves) {
+    Panel.Bevel().SetStyleOuter(TRYXBevelStyle::bvRaised);
+    Panel.SetFocus();
+    Panel.SetFlat(true);
+    Panel.Repaint();
+    EXPECT_TRUE(LooksLike(Corner(), "WWW W.. W.."));
+    Form().SetActiveControl(nullptr);
+    EXPECT_EQ(Corner().Count(clSilver), 9);
+
+    Panel.SetDesigning(true);
+    Panel.Repaint();
+    EXPECT_TRUE(LooksLike(Corner(), "WWW W.. W.."));
+}
+
 TEST_F(SimplePanelTest, FiresItsAfterEventsOnceTheFocusHasMoved) {
     auto& other = Add<TRYXSimplePanel>();
     Panel.OnEnter = Log.Handler("enter");
