@@ -218,6 +218,14 @@ TEST_F(FormShape, MayBeFreedByTheFormsHandlers) {
     EXPECT_EQ(HitTest({100, 100}), HTCLIENT);
 }
 
+TEST(FormShapeFromFile, AlwaysHoldsTheColoursOfTheBorder) {
+    const auto model = Create<TForm>();
+    model->Add<TRYXFormShape>();
+    EXPECT_THAT(FormText(*model), testing::HasSubstr("    Region.Border.LightColor = clBtnHighlight\n"
+                                                     "    Region.Border.ShadowColor = clBtnShadow\n"
+                                                     "    Region.Border.SingleColor = clBlack\n"));
+}
+
 TEST(FormShapeFromFile, ABitmapGivesTheFormItsSizeOutlineAndBackground) {
     const TBitmap skin = Picture({160, 120}, 7);
     const TOwnedRegion diamond = RYXCreateDiamondRgn(TRect(skin.Size()));

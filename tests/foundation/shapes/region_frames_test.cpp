@@ -28,6 +28,47 @@ TEST(RegionFrames, BuildTheirStylesFromALineAndARelief) {
     for (const auto& [style, picture] : cases) EXPECT_TRUE(LooksLike(Framed(style), picture)) << EnumName(style);
 }
 
+/// Where the picture has that colour.
+std::vector<TPoint> PixelsOf(const TSnapshot& picture, TColor color) {
+    std::vector<TPoint> pixels;
+    for (int y = 0; y < picture.Height(); ++y) {
+        for (int x = 0; x < picture.Width(); ++x) {
+            if (picture.At(x, y) == color) pixels.emplace_back(x, y);
+        }
+    }
+    return pixels;
+}
+
+TEST(RegionFrames, AStarsInnerReliefRunsTwoOrThreePixelsIn) {
+    const TRect area(0, 0, 60, 60);
+    const auto framed = [&](const TRect& rect, TRYXRegionBorderStyle style) {
+        TBitmap bitmap(area.Size());
+        RYXFrameStarRgn(bitmap.Canvas(), rect, {clYellow, clBlue, clBlack, style});
+        return TSnapshot(bitmap);
+    };
+    const TSnapshot doubled = framed(area, rbSingleRaised);
+    const TSnapshot inner = framed(area.Inflated(-2, -2), rbRaised);
+    EXPECT_EQ(PixelsOf(doubled, clYellow), PixelsOf(inner, clYellow));
+    EXPECT_EQ(PixelsOf(doubled, clBlue), PixelsOf(inner, clBlue));
+
+    // There the upper edges do not cover the ends of the lower ones.
+    const TSnapshot button = framed(area, rbRaisedpsb);
+    const TSnapshot third = framed(area.Inflated(-3, -3), rbRaised);
+    int strays = 0;
+    for (const auto [x, y] : PixelsOf(third, clBlue)) strays += button.At(x, y) != clBlue;
+    for (const auto [x, y] : PixelsOf(button, clBlue)) strays += third.At(x, y) == clWhite;
+    EXPECT_EQ(strays, 0);
+}
+
+TEST(RegionFrames, ARoundRectanglesReliefLeavesAWidePen) {
+    for (const auto& [style, width] :
+         {std::pair(rbSingle, 1), {rbRaised, 4}, {rbSingleLowered, 4}, {rbLoweredpsb, 4}}) {
+        TBitmap bitmap(TSize{40, 40});
+        RYXFrameRoundRectRgn(bitmap.Canvas(), {0, 0, 40, 40}, {.Style = style}, {10, 10});
+        EXPECT_EQ(bitmap.Canvas().Pen().Width(), width) << EnumName(style);
+    }
+}
+
 TEST(RegionFrames, RunAlongTheEdgeOfTheirRegionWithTheLightOnTheLeft) {
     const TRect area(0, 0, 80, 80);
     TRYXRegion region;

@@ -87,6 +87,30 @@ TEST(Region, AnnouncesOnlyWhatShows) {
 
 using RegionOnWindow = TFormTest;
 
+/// Asks for a small region of its own on the way out.
+class TShrinkingPanel : public TPanel {
+public:
+    using TPanel::TPanel;
+
+    TRYXRegion* Region = nullptr;
+
+    void BeforeDestruction() override {
+        Region->CreateRegion({0, 0, 5, 5});
+        TPanel::BeforeDestruction();
+    }
+};
+
+TEST_F(RegionOnWindow, KeepsItsRegionWhileTheControlIsGoing) {
+    auto& panel = Add<TShrinkingPanel>(kSquare);
+    TRYXRegion region;
+    region.SetControl(&panel);
+    panel.Region = &region;
+    region.SetShape(rsDiamond);
+    region.CreateRegion(kSquare);
+    panel.Free();
+    EXPECT_TRUE(PtInRegion(region.Handle(), 50, 50));
+}
+
 TEST_F(RegionOnWindow, CutsTheWindowUntilItIsFreed) {
     auto& panel = Add<TPanel>(kSquare);
     const auto windowAt = [&](TPoint point) { return WindowFromPoint(Form().ClientToScreen(point)); };

@@ -50,11 +50,27 @@ TEST(CompressedBlock, EncodesAndDecodesKnownBytes) {
         // As long as its source, which still pays.
         {"abcabcab", Hex("40 1000 616263 0032")},
         {"abcabca", Hex("80") + "abcabca"},
+        // "BFP" has the hash of "abc" and takes its place, so the second "abc" finds nothing to copy.
+        {"abcBFPabc" + std::string(20, 'z'), Hex("40 0040") + "abcBFPabc" + Hex("00 0004 7A")},
+        // Only where an item starts is remembered: the "bcd" inside the first copy is not.
+        {"abcdabcdbcd", Hex("40 0C00 61626364 0041 0070")},
     };
     for (const auto& [source, block] : cases) {
         EXPECT_EQ(Block(source), block);
         EXPECT_EQ(AsText(RYXLZRWDecompress(AsBytes(block))), source);
     }
+}
+
+TEST(CompressedBlock, AShortLastGroupHasOnlyItsOwnBitsAtTheTop) {
+    std::string runs;
+    std::string items;
+    for (const char letter : std::string("ABABABABABABABAB")) {
+        runs += std::string(16, letter);
+        items += Hex("00 0000") + letter;
+    }
+    const std::string block = Hex("40 FFFF") + items + Hex("0000") + "xy";
+    EXPECT_EQ(Block(runs + "xy"), block);
+    EXPECT_EQ(AsText(RYXLZRWDecompress(AsBytes(block))), runs + "xy");
 }
 
 TEST(CompressedBlock, ACopyReachesBack4095BytesAndNoFurther) {

@@ -28,6 +28,21 @@ TEST(TypedStream, StoresSmallValuesAndCutsALongText) {
     EXPECT_THROW(stReadByte(stream), EReadError);
 }
 
+TEST(TypedStream, StoresAStringListAsItsTextPlainOrCompressed) {
+    const TStringList lines{"a", "b"};
+    const std::string text = "a\r\nb\r\n";
+    for (const bool compressed : {false, true}) {
+        TMemoryStream stream;
+        stWriteStringList(stream, lines, compressed);
+        EXPECT_EQ(stream.Text(), compressed ? Sized(Sized(Hex("80") + text)) : Sized(text));
+
+        stream.SetPosition(0);
+        TStringList copy{"old"};
+        stReadStringList(stream, copy, compressed);
+        EXPECT_EQ(copy.Lines(), lines.Lines());
+    }
+}
+
 TEST(TypedStream, AFalseLengthIsRefusedAndChangesNothing) {
     for (const int length : {-1, 4, INT_MAX}) {
         TStringList lines{"kept"};

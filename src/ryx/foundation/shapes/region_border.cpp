@@ -5,9 +5,10 @@ namespace ryx {
 void TRYXRegionBorder::Describe(TClassBuilder<TRYXRegionBorder>& border) {
     using T = TRYXRegionBorder;
     border.Property("Style", &T::Style, &T::SetStyle).Default(TRYXRegionBorderStyle::rbSingle);
-    border.Property("LightColor", &T::LightColor, &T::SetLightColor).Default(clBtnHighlight);
-    border.Property("ShadowColor", &T::ShadowColor, &T::SetShadowColor).Default(clBtnShadow);
-    border.Property("SingleColor", &T::SingleColor, &T::SetSingleColor).Default(clBlack);
+    // The colours are written even when they are the usual ones.
+    border.Property("LightColor", &T::LightColor, &T::SetLightColor);
+    border.Property("ShadowColor", &T::ShadowColor, &T::SetShadowColor);
+    border.Property("SingleColor", &T::SingleColor, &T::SetSingleColor);
 }
 
 void TRYXRegionBorder::Assign(const TPersistent& source) {
