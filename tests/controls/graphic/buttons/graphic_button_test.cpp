@@ -115,6 +115,20 @@ TEST_F(GraphicButtonTest, OnlyTheFaceAnswersTheMouse) {
     EXPECT_EQ(Log.Take(), "enter, down, up, click, exit");
 }
 
+TEST_F(GraphicButtonTest, EachEntryIsOneEnterAndOneExit) {
+    auto& cold = AddButton();
+    cold.SetAllowMouseOver(false);
+    auto& half = AddButton<THalfButton>(60);
+    for (TRYXSpeedButton* button : std::initializer_list<TRYXSpeedButton*>{&cold, &half}) {
+        LogMouse(*button);
+        MoveMouse(*button, TPoint(5, 5));
+        MoveMouse(*button, TPoint(10, 10));
+        MoveMouse(*button, TPoint(30, 10));
+        MoveMouseAway();
+        EXPECT_EQ(Log.Take(), "enter, exit");
+    }
+}
+
 TEST_F(GraphicButtonTest, NoticesAPointerThatLeftUnannounced) {
     auto& button = AddButton();
     button.Perform(CM_MOUSEENTER);
@@ -346,6 +360,7 @@ TEST_F(GraphicButtonTest, LiesStillInAnMdiProgramThatIsNotActive) {
     SendMessageA(Application().Handle(), WM_ACTIVATEAPP, FALSE, 0);
     button.Perform(CM_MOUSEENTER);
     EXPECT_EQ(button.State(), bsUp);
+    button.Perform(CM_MOUSELEAVE);
     SendMessageA(Application().Handle(), WM_ACTIVATEAPP, TRUE, 0);
     button.Perform(CM_MOUSEENTER);
     EXPECT_EQ(button.State(), bsMouseOver);
