@@ -364,6 +364,14 @@ TEST_F(GraphicButtonTest, LiesStillInAnMdiProgramThatIsNotActive) {
     SendMessageA(Application().Handle(), WM_ACTIVATEAPP, TRUE, 0);
     button.Perform(CM_MOUSEENTER);
     EXPECT_EQ(button.State(), bsMouseOver);
+
+    // A menu closes when the user turns to another program, and the button must not stay open.
+    auto& menu = frame->Add<TNotingMenu>();
+    menu.WhileOpen = [] { SendMessageA(Application().Handle(), WM_ACTIVATEAPP, FALSE, 0); };
+    button.SetDropDownMenu(&menu);
+    button.DropDown();
+    EXPECT_EQ(button.State(), bsUp);
+    SendMessageA(Application().Handle(), WM_ACTIVATEAPP, TRUE, 0);
 }
 
 TEST_F(GraphicButtonTest, AnAngleAndARasterFontExcludeEachOther) {
