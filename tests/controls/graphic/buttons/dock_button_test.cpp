@@ -1,5 +1,7 @@
 #include <ryx/controls/graphic/buttons/dock_button.h>
 
+#include <ryx/controls/graphic/labels/dock_label.h>
+
 #include <ryx/platform/ui/edit.h>
 #include <ryx/platform/ui/panel.h>
 
@@ -60,6 +62,25 @@ TEST_F(DockButtonTest, StaysDockedThroughNewWindows) {
     Pump();
     Edit.Show();
     ExpectDocked();
+}
+
+TEST_F(DockButtonTest, ALabelOnTheSameControlMayLetGoFirstOrLast) {
+    auto& label = Add<TRYXDockLabel>(Panel, Bounds(0, 0, 40, 15));
+    label.SetFocusControl(&Edit);
+    const auto labelFollows = [&, offset = label.Top() - Edit.Top()] { return label.Top() - Edit.Top() == offset; };
+
+    Button.SetDocked(false);
+    Edit.SetTop(40);
+    EXPECT_TRUE(labelFollows());
+    Button.SetDocked(true);
+    ExpectDocked();
+
+    label.SetFocusControl(nullptr);
+    ExpectDocked();
+    label.SetFocusControl(&Edit);
+    Button.Free();
+    Edit.SetTop(70);
+    EXPECT_TRUE(labelFollows());
 }
 
 TEST_F(DockButtonTest, OutlivesItsControl) {

@@ -115,6 +115,20 @@ TEST_F(GraphicButtonTest, OnlyTheFaceAnswersTheMouse) {
     EXPECT_EQ(Log.Take(), "enter, down, up, click, exit");
 }
 
+TEST_F(GraphicButtonTest, EachEntryIsOneEnterAndOneExit) {
+    auto& cold = AddButton();
+    cold.SetAllowMouseOver(false);
+    auto& half = AddButton<THalfButton>(60);
+    for (TRYXSpeedButton* button : std::initializer_list<TRYXSpeedButton*>{&cold, &half}) {
+        LogMouse(*button);
+        MoveMouse(*button, TPoint(5, 5));
+        MoveMouse(*button, TPoint(10, 10));
+        MoveMouse(*button, TPoint(30, 10));
+        MoveMouseAway();
+        EXPECT_EQ(Log.Take(), "enter, exit");
+    }
+}
+
 TEST_F(GraphicButtonTest, NoticesAPointerThatLeftUnannounced) {
     auto& button = AddButton();
     button.Perform(CM_MOUSEENTER);
@@ -346,9 +360,18 @@ TEST_F(GraphicButtonTest, LiesStillInAnMdiProgramThatIsNotActive) {
     SendMessageA(Application().Handle(), WM_ACTIVATEAPP, FALSE, 0);
     button.Perform(CM_MOUSEENTER);
     EXPECT_EQ(button.State(), bsUp);
+    button.Perform(CM_MOUSELEAVE);
     SendMessageA(Application().Handle(), WM_ACTIVATEAPP, TRUE, 0);
     button.Perform(CM_MOUSEENTER);
     EXPECT_EQ(button.State(), bsMouseOver);
+
+    // A menu closes when the user turns to another program, and the button must not stay open.
+    auto& menu = frame->Add<TNotingMenu>();
+    menu.WhileOpen = [] { SendMessageA(Application().Handle(), WM_ACTIVATEAPP, FALSE, 0); };
+    button.SetDropDownMenu(&menu);
+    button.DropDown();
+    EXPECT_EQ(button.State(), bsUp);
+    SendMessageA(Application().Handle(), WM_ACTIVATEAPP, TRUE, 0);
 }
 
 TEST_F(GraphicButtonTest, AnAngleAndARasterFontExcludeEachOther) {

@@ -4,6 +4,7 @@
 #include <ryx/controls/graphic/buttons/special_buttons.h>
 #include <ryx/foundation/containers/bitmap_list.h>
 #include <ryx/foundation/controls/panel_fill.h>
+#include <ryx/platform/components/class_registry.h>
 #include <ryx/platform/ui/panel.h>
 
 #include "noting_menu.h"
@@ -237,7 +238,56 @@ TEST_F(DockSpeedButtonTest, DocksOnceItsFormFileIsRead) {
     EXPECT_EQ(Form().Component<TRYXDockOfficeButton>("Browse").BoundsRect(), Bounds(10, 32, 23, 22));
 }
 
+/// A control that offers its special buttons in form files, as an edit does.
+class TToolPanel : public TPanel {
+    RYX_CLASS(TToolPanel, TPanel)
+
+public:
+    using TPanel::TPanel;
+
+    TRYXSpecialButtons Buttons{*this};
+};
+
+}  // namespace
+
+void TToolPanel::Describe(TClassBuilder<TToolPanel>& panel) {
+    panel.Property("Buttons", [](TToolPanel& self) -> TCollection& { return self.Buttons; });
+}
+
+namespace {
+
 using SpecialButtonsTest = TFormTest;
+
+TEST_F(SpecialButtonsTest, ItemsReadFromAFormFilePutTheirButtonsOnTheControl) {
+    RegisterClasses<TToolPanel>();
+    ReadFormText(R"(object Main: TForm
+          object Tools: TToolPanel
+            Buttons = <
+              item
+                Caption = 'One'
+                Enabled = False
+              end
+              item
+                Hint = 'Two'
+                Cursor = crHandPoint
+              end>
+          end
+        end)",
+                 Form());
+    auto& panel = Form().Component<TToolPanel>("Tools");
+    ASSERT_EQ(panel.Buttons.Count(), 2);
+    const TRYXSpeedButton& first = *panel.Buttons[0].Btn();
+    const TRYXSpeedButton& second = *panel.Buttons[1].Btn();
+    EXPECT_EQ(first.Parent(), &panel);
+    EXPECT_EQ(first.Caption(), "One");
+    EXPECT_FALSE(first.Enabled());
+    EXPECT_EQ(second.Hint(), "Two");
+    EXPECT_EQ(second.Cursor(), crHandPoint);
+
+    const auto copy = RoundTrip(Form());
+    EXPECT_EQ(copy->Component<TToolPanel>("Tools").Buttons[1].Btn()->Hint(), "Two");
+    EXPECT_EQ(copy->Component<TToolPanel>("Tools").Components().size(), 2U);
+}
 
 TEST_F(SpecialButtonsTest, EachItemHasAButtonThatReportsItsIndex) {
     auto& panel = Add<TPanel>(Bounds(10, 10, 100, 30));

@@ -223,16 +223,18 @@ void TRYXBaseGraphicButton::NoteMouseOver(bool over) {
     if (Store(mouseOver_, over)) MouseOverChanged();
 }
 
+// `OnMouseEnter` and `OnMouseExit` come in pairs, also where the button does not turn hot, or its face is not all of
+// it.
+
 void TRYXBaseGraphicButton::MouseEnter() {
-    if (allowTransparency_) return;
+    if (allowTransparency_ || mouseOver_) return;
     Inherited::MouseEnter();
-    if (state_ != bsUp || !allowMouseOver_ || !Enabled()) return;
-    StateChange(bsMouseOver);
+    if (state_ == bsUp && allowMouseOver_ && Enabled()) StateChange(bsMouseOver);
     NoteMouseOver(true);
 }
 
 void TRYXBaseGraphicButton::MouseExit() {
-    Inherited::MouseExit();
+    if (mouseOver_) Inherited::MouseExit();
     if (state_ == bsMouseOver) StateChange(previousState_);
     NoteMouseOver(false);
     if (hideHint_) Application().HideHint();
