@@ -43,6 +43,16 @@ TEST(ImageListItem, MasksFollowTheirImagesThroughEveryEdit) {
     EXPECT_TRUE(LooksLike(strip->GetMaskBitmap(2), "W"));
 }
 
+TEST(ImageListItem, MasksOfWideImagesMoveWithThem) {
+    const auto strip = Create<TRYXImageListItem>(3, 1);
+    strip->SetMasked(true);
+    for (const char* image : {"RMB", "MGM", "YMM"}) strip->AddMasked(BitmapOf(image), clFuchsia);
+    strip->Insert(0, BitmapOf("CCC"));
+    strip->Move(3, 1);
+    strip->InsertImages(2, *strip);
+    EXPECT_TRUE(LooksLike(Drawn(*strip), "CCCY..CCCY..R.B.G.R.B.G."));
+}
+
 TEST(ImageListItem, MayBeItsOwnSource) {
     const auto strip = Strip("RM");
     strip->Assign(*strip);

@@ -1,4 +1,5 @@
 #include <ryx/foundation/containers/global_container.h>
+#include <ryx/foundation/storage/data_block.h>
 
 #include "support/hex.h"
 #include "support/test_bed.h"
@@ -136,6 +137,54 @@ TEST_F(ListFiles, CompressedItemsComeBackTheSame) {
         compress(false);
         EXPECT_EQ(Saved(*list), plain);
     }
+}
+
+/// The bit count and the offset of the pixels, of the .BMP file that the next data block of `stream` holds.
+std::string DepthOfNextBlock(TStream& stream, bool compressed) {
+    const TBytes block = ReadDataBlock(stream, compressed);
+    const std::string file(AsText(block));
+    return file.substr(28, 2) + file.substr(10, 4);
+}
+
+TEST_F(ListFiles, PicturesKeepTheirStoredDepthInBothForms) {
+    using enum TRYXSavePixelFormat;
+    const std::string mono = Hex("0100") + Int32(62);
+    const std::tuple<TRYXSavePixelFormat, std::uint8_t, std::string> cases[] = {
+        {spfMono, 0x10, mono}, {spf4bit, 0x20, Hex("0400") + Int32(118)}, {spf8bit, 0x40, Hex("0800") + Int32(1078)}};
+    for (const bool compressed : {false, true}) {
+        for (const auto& [format, flag, depth] : cases) {
+            const auto bitmap = Create<TRYXBitmapListItem>();
+            bitmap->SetBitmap(BitmapOf("RGB"));
+            const auto strip = Create<TRYXImageListItem>(1, 1);
+            strip->SetMasked(true);
+            strip->AddMasked(BitmapOf("R"), clBlue);
+            bitmap->SetPixelFormat(format);
+            strip->SetPixelFormat(format);
+            bitmap->SetCompressed(compressed);
+            strip->SetCompressed(compressed);
+            const int compressedFlag = compressed ? 0x01 : 0x00;
+
+            TMemoryStream stream;
+            bitmap->SaveToStream(stream);
+            stream.SetPosition(0);
+            EXPECT_EQ(stream.ReadValue<std::uint8_t>(), flag | 0x08 | compressedFlag);
+            EXPECT_EQ(DepthOfNextBlock(stream, compressed), depth);
+
+            stream.SetSize(0);
+            strip->SaveToStream(stream);
+            stream.SetPosition(0);
+            EXPECT_EQ(stream.ReadValue<std::uint8_t>(), flag | compressedFlag);
+            stream.SetPosition(stream.Position() + 17);
+            EXPECT_EQ(DepthOfNextBlock(stream, compressed), depth);
+            EXPECT_EQ(DepthOfNextBlock(stream, compressed), mono);
+            EXPECT_EQ(stream.Remaining(), 0);
+        }
+    }
+    // Of the flags of depth, the lowest counts.
+    TMemoryStream header(Hex("50"));
+    const auto item = Create<TRYXBitmapListItem>();
+    item->LoadFromStream(header);
+    EXPECT_EQ(item->PixelFormat(), spfMono);
 }
 
 TEST_F(ListFiles, EveryKindSurvivesAFormFile) {

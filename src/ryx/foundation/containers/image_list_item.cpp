@@ -35,6 +35,16 @@ void MakeOpaque(TBitmap& mask, const TRect& area) {
     if (!area.Empty()) PatBlt(mask.Canvas().Handle(), area.Left, area.Top, area.Width(), area.Height(), BLACKNESS);
 }
 
+/// Copies an area of a bitmap to another place in it. Wine's blits of bitmaps with few colours spoil an area that is
+/// copied onto itself a few pixels to the right, so the copy goes through a bitmap of its own.
+void CopyWithin(TBitmap& bitmap, const TRect& from, TPoint to) {
+    TBitmap area;
+    area.SetMonochrome(bitmap.Monochrome());
+    area.SetSize(from.Size());
+    area.Canvas().CopyRect(area.Rect(), bitmap.Canvas(), from);
+    bitmap.Canvas().CopyRect({to, from.Size()}, area.Canvas(), area.Rect());
+}
+
 void Blend(TBitmap& bitmap, TColor color, TRYXImageDrawStyle style) {
     TPixels pixels = bitmap.Pixels();
     const TPixel blend = ToPixel(color);
@@ -165,9 +175,9 @@ void TRYXImageListItem::Put(const TRect& place, const TBitmap& images, const TBi
 void TRYXImageListItem::Shift(int first, int by) {
     const TRect from(first * Width(), 0, UsedWidth(), Height());
     if (from.Empty()) return;
-    const TRect to = from.Moved(by * Width(), 0);
-    strip_.Canvas().CopyRect(to, strip_.Canvas(), from);
-    if (masked_) maskStrip_.Canvas().CopyRect(to, maskStrip_.Canvas(), from);
+    const TPoint to(from.Left + by * Width(), 0);
+    CopyWithin(strip_, from, to);
+    if (masked_) CopyWithin(maskStrip_, from, to);
 }
 
 int TRYXImageListItem::Add(const TBitmap& image, const TBitmap* mask) {
