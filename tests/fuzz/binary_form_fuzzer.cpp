@@ -5,5 +5,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string file = std::string(ryx::kFormSignature).append(ryx::AsText({data, size}));
     ryx::test::FuzzConversion(file);
     ryx::test::FuzzLoading(file);
+    ryx::test::FuzzMaking(file);
     return 0;
 }

@@ -49,4 +49,16 @@ inline void FuzzLoading(std::string_view file) {
     }
 }
 
+/// A file either makes its root, whose class it names, or is refused with a stream error.
+inline void FuzzMaking(std::string_view file) {
+    RegisterSampleClasses();
+    RegisterClasses<TEntry>();  // A class that a file may name, but that makes no component.
+    try {
+        TViewStream input(file);
+        ReadComponent(input);
+    } catch (const EStreamError&) {
+        // Refused, as it should be.
+    }
+}
+
 }  // namespace ryx::test

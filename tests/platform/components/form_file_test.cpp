@@ -210,6 +210,24 @@ TEST_F(FormFile, MakesTheRootAndStopsAtTheEndOfABinaryFile) {
     EXPECT_EQ(ReadComponent(stream)->ClassName(), "TRack");
 }
 
+TEST_F(FormFile, AFileWhoseRootCannotBeMadeSaysWhereAndWhy) {
+    RegisterClasses<TEntry>();
+    const std::pair<std::string, std::string> cases[] = {
+        {"\n\nobject Main: TOdd end", "Line 3: Error reading Main: Class TOdd not found"},
+        {"TPF0\4TOdd\0\0\0"s, "Error reading TOdd: Class TOdd not found"},
+        {"object E: TEntry end", "Line 1: Error reading E: TEntry is not a component"},
+    };
+    for (const auto& [file, message] : cases) {
+        TViewStream stream(file);
+        try {
+            ReadComponent(stream);
+            ADD_FAILURE() << message;
+        } catch (const EStreamError& error) {
+            EXPECT_EQ(error.Message(), message);
+        }
+    }
+}
+
 TEST_F(FormFile, OrderOfLoading) {
     const auto root = Create<TWitness>();
     ReadFormText("object R: TWitness Link = B object A: TWitness object B: TWitness Link = A end end end", *root);

@@ -7,6 +7,9 @@
 #include "platform/ui/probe.h"
 #include "support/test_bed.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace ryx::test {
 namespace {
 
@@ -91,6 +94,22 @@ TEST_F(ControlTest, InvalidatingPaintsOnlyWhatOverlaps) {
                 testing::ElementsAre(2, 2, 1, 2));
 }
 
+TEST_F(ControlTest, AmongAThousandOnlyTheInvalidOneAndWhatOverlapsItPaint) {
+    std::vector<TGraphicProbe*> grid;
+    for (int i = 0; i < 1000; ++i) grid.push_back(&Add<TGraphicProbe>(Bounds(i % 40 * 10, i / 40 * 10, 10, 10)));
+    auto& overlapping = Add<TGraphicProbe>(Bounds(205, 105, 10, 10));
+    Pump();
+    for (TGraphicProbe* probe : grid) probe->Paints = 0;
+    overlapping.Paints = 0;
+
+    TGraphicProbe& invalid = *grid[10 * 40 + 20];
+    invalid.Invalidate();
+    Pump();
+    EXPECT_EQ(invalid.Paints, 1);
+    EXPECT_EQ(overlapping.Paints, 1);
+    EXPECT_EQ(std::ranges::count_if(grid, [](const TGraphicProbe* probe) { return probe->Paints > 0; }), 1);
+}
+
 TEST_F(ControlTest, TheScreenChangesOnlyWhenAPaintIsComplete) {
     auto& probe = Add<TGraphicProbe>(Bounds(0, 0, 4, 4));
     probe.SetColor(clRed);
@@ -127,6 +146,40 @@ TEST_F(ControlTest, EqualFontsShareOneHandle) {
     first.Font().SetSize(17);
     second.Font().SetSize(17);
     EXPECT_EQ(first.Font().Handle(), second.Font().Handle());
+}
+
+/// The GDI objects that the process holds. Wine keeps no count, but knows a handle by its index alone.
+int LiveGdiObjects() {
+    constexpr UINT_PTR kLastIndex = 0xFFFF;
+    int count = 0;
+    for (UINT_PTR index = 0; index <= kLastIndex; ++index) {
+        count += GetObjectType(reinterpret_cast<HGDIOBJ>(index)) != 0;
+    }
+    return count;
+}
+
+/// Windows keeps the device contexts that `GetDC` lends in a cache, which grows to the most that were ever out at once.
+/// This fills it beyond what the canvases of many controls borrow together.
+void FillTheCacheOfDeviceContexts(HWND window) {
+    constexpr int kMoreThanCanvasesBorrow = 64;
+    std::vector<HDC> lent;
+    for (int i = 0; i < kMoreThanCanvasesBorrow; ++i) lent.push_back(GetDC(window));
+    for (HDC dc : lent) ReleaseDC(window, dc);
+}
+
+TEST_F(ControlTest, AThousandLabelsWithOneFontCostNoMoreGdiObjectsThanOne) {
+    FillTheCacheOfDeviceContexts(Form().Handle());
+    const auto addLabel = [this](int i) {
+        auto& label = Add<TLabel>(Bounds(i % 20 * 20, i / 20 * 6, 20, 6));
+        label.Font().SetName("Arial");
+        label.SetCaption("Label");
+    };
+    addLabel(0);
+    Form().Repaint();
+    const int one = LiveGdiObjects();
+    for (int i = 1; i < 1000; ++i) addLabel(i);
+    Form().Repaint();
+    EXPECT_EQ(LiveGdiObjects(), one);
 }
 
 TEST_F(ControlTest, BoundsStayWithinWhatWindowsAllows) {

@@ -6,6 +6,7 @@
 #include <ryx/platform/components/reader.h>
 #include <ryx/platform/components/root_component.h>
 #include <ryx/platform/components/writer.h>
+#include <ryx/platform/runtime/exception.h>
 
 namespace ryx {
 namespace {
@@ -20,9 +21,22 @@ const TClass& PeekRootClass(TStream& stream) {
     const std::int64_t start = stream.Position();
     const TFormSource source = ReadFormSource(stream);
     stream.SetPosition(start);
-    TValueReader reader(source.View());
-    reader.ReadSignature();
-    return GetClass(reader.ReadName());
+    TFormPlace place;
+    if (!source.Lines.empty()) place.Line = source.Lines.front().Line;
+    try {
+        TValueReader reader(source.View());
+        reader.ReadSignature();
+        const std::string_view className = reader.ReadName();
+        const std::string_view name = reader.ReadName();
+        place.Component = name.empty() ? className : name;
+        const TClass& type = GetClass(className);
+        if (!type.InheritsFrom(TComponent::Class())) throw EReadError(std::string(className) + " is not a component");
+        return type;
+    } catch (const EClassNotFound& error) {
+        throw EClassNotFound(place.Describe(error.Message()));
+    } catch (const EReadError& error) {
+        throw EReadError(place.Describe(error.Message()));
+    }
 }
 
 }  // namespace
