@@ -1,6 +1,8 @@
+#include <ryx/controls/graphic/displays/clock.h>
 #include <ryx/controls/graphic/images/animation.h>
 #include <ryx/controls/graphic/images/scroll_text.h>
 #include <ryx/foundation/core/timer_pool.h>
+#include <ryx/foundation/system/hi_timer.h>
 #include <ryx/platform/runtime/format.h>
 
 #include "sweeps/stage.h"
@@ -41,7 +43,8 @@ protected:
         AdvanceTime(1100);
     }
 
-    /// Takes away what would swallow a click, and starts what does not start by itself.
+    /// Takes away what would swallow a click, and starts what does not start by itself, in a way that ends on a tick.
+    /// What starts it is the last call, since that may fire an event that frees the subject.
     static void SetGoing(TComponent& subject) {
         if (const auto menu = FindLeaf(subject, "DropDownMenu")) menu->TrySet(static_cast<TPersistent*>(nullptr));
         if (const auto holes = FindLeaf(subject, "AllowTransparency")) holes->TrySet(std::int64_t{0});
@@ -49,10 +52,21 @@ protected:
 
         if (auto* pool = dynamic_cast<TRYXTimerPool*>(&subject)) {
             pool->AddTimer(1, pool->MinInterval(), nullptr);
+        } else if (auto* timer = dynamic_cast<TRYXHiTimer*>(&subject)) {
+            timer->SetInterval(timer->MinPeriod());
+            timer->SetEnabled(true);
         } else if (auto* animation = dynamic_cast<TRYXAniCtrl*>(&subject)) {
+            animation->SetAnimationStyle(TRYXAnimationStyle::asRepeat);
             animation->Play();
         } else if (auto* text = dynamic_cast<TRYXScrollText*>(&subject)) {
+            text->SetScrollStyle(TRYXScrollStyle::ssOnce);
+            text->SetSteps(2);
             text->Execute();
+        } else if (auto* clock = dynamic_cast<TRYXClock*>(&subject)) {
+            // A countdown of no time ends at the next tick, and sounds the alarm.
+            clock->Countdown().SetMinute(0);
+            clock->SetOptions(clock->Options().With(TRYXClockOption::coEnableAlarm));
+            clock->StartCountdown();
         }
     }
 
@@ -84,6 +98,8 @@ protected:
             SetGoing(*subject);
             AdvanceTime(1100);
             ClickAndDrag(subject);
+            // Some timers count real time.
+            if (IsTimerEvent(event.Name)) (void)PumpUntil([&] { return fired; });
         });
         Tolerating([&] {
             if (subject) subject->Free();
@@ -98,14 +114,19 @@ protected:
                IsOneOf(name, "OnClick"sv, "OnMouseDown"sv, "OnMouseMove"sv, "OnMouseUp"sv);
     }
 
-    /// Gives each event in turn a handler that runs `action` on the component. The mouse's must come.
+    /// What a tick fires, of whichever class publishes it.
+    static bool IsTimerEvent(std::string_view name) {
+        return IsOneOf(name, "OnTimer"sv, "OnAlarm"sv, "OnCountdownEnd"sv, "OnAnimate"sv, "OnScroll"sv, "OnStop"sv);
+    }
+
+    /// Gives each event in turn a handler that runs `action` on the component. The mouse's and the timers' must come.
     void ForEachEvent(const TAction& action) {
         TStage stage = StageOn(Form());
         for (const TPropertyInfo& event : Subject().Properties()) {
             if (event.Type.Kind != TTypeKind::Event) continue;
             SCOPED_TRACE(event.Name);
             const bool fired = Provoke(stage, event, true, action) || Provoke(stage, event, false, action);
-            EXPECT_TRUE(fired || !IsMouseEvent(event.Name));
+            EXPECT_TRUE(fired || !(IsMouseEvent(event.Name) || IsTimerEvent(event.Name))) << "It never came";
         }
     }
 };
