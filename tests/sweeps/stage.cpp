@@ -185,10 +185,29 @@ void TStage::Dress(TPersistent& object) {
     for (const TPropertyInfo& property : object.ClassType().Properties()) {
         const TLeaf leaf{std::string(property.Name), &object, &property};
         if (property.Type.Kind == Object) Dress(*std::get<TPersistent*>(leaf.Get()));
-        if (property.Type.Kind == Component) leaf.TrySet(static_cast<TPersistent*>(props_.For(property.Type)));
+        if (property.Type.Kind == Component) leaf.TrySet(static_cast<TPersistent*>(Prop(property.Type)));
         if (property.Type.Kind == String && IsOneOf(leaf.Path, std::string("Caption"), std::string("Text")))
             leaf.TrySet(std::string("&Text 42"));
     }
+}
+
+TComponent* TStage::Prop(const TTypeInfo& type) {
+    if (TComponent* prop = props_.For(type)) return prop;
+    const auto fits = [&type](const TClass* each) {
+        return each->CanCreate() && each->InheritsFrom(type.ObjectClass());
+    };
+    const auto classes = RegisteredClasses();
+    const auto found = std::ranges::find_if(classes, fits);
+    if (found == classes.end()) return nullptr;
+    TComponent& prop = form_.Add(**found);
+    // A control that is read from a form file has a parent.
+    if (auto* control = dynamic_cast<TControl*>(&prop)) {
+        control->SetVisible(false);
+        control->SetParent(&form_);
+    }
+    props_.Add(prop);
+    Dress(prop);
+    return &prop;
 }
 
 void SwitchEverythingOn(TComponent& component) {
