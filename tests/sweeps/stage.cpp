@@ -107,6 +107,7 @@ std::string Show(const TValue& value) {
     if (const auto* number = std::get_if<long double>(&value))
         return testing::PrintToString(static_cast<double>(*number));
     if (const auto* text = std::get_if<std::string>(&value)) return testing::PrintToString(*text);
+    if (const auto* handler = std::get_if<THandlerPtr>(&value)) return *handler ? "a handler" : "nil";
     const auto* object = std::get_if<TPersistent*>(&value);
     const auto* component = object ? dynamic_cast<const TComponent*>(*object) : nullptr;
     return component ? component->Name() : "nil";
