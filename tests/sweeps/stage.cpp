@@ -83,7 +83,7 @@ std::vector<TValue> ExtremesOf(const TTypeInfo& type) {
         if (!known && value >= type.Min && value <= type.Max) values.emplace_back(value);
     };
     switch (type.Kind) {
-        case Float: return {0.0L, -1.5L, 1e9L, static_cast<long double>(-DBL_MAX)};
+        case Float: return {0.0L, -1.5L, 1e9L, static_cast<long double>(-DBL_MAX), static_cast<long double>(DBL_MAX)};
         case String: return {std::string(), std::string("&"), std::string("%s\t\xE4\r\n%"), std::string(300, 'W')};
         case Component: return {static_cast<TPersistent*>(nullptr)};
         case Boolean:
