@@ -51,7 +51,8 @@ TFigures RepaintButtons() {
     ShowAndPaint(*form);
     const TPlainGlyph plainGlyph(glyph);
     const TPlainWindow window = OpenPlainButtons(plainGlyph);
-    return Compare([&] { return Time([&] { form->Repaint(); }); }, [&] { return Time([&] { window.Repaint(); }); });
+    return Compare(TimeOnTop(form->Handle(), [&] { form->Repaint(); }),
+                   TimeOnTop(window.Handle(), [&] { window.Repaint(); }));
 }
 
 TFigures OpenAndCloseButtons() {

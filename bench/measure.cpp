@@ -36,6 +36,16 @@ double Time(const std::function<void()>& work) {
     return std::chrono::duration<double, std::milli>(TClock::now() - start).count();
 }
 
+TRun TimeOnTop(HWND window, std::function<void()> work) {
+    return [window, work = std::move(work)] {
+        SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        // What it uncovers is painted now, rather than during the run.
+        UpdateWindow(window);
+        Application().ProcessMessages();
+        return Time(work);
+    };
+}
+
 TFigures Compare(const TRun& ours, const TRun& baseline) {
     std::vector<double> ourTimes;
     std::vector<double> baselineTimes;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <ryx/platform/runtime/win32.h>
+
 #include <functional>
 #include <string>
 
@@ -17,6 +19,10 @@ using TRun = std::function<double()>;
 
 /// The milliseconds that `work` takes.
 double Time(const std::function<void()>& work);
+
+/// A run that times `work` after it has put the top-level `window` above the others, off the clock. Two windows that
+/// are measured by turns may overlap, and the one below would have less to show.
+TRun TimeOnTop(HWND window, std::function<void()> work);
 
 /// The medians of both. They take turns, so that a busy spell of the machine falls on both alike.
 TFigures Compare(const TRun& ours, const TRun& baseline);

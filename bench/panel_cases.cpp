@@ -54,7 +54,8 @@ TFigures RepaintPanel(int labelCount) {
             DrawTextA(dc, LabelText(index).c_str(), -1, &cell, DT_SINGLELINE);
         }
     });
-    return Compare([&] { return Time([&] { panel.Repaint(); }); }, [&] { return Time([&] { window.Repaint(); }); });
+    return Compare(TimeOnTop(form->Handle(), [&] { panel.Repaint(); }),
+                   TimeOnTop(window.Handle(), [&] { window.Repaint(); }));
 }
 
 }  // namespace

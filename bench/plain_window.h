@@ -19,6 +19,7 @@ public:
     TPlainWindow& operator=(const TPlainWindow&) = delete;
 
     void Repaint() const;
+    HWND Handle() const { return handle_; }
 
 private:
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

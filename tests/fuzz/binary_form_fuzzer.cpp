@@ -1,7 +1,9 @@
 #include "form_fuzzing.h"
+#include "memory_limit.h"
 
 // The input is what follows the signature.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const ryx::test::TMemoryLimit limit;
     const std::string file = std::string(ryx::kFormSignature).append(ryx::AsText({data, size}));
     ryx::test::FuzzConversion(file);
     ryx::test::FuzzLoading(file);

@@ -3,6 +3,8 @@
 #include <ryx/platform/graphics/dib.h>
 #include <ryx/platform/runtime/exception.h>
 
+#include "memory_limit.h"
+
 #include <cstdlib>
 
 namespace ryx {
@@ -31,6 +33,7 @@ void Check(TByteView bytes, TDib (*read)(TStream&)) {
 }  // namespace ryx
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const ryx::test::TMemoryLimit limit;
     ryx::Check({data, size}, ryx::ReadBmp);
     ryx::Check({data, size}, ryx::ReadPackedDib);
     return 0;

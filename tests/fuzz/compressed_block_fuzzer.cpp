@@ -4,6 +4,8 @@
 #include <ryx/foundation/storage/data_block.h>
 #include <ryx/platform/runtime/exception.h>
 
+#include "memory_limit.h"
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -41,6 +43,7 @@ void CheckAsStream(TByteView image) {
 }  // namespace ryx
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const ryx::test::TMemoryLimit limit;
     ryx::CheckRoundTrip({data, size});
     ryx::CheckAsBlock({data, size});
     ryx::CheckAsStream({data, size});

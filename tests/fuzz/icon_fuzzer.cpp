@@ -3,9 +3,12 @@
 #include <ryx/platform/graphics/icon_file.h>
 #include <ryx/platform/runtime/exception.h>
 
+#include "memory_limit.h"
+
 #include <cstdlib>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const ryx::test::TMemoryLimit limit;
     std::vector<ryx::TIconImage> images;
     try {
         ryx::TViewStream input(ryx::TByteView(data, size));

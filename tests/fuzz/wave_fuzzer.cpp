@@ -2,6 +2,8 @@
 
 #include <ryx/foundation/storage/wave_format.h>
 
+#include "memory_limit.h"
+
 #include <cstdlib>
 
 namespace ryx {
@@ -35,6 +37,7 @@ void Check(TByteView file) {
 }  // namespace ryx
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const ryx::test::TMemoryLimit limit;
     ryx::Check({data, size});
     return 0;
 }

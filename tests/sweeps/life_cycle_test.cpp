@@ -1,6 +1,8 @@
+#include <ryx/controls/graphic/displays/clock.h>
 #include <ryx/controls/graphic/images/animation.h>
 #include <ryx/controls/graphic/images/scroll_text.h>
 #include <ryx/foundation/core/timer_pool.h>
+#include <ryx/foundation/system/hi_timer.h>
 #include <ryx/platform/runtime/format.h>
 
 #include "sweeps/stage.h"
@@ -10,6 +12,18 @@ namespace {
 
 using namespace std::string_view_literals;
 using TAction = std::function<void(TComponent&)>;
+
+/// An event that is not to be required of a class and its descendants.
+struct TSilentEvent {
+    std::string_view Class;
+    std::string_view Event;
+    std::string_view Reason;
+};
+
+constexpr TSilentEvent kSilentEvents[] = {
+    {"TRYXDockSpeedButton", "OnDblClick",
+     "A button answers a double click only while it is held down in a group, and this one publishes no GroupIndex."},
+};
 
 class LifeCycle : public TSweep {
 protected:
@@ -41,18 +55,41 @@ protected:
         AdvanceTime(1100);
     }
 
-    /// Takes away what would swallow a click, and starts what does not start by itself.
-    static void SetGoing(TComponent& subject) {
+    /// The ways in which `Provoke` treats the component.
+    enum class TWay {
+        SwitchedOn,  ///< Every switch on, and all kinds of input.
+        Going,       ///< Started, then clicked and dragged.
+        Grouped,     ///< The same, held down in a group: a button answers a double click only then.
+    };
+
+    /// Takes away what would swallow a click, and starts what does not start by itself, in a way that ends on a tick.
+    /// What starts it is the last call, since that may fire an event that frees the subject.
+    static void SetGoing(TComponent& subject, TWay way) {
         if (const auto menu = FindLeaf(subject, "DropDownMenu")) menu->TrySet(static_cast<TPersistent*>(nullptr));
         if (const auto holes = FindLeaf(subject, "AllowTransparency")) holes->TrySet(std::int64_t{0});
         if (const auto stop = FindLeaf(subject, "StopFrame")) stop->TrySet(std::int64_t{2});
+        for (const char* path : {"GroupIndex", "AllowAllUp", "Pressed"}) {
+            if (way != TWay::Grouped) break;
+            if (const auto leaf = FindLeaf(subject, path)) leaf->TrySet(std::int64_t{1});
+        }
 
         if (auto* pool = dynamic_cast<TRYXTimerPool*>(&subject)) {
             pool->AddTimer(1, pool->MinInterval(), nullptr);
+        } else if (auto* timer = dynamic_cast<TRYXHiTimer*>(&subject)) {
+            timer->SetInterval(timer->MinPeriod());
+            timer->SetEnabled(true);
         } else if (auto* animation = dynamic_cast<TRYXAniCtrl*>(&subject)) {
+            animation->SetAnimationStyle(TRYXAnimationStyle::asRepeat);
             animation->Play();
         } else if (auto* text = dynamic_cast<TRYXScrollText*>(&subject)) {
+            text->SetScrollStyle(TRYXScrollStyle::ssOnce);
+            text->SetSteps(2);
             text->Execute();
+        } else if (auto* clock = dynamic_cast<TRYXClock*>(&subject)) {
+            // A countdown of no time ends at the next tick, and sounds the alarm.
+            clock->Countdown().SetMinute(0);
+            clock->SetOptions(clock->Options().With(TRYXClockOption::coEnableAlarm));
+            clock->StartCountdown();
         }
     }
 
@@ -69,8 +106,9 @@ protected:
 
     /// Runs `action` from `event` of a new component, and tells whether the event came. Some come only with every
     /// switch on, and others only without.
-    bool Provoke(TStage& stage, const TPropertyInfo& event, bool switchedOn, const TAction& action) {
+    bool Provoke(TStage& stage, const TPropertyInfo& event, TWay way, const TAction& action) {
         const TWeakPtr<TComponent> subject = &stage.Enter(Subject());
+        const bool switchedOn = way == TWay::SwitchedOn;
         if (switchedOn) SwitchEverythingOn(*subject);
         Pump();
         bool fired = false;
@@ -81,9 +119,11 @@ protected:
         event.Set(*subject, handler.Handler());
         Tolerating([&] {
             if (switchedOn) return Handle(subject);
-            SetGoing(*subject);
+            SetGoing(*subject, way);
             AdvanceTime(1100);
             ClickAndDrag(subject);
+            // Some timers count real time.
+            if (IsTimerEvent(event.Name)) (void)PumpUntil([&] { return fired; });
         });
         Tolerating([&] {
             if (subject) subject->Free();
@@ -95,17 +135,33 @@ protected:
 
     bool IsMouseEvent(std::string_view name) const {
         return Subject().InheritsFrom(TControl::Class()) &&
-               IsOneOf(name, "OnClick"sv, "OnMouseDown"sv, "OnMouseMove"sv, "OnMouseUp"sv);
+               IsOneOf(name, "OnClick"sv, "OnDblClick"sv, "OnMouseDown"sv, "OnMouseMove"sv, "OnMouseUp"sv,
+                       "OnMouseEnter"sv, "OnMouseExit"sv);
     }
 
-    /// Gives each event in turn a handler that runs `action` on the component. The mouse's must come.
+    bool IsSilent(std::string_view name) const {
+        return std::ranges::any_of(kSilentEvents, [&](const TSilentEvent& each) {
+            return each.Event == name && Subject().InheritsFrom(GetClass(each.Class));
+        });
+    }
+
+    /// What a tick fires, of whichever class publishes it.
+    static bool IsTimerEvent(std::string_view name) {
+        return IsOneOf(name, "OnTimer"sv, "OnAlarm"sv, "OnCountdownEnd"sv, "OnAnimate"sv, "OnScroll"sv, "OnStop"sv);
+    }
+
+    /// Gives each event in turn a handler that runs `action` on the component. The mouse's and the timers' must come,
+    /// but for those in `kSilentEvents`.
     void ForEachEvent(const TAction& action) {
         TStage stage = StageOn(Form());
         for (const TPropertyInfo& event : Subject().Properties()) {
             if (event.Type.Kind != TTypeKind::Event) continue;
             SCOPED_TRACE(event.Name);
-            const bool fired = Provoke(stage, event, true, action) || Provoke(stage, event, false, action);
-            EXPECT_TRUE(fired || !IsMouseEvent(event.Name));
+            const bool fired = Provoke(stage, event, TWay::SwitchedOn, action) ||
+                               Provoke(stage, event, TWay::Going, action) ||
+                               (IsMouseEvent(event.Name) && Provoke(stage, event, TWay::Grouped, action));
+            const bool required = (IsMouseEvent(event.Name) || IsTimerEvent(event.Name)) && !IsSilent(event.Name);
+            EXPECT_TRUE(fired || !required) << "It never came";
         }
     }
 };

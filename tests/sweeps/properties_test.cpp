@@ -31,9 +31,28 @@ bool IsExempt(const TClass& type, std::string_view path) {
     return std::ranges::any_of(kExemptions, matches) || (type.Parent() && IsExempt(*type.Parent(), path));
 }
 
-/// Ordinary values, among them those that a form file leaves out.
+/// A form that publishes a method, which a form file can name as the handler of any event.
+class TSweepForm : public TForm {
+    RYX_CLASS(TSweepForm, TForm)
+
+public:
+    using TForm::TForm;
+
+    THandlerPtr Method() { return ClassType().FindMethod("Handle")->Bind(*this); }
+
+private:
+    void Handle() {}
+};
+
+void TSweepForm::Describe(TClassBuilder<TSweepForm>& form) {
+    form.Method("Handle", &TSweepForm::Handle);
+}
+
+/// Ordinary values, among them those that a form file leaves out. An event's is null here, and the form's method
+/// later.
 std::vector<TValue> ChangesOf(const TLeaf& leaf) {
     switch (leaf.Type().Kind) {
+        case Event: return {THandlerPtr()};
         case Float: return {0.0L, 0.5L};
         case String: return {std::string(), std::string("Other")};
         case Char:
@@ -62,8 +81,9 @@ protected:
         TStage sampler(Form(), props);
         for (const TLeaf& sample : LeavesOf(sampler.Enter(Subject()))) {
             if (IsExempt(Subject(), sample.Path)) continue;
-            for (const TValue& value : ChangesOf(sample)) {
-                const auto form = Create<TForm>();
+            for (TValue value : ChangesOf(sample)) {
+                const auto form = Create<TSweepForm>();
+                if (sample.Type().Kind == Event) value = form->Method();
                 TComponent& subject = TStage(*form, props).Enter(Subject());
                 subject.SetName("Subject");
                 // A control that sizes itself does so again as it loads.
@@ -80,7 +100,7 @@ TEST_P(Properties, ComeBackFromAFormFile) {
         TMemoryStream first;
         WriteComponent(first, form);
         first.SetPosition(0);
-        const auto copy = Load<TForm>(first);
+        const auto copy = Load<TSweepForm>(first);
         const auto leaf = FindLeaf(*copy->FindComponent("Subject"), path);
         ASSERT_TRUE(leaf) << path;
         if (Show(leaf->Get()) != Show(value)) {

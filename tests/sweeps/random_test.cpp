@@ -1,8 +1,10 @@
 #include <ryx/platform/runtime/format.h>
 #include <ryx/platform/runtime/text.h>
 
+#include "support/runner/crash_report.h"
 #include "sweeps/stage.h"
 
+#include <array>
 #include <fstream>
 #include <random>
 
@@ -12,7 +14,7 @@ namespace {
 constexpr int kSteps = 500;
 
 /// Does random things to a form that holds every component. Each step is written to "random-SEED.log" before it is
-/// taken, so that the steps are there after a crash. RYX_SEED gives the first of the seeds.
+/// taken, and the steps are printed after a failure, a crash or a hang. RYX_SEED gives the first of the seeds.
 class Random : public TFormTest, public testing::WithParamInterface<int> {
 protected:
     Random() {
@@ -22,7 +24,11 @@ protected:
             if (!IsOneOf(type, &TForm::Class(), FindClass("TRYXFormShape"))) cast_.push_back({type, nullptr});
         }
         for (TRole& role : cast_) Recast(role);
+        logPath_.fill('\0');
+        std::ranges::copy(LogName().substr(0, logPath_.size() - 1), logPath_.begin());
+        BeforeDying(PrintLog);
     }
+    ~Random() override { BeforeDying(nullptr); }
 
     static std::string LogName() { return Format("random-%d.log", GetParam()); }
 
@@ -48,10 +54,29 @@ private:
 
     void Do(const std::string& what, const std::function<void()>& action) {
         log_ << what << std::endl;
-        Tolerating([&action] {
-            action();
-            Pump();
-        });
+        try {
+            Tolerating([&action] {
+                action();
+                Pump();
+            });
+        } catch (const std::exception& error) {
+            ADD_FAILURE() << "The standard library's \"" << error.what() << "\" came from: " << what;
+        }
+    }
+
+    /// Copies the log to the error stream after a crash or a hang, without the heap, which may be in any state.
+    static void PrintLog() {
+        HANDLE log = CreateFileA(logPath_.data(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                 OPEN_EXISTING, 0, nullptr);
+        if (log == INVALID_HANDLE_VALUE) return;
+        HANDLE errors = GetStdHandle(STD_ERROR_HANDLE);
+        constexpr std::string_view kHeading = "The steps that it took:\n";
+        DWORD done = 0;
+        WriteFile(errors, kHeading.data(), kHeading.size(), &done, nullptr);
+        std::array<char, 4096> buffer;
+        while (ReadFile(log, buffer.data(), buffer.size(), &done, nullptr) && done > 0)
+            WriteFile(errors, buffer.data(), done, &done, nullptr);
+        CloseHandle(log);
     }
 
     void Recast(TRole& role) {
@@ -96,6 +121,9 @@ private:
         Do("put " + control.ClassName() + " on " + (parent ? parent->ClassName() : "nothing"),
            [&] { control.SetParent(parent); });
     }
+
+    /// For `PrintLog`.
+    static inline std::array<char, MAX_PATH> logPath_{};
 
     TTempFolder folder_;
     TStage stage_ = FullStage(Form(), folder_);

@@ -83,7 +83,7 @@ std::vector<TValue> ExtremesOf(const TTypeInfo& type) {
         if (!known && value >= type.Min && value <= type.Max) values.emplace_back(value);
     };
     switch (type.Kind) {
-        case Float: return {0.0L, -1.5L, 1e9L, static_cast<long double>(-DBL_MAX)};
+        case Float: return {0.0L, -1.5L, 1e9L, static_cast<long double>(-DBL_MAX), static_cast<long double>(DBL_MAX)};
         case String: return {std::string(), std::string("&"), std::string("%s\t\xE4\r\n%"), std::string(300, 'W')};
         case Component: return {static_cast<TPersistent*>(nullptr)};
         case Boolean:
@@ -107,6 +107,7 @@ std::string Show(const TValue& value) {
     if (const auto* number = std::get_if<long double>(&value))
         return testing::PrintToString(static_cast<double>(*number));
     if (const auto* text = std::get_if<std::string>(&value)) return testing::PrintToString(*text);
+    if (const auto* handler = std::get_if<THandlerPtr>(&value)) return *handler ? "a handler" : "nil";
     const auto* object = std::get_if<TPersistent*>(&value);
     const auto* component = object ? dynamic_cast<const TComponent*>(*object) : nullptr;
     return component ? component->Name() : "nil";
@@ -185,10 +186,29 @@ void TStage::Dress(TPersistent& object) {
     for (const TPropertyInfo& property : object.ClassType().Properties()) {
         const TLeaf leaf{std::string(property.Name), &object, &property};
         if (property.Type.Kind == Object) Dress(*std::get<TPersistent*>(leaf.Get()));
-        if (property.Type.Kind == Component) leaf.TrySet(static_cast<TPersistent*>(props_.For(property.Type)));
+        if (property.Type.Kind == Component) leaf.TrySet(static_cast<TPersistent*>(Prop(property.Type)));
         if (property.Type.Kind == String && IsOneOf(leaf.Path, std::string("Caption"), std::string("Text")))
             leaf.TrySet(std::string("&Text 42"));
     }
+}
+
+TComponent* TStage::Prop(const TTypeInfo& type) {
+    if (TComponent* prop = props_.For(type)) return prop;
+    const auto fits = [&type](const TClass* each) {
+        return each->CanCreate() && each->InheritsFrom(type.ObjectClass());
+    };
+    const auto classes = RegisteredClasses();
+    const auto found = std::ranges::find_if(classes, fits);
+    if (found == classes.end()) return nullptr;
+    TComponent& prop = form_.Add(**found);
+    // A control that is read from a form file has a parent.
+    if (auto* control = dynamic_cast<TControl*>(&prop)) {
+        control->SetVisible(false);
+        control->SetParent(&form_);
+    }
+    props_.Add(prop);
+    Dress(prop);
+    return &prop;
 }
 
 void SwitchEverythingOn(TComponent& component) {

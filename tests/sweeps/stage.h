@@ -39,7 +39,7 @@ std::vector<TValue> ExtremesOf(const TTypeInfo& type);
 
 std::string Show(const TValue& value);
 
-/// What a component can link to: lists of images, a menu that never opens and a settings store.
+/// What a component can link to: lists of images, a menu that never opens, a settings store, and what a stage adds.
 class TProps {
 public:
     /// They belong to `owner`.
@@ -68,6 +68,10 @@ public:
 
 private:
     void Dress(TPersistent& object);
+
+    /// One that a property of that type can refer to. Where the props hold none, it makes one of the first registered
+    /// class that fits; null when there is no such class.
+    TComponent* Prop(const TTypeInfo& type);
 
     TForm& form_;
     TRYXPanelFill& panel_;

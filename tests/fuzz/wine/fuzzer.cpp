@@ -43,14 +43,29 @@ std::size_t PeakMemory() {
     return counters.PeakWorkingSetSize;
 }
 
+/// To be called while an exception is handled. A file may be refused with the library's exceptions only: anything else
+/// comes from a fault.
+void ExpectOurs() {
+    try {
+        throw;
+    } catch (const Exception&) {
+    } catch (const std::exception& error) {
+        ADD_FAILURE() << "The standard library's \"" << error.what() << "\" came out";
+    } catch (...) {
+        ADD_FAILURE() << "Something that is no exception came out";
+    }
+}
+
 /// False when the file was refused.
 bool TryLoad(const TFuzzTarget& target, std::string_view file) {
     RestartWatchdog();
-    const TScopedValue ignoring(Application().OnException, TExceptionEvent([](TObject*, const Exception&) {}));
+    const TScopedValue checking(Application().OnException,
+                                TExceptionEvent([](TObject*, const Exception&) { ExpectOurs(); }));
     try {
         target.Load(file);
         return true;
-    } catch (const Exception&) {
+    } catch (...) {
+        ExpectOurs();
         return false;
     }
 }
