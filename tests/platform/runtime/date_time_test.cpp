@@ -66,6 +66,7 @@ TEST(DateText, FollowsThePattern) {
     for (const auto& [pattern, text] : cases) EXPECT_EQ(FormatDateTime(pattern, Afternoon(), kNeutral), text);
     EXPECT_EQ(FormatDateTime("h:nn am/pm", 0, kNeutral), "12:00 am");
     EXPECT_EQ(DateTimeToStr(2, kNeutral), "01/01/1900");
+    EXPECT_EQ(DateTimeToStr(2 + EncodeTime(0, 0, 0, 500), kNeutral), "01/01/1900 00:00:00");
     EXPECT_EQ(DateToStr(2, {.ShortDateFormat = "yyyy ddddd"}), "1900 ");
 }
 
