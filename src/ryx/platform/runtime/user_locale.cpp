@@ -68,6 +68,9 @@ TFormatSettings LocaleFormatSettings(std::uint32_t locale) {
         settings.ShortTimeFormat = std::move(pattern);
     }
     settings.CurrencyString = LocaleText(locale, LOCALE_SCURRENCY);
+    settings.CurrencyFormat = StrToIntDef(LocaleText(locale, LOCALE_ICURRENCY), 0);
+    settings.NegCurrFormat = StrToIntDef(LocaleText(locale, LOCALE_INEGCURR), 0);
+    settings.CurrencyDecimals = StrToIntDef(LocaleText(locale, LOCALE_ICURRDIGITS), 2);
     settings.TimeAMString = LocaleText(locale, LOCALE_S1159);
     settings.TimePMString = LocaleText(locale, LOCALE_S2359);
     LoadNames(locale, settings);
