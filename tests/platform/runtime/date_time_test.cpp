@@ -96,8 +96,9 @@ TEST(DateText, ReadsWhatPeopleType) {
 }
 
 TEST(DateText, ComesBackInEveryLocale) {
-    EXPECT_EQ(DateTimeToStr(Afternoon(), LocaleFormatSettings(kAmerican)), "3/5/2001 2:07:09 PM");
+    EXPECT_EQ(FormatDateTime("c|t", Afternoon(), LocaleFormatSettings(kAmerican)), "3/5/2001 2:07:09 PM|2:07 PM");
     EXPECT_EQ(FormatDateTime("dddd dd/mm tt", Afternoon(), LocaleFormatSettings(kGerman)), "Montag 05.03 14:07:09");
+    EXPECT_EQ(FormatDateTime("t", Afternoon(), LocaleFormatSettings(kGerman)), "14:07");
     for (const std::uint32_t locale : {kAmerican, kGerman, kHungarian, kSwedish}) {
         const TFormatSettings settings = LocaleFormatSettings(locale);
         const TDateTime value = StrToDateTime(DateTimeToStr(Afternoon(), settings), settings);
