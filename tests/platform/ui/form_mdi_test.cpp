@@ -104,6 +104,21 @@ TEST_F(MDITest, ChildrenOutlastANewFrameWindowAndHaveASayInClosing) {
     EXPECT_EQ(GetAncestor(child.Handle(), GA_ROOT), child.Handle());
 }
 
+TEST_F(MDITest, AClosedChildShrinksOnlyWhereItCouldBeMinimized) {
+    TForm& plain = AddChild();
+    TForm& fixed = AddChild();
+    fixed.SetBorderIcons({TBorderIcon::biSystemMenu});
+    std::vector<TCloseAction> offered;
+    for (TForm* child : {&plain, &fixed}) {
+        child->OnClose = [&offered](TObject*, TCloseAction& action) { offered.push_back(action); };
+        child->Close();
+    }
+    EXPECT_THAT(offered, ElementsAre(TCloseAction::caMinimize, TCloseAction::caNone));
+    EXPECT_TRUE(IsIconic(plain.Handle()));
+    EXPECT_FALSE(IsIconic(fixed.Handle()));
+    EXPECT_TRUE(fixed.Visible());
+}
+
 TEST_F(MDITest, AChildMayFreeItselfFromItsOwnHandlers) {
     TForm& first = AddChild();
     TForm& second = AddChild();
