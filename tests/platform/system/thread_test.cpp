@@ -80,6 +80,20 @@ TEST(Thread, WaitForServesOtherThreadsAndKeepsTheQuitMessage) {
     EXPECT_EQ(message.wParam, 7U);
 }
 
+TEST(Thread, ASynchronizedCallMayRunTheMessageLoop) {
+    bool otherServed = false;
+    TWorker other([&](TWorker& self) { self.Synchronize([&] { otherServed = true; }); });
+    TWorker pumping([&](TWorker& self) {
+        self.Synchronize([&] {
+            other.Resume();
+            RunMessageLoopUntil(otherServed);
+        });
+    });
+    pumping.Resume();
+    pumping.WaitFor();
+    EXPECT_TRUE(otherServed);
+}
+
 TEST(Thread, MayBeLetGoInsideItsOwnSynchronizedCall) {
     bool freed = false;
     std::unique_ptr<TThread> worker;
