@@ -151,6 +151,7 @@ std::string FloatToGrouped(long double value, int decimals, const TFormatSetting
 }
 
 std::string FloatToCurrency(long double value, const TFormatSettings& settings) {
+    if (!std::isfinite(value)) return NonFiniteText(value);
     // '$' the currency, '1' the amount, '-' the minus.
     constexpr std::array<std::string_view, 4> kPositive = {"$1", "1$", "$ 1", "1 $"};
     constexpr std::array<std::string_view, 16> kNegative = {"($1)", "-$1",  "$-1",   "$1-",  "(1$)", "-1$",
@@ -159,18 +160,16 @@ std::string FloatToCurrency(long double value, const TFormatSettings& settings) 
     const std::string amount =
         Fixed(std::fabs(value), settings.CurrencyDecimals, settings.DecimalSeparator, settings.ThousandSeparator);
     const bool negative = value < 0 && amount.find_first_of("123456789") != std::string::npos;
-    std::string_view layout = kPositive[std::clamp(settings.CurrencyFormat, 0, 3)];
-    if (negative) layout = kNegative[std::clamp(settings.NegCurrFormat, 0, 15)];
-    if (!std::isfinite(value)) layout = "1";
-
+    const std::string_view layout = negative
+                                        ? kNegative[std::clamp<int>(settings.NegCurrFormat, 0, kNegative.size() - 1)]
+                                        : kPositive[std::clamp<int>(settings.CurrencyFormat, 0, kPositive.size() - 1)];
     std::string text;
     for (const char c : layout) {
-        if (c == '$')
-            text += settings.CurrencyString;
-        else if (c == '1')
-            text += std::isfinite(value) ? amount : NonFiniteText(value);
-        else
-            text += c;
+        switch (c) {
+            case '$': text += settings.CurrencyString; break;
+            case '1': text += amount; break;
+            default: text += c;
+        }
     }
     return text;
 }
