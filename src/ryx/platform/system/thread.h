@@ -49,7 +49,8 @@ public:
     /// Whether the main thread is inside a call that this thread has synchronized.
     bool IsSynchronizing() const { return synchronizing_; }
 
-    /// Lets go of a thread, which the message loop frees once it has ended.
+    /// Lets go of a thread, which the message loop frees once it has ended. One that has ended, or was never
+    /// resumed, goes at once.
     static void FreeOnTerminate(std::unique_ptr<TThread> thread);
 
     /// Stops and frees those that were let go and are still there. `Finalize` does this.
