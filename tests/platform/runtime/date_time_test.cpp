@@ -66,6 +66,7 @@ TEST(DateText, FollowsThePattern) {
     for (const auto& [pattern, text] : cases) EXPECT_EQ(FormatDateTime(pattern, Afternoon(), kNeutral), text);
     EXPECT_EQ(FormatDateTime("h:nn am/pm", 0, kNeutral), "12:00 am");
     EXPECT_EQ(DateTimeToStr(2, kNeutral), "01/01/1900");
+    EXPECT_EQ(DateTimeToStr(2 + EncodeTime(0, 0, 0, 500), kNeutral), "01/01/1900 00:00:00");
     EXPECT_EQ(DateToStr(2, {.ShortDateFormat = "yyyy ddddd"}), "1900 ");
 }
 
@@ -95,8 +96,9 @@ TEST(DateText, ReadsWhatPeopleType) {
 }
 
 TEST(DateText, ComesBackInEveryLocale) {
-    EXPECT_EQ(DateTimeToStr(Afternoon(), LocaleFormatSettings(kAmerican)), "3/5/2001 2:07:09 PM");
+    EXPECT_EQ(FormatDateTime("c|t", Afternoon(), LocaleFormatSettings(kAmerican)), "3/5/2001 2:07:09 PM|2:07 PM");
     EXPECT_EQ(FormatDateTime("dddd dd/mm tt", Afternoon(), LocaleFormatSettings(kGerman)), "Montag 05.03 14:07:09");
+    EXPECT_EQ(FormatDateTime("t", Afternoon(), LocaleFormatSettings(kGerman)), "14:07");
     for (const std::uint32_t locale : {kAmerican, kGerman, kHungarian, kSwedish}) {
         const TFormatSettings settings = LocaleFormatSettings(locale);
         const TDateTime value = StrToDateTime(DateTimeToStr(Afternoon(), settings), settings);

@@ -22,6 +22,25 @@ TEST(Format, FillsPlaceholders) {
     EXPECT_EQ(Format("%f %.1n %g %.0n", 1.5, 1234567.25, 0.1, 1000), "1.50 1,234,567.3 0.1 1,000");
 }
 
+TEST(Format, WritesUnsignedExponentsAndMoney) {
+    FormatSettings() = kNeutral;
+    EXPECT_EQ(Format("%u|%.3u|%u", -1, 7, std::int64_t{5'000'000'000}), "4294967295|007|5000000000");
+    EXPECT_EQ(Format("%e|%.3e|%.2e|%e", 1000.0, -1234.5, 0.375, 0),
+              "1.00000000000000E+003|-1.23E+003|3.8E-001|"
+              "0.00000000000000E+000");
+    EXPECT_EQ(Format("%m|%m|%.0m|%m", 1234.5, -1234.5, 2.5, -0.001), "$1,234.50|($1,234.50)|$3|$0.00");
+
+    const TFormatSettings euro{.DecimalSeparator = ',',
+                               .ThousandSeparator = '.',
+                               .CurrencyString = "EUR",
+                               .CurrencyFormat = 3,
+                               .NegCurrFormat = 8,
+                               .CurrencyDecimals = 1};
+    EXPECT_EQ(FloatToCurrency(1234.56, euro), "1.234,6 EUR");
+    EXPECT_EQ(FloatToCurrency(-1234.56, euro), "-1.234,6 EUR");
+    EXPECT_EQ(FloatToExponent(-0.05, 2, euro), "-5,0E-002");
+}
+
 TEST(Format, RefusesArgumentsThatDoNotFit) {
     for (const char* format : {"%s", "%d %d", "%", "%q", "%5:d", "%p"}) {
         EXPECT_THROW(Format(format, 1), EConvertError) << format;
@@ -30,9 +49,20 @@ TEST(Format, RefusesArgumentsThatDoNotFit) {
 }
 
 TEST(FloatText, WritesTheShortestForm) {
-    const std::pair<long double, const char*> cases[] = {
-        {0, "0"},          {-2.5, "-2.5"},      {0.1 + 0.2, "0.3"}, {1e14, "100000000000000"},   {1e15, "1E15"},
-        {0.001L, "0.001"}, {1.5e-7L, "1.5E-7"}, {NAN, "NAN"},       {0.99999999999999999L, "1"}, {-INFINITY, "-INF"}};
+    const std::pair<long double, const char*> cases[] = {{0, "0"},
+                                                         {-2.5, "-2.5"},
+                                                         {0.1 + 0.2, "0.3"},
+                                                         {1e14, "100000000000000"},
+                                                         {1e15, "1E15"},
+                                                         {0.001L, "0.001"},
+                                                         {1.5e-7L, "1.5E-7"},
+                                                         {0.0001L, "0.0001"},
+                                                         {0.00012345L, "0.00012345"},
+                                                         {0.00001L, "1E-5"},
+                                                         {-0.000012345L, "-1.2345E-5"},
+                                                         {NAN, "NAN"},
+                                                         {0.99999999999999999L, "1"},
+                                                         {-INFINITY, "-INF"}};
     for (const auto& [value, text] : cases) EXPECT_EQ(FloatToStr(value, kFloatDigits, kNeutral), text);
 }
 

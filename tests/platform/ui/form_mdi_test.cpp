@@ -1,5 +1,7 @@
 #include <ryx/platform/ui/form.h>
 
+#include <ryx/platform/system/window_hook.h>
+#include <ryx/platform/ui/button.h>
 #include <ryx/platform/ui/edit.h>
 #include <ryx/platform/ui/menu.h>
 #include <ryx/platform/ui/panel.h>
@@ -100,6 +102,64 @@ TEST_F(MDITest, ChildrenOutlastANewFrameWindowAndHaveASayInClosing) {
     child.SetFormStyle(fsNormal);
     EXPECT_EQ(Form().ActiveMDIChild(), nullptr);
     EXPECT_EQ(GetAncestor(child.Handle(), GA_ROOT), child.Handle());
+}
+
+TEST_F(MDITest, AClosedChildShrinksOnlyWhereItCouldBeMinimized) {
+    TForm& plain = AddChild();
+    TForm& fixed = AddChild();
+    fixed.SetBorderIcons({TBorderIcon::biSystemMenu});
+    std::vector<TCloseAction> offered;
+    for (TForm* child : {&plain, &fixed}) {
+        child->OnClose = [&offered](TObject*, TCloseAction& action) { offered.push_back(action); };
+        child->Close();
+    }
+    EXPECT_THAT(offered, ElementsAre(TCloseAction::caMinimize, TCloseAction::caNone));
+    EXPECT_TRUE(IsIconic(plain.Handle()));
+    EXPECT_FALSE(IsIconic(fixed.Handle()));
+    EXPECT_TRUE(fixed.Visible());
+}
+
+TEST_F(MDITest, AChildMayFreeItselfFromItsOwnHandlers) {
+    TForm& first = AddChild();
+    TForm& second = AddChild();
+    TForm& third = AddChild();
+    auto& button = third.Add<TButton>();
+    button.SetParent(&third);
+    button.SetBoundsRect(Bounds(5, 5, 60, 20));
+    button.OnClick = [&third] { third.Free(); };
+    first.OnActivate = [&first] { first.Free(); };
+
+    Click(button);
+    EXPECT_THAT(Form().MDIChildren(), ElementsAre(&first, &second));
+    SendMessageA(Form().ClientHandle(), WM_MDIACTIVATE, ToParam(first.Handle()), 0);
+    Pump();
+    EXPECT_THAT(Form().MDIChildren(), ElementsAre(&second));
+    EXPECT_EQ(Form().ActiveMDIChild(), &second);
+}
+
+TEST_F(MDITest, HooksSeeTheMessagesOfTheFrameAndOfItsClient) {
+    AddChild();
+    std::vector<UINT> client;
+    std::vector<UINT> frame;
+    const TWindowHook clientHook(Form().ClientHandle(), [&](TMessage& message) { client.push_back(message.Msg); });
+    const TWindowHook frameHook(Form().Handle(), [&](TMessage& message) { frame.push_back(message.Msg); });
+    Form().Cascade();
+    SendMessageA(Form().Handle(), WM_NULL, 0, 0);
+    EXPECT_NE(std::ranges::count(client, WM_MDICASCADE), 0);
+    EXPECT_NE(std::ranges::count(frame, WM_NULL), 0);
+}
+
+TEST_F(MDITest, AChildOfNoOwnerLosesItsWindowWithItsFrame) {
+    Form().SetFormStyle(fsNormal);
+    auto frame = Create<TForm>();
+    frame->SetFormStyle(fsMDIForm);
+    frame->Show();
+    auto child = Create<TForm>();
+    child->SetFormStyle(fsMDIChild);
+    child->Show();
+    EXPECT_EQ(GetParent(child->Handle()), frame->ClientHandle());
+    frame.reset();
+    EXPECT_FALSE(child->HandleAllocated());
 }
 
 TEST_F(MDITest, AChildNeedsAFrame) {

@@ -121,7 +121,7 @@ private:
 
     std::string DateAndTime() const {
         std::string text = WriteNested(settings_.ShortDateFormat);
-        const bool midnight = time_.Hour == 0 && time_.Minute == 0 && time_.Second == 0;
+        const bool midnight = time_ == TTimeParts();
         if (!midnight) text += ' ' + WriteNested(settings_.LongTimeFormat);
         return text;
     }

@@ -15,7 +15,8 @@ namespace {
 
 constexpr int kMaxDigits = 21;  // tells any two extended values apart
 constexpr int kMaxDecimals = 18;
-constexpr int kMaxLeadingZeros = 4;
+constexpr int kMaxLeadingZeros = 3;  // 0.0001 stays, 0.00001 becomes 1E-5
+constexpr int kExponentDigits = 3;
 constexpr int kMaxExponent = 100'000;
 constexpr int kGroupSize = 3;
 
@@ -130,12 +131,47 @@ std::string FloatToStr(long double value, int digits, const TFormatSettings& set
            std::to_string(number.Point() - 1);
 }
 
+std::string FloatToExponent(long double value, int digits, const TFormatSettings& settings) {
+    if (!std::isfinite(value)) return NonFiniteText(value);
+    digits = std::clamp(digits, 1, kMaxDigits);
+    TDecimal number(value, kMaxDigits);
+    number.RoundTo(digits);
+    const int exponent = number.IsZero() ? 0 : number.Point() - 1;
+    return Join(value < 0 && !number.IsZero(), number.Digits(0, 1), settings.DecimalSeparator,
+                number.Digits(1, digits)) +
+           (exponent < 0 ? "E-" : "E+") + Format("%.*d", kExponentDigits, std::abs(exponent));
+}
+
 std::string FloatToFixed(long double value, int decimals, const TFormatSettings& settings) {
     return Fixed(value, decimals, settings.DecimalSeparator, '\0');
 }
 
 std::string FloatToGrouped(long double value, int decimals, const TFormatSettings& settings) {
     return Fixed(value, decimals, settings.DecimalSeparator, settings.ThousandSeparator);
+}
+
+std::string FloatToCurrency(long double value, const TFormatSettings& settings) {
+    if (!std::isfinite(value)) return NonFiniteText(value);
+    // '$' the currency, '1' the amount, '-' the minus.
+    constexpr std::array<std::string_view, 4> kPositive = {"$1", "1$", "$ 1", "1 $"};
+    constexpr std::array<std::string_view, 16> kNegative = {"($1)", "-$1",  "$-1",   "$1-",  "(1$)", "-1$",
+                                                            "1-$",  "1$-",  "-1 $",  "-$ 1", "1 $-", "$ 1-",
+                                                            "$ -1", "1- $", "($ 1)", "(1 $)"};
+    const std::string amount =
+        Fixed(std::fabs(value), settings.CurrencyDecimals, settings.DecimalSeparator, settings.ThousandSeparator);
+    const bool negative = value < 0 && amount.find_first_of("123456789") != std::string::npos;
+    const std::string_view layout = negative
+                                        ? kNegative[std::clamp<int>(settings.NegCurrFormat, 0, kNegative.size() - 1)]
+                                        : kPositive[std::clamp<int>(settings.CurrencyFormat, 0, kPositive.size() - 1)];
+    std::string text;
+    for (const char c : layout) {
+        switch (c) {
+            case '$': text += settings.CurrencyString; break;
+            case '1': text += amount; break;
+            default: text += c;
+        }
+    }
+    return text;
 }
 
 std::optional<long double> TryStrToFloat(std::string_view text, const TFormatSettings& settings) {

@@ -18,11 +18,17 @@ inline constexpr int kFloatDigits = 15;
 RYX_API std::string FloatToStr(long double value, int digits = kFloatDigits,
                                const TFormatSettings& settings = FormatSettings());
 
+/// With exactly `digits` significant digits and an exponent of at least three digits: "-1.50E+003".
+RYX_API std::string FloatToExponent(long double value, int digits, const TFormatSettings& settings = FormatSettings());
+
 /// With exactly `decimals` decimals; a half is rounded away from zero: "1234.50".
 RYX_API std::string FloatToFixed(long double value, int decimals, const TFormatSettings& settings = FormatSettings());
 
 /// Like `FloatToFixed`, with the thousands set apart: "1,234.50".
 RYX_API std::string FloatToGrouped(long double value, int decimals, const TFormatSettings& settings = FormatSettings());
+
+/// An amount of money, with the currency, the decimals and the thousands separator of `settings`: "($1,234.50)".
+RYX_API std::string FloatToCurrency(long double value, const TFormatSettings& settings = FormatSettings());
 
 /// Reads a sign, digits with a decimal separator, and an exponent. Blanks may surround them; thousands separators are
 /// refused.

@@ -5,6 +5,7 @@
 #include <ryx/platform/runtime/text.h>
 
 #include <algorithm>
+#include <climits>
 #include <optional>
 #include <span>
 
@@ -16,6 +17,15 @@ using TKind = TFormatArgument::TKind;
 constexpr int kMaxFieldSize = 4096;
 constexpr int kPointerDigits = 8;
 constexpr int kDefaultDecimals = 2;
+
+/// Negative values of 32 bits read as their unsigned twin, as in `IntToHex`.
+std::string Unsigned(std::int64_t value, int leastDigits) {
+    auto bits = static_cast<std::uint64_t>(value);
+    if (value < 0 && value >= INT_MIN) bits = static_cast<std::uint32_t>(bits);
+    std::string text = std::to_string(bits);
+    if (std::ssize(text) < leastDigits) text.insert(0, leastDigits - text.size(), '0');
+    return text;
+}
 
 std::string Decimal(std::int64_t value, int leastDigits) {
     std::string text = std::to_string(value);
@@ -114,14 +124,24 @@ private:
     std::string Value(char type, std::optional<int> precision) {
         switch (type) {
             case 'd': return Decimal(NextInteger(), precision.value_or(0));
+            case 'u': return Unsigned(NextInteger(), precision.value_or(0));
             case 'x': return IntToHex(NextInteger(), precision.value_or(0));
             case 'p': return IntToHex(NextInteger(TKind::Pointer), kPointerDigits);
             case 's': return precision ? NextText().substr(0, *precision) : NextText();
             case 'f': return FloatToFixed(NextFloat(), precision.value_or(kDefaultDecimals));
+            case 'e': return FloatToExponent(NextFloat(), precision.value_or(kFloatDigits));
             case 'n': return FloatToGrouped(NextFloat(), precision.value_or(kDefaultDecimals));
             case 'g': return FloatToStr(NextFloat(), precision.value_or(kFloatDigits));
+            case 'm': return Money(NextFloat(), precision);
             default: Fail();
         }
+    }
+
+    static std::string Money(long double value, std::optional<int> decimals) {
+        if (!decimals) return FloatToCurrency(value);
+        TFormatSettings settings = FormatSettings();
+        settings.CurrencyDecimals = *decimals;
+        return FloatToCurrency(value, settings);
     }
 
     std::string_view format_;

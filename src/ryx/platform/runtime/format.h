@@ -39,11 +39,14 @@ RYX_API std::string FormatList(std::string_view format, std::initializer_list<TF
 /// | Type | Argument          | Result                                                                     |
 /// |------|-------------------|----------------------------------------------------------------------------|
 /// | d    | integer           | decimal; the precision is the least number of digits                       |
+/// | u    | integer           | like d, with a negative 32-bit value read as unsigned                      |
 /// | x    | integer           | upper-case hexadecimal; the precision likewise                             |
 /// | s    | text or character | the text, cut to the precision                                             |
 /// | p    | pointer           | eight hexadecimal digits, or more where the address needs them             |
 /// | f, n | number            | as many decimals as the precision (2); `n` also sets the thousands apart   |
+/// | e    | number            | "-1.50E+003", with as many significant digits as the precision (15)        |
 /// | g    | number            | the shortest form with at most as many digits as the precision (15)        |
+/// | m    | number            | money, as the settings write it; the precision is the decimals             |
 ///
 /// Numbers use the separators of `FormatSettings()`. Throws `EConvertError` when an argument is missing or does not
 /// fit its placeholder.

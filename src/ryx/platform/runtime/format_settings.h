@@ -21,6 +21,12 @@ struct TFormatSettings {
     std::string LongTimeFormat = "hh:nn:ss";
 
     std::string CurrencyString = "$";
+    /// Where the currency stands: 0 "$1", 1 "1$", 2 "$ 1", 3 "1 $".
+    int CurrencyFormat = 0;
+    /// Where the currency and the minus stand, from 0 "($1)", 1 "-$1", 2 "$-1", 3 "$1-", 4 "(1$)", 5 "-1$", 6 "1-$",
+    /// 7 "1$-", 8 "-1 $", 9 "-$ 1", 10 "1 $-", 11 "$ 1-", 12 "$ -1", 13 "1- $", 14 "($ 1)" to 15 "(1 $)".
+    int NegCurrFormat = 0;
+    int CurrencyDecimals = 2;
     std::string TimeAMString = "AM";
     std::string TimePMString = "PM";
 

@@ -38,6 +38,23 @@ std::string LocalePattern(LCID locale, LCTYPE type) {
     return Trim(pattern);
 }
 
+/// The long time without its seconds and what separates them, for where Windows knows no short time.
+std::string WithoutSeconds(std::string_view pattern) {
+    std::string result;
+    bool quoted = false;
+    for (const char c : pattern) {
+        if (c == '\'') quoted = !quoted;
+        if (quoted || c != 's') {
+            result += c;
+            continue;
+        }
+        while (!result.empty() && !IsLetter(result.back()) && result.back() != '\'' && result.back() != ' ') {
+            result.pop_back();
+        }
+    }
+    return result;
+}
+
 void LoadNames(LCID locale, TFormatSettings& settings) {
     const std::size_t week = settings.ShortDayNames.size();
     for (LCTYPE day = 0; day < week; ++day) {
@@ -64,10 +81,12 @@ TFormatSettings LocaleFormatSettings(std::uint32_t locale) {
     settings.ShortDateFormat = LocalePattern(locale, LOCALE_SSHORTDATE);
     settings.LongDateFormat = LocalePattern(locale, LOCALE_SLONGDATE);
     settings.LongTimeFormat = LocalePattern(locale, LOCALE_STIMEFORMAT);
-    if (std::string pattern = LocalePattern(locale, LOCALE_SSHORTTIME); !pattern.empty()) {
-        settings.ShortTimeFormat = std::move(pattern);
-    }
+    settings.ShortTimeFormat = LocalePattern(locale, LOCALE_SSHORTTIME);
+    if (settings.ShortTimeFormat.empty()) settings.ShortTimeFormat = WithoutSeconds(settings.LongTimeFormat);
     settings.CurrencyString = LocaleText(locale, LOCALE_SCURRENCY);
+    settings.CurrencyFormat = StrToIntDef(LocaleText(locale, LOCALE_ICURRENCY), 0);
+    settings.NegCurrFormat = StrToIntDef(LocaleText(locale, LOCALE_INEGCURR), 0);
+    settings.CurrencyDecimals = StrToIntDef(LocaleText(locale, LOCALE_ICURRDIGITS), 2);
     settings.TimeAMString = LocaleText(locale, LOCALE_S1159);
     settings.TimePMString = LocaleText(locale, LOCALE_S2359);
     LoadNames(locale, settings);

@@ -94,11 +94,13 @@ void TThread::Terminate() {
     SetEvent(terminateSignal_.get());
 }
 
-void TThread::WaitFor() {
-    if (!thread_) return;
+int TThread::WaitFor() {
+    if (!thread_) return returnValue_;
     if (synchronizing_) throw EInvalidOperation("A thread cannot be waited for inside its own synchronized call");
     ServeRequestsUntilEndOf(thread_.get());
-    ReportFailure();
+    const int value = returnValue_;
+    Finish();
+    return value;
 }
 
 void TThread::Stop() {
@@ -163,14 +165,16 @@ void TThread::Ended() {
     WaitForSingleObject(thread_.get(), INFINITE);
     ended_ = true;
     const std::unique_ptr<TThread> released = TakeReleased(this);
-    ReportFailure();
+    Finish();
 }
 
-/// The report may free the thread, so it comes last and names no sender.
-void TThread::ReportFailure() {
-    if (const std::exception_ptr failure = std::exchange(failure_, nullptr)) {
-        Guarded(nullptr, [&failure] { std::rethrow_exception(failure); });
-    }
+/// The handler and the report may free the thread, so they touch nothing of it and name no sender.
+void TThread::Finish() {
+    if (std::exchange(finished_, true)) return;
+    const std::exception_ptr failure = std::exchange(failure_, nullptr);
+    const TNotifyEvent handler = OnTerminate;
+    Guarded(nullptr, [&] { handler(this); });
+    if (failure) Guarded(nullptr, [&failure] { std::rethrow_exception(failure); });
 }
 
 }  // namespace ryx

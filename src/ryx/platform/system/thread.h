@@ -1,5 +1,6 @@
 #pragma once
 
+#include <ryx/platform/components/event.h>
 #include <ryx/platform/components/object.h>
 #include <ryx/platform/runtime/enumeration.h>
 #include <ryx/platform/runtime/kernel_handle.h>
@@ -34,9 +35,13 @@ public:
     void Terminate();
     bool Terminated() const { return terminated_; }
 
-    /// Waits until `Execute` has ended, and meanwhile serves the `Synchronize` calls of all threads. Inside this
-    /// thread's own synchronized call it would wait for ever, and throws `EInvalidOperation`.
-    void WaitFor();
+    /// Waits until `Execute` has ended, and meanwhile serves the `Synchronize` calls of all threads; then gives
+    /// `ReturnValue`. Inside this thread's own synchronized call it would wait for ever, and throws
+    /// `EInvalidOperation`.
+    int WaitFor();
+
+    /// What `Execute` has set with `SetReturnValue`; 0 unless it did.
+    int ReturnValue() const { return returnValue_; }
 
     /// `Terminate`, then `WaitFor`.
     void Stop();
@@ -44,17 +49,25 @@ public:
     /// Whether the main thread is inside a call that this thread has synchronized.
     bool IsSynchronizing() const { return synchronizing_; }
 
-    /// Lets go of a thread, which the message loop frees once it has ended.
+    /// Lets go of a thread, which the message loop frees once it has ended. One that has ended, or was never
+    /// resumed, goes at once.
     static void FreeOnTerminate(std::unique_ptr<TThread> thread);
 
     /// Stops and frees those that were let go and are still there. `Finalize` does this.
     static void StopReleasedThreads();
+
+    /// Fires once on the main thread after `Execute` has ended: from `WaitFor`, or from the message loop, whichever
+    /// comes first. A thread that was let go is freed after it. Not from `TThread`'s own destructor, as the
+    /// descendant is gone by then.
+    TNotifyEvent OnTerminate;
 
 protected:
     virtual void Execute() = 0;
 
     /// Has the main thread's message loop run `action`, and waits for that. What `action` throws is thrown here.
     void Synchronize(const std::function<void()>& action);
+
+    void SetReturnValue(int value) { returnValue_ = value; }
 
     /// Waits that long, unless `Terminate` comes first; then it returns false at once.
     bool Pause(unsigned milliseconds);
@@ -64,7 +77,7 @@ private:
     void WndProc(TMessage& message);
     void ServeRequest();
     void Ended();
-    void ReportFailure();
+    void Finish();
 
     THiddenWindow window_;
     TKernelHandle thread_;
@@ -74,9 +87,11 @@ private:
     std::exception_ptr requestFailure_;
     std::exception_ptr failure_;
     std::atomic<bool> terminated_ = false;
+    std::atomic<int> returnValue_ = 0;
     TThreadPriority priority_ = TThreadPriority::tpNormal;
     bool synchronizing_ = false;
     bool ended_ = false;
+    bool finished_ = false;
 };
 
 }  // namespace ryx

@@ -280,7 +280,8 @@ void TForm::Close() {
     const TPin pin(this);
     if (!CloseQuery()) return;
     const bool main = Application().MainForm() == this;
-    TCloseAction action = IsMDIChild() ? caMinimize : caHide;
+    TCloseAction action = caHide;
+    if (IsMDIChild()) action = borderIcons_.Contains(TBorderIcon::biMinimize) ? caMinimize : caNone;
     DoClose(action);
     if (action == caNone) return;
     if (main) return Application().Terminate();

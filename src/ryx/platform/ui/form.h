@@ -60,7 +60,7 @@ public:
     void SetModalResult(TModalResult result);
 
     /// Closes the form as the user would. Closing the main form ends the application, and an MDI child is only
-    /// minimized unless `OnClose` says otherwise.
+    /// minimized, or left as it is when it has no minimize button, unless `OnClose` says otherwise.
     void Close();
     /// Asks whether the form may close; an MDI frame asks its children first.
     virtual bool CloseQuery();
