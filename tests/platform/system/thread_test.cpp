@@ -5,8 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <vector>
-
 namespace ryx {
 namespace {
 
@@ -20,7 +18,6 @@ public:
     }
 
     using TThread::Pause;
-    using TThread::SetReturnValue;
     using TThread::Synchronize;
 
 protected:
@@ -119,37 +116,6 @@ TEST(Thread, ThoseLetGoAreStoppedAtTheEnd) {
     EXPECT_FALSE(freed);
     TThread::StopReleasedThreads();
     EXPECT_TRUE(freed);
-}
-
-TEST(Thread, WaitForGivesTheReturnValueAfterOnTerminateHasFiredOnce) {
-    std::vector<DWORD> firedOn;
-    TWorker worker([](TWorker& self) { self.SetReturnValue(42); });
-    worker.OnTerminate = [&](TObject* sender) {
-        EXPECT_EQ(sender, &worker);
-        firedOn.push_back(GetCurrentThreadId());
-    };
-    EXPECT_EQ(worker.WaitFor(), 0);
-    EXPECT_TRUE(firedOn.empty());
-    worker.Resume();
-    EXPECT_EQ(worker.WaitFor(), 42);
-    EXPECT_EQ(firedOn, std::vector{GetCurrentThreadId()});
-
-    MSG message{};
-    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
-    EXPECT_EQ(worker.WaitFor(), 42);
-    EXPECT_EQ(worker.ReturnValue(), 42);
-    EXPECT_EQ(firedOn.size(), 1U);
-}
-
-TEST(Thread, OneLetGoFiresOnTerminateFromTheMessageLoopBeforeItIsFreed) {
-    bool freed = false;
-    std::vector<bool> freedWhenFired;
-    auto worker = std::make_unique<TWorker>([](TWorker& self) { self.Pause(50); }, &freed);
-    worker->OnTerminate = [&] { freedWhenFired.push_back(freed); };
-    worker->Resume();
-    TThread::FreeOnTerminate(std::move(worker));
-    RunMessageLoopUntil(freed);
-    EXPECT_EQ(freedWhenFired, std::vector{false});
 }
 
 TEST(Thread, FailureIsReportedOnceOnTheMainThread) {

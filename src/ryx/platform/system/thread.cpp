@@ -94,13 +94,11 @@ void TThread::Terminate() {
     SetEvent(terminateSignal_.get());
 }
 
-int TThread::WaitFor() {
-    if (!thread_) return returnValue_;
+void TThread::WaitFor() {
+    if (!thread_) return;
     if (synchronizing_) throw EInvalidOperation("A thread cannot be waited for inside its own synchronized call");
     ServeRequestsUntilEndOf(thread_.get());
-    const int value = returnValue_;
-    Finish();
-    return value;
+    ReportFailure();
 }
 
 void TThread::Stop() {
@@ -165,16 +163,14 @@ void TThread::Ended() {
     WaitForSingleObject(thread_.get(), INFINITE);
     ended_ = true;
     const std::unique_ptr<TThread> released = TakeReleased(this);
-    Finish();
+    ReportFailure();
 }
 
-/// The handler and the report may free the thread, so they touch nothing of it and name no sender.
-void TThread::Finish() {
-    if (std::exchange(finished_, true)) return;
-    const std::exception_ptr failure = std::exchange(failure_, nullptr);
-    const TNotifyEvent handler = OnTerminate;
-    Guarded(nullptr, [&] { handler(this); });
-    if (failure) Guarded(nullptr, [&failure] { std::rethrow_exception(failure); });
+/// The report may free the thread, so it comes last and names no sender.
+void TThread::ReportFailure() {
+    if (const std::exception_ptr failure = std::exchange(failure_, nullptr)) {
+        Guarded(nullptr, [&failure] { std::rethrow_exception(failure); });
+    }
 }
 
 }  // namespace ryx

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <ryx/platform/components/event.h>
 #include <ryx/platform/components/object.h>
 #include <ryx/platform/runtime/enumeration.h>
 #include <ryx/platform/runtime/kernel_handle.h>
@@ -35,13 +34,9 @@ public:
     void Terminate();
     bool Terminated() const { return terminated_; }
 
-    /// Waits until `Execute` has ended, and meanwhile serves the `Synchronize` calls of all threads; then gives
-    /// `ReturnValue`. Inside this thread's own synchronized call it would wait for ever, and throws
-    /// `EInvalidOperation`.
-    int WaitFor();
-
-    /// What `Execute` has set with `SetReturnValue`; 0 unless it did.
-    int ReturnValue() const { return returnValue_; }
+    /// Waits until `Execute` has ended, and meanwhile serves the `Synchronize` calls of all threads. Inside this
+    /// thread's own synchronized call it would wait for ever, and throws `EInvalidOperation`.
+    void WaitFor();
 
     /// `Terminate`, then `WaitFor`.
     void Stop();
@@ -56,18 +51,11 @@ public:
     /// Stops and frees those that were let go and are still there. `Finalize` does this.
     static void StopReleasedThreads();
 
-    /// Fires once on the main thread after `Execute` has ended: from `WaitFor`, or from the message loop, whichever
-    /// comes first. A thread that was let go is freed after it. Not from `TThread`'s own destructor, as the
-    /// descendant is gone by then.
-    TNotifyEvent OnTerminate;
-
 protected:
     virtual void Execute() = 0;
 
     /// Has the main thread's message loop run `action`, and waits for that. What `action` throws is thrown here.
     void Synchronize(const std::function<void()>& action);
-
-    void SetReturnValue(int value) { returnValue_ = value; }
 
     /// Waits that long, unless `Terminate` comes first; then it returns false at once.
     bool Pause(unsigned milliseconds);
@@ -77,7 +65,7 @@ private:
     void WndProc(TMessage& message);
     void ServeRequest();
     void Ended();
-    void Finish();
+    void ReportFailure();
 
     THiddenWindow window_;
     TKernelHandle thread_;
@@ -87,11 +75,9 @@ private:
     std::exception_ptr requestFailure_;
     std::exception_ptr failure_;
     std::atomic<bool> terminated_ = false;
-    std::atomic<int> returnValue_ = 0;
     TThreadPriority priority_ = TThreadPriority::tpNormal;
     bool synchronizing_ = false;
     bool ended_ = false;
-    bool finished_ = false;
 };
 
 }  // namespace ryx
