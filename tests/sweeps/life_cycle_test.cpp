@@ -93,7 +93,7 @@ protected:
         }
     }
 
-    /// Clicks in the middle, and then drags the control onto itself.
+    /// Clicks in the middle, drags the control onto itself, and leaves it.
     static void ClickAndDrag(const TWeakPtr<TComponent>& subject) {
         const auto control = [&subject] { return dynamic_cast<TControl*>(subject.Get()); };
         if (control()) Click(*control());
@@ -102,6 +102,7 @@ protected:
         const TPoint middle(control()->Width() / 2, control()->Height() / 2);
         control()->SetDragMode(TDragMode::dmAutomatic);
         Drag(*control(), middle - TPoint(4, 0), middle + TPoint(4, 0));
+        if (control()) MoveMouseAway();
     }
 
     /// Runs `action` from `event` of a new component, and tells whether the event came. Some come only with every
