@@ -69,7 +69,7 @@ public:
     double TimeLoading(int times) const {
         const auto owner = Create<TComponent>();
         return Time([&] {
-            for (int time = 0; time < times; ++time) owner->Add<TRYXBitmapList>().LoadFromFile(path_);
+            for (int time = 0; time < times; ++time) owner->Make<TRYXBitmapList>().LoadFromFile(path_);
         });
     }
 

@@ -14,7 +14,7 @@ std::unique_ptr<TForm> CreateButtonForm(const TBitmap& glyph, int count) {
     form->SetClientSize(kButtonArea);
     for (int index = 0; index < count; ++index) {
         const std::string number = std::to_string(index);
-        auto& button = form->Add<TRYXSpeedButton>();
+        auto& button = form->Make<TRYXSpeedButton>();
         button.SetName("Button" + number);
         button.SetParent(form.get());
         button.SetBoundsRect(ButtonBounds(index));

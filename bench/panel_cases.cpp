@@ -24,12 +24,12 @@ std::string LabelText(int index) {
 }
 
 TRYXPanelFill& AddPanel(TForm& form, int labelCount) {
-    auto& panel = form.Add<TRYXPanelFill>();
+    auto& panel = form.Make<TRYXPanelFill>();
     panel.SetParent(&form);
     panel.SetBoundsRect(TRect(kPanelSize));
     panel.FillObject().SetStyle(TRYXFillStyle::sfGradient);
     for (int index = 0; index < labelCount; ++index) {
-        auto& label = form.Add<TRYXLabel>();
+        auto& label = form.Make<TRYXLabel>();
         label.SetParent(&panel);
         label.SetBoundsRect(LabelCell(index));
         label.SetTransparent(true);

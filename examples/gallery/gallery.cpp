@@ -20,7 +20,7 @@ namespace {
 TMainForm& CreateForms() {
     RegisterClasses<TTile>();
     Application().SetTitle("RYX-Kit Gallery");
-    Application().Add<TArt>();
+    Application().Make<TArt>();
     return Application().CreateForm<TMainForm>();
 }
 

@@ -24,7 +24,7 @@ void TMainForm::AddTab(int index) {
     using enum TRYXButtonState;
     const TComponent& art = *TRootComponent::Find("Art");
 
-    auto& tab = Add<TRYXMMButton>();
+    auto& tab = Make<TRYXMMButton>();
     tab.SetParent(&Component<TWinControl>("Navigation"));
     tab.SetBoundsRect(kFirstTab.Moved(0, index * kTabPitch));
     tab.SetCaption(std::string(Pages()[index].Title));
@@ -58,7 +58,7 @@ TPage& TMainForm::OpenPage(int index) {
     tabs_[index]->SetPressed(true);
     Component<TControl>("Title").SetCaption(std::string(entry.Title));
 
-    auto& page = static_cast<TPage&>(Add(entry.Class()));
+    auto& page = static_cast<TPage&>(Make(entry.Class()));
     page_ = &page;
     Component<TControl>("Summary").SetCaption(page.Summary());
     page.SetParent(this);

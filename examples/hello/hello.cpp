@@ -10,7 +10,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     form.SetCaption("Hello");
     form.SetPosition(ryx::TPosition::poScreenCenter);
 
-    auto& button = form.Add<ryx::TButton>();
+    auto& button = form.Make<ryx::TButton>();
     button.SetParent(&form);
     button.SetBounds(110, 90, 90, 25);
     button.SetCaption("&Greet");

@@ -13,7 +13,7 @@ TLamp::TLamp(const TInit& init) : TGraphicControl(init) {
 }
 
 void TLamp::SetLit(bool lit) {
-    if (!Store(lit_, lit)) return;
+    if (!SetField(lit_, lit)) return;
     Invalidate();
     OnToggle(this);
 }

@@ -21,20 +21,20 @@ protected:
 
     /// Makes a component that the form owns; a control is also put on it.
     template <std::derived_from<TComponent> T>
-    T& Add() {
-        T& component = form_->Add<T>();
+    T& Make() {
+        T& component = form_->Make<T>();
         if constexpr (std::derived_from<T, TControl>) component.SetParent(form_.get());
         return component;
     }
 
     template <std::derived_from<TControl> T>
-    T& Add(const TRect& bounds) {
-        return Add<T>(*form_, bounds);
+    T& Make(const TRect& bounds) {
+        return Make<T>(*form_, bounds);
     }
 
     template <std::derived_from<TControl> T>
-    T& Add(TWinControl& parent, const TRect& bounds) {
-        T& control = form_->Add<T>();
+    T& Make(TWinControl& parent, const TRect& bounds) {
+        T& control = form_->Make<T>();
         control.SetParent(&parent);
         control.SetBoundsRect(bounds);
         return control;

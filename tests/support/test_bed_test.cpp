@@ -12,7 +12,7 @@ namespace {
 using TestBed = TFormTest;
 
 TEST_F(TestBed, TheMouseReachesAControlAndOnlyADoubleClickIsOne) {
-    auto& panel = Add<TPanel>(Bounds(30, 20, 40, 40));
+    auto& panel = Make<TPanel>(Bounds(30, 20, 40, 40));
     panel.OnMouseDown = [&](TObject*, TMouseButton button, TShiftState, int x, int y) {
         Log.Add((button == TMouseButton::mbLeft ? "left " : "right ") + std::to_string(x) + " " + std::to_string(y));
     };
@@ -45,8 +45,8 @@ TEST_F(TestBed, KeysReachTheFocusedWindow) {
 }
 
 TEST_F(TestBed, ASnapshotShowsWhatIsOnTheScreen) {
-    auto& panel = Add<TPanel>(Bounds(1, 1, 5, 4));
-    auto& label = Add<TLabel>(panel, {});
+    auto& panel = Make<TPanel>(Bounds(1, 1, 5, 4));
+    auto& label = Make<TLabel>(panel, {});
     label.SetAutoSize(false);
     label.SetBounds(1, 1, 2, 2);
     label.SetColor(clRed);
@@ -97,7 +97,7 @@ TEST_F(TestBed, PumpUntilLetsHeldTimersRun) {
 }
 
 TEST_F(TestBed, AFormSurvivesTheRoundTrip) {
-    auto& label = Add<TLabel>();
+    auto& label = Make<TLabel>();
     label.SetName("Greeting");
     label.SetCaption("Hello");
 

@@ -114,22 +114,22 @@ std::string Show(const TValue& value) {
 }
 
 TProps::TProps(TForm& owner, const std::string& settingsFile) {
-    auto& images = owner.Add<TRYXImageList>();
+    auto& images = owner.Make<TRYXImageList>();
     TRYXImageListItem& strip = images.Items(images.Add());
     strip.SetWidth(8);
     strip.SetHeight(8);
     for (int i = 0; i < 3; ++i) strip.AddMasked(Picture(), clFuchsia);
     Add(images);
 
-    auto& bitmaps = owner.Add<TRYXBitmapList>();
+    auto& bitmaps = owner.Make<TRYXBitmapList>();
     bitmaps.Items(bitmaps.Add()).SetBitmap(Picture());
     Add(bitmaps);
 
-    auto& settings = owner.Add<TRYXIniCtrl>();
+    auto& settings = owner.Make<TRYXIniCtrl>();
     settings.SetIniFile(settingsFile);
     Add(settings);
 
-    Add(owner.Add<TSilentMenu>());
+    Add(owner.Make<TSilentMenu>());
 }
 
 void TProps::Add(TComponent& prop) {
@@ -150,13 +150,13 @@ void TProps::Free() const {
     }
 }
 
-TStage::TStage(TForm& form, TProps props) : form_(form), panel_(form.Add<TRYXPanelFill>()), props_(std::move(props)) {
+TStage::TStage(TForm& form, TProps props) : form_(form), panel_(form.Make<TRYXPanelFill>()), props_(std::move(props)) {
     panel_.SetName("Stage");
     panel_.SetCaption("");
     panel_.SetBounds(0, 0, 160, 110);
     panel_.SetParent(&form);
 
-    auto& edit = form.Add<TEdit>();
+    auto& edit = form.Make<TEdit>();
     edit.SetBounds(100, 85, 25, 20);
     edit.SetParent(&panel_);
     props_.Add(edit);
@@ -169,7 +169,7 @@ TStage FullStage(TForm& form, const TTempFolder& folder) {
 }
 
 TComponent& TStage::Enter(const TClass& type, const TRect& bounds) {
-    TComponent& component = form_.Add(type);
+    TComponent& component = form_.Make(type);
     if (auto* control = dynamic_cast<TControl*>(&component)) {
         control->SetParent(&panel_);
         control->SetBoundsRect(bounds);
@@ -200,7 +200,7 @@ TComponent* TStage::Prop(const TTypeInfo& type) {
     const auto classes = RegisteredClasses();
     const auto found = std::ranges::find_if(classes, fits);
     if (found == classes.end()) return nullptr;
-    TComponent& prop = form_.Add(**found);
+    TComponent& prop = form_.Make(**found);
     // A control that is read from a form file has a parent.
     if (auto* control = dynamic_cast<TControl*>(&prop)) {
         control->SetVisible(false);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <ryx/controls/graphic/images/bitmap_image.h>
+#include <ryx/controls/graphic/images/n_image.h>
 #include <ryx/controls/graphic/images/scroll_text.h>
 
 #include "art/art.h"

@@ -60,7 +60,7 @@ private:
         int count = 0;
         for (TTile* tile : Tiles()) {
             const TBadgeLook look{ShapeNamed(tile->Note()), kGradients[count++ % kGradients.size()]};
-            auto& badge = Add<TBadge>();
+            auto& badge = Make<TBadge>();
             badge.SetParent(tile);
             badge.SetBounds((tile->Width() - badge.Width()) / 2, 24, badge.Width(), badge.Height());
             badge.Button().OnClick = [this, look] { OpenWindow(look); };
@@ -71,7 +71,7 @@ private:
     }
 
     void OpenWindow(const TBadgeLook& look) {
-        auto& badge = Add<TBadge>();
+        auto& badge = Make<TBadge>();
         badge.SetFormStyle(TFormStyle::fsStayOnTop);
         badge.SetPosition(TPosition::poScreenCenter);
         badge.Component<TControl>("Title").SetCaption("Drag me");

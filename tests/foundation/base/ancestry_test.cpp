@@ -10,8 +10,8 @@ namespace {
 using Ancestry = TFormTest;
 
 TEST_F(Ancestry, RunsUpTheParents) {
-    auto& outer = Add<TPanel>();
-    auto& inner = Add<TPanel>(outer, {});
+    auto& outer = Make<TPanel>();
+    auto& inner = Make<TPanel>(outer, {});
     EXPECT_TRUE(RYXIsChild(&inner, &inner));
     EXPECT_TRUE(RYXIsChild(&inner, &Form()));
     EXPECT_FALSE(RYXIsChild(&outer, &inner));

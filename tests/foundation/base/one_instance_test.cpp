@@ -28,7 +28,7 @@ TEST(OneInstance, OnlyFormsAndAllowedDataModulesMayOwn) {
     const auto form = Create<TForm>();
     const auto dataModule = Create<TDataModule>();
     const auto plain = Create<TComponent>();
-    dataModule->Add<TRYXComponent>();
+    dataModule->Make<TRYXComponent>();
     const TClass* type = &TRYXComponent::Class();
 
     EXPECT_FALSE(RYXCheckForSameClass(form.get(), nullptr, false));
@@ -37,16 +37,16 @@ TEST(OneInstance, OnlyFormsAndAllowedDataModulesMayOwn) {
     EXPECT_TRUE(RYXCheckForSameClass(dataModule.get(), type, false));
     EXPECT_FALSE(RYXCheckForSameClass(dataModule.get(), type, true));
 
-    dataModule->Add<TRYXComponent>();
+    dataModule->Make<TRYXComponent>();
     EXPECT_TRUE(RYXCheckForSameClass(dataModule.get(), type, true));
 }
 
 TEST(OneInstance, TheSecondIsRefusedAndDescendantsCount) {
     const auto form = Create<TForm>();
-    form->Add<TRYXComponent>();
-    form->Add<TLoner>();
+    form->Make<TRYXComponent>();
+    form->Make<TLoner>();
 
-    EXPECT_THAT([&] { form->Add<TLoner>(); }, testing::ThrowsMessage<RYXEOneInstError>(testing::StrEq(
+    EXPECT_THAT([&] { form->Make<TLoner>(); }, testing::ThrowsMessage<RYXEOneInstError>(testing::StrEq(
                                                   "TLoner:\rInvalid owner (<>TForm) or second instance on a form")));
     EXPECT_EQ(form->Components().size(), 2U);
     EXPECT_TRUE(RYXCheckForSameClass(form.get(), &TRYXComponent::Class(), false));

@@ -7,7 +7,7 @@ namespace {
 
 TEST(UniqueName, TakesTheLowestFreeNumber) {
     const auto owner = Create<TComponent>();
-    for (const char* name : {"Pane1", "pane2", "Pane4"}) owner->Add<TComponent>().SetName(name);
+    for (const char* name : {"Pane1", "pane2", "Pane4"}) owner->Make<TComponent>().SetName(name);
     EXPECT_EQ(RYXUniqueName("TPane", owner.get()), "Pane3");
 }
 

@@ -9,7 +9,7 @@ namespace {
 
 TEST(WindowHandle, AHiddenFormGivesItsWindowsBackAndGetsNewOnes) {
     const auto form = Create<TForm>();
-    auto& panel = form->Add<TPanel>();
+    auto& panel = form->Make<TPanel>();
     panel.SetParent(form.get());
     HWND panelWindow = panel.Handle();
 

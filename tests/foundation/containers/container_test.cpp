@@ -95,8 +95,8 @@ TEST_F(Container, AHandlerMayFreeTheContainerWhileItIsFilled) {
 
 TEST_F(Container, AnItemThatIsFreedLeavesTheList) {
     auto stranger = Create<TComponent>();
-    List->Add(stranger->Add<TRYXImageListItem>());
-    EXPECT_THROW(List->Add(stranger->Add<TRYXWaveListItem>()), EListError);
+    List->Add(stranger->Make<TRYXImageListItem>());
+    EXPECT_THROW(List->Add(stranger->Make<TRYXWaveListItem>()), EListError);
     List->Items(1).Free();
     stranger.reset();
     EXPECT_EQ(List->Count(), 2);
@@ -138,7 +138,7 @@ private:
 TEST(LongList, ItemsAreNotToldOfEachOther) {
     int count = 0;
     const auto list = Create<TRYXBitmapList>();
-    for (int i = 0; i < 100; ++i) list->Add(list->TComponent::Add<TCountingItem>(count));
+    for (int i = 0; i < 100; ++i) list->Add(list->TComponent::Make<TCountingItem>(count));
     list->Clear();
     EXPECT_EQ(count, 0);
 }

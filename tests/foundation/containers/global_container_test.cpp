@@ -80,7 +80,7 @@ TEST(ImageLink, MayOutliveTheGlobalContainer) {
 
 TEST(ContainerCtrl, CarriesTheGlobalListsInItsForm) {
     const auto form = Create<TForm>();
-    form->Add<TRYXContainerCtrl>();
+    form->Make<TRYXContainerCtrl>();
     EXPECT_THAT(FormText(*form), Not(HasSubstr("List")));
 
     TRYXStringList& texts = RYXContainer().StringList();
@@ -97,7 +97,7 @@ TEST(ContainerCtrl, CarriesTheGlobalListsInItsForm) {
 TEST(ContainerCtrl, InADesignerItsOwnListsAreMirrored) {
     const auto form = Create<TForm>();
     form->SetDesigning(true);
-    auto& controller = form->Add<TRYXContainerCtrl>();
+    auto& controller = form->Make<TRYXContainerCtrl>();
     TRYXImageList& edited = controller.Container().ImageList();
     const TRYXImageList& global = RYXContainer().ImageList();
     EXPECT_NE(&edited, &global);
@@ -107,7 +107,7 @@ TEST(ContainerCtrl, InADesignerItsOwnListsAreMirrored) {
     edited.Items(0).ConvertBmpToIML(BitmapOf("RG"), 2, false);
     EXPECT_TRUE(LooksLike(global.GetBitmapItem(0, 1), "G"));
 
-    EXPECT_THROW(form->Add<TRYXContainerCtrl>(), RYXEOneInstError);
+    EXPECT_THROW(form->Make<TRYXContainerCtrl>(), RYXEOneInstError);
     EXPECT_EQ(global.Count(), 1);
     controller.Free();
     EXPECT_TRUE(global.Empty());

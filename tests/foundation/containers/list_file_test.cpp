@@ -190,10 +190,10 @@ TEST_F(ListFiles, PicturesKeepTheirStoredDepthInBothForms) {
 TEST_F(ListFiles, EveryKindSurvivesAFormFile) {
     const auto root = Create<TForm>();
     Fill(*Set);
-    root->Add<TRYXBitmapList>().Assign(Set->BitmapList());
-    root->Add<TRYXImageList>().Assign(Set->ImageList());
-    root->Add<TRYXWaveList>().Assign(Set->WaveList());
-    root->Add<TRYXStringList>().Assign(Set->StringList());
+    root->Make<TRYXBitmapList>().Assign(Set->BitmapList());
+    root->Make<TRYXImageList>().Assign(Set->ImageList());
+    root->Make<TRYXWaveList>().Assign(Set->WaveList());
+    root->Make<TRYXStringList>().Assign(Set->StringList());
     static_cast<TRYXStringList*>(root->Components()[3])->Items(2).SetDescription(std::string(255, 'd'));
 
     const auto copy = RoundTrip(*root);
@@ -300,7 +300,7 @@ protected:
 TEST_F(ListFiles, ASaveThatFailsLeavesTheOldFile) {
     TRYXStringList& texts = Set->StringList();
     texts.Add();
-    texts.Add(Set->Add<TFailingItem>());
+    texts.Add(Set->Make<TFailingItem>());
     EXPECT_THROW(texts.SaveToFile(Folder.Write("list", "old")), EWriteError);
     EXPECT_EQ(Folder.Read("list"), "old");
 }

@@ -1,6 +1,6 @@
 #include <ryx/foundation/containers/bitmap_list.h>
 #include <ryx/foundation/controls/form_shape.h>
-#include <ryx/foundation/controls/graphic_control.h>
+#include <ryx/foundation/controls/ryx_graphic_control.h>
 #include <ryx/foundation/controls/panel_fill.h>
 #include <ryx/platform/components/class_registry.h>
 
@@ -56,10 +56,10 @@ protected:
         return with == without;
     }
 
-    TRYXPanelFill& Back = Add<TRYXPanelFill>(Bounds(7, 9, 200, 150));
-    TRYXSimplePanel& Outer = Add<TRYXSimplePanel>(Back, Bounds(11, 13, 100, 90));
-    TRYXBackPanel& Inner = Add<TRYXBackPanel>(Outer, Bounds(17, 19, 60, 50));
-    TGlass& Glass = Add<TGlass>(Inner, Bounds(5, 3, 30, 30));
+    TRYXPanelFill& Back = Make<TRYXPanelFill>(Bounds(7, 9, 200, 150));
+    TRYXSimplePanel& Outer = Make<TRYXSimplePanel>(Back, Bounds(11, 13, 100, 90));
+    TRYXBackPanel& Inner = Make<TRYXBackPanel>(Outer, Bounds(17, 19, 60, 50));
+    TGlass& Glass = Make<TGlass>(Inner, Bounds(5, 3, 30, 30));
 };
 
 TEST_F(BackgroundTest, NestedTransparentControlsStayInvisible) {
@@ -88,7 +88,7 @@ TEST_F(BackgroundTest, NestedTransparentControlsStayInvisible) {
 TEST_F(BackgroundTest, AGraphicControlOfThePanelsOwnSizeGetsItsOwnPiece) {
     Outer.Free();
     const TSnapshot bare = OnScreen(Back);
-    Add<TGlass>(Back, Back.ClientRect().Moved(20, 30));
+    Make<TGlass>(Back, Back.ClientRect().Moved(20, 30));
     EXPECT_TRUE(OnScreen(Back) == bare);
 }
 
@@ -103,10 +103,10 @@ TEST_F(BackgroundTest, WithoutAnOwnerTheControlsFallBackToTheirColour) {
 using BackPanelTest = TFormTest;
 
 TEST_F(BackPanelTest, TilesItsImageForAsLongAsItHasOne) {
-    auto& list = Add<TRYXBitmapList>();
+    auto& list = Make<TRYXBitmapList>();
     list.Items(list.Add()).SetBitmap(BitmapOf("RB GY"));
-    auto& panel = Add<TRYXBackPanel>(Bounds(3, 3, 5, 3));
-    Add<TRYXSimplePanel>(panel, Bounds(1, 1, 3, 2)).SetTransparent(true);
+    auto& panel = Make<TRYXBackPanel>(Bounds(3, 3, 5, 3));
+    Make<TRYXSimplePanel>(panel, Bounds(1, 1, 3, 2)).SetTransparent(true);
     panel.SetImageList(&list);
     EXPECT_TRUE(LooksLike(OnScreen(panel), "RBRBR GYGYG RBRBR"));
 
@@ -117,7 +117,7 @@ TEST_F(BackPanelTest, TilesItsImageForAsLongAsItHasOne) {
 using PanelFillTest = TFormTest;
 
 TEST_F(PanelFillTest, KeepsALargerBackgroundUnlessItIsAGradient) {
-    auto& panel = Add<TRYXPanelFill>(Bounds(0, 0, 100, 60));
+    auto& panel = Make<TRYXPanelFill>(Bounds(0, 0, 100, 60));
     const auto backSize = [&panel] { return panel.BackBitmap()->Size(); };
     // Each size follows the one before; the client area must lie inside the bitmap, right and bottom edges excluded.
     const std::tuple<TSize, TSize, TSize> cases[] = {
@@ -141,7 +141,7 @@ TEST_F(PanelFillTest, KeepsALargerBackgroundUnlessItIsAGradient) {
 }
 
 TEST_F(PanelFillTest, ADesignerOutlinesItOnlyWhileItHasNothingToShow) {
-    auto& panel = Add<TRYXPanelFill>(Bounds(0, 0, 40, 20));
+    auto& panel = Make<TRYXPanelFill>(Bounds(0, 0, 40, 20));
     panel.SetDesigning(true);
     panel.FillObject().Gradient().SetColor(clRed);
     panel.FillObject().Gradient().SetEndColor(clBlue);
@@ -194,7 +194,7 @@ TEST_F(PanelFillTest, IsReadFromAFormFileWithBevelGradientAndCaption) {
 }
 
 TEST_F(PanelFillTest, ATurnedCaptionGetsATrueTypeFont) {
-    auto& panel = Add<TRYXPanelFill>(Bounds(0, 0, 100, 100));
+    auto& panel = Make<TRYXPanelFill>(Bounds(0, 0, 100, 100));
     panel.SetCaption("Upwards");
     panel.FontFx().SetAngle(90);
     EXPECT_EQ(panel.Font().Name(), "Arial");
@@ -204,9 +204,9 @@ TEST_F(PanelFillTest, ATurnedCaptionGetsATrueTypeFont) {
 }
 
 TEST_F(PanelFillTest, ShowsANewColourWhereItsFillLeavesGaps) {
-    auto& list = Add<TRYXBitmapList>();
+    auto& list = Make<TRYXBitmapList>();
     list.Items(list.Add()).SetBitmap(BitmapOf("R"));
-    auto& panel = Add<TRYXPanelFill>(Bounds(0, 0, 3, 1));
+    auto& panel = Make<TRYXPanelFill>(Bounds(0, 0, 3, 1));
     panel.FillObject().SetStyle(sfBitmapList);
     panel.FillObject().SetTileMode(TRYXTileMode::tmCenter);
     panel.SetImageList(&list);

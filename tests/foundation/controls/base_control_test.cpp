@@ -1,4 +1,4 @@
-#include <ryx/foundation/controls/graphic_control.h>
+#include <ryx/foundation/controls/ryx_graphic_control.h>
 
 #include <ryx/foundation/containers/global_container.h>
 #include <ryx/foundation/controls/container_component.h>
@@ -47,7 +47,7 @@ using BaseControlTest = TFormTest;
 
 TEST_F(BaseControlTest, TellsHowItsBoundsChanged) {
     using enum TRYXBoundsChangeState;
-    auto& picture = Add<TPicture>();
+    auto& picture = Make<TPicture>();
     std::vector<TRYXBoundsChangeStates> changes;
     picture.OnBoundsChange = [&](TObject*, TRYXBoundsChangeStates state) { changes.push_back(state); };
     picture.SetWidth(31);
@@ -58,7 +58,7 @@ TEST_F(BaseControlTest, TellsHowItsBoundsChanged) {
 }
 
 TEST_F(BaseControlTest, HearsThePointerComeAndGo) {
-    auto& picture = Add<TPicture>();
+    auto& picture = Make<TPicture>();
     picture.OnMouseEnter = Log.Handler("enter");
     picture.OnMouseExit = Log.Handler("exit");
     MoveMouse(picture);
@@ -67,7 +67,7 @@ TEST_F(BaseControlTest, HearsThePointerComeAndGo) {
 }
 
 TEST_F(BaseControlTest, AnOpaqueControlShowsAChangeAtOnceUnlessItIsHidden) {
-    auto& picture = Add<TPicture>();
+    auto& picture = Make<TPicture>();
     Pump();
     picture.Paints = 0;
     picture.Bevel().SetBorderWidth(1);
@@ -85,7 +85,7 @@ TEST_F(BaseControlTest, AnOpaqueControlShowsAChangeAtOnceUnlessItIsHidden) {
 }
 
 TEST_F(BaseControlTest, ShowsAnOutlineInADesignerOnlyWhileItHasNoBevel) {
-    auto& picture = Add<TPicture>();
+    auto& picture = Make<TPicture>();
     EXPECT_EQ(TSnapshot(picture).Count(clBlack), 0);
     picture.SetDesigning(true);
     picture.Invalidate();
@@ -98,21 +98,21 @@ TEST_F(BaseControlTest, ShowsAnOutlineInADesignerOnlyWhileItHasNoBevel) {
 }
 
 TEST_F(BaseControlTest, IsOptimizedOnlyWhenTransparentOnAParentWithABackground) {
-    auto& panel = Add<TRYXPanelFill>();
-    auto& picture = Add<TPicture>(panel, Bounds(0, 0, 9, 9));
+    auto& panel = Make<TRYXPanelFill>();
+    auto& picture = Make<TPicture>(panel, Bounds(0, 0, 9, 9));
     EXPECT_FALSE(picture.CheckOptimized());
     panel.FillObject().SetStyle(TRYXFillStyle::sfGradient);
     EXPECT_TRUE(picture.CheckOptimized());
     picture.SetTransparent(false);
     EXPECT_FALSE(picture.CheckOptimized());
     picture.SetTransparent(true);
-    picture.SetParent(&Add<TPanel>(panel, {}));
+    picture.SetParent(&Make<TPanel>(panel, {}));
     EXPECT_FALSE(picture.CheckOptimized());
 }
 
 TEST_F(BaseControlTest, RepaintsWhenItsListChangesAndDropsOneThatIsFreed) {
-    auto& list = Add<TRYXBitmapList>();
-    auto& picture = Add<TPicture>();
+    auto& list = Make<TRYXBitmapList>();
+    auto& picture = Make<TPicture>();
     picture.SetImageList(&list);
     Pump();
     picture.Paints = 0;
@@ -124,8 +124,8 @@ TEST_F(BaseControlTest, RepaintsWhenItsListChangesAndDropsOneThatIsFreed) {
 }
 
 TEST_F(BaseControlTest, StoresAListOfTheGlobalContainerAsInternal) {
-    auto& picture = Add<TPicture>();
-    auto& dialog = Add<TDialog>();
+    auto& picture = Make<TPicture>();
+    auto& dialog = Make<TDialog>();
     picture.SetName("Picture");
     dialog.SetName("Dialog");
     picture.SetImageList(&RYXContainer().ImageList());

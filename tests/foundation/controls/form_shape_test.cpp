@@ -2,8 +2,8 @@
 
 #include <ryx/foundation/base/one_instance.h>
 #include <ryx/foundation/containers/bitmap_list.h>
-#include <ryx/foundation/controls/graphic_control.h>
-#include <ryx/foundation/controls/panel.h>
+#include <ryx/foundation/controls/ryx_graphic_control.h>
+#include <ryx/foundation/controls/ryx_panel.h>
 #include <ryx/foundation/shapes/region_makers.h>
 #include <ryx/platform/components/class_registry.h>
 #include <ryx/platform/ui/label.h>
@@ -68,7 +68,7 @@ protected:
         return SendMessageA(Form().Handle(), WM_NCHITTEST, 0, PointParam(Form().ClientToScreen(point)));
     }
 
-    TRYXFormShape& Shape = Add<TRYXFormShape>();
+    TRYXFormShape& Shape = Make<TRYXFormShape>();
 };
 
 TEST_F(FormShape, ShapesTheClientAreaAndKeepsOrCutsTheCaption) {
@@ -121,7 +121,7 @@ TEST_F(FormShape, AnEmptyMaskOrOutlineLeavesTheFormWhole) {
 }
 
 TEST_F(FormShape, TheBareClientAreaActsAsTheCaption) {
-    auto& label = Add<TLabel>();
+    auto& label = Make<TLabel>();
     label.SetAutoSize(false);
     label.SetBoundsRect({50, 50, 90, 70});
     EXPECT_EQ(HitTest({200, 200}), HTCAPTION);
@@ -149,11 +149,11 @@ TEST_F(FormShape, PaintsItsBorderOnlyOverAFill) {
 }
 
 TEST_F(FormShape, TransparentChildrenShowWhatIsBehindThem) {
-    auto& panel = Add<TRYXSimplePanel>({100, 80, 260, 200});
-    auto& nested = Add<TRYXSimplePanel>(panel, {20, 30, 80, 90});
+    auto& panel = Make<TRYXSimplePanel>({100, 80, 260, 200});
+    auto& nested = Make<TRYXSimplePanel>(panel, {20, 30, 80, 90});
     MakeInvisible(panel);
     MakeInvisible(nested);
-    auto& graphic = Add<TPane>({60, 120, 85, 150});
+    auto& graphic = Make<TPane>({60, 120, 85, 150});
 
     const TRect middle(60, 60, 280, 220);
     const auto expectPicture = [&](const TBitmap& picture, const char* when) {
@@ -183,7 +183,7 @@ TEST_F(FormShape, TransparentChildrenShowWhatIsBehindThem) {
 }
 
 TEST_F(FormShape, ATransparentPanelTakesItsColourWhileTheMaskHasNoBitmap) {
-    auto& panel = Add<TRYXSimplePanel>(Bounds(100, 80, 20, 10));
+    auto& panel = Make<TRYXSimplePanel>(Bounds(100, 80, 20, 10));
     MakeInvisible(panel);
     panel.SetColor(clRed);
     Shape.Region().SetShape(rsBitmap);
@@ -191,7 +191,7 @@ TEST_F(FormShape, ATransparentPanelTakesItsColourWhileTheMaskHasNoBitmap) {
 }
 
 TEST_F(FormShape, TakesItsFillFromAListForAsLongAsThatLives) {
-    auto& list = Add<TRYXBitmapList>();
+    auto& list = Make<TRYXBitmapList>();
     for (const char* picture : {"R", "B"}) list.Items(list.Add()).SetBitmap(BitmapOf(picture));
     Shape.FillObject().SetStyle(sfBitmapList);
     Shape.SetImageList(&list);
@@ -220,7 +220,7 @@ TEST_F(FormShape, MayBeFreedByTheFormsHandlers) {
 
 TEST(FormShapeFromFile, AlwaysHoldsTheColoursOfTheBorder) {
     const auto model = Create<TForm>();
-    model->Add<TRYXFormShape>();
+    model->Make<TRYXFormShape>();
     EXPECT_THAT(FormText(*model), testing::HasSubstr("    Region.Border.LightColor = clBtnHighlight\n"
                                                      "    Region.Border.ShadowColor = clBtnShadow\n"
                                                      "    Region.Border.SingleColor = clBlack\n"));
@@ -232,11 +232,11 @@ TEST(FormShapeFromFile, ABitmapGivesTheFormItsSizeOutlineAndBackground) {
     const auto model = Create<TForm>();
     model->SetBorderStyle(TFormBorderStyle::bsNone);
     model->SetBounds(100, 100, 400, 300);
-    auto& region = model->Add<TRYXFormShape>().Region();
+    auto& region = model->Make<TRYXFormShape>().Region();
     region.SetShape(rsBitmap);
     region.Mask().GetRegionData(diamond);
     region.Mask().SetBorderBmp(skin);
-    auto& panel = model->Add<TRYXSimplePanel>();
+    auto& panel = model->Make<TRYXSimplePanel>();
     panel.SetParent(model.get());
     panel.SetBounds(65, 50, 30, 20);
     MakeInvisible(panel);
@@ -254,8 +254,8 @@ TEST(FormShapeFromFile, ABitmapGivesTheFormItsSizeOutlineAndBackground) {
 TEST(FormShapeInDesigner, IsTheOnlyOneAndMerelyOutlinesItsMask) {
     const auto form = Create<TForm>();
     form->SetDesigning(true);
-    auto& shape = form->Add<TRYXFormShape>();
-    EXPECT_THROW(form->Add<TRYXFormShape>(), RYXEOneInstError);
+    auto& shape = form->Make<TRYXFormShape>();
+    EXPECT_THROW(form->Make<TRYXFormShape>(), RYXEOneInstError);
 
     shape.FillObject().SetStyle(sfBrush);
     EXPECT_FALSE(shape.BackBitmapCheck());

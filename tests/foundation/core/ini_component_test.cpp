@@ -84,7 +84,7 @@ TEST_F(IniComponent, TheOneReadLastComesFirstAndTheFormLast) {
     EXPECT_EQ(Log.Take(), "restore B, restore A, create");
     EXPECT_EQ(form->Component<TKeeper>("A").IniLink(), form->FindComponent("Store"));
 
-    form->Add<TKeeper>().SetName("MadeInCode");
+    form->Make<TKeeper>().SetName("MadeInCode");
     form.reset();
     EXPECT_EQ(Log.Take(), "save B, save A, destroy");
 }
@@ -128,7 +128,7 @@ TEST_F(IniComponent, ADesignedOneHooksNothing) {
 
 TEST_F(IniComponent, OnlyAFormMayOwnOne) {
     const auto dataModule = Create<TDataModule>();
-    EXPECT_THAT([&] { dataModule->Add<TKeeper>(); },
+    EXPECT_THAT([&] { dataModule->Make<TKeeper>(); },
                 testing::ThrowsMessage<Exception>(testing::StrEq("TKeeper\rInvalid Owner (<>TForm)")));
     EXPECT_TRUE(dataModule->Components().empty());
     EXPECT_THROW(Create<TKeeper>(), Exception);
@@ -136,13 +136,13 @@ TEST_F(IniComponent, OnlyAFormMayOwnOne) {
 
 TEST_F(IniComponent, LinksItselfToTheFormsOnlyStoreOrTheNextToArrive) {
     const auto form = Create<TForm>();
-    const auto addLinking = [&]() -> TKeeper& { return form->Add<TKeeper>(TRYXIniUse::ioUseLink); };
+    const auto addLinking = [&]() -> TKeeper& { return form->Make<TKeeper>(TRYXIniUse::ioUseLink); };
     TKeeper& early = addLinking();
-    auto& store = form->Add<TRYXIniCtrl>();
+    auto& store = form->Make<TRYXIniCtrl>();
     EXPECT_EQ(addLinking().IniLink(), &store);
-    EXPECT_EQ(form->Add<TKeeper>().IniLink(), nullptr);
+    EXPECT_EQ(form->Make<TKeeper>().IniLink(), nullptr);
 
-    form->Add<TRYXIniCtrl>();
+    form->Make<TRYXIniCtrl>();
     EXPECT_EQ(addLinking().IniLink(), nullptr);
     EXPECT_EQ(early.IniLink(), &store);
     store.Free();

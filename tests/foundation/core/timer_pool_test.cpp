@@ -118,7 +118,7 @@ TEST_F(TimerPool, NoTickBeginsInsideAHandler) {
 
 TEST_F(TimerPool, MinIntervalComesFromTheDesignerOrAFormFile) {
     const auto designed = Create<TDataModule>();
-    auto& pool = designed->Add<TRYXTimerPool>();
+    auto& pool = designed->Make<TRYXTimerPool>();
     pool.SetName("Pool");
     pool.SetMinInterval(20);
     EXPECT_EQ(pool.MinInterval(), 1000);

@@ -159,7 +159,7 @@ TEST_F(WndProcComponent, NothingIsHookedInADesignerOrWithoutAWindow) {
     const auto owner = Create<TComponent>();
     const auto parentless = Create<TWinControl>();
     for (TComponent* each : std::initializer_list<TComponent*>{owner.get(), parentless.get()}) {
-        auto& spy = each->Add<TSpy>();
+        auto& spy = each->Make<TSpy>();
         spy.Init();
         EXPECT_FALSE(spy.IsHooked());
     }

@@ -101,7 +101,7 @@ public:
 };
 
 TEST_F(RegionOnWindow, KeepsItsRegionWhileTheControlIsGoing) {
-    auto& panel = Add<TShrinkingPanel>(kSquare);
+    auto& panel = Make<TShrinkingPanel>(kSquare);
     TRYXRegion region;
     region.SetControl(&panel);
     panel.Region = &region;
@@ -112,7 +112,7 @@ TEST_F(RegionOnWindow, KeepsItsRegionWhileTheControlIsGoing) {
 }
 
 TEST_F(RegionOnWindow, CutsTheWindowUntilItIsFreed) {
-    auto& panel = Add<TPanel>(kSquare);
+    auto& panel = Make<TPanel>(kSquare);
     const auto windowAt = [&](TPoint point) { return WindowFromPoint(Form().ClientToScreen(point)); };
     TRYXRegion region;
     region.SetControl(&panel);

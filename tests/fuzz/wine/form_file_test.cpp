@@ -26,7 +26,7 @@ std::vector<std::string> ValidFiles() {
 void AddStockImages(TForm& form) {
     TPixels pixels({kStockImageCount * kStockImageExtent, kStockImageExtent}, ToPixel(clFuchsia));
     for (int x = 0; x < pixels.Width(); ++x) pixels(x, x % kStockImageExtent) = ToPixel(clNavy);
-    auto& list = form.Add<TRYXImageList>();
+    auto& list = form.Make<TRYXImageList>();
     list.SetName(std::string(kStockImageList));
     list.Items(list.Add()).ConvertBmpToIML(TBitmap(pixels), kStockImageCount, true);
 }

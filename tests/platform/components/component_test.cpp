@@ -60,7 +60,7 @@ void TProbe::Describe(TClassBuilder<TProbe>& probe) {
 class Component : public testing::Test {
 protected:
     TProbe& Add(const std::string& name, const std::function<void(TProbe&)>& script = {}) {
-        return owner_->Add<TProbe>(log_, name, script);
+        return owner_->Make<TProbe>(log_, name, script);
     }
 
     TEventLog log_;
@@ -84,7 +84,7 @@ TEST_F(Component, ThrowingConstructorFreesItsPartsUnnoticed) {
     owner_->LogNotices();
     TWeakPtr<TProbe> weak;
     const auto script = [&](TProbe& self) {
-        self.Add<TProbe>(log_, "Part");
+        self.Make<TProbe>(log_, "Part");
         self.FreeNotification(*owner_);
         weak = &self;
         Abort();
@@ -136,7 +136,7 @@ TEST_F(Component, PinnedOneIsUnlinkedAndSilencedAtOnceButDestroyedLater) {
         EXPECT_EQ(TWeakPtr<TProbe>(&probe), nullptr);
         EXPECT_TRUE(owner_->Components().empty());
         EXPECT_EQ(log_.Take(), "A leaves, A -A");
-        probe.Add<TProbe>(log_, "Late");
+        probe.Make<TProbe>(log_, "Late");
     }
     EXPECT_EQ(log_.Take(), "~A, Late leaves, ~Late");
 }

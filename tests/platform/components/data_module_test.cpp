@@ -68,8 +68,8 @@ TEST_F(DataModule, ReadsTheResourcesOfItsAncestorsFirst) {
 
 TEST_F(DataModule, SecondInstanceGetsAnotherNameAndKeepsItsReferencesToItself) {
     const auto owner = Create<TComponent>();
-    const auto& first = owner->Add<TBaseModule>();
-    const auto& second = owner->Add<TBaseModule>();
+    const auto& first = owner->Make<TBaseModule>();
+    const auto& second = owner->Make<TBaseModule>();
 
     EXPECT_EQ(first.Name(), "Base");
     EXPECT_EQ(second.Name(), "Base_1");
@@ -112,7 +112,7 @@ TEST_F(DataModule, ReferencesReachOtherFormsInEitherOrderOfLoading) {
 TEST_F(DataModule, WritesReferencesToOtherForms) {
     const auto other = Module("Other");
     const auto module = Create<TDataModule>();
-    auto& entries = module->Add<TRack>().Entries;
+    auto& entries = module->Make<TRack>().Entries;
     entries.Add().Link = &GadgetOf(*other);
     entries.Add().Link = other.get();
 

@@ -175,7 +175,7 @@ TEST_F(FormFile, BinaryLayout) {
     root_->Sides = {TSide::sdTop};
     root_->Ratio = 1.5;
     root_->Look.Data = {9};
-    root_->Add<TRack>().Entries.Add().Text = "x";
+    root_->Make<TRack>().Entries.Add().Text = "x";
 
     EXPECT_EQ(Binary(*root_),
               "TPF0\7TGadget\1G"
@@ -189,7 +189,7 @@ TEST_F(FormFile, BinaryLayout) {
 
 TEST_F(FormFile, WritesOnlyHandlersAndComponentsThatCanBeNamed) {
     root_->OnPing = [] {};
-    root_->Link = &root_->Add<TGadget>();
+    root_->Link = &root_->Make<TGadget>();
     root_->Link->Link = root_.get();
     root_->Link->OnPing = {root_.get(), &TGadget::PingTwice};
 
@@ -292,7 +292,7 @@ TEST_F(FormFile, ErrorsNameThePlaceAndLeaveNothingBehind) {
         {"end Size = 1", "Line 4: Error reading R: Properties must come before nested objects"},
         {"end", "Line 6: Error reading R: Text follows the last \"end\""},
     };
-    const TComponent& older = root_->Add<TGadget>();
+    const TComponent& older = root_->Make<TGadget>();
     for (const auto& [line, message] : cases) {
         const auto text = "object R: TGadget\nobject A: TRack end\nobject B: TGadget\n" + line + "\nend\nend\n";
         EXPECT_EQ(LoadError(text, *root_), message);

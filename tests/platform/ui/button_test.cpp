@@ -35,7 +35,7 @@ void TPaintedButton::Describe(TClassBuilder<TPaintedButton>&) {}
 class ButtonTest : public TFormTest {
 protected:
     TButton& AddButton(const std::string& caption, int top) {
-        auto& button = Add<TButton>(Bounds(10, top, 75, 25));
+        auto& button = Make<TButton>(Bounds(10, top, 75, 25));
         button.SetCaption(caption);
         button.OnClick = Log.Handler(caption);
         return button;
@@ -62,7 +62,7 @@ TEST_F(ButtonTest, ClicksOnceByMouseSpaceAndAccelerator) {
 }
 
 TEST_F(ButtonTest, EnterGoesToTheFocusedButtonElseTheDefaultOne) {
-    auto& edit = Add<TEdit>(Bounds(100, 10, 80, 21));
+    auto& edit = Make<TEdit>(Bounds(100, 10, 80, 21));
     TButton& ok = AddButton("ok", 10);
     TButton& cancel = AddButton("cancel", 40);
     ok.SetDefault(true);
@@ -96,7 +96,7 @@ TEST_F(ButtonTest, MayFreeItselfWhenClicked) {
 }
 
 TEST_F(ButtonTest, ServesAsTheBaseOfAnOwnerDrawnOne) {
-    auto& button = Add<TPaintedButton>(Bounds(10, 40, 75, 25));
+    auto& button = Make<TPaintedButton>(Bounds(10, 40, 75, 25));
     button.OnClick = Log.Handler("click");
     PressMouse(button);
     EXPECT_EQ(button.LastState, ODS_SELECTED | ODS_FOCUS);

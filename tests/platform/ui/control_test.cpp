@@ -19,7 +19,7 @@ using ControlTest = TFormTest;
 
 TEST_F(ControlTest, AlignedControlsShareTheirParentInOrder) {
     const auto aligned = [this](TAlign align, const TRect& bounds) -> TControl& {
-        auto& control = Add<TGraphicProbe>(bounds);
+        auto& control = Make<TGraphicProbe>(bounds);
         control.SetAlign(align);
         return control;
     };
@@ -43,8 +43,8 @@ TEST_F(ControlTest, AlignedControlsShareTheirParentInOrder) {
 }
 
 TEST_F(ControlTest, FollowsItsParentsFontAndColourUntilItHasItsOwn) {
-    auto& panel = Add<TWindowProbe>();
-    auto& inner = Add<TGraphicProbe>(panel, {});
+    auto& panel = Make<TWindowProbe>();
+    auto& inner = Make<TGraphicProbe>(panel, {});
     Form().Font().SetSize(14);
     Form().SetColor(clRed);
     EXPECT_EQ(inner.Font().Size(), 14);
@@ -62,15 +62,15 @@ TEST_F(ControlTest, FollowsItsParentsFontAndColourUntilItHasItsOwn) {
 }
 
 TEST_F(ControlTest, AnOwnColourThatIsTheDefaultSurvivesAFormFile) {
-    auto& label = Add<TLabel>();
+    auto& label = Make<TLabel>();
     label.SetName("Label");
     label.SetColor(clWindow);
     EXPECT_EQ(RoundTrip(Form())->Component<TLabel>("Label").Color(), clWindow);
 }
 
 TEST_F(ControlTest, PaintsBackToFrontAndOnlyInsideItself) {
-    auto& red = Add<TGraphicProbe>(Bounds(1, 0, 3, 2));
-    auto& blue = Add<TGraphicProbe>(Bounds(3, 1, 2, 2));
+    auto& red = Make<TGraphicProbe>(Bounds(1, 0, 3, 2));
+    auto& blue = Make<TGraphicProbe>(Bounds(3, 1, 2, 2));
     red.SetColor(clRed);
     blue.SetColor(clBlue);
     EXPECT_TRUE(LooksLike(TSnapshot(Form()).Part({0, 0, 6, 4}), ".RRR.. .RRBB. ...BB. ......"));
@@ -82,10 +82,10 @@ TEST_F(ControlTest, PaintsBackToFrontAndOnlyInsideItself) {
 }
 
 TEST_F(ControlTest, InvalidatingPaintsOnlyWhatOverlaps) {
-    auto& first = Add<TGraphicProbe>(Bounds(0, 0, 20, 20));
-    auto& overlapping = Add<TGraphicProbe>(Bounds(10, 10, 20, 20));
-    auto& between = Add<TGraphicProbe>(Bounds(100, 100, 20, 20));
-    auto& last = Add<TGraphicProbe>(Bounds(200, 200, 20, 20));
+    auto& first = Make<TGraphicProbe>(Bounds(0, 0, 20, 20));
+    auto& overlapping = Make<TGraphicProbe>(Bounds(10, 10, 20, 20));
+    auto& between = Make<TGraphicProbe>(Bounds(100, 100, 20, 20));
+    auto& last = Make<TGraphicProbe>(Bounds(200, 200, 20, 20));
     Pump();
     first.Invalidate();
     last.Invalidate();
@@ -96,8 +96,8 @@ TEST_F(ControlTest, InvalidatingPaintsOnlyWhatOverlaps) {
 
 TEST_F(ControlTest, AmongAThousandOnlyTheInvalidOneAndWhatOverlapsItPaint) {
     std::vector<TGraphicProbe*> grid;
-    for (int i = 0; i < 1000; ++i) grid.push_back(&Add<TGraphicProbe>(Bounds(i % 40 * 10, i / 40 * 10, 10, 10)));
-    auto& overlapping = Add<TGraphicProbe>(Bounds(205, 105, 10, 10));
+    for (int i = 0; i < 1000; ++i) grid.push_back(&Make<TGraphicProbe>(Bounds(i % 40 * 10, i / 40 * 10, 10, 10)));
+    auto& overlapping = Make<TGraphicProbe>(Bounds(205, 105, 10, 10));
     Pump();
     for (TGraphicProbe* probe : grid) probe->Paints = 0;
     overlapping.Paints = 0;
@@ -111,7 +111,7 @@ TEST_F(ControlTest, AmongAThousandOnlyTheInvalidOneAndWhatOverlapsItPaint) {
 }
 
 TEST_F(ControlTest, TheScreenChangesOnlyWhenAPaintIsComplete) {
-    auto& probe = Add<TGraphicProbe>(Bounds(0, 0, 4, 4));
+    auto& probe = Make<TGraphicProbe>(Bounds(0, 0, 4, 4));
     probe.SetColor(clRed);
     Pump();
     probe.OnMessage = [&](TMessage& message) {
@@ -123,7 +123,7 @@ TEST_F(ControlTest, TheScreenChangesOnlyWhenAPaintIsComplete) {
 }
 
 TEST_F(ControlTest, ItsCanvasWorksOutsideAPaintAndIsHarmlessWhileHidden) {
-    auto& probe = Add<TGraphicProbe>(Bounds(1, 1, 2, 1));
+    auto& probe = Make<TGraphicProbe>(Bounds(1, 1, 2, 1));
     const auto scribble = [&probe] {
         Pump();
         probe.Canvas().Brush().Set(clRed);
@@ -141,8 +141,8 @@ TEST_F(ControlTest, ItsCanvasWorksOutsideAPaintAndIsHarmlessWhileHidden) {
 }
 
 TEST_F(ControlTest, EqualFontsShareOneHandle) {
-    auto& first = Add<TLabel>();
-    auto& second = Add<TLabel>();
+    auto& first = Make<TLabel>();
+    auto& second = Make<TLabel>();
     first.Font().SetSize(17);
     second.Font().SetSize(17);
     EXPECT_EQ(first.Font().Handle(), second.Font().Handle());
@@ -170,7 +170,7 @@ void FillTheCacheOfDeviceContexts(HWND window) {
 TEST_F(ControlTest, AThousandLabelsWithOneFontCostNoMoreGdiObjectsThanOne) {
     FillTheCacheOfDeviceContexts(Form().Handle());
     const auto addLabel = [this](int i) {
-        auto& label = Add<TLabel>(Bounds(i % 20 * 20, i / 20 * 6, 20, 6));
+        auto& label = Make<TLabel>(Bounds(i % 20 * 20, i / 20 * 6, 20, 6));
         label.Font().SetName("Arial");
         label.SetCaption("Label");
     };
@@ -183,20 +183,20 @@ TEST_F(ControlTest, AThousandLabelsWithOneFontCostNoMoreGdiObjectsThanOne) {
 }
 
 TEST_F(ControlTest, BoundsStayWithinWhatWindowsAllows) {
-    auto& probe = Add<TGraphicProbe>();
+    auto& probe = Make<TGraphicProbe>();
     probe.SetBounds(INT_MAX, INT_MIN, INT_MAX, -1);
     EXPECT_EQ(probe.BoundsRect(), Bounds(kMaxCoordinate, -kMaxCoordinate, kMaxCoordinate, 0));
 }
 
 TEST_F(ControlTest, CannotLieInsideItself) {
-    auto& outer = Add<TPanel>();
-    auto& inner = Add<TPanel>(outer, {});
+    auto& outer = Make<TPanel>();
+    auto& inner = Make<TPanel>(outer, {});
     EXPECT_THROW(outer.SetParent(&inner), EInvalidOperation);
 }
 
 TEST_F(ControlTest, AParentFreesOwnedChildrenAndLetsGoOfTheOthers) {
-    auto& panel = Add<TPanel>();
-    const TWeakPtr<TLabel> owned = &Add<TLabel>(panel, {});
+    auto& panel = Make<TPanel>();
+    const TWeakPtr<TLabel> owned = &Make<TLabel>(panel, {});
     const auto held = Create<TPanel>();
     held->SetParent(&panel);
     panel.Free();
@@ -217,7 +217,7 @@ TEST_F(ControlTest, ADesignerTakesTheInputOfWhatItEdits) {
     } designer;
     Form().SetDesigning(true);
     Form().SetDesigner(&designer);
-    auto& probe = Add<TGraphicProbe>(Bounds(10, 10, 20, 20));
+    auto& probe = Make<TGraphicProbe>(Bounds(10, 10, 20, 20));
     probe.OnClick = Log.Handler("click");
     probe.Hide();
     probe.SetEnabled(false);

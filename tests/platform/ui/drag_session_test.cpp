@@ -30,8 +30,8 @@ protected:
         MoveMouse(Target, point);
     }
 
-    TLabel& Source = Add<TLabel>(Bounds(10, 10, 50, 20));
-    TPanel& Target = Add<TPanel>(Bounds(100, 100, 100, 100));
+    TLabel& Source = Make<TLabel>(Bounds(10, 10, 50, 20));
+    TPanel& Target = Make<TPanel>(Bounds(100, 100, 100, 100));
 };
 
 TEST_F(DragTest, DropsWhereTheTargetAccepts) {

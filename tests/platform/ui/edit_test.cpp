@@ -11,7 +11,7 @@ protected:
         Edit.OnChange = [this] { Log.Add(Edit.Text()); };
     }
 
-    TEdit& Edit = Add<TEdit>(Bounds(10, 10, 120, 21));
+    TEdit& Edit = Make<TEdit>(Bounds(10, 10, 120, 21));
 };
 
 TEST_F(EditTest, AnnouncesEachChangeOnce) {

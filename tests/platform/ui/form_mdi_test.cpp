@@ -20,9 +20,9 @@ protected:
     MDITest() { Form().SetFormStyle(fsMDIForm); }
 
     TForm& AddChild() {
-        auto& child = Form().Add<TForm>();
+        auto& child = Form().Make<TForm>();
         child.SetFormStyle(fsMDIChild);
-        child.Add<TEdit>().SetParent(&child);
+        child.Make<TEdit>().SetParent(&child);
         child.Show();
         Pump();
         return child;
@@ -36,7 +36,7 @@ protected:
 };
 
 TEST_F(MDITest, TheClientTakesWhatAlignedControlsLeave) {
-    Add<TPanel>(Bounds(0, 0, 10, 30)).SetAlign(TAlign::alTop);
+    Make<TPanel>(Bounds(0, 0, 10, 30)).SetAlign(TAlign::alTop);
     Form().SetClientSize({500, 200});
     EXPECT_EQ(ClientArea(), TRect(0, 30, 500, 200));
 }
@@ -77,7 +77,7 @@ TEST_F(MDITest, TilesAndCascades) {
 }
 
 TEST_F(MDITest, TheFramesMenuServesAMaximizedChild) {
-    auto& bar = Add<TMainMenu>();
+    auto& bar = Make<TMainMenu>();
     TMenuItem& item = bar.AddItem("Run", Log.Handler("run"));
     Form().SetMenu(&bar);
     AddChild().SetWindowState(TWindowState::wsMaximized);
@@ -123,7 +123,7 @@ TEST_F(MDITest, AChildMayFreeItselfFromItsOwnHandlers) {
     TForm& first = AddChild();
     TForm& second = AddChild();
     TForm& third = AddChild();
-    auto& button = third.Add<TButton>();
+    auto& button = third.Make<TButton>();
     button.SetParent(&third);
     button.SetBoundsRect(Bounds(5, 5, 60, 20));
     button.OnClick = [&third] { third.Free(); };

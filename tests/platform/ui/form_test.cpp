@@ -48,7 +48,7 @@ void TFailingForm::Describe(TClassBuilder<TFailingForm>&) {}
 
 class FormTest : public TFormTest {
 protected:
-    TForm& AddForm() { return Form().Add<TForm>(); }
+    TForm& AddForm() { return Form().Make<TForm>(); }
 
     void LogEvents(TForm& form) {
         form.OnShow = Log.Handler("show");
@@ -156,7 +156,7 @@ TEST_F(FormTest, MayBeFreedFromAnyOfItsHandlers) {
     for (const auto& hook : hooks) {
         SCOPED_TRACE(&hook - hooks);
         const TWeakPtr<TForm> form = &AddForm();
-        auto& edit = form->Add<TEdit>();
+        auto& edit = form->Make<TEdit>();
         edit.SetName("Edit");
         edit.SetParent(form);
         hook(*form, [&form] { form->Free(); });
@@ -209,9 +209,9 @@ TEST_F(FormTest, BoundsSetAfterThePositionWin) {
 }
 
 TEST_F(FormTest, CanBeAChildControl) {
-    auto& panel = Add<TPanel>(Bounds(10, 10, 200, 100));
+    auto& panel = Make<TPanel>(Bounds(10, 10, 200, 100));
     TForm& inner = AddForm();
-    auto& edit = inner.Add<TEdit>();
+    auto& edit = inner.Make<TEdit>();
     edit.SetParent(&inner);
     inner.Show();
     inner.SetParent(&panel);
@@ -242,7 +242,7 @@ TEST_F(FormTest, F1AsksForTheNearestHelpContext) {
         callHelp = false;
     };
     Form().SetHelpContext(7);
-    Add<TEdit>().SetFocus();
+    Make<TEdit>().SetFocus();
     TypeKey(VK_F1);
     EXPECT_EQ(Log.Take(), "7");
 }

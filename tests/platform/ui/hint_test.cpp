@@ -37,8 +37,8 @@ protected:
         AdvanceTime(500);
     }
 
-    TPanel& First = Add<TPanel>(Bounds(10, 10, 50, 20));
-    TPanel& Second = Add<TPanel>(Bounds(10, 100, 50, 20));
+    TPanel& First = Make<TPanel>(Bounds(10, 10, 50, 20));
+    TPanel& Second = Make<TPanel>(Bounds(10, 100, 50, 20));
 };
 
 TEST_F(HintTest, ComesAndGoesAfterThePauses) {

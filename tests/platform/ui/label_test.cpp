@@ -16,7 +16,7 @@ constexpr int kLine = 13;
 class LabelTest : public TFormTest {
 protected:
     TLabel& AddFixedLabel(const std::string& caption) {
-        auto& label = Add<TLabel>();
+        auto& label = Make<TLabel>();
         label.SetAutoSize(false);
         label.SetBounds(10, 10, 100, 60);
         label.SetCaption(caption);
@@ -25,7 +25,7 @@ protected:
 };
 
 TEST_F(LabelTest, TakesTheSizeOfItsText) {
-    auto& label = Add<TLabel>();
+    auto& label = Make<TLabel>();
     label.SetCaption("One two");
     EXPECT_EQ(label.BoundsRect().Size(), (TSize{Form().Canvas().TextWidth("One two"), kLine}));
 
@@ -35,7 +35,7 @@ TEST_F(LabelTest, TakesTheSizeOfItsText) {
 }
 
 TEST_F(LabelTest, GrowsToTheLeftWhenAlignedToTheRight) {
-    auto& label = Add<TLabel>(Bounds(200, 10, 20, kLine));
+    auto& label = Make<TLabel>(Bounds(200, 10, 20, kLine));
     label.SetAlignment(taRightJustify);
     label.SetCaption("A rather long caption");
     EXPECT_EQ(label.BoundsRect().Right, 220);
@@ -82,7 +82,7 @@ TEST_F(LabelTest, IsEmbossedWhenDisabled) {
 
 TEST_F(LabelTest, ItsAcceleratorFocusesItsControlWhileThereIsOne) {
     auto& label = AddFixedLabel("Fish && &Chips");
-    auto& panel = Add<TPanel>(Bounds(120, 10, 50, 20));
+    auto& panel = Make<TPanel>(Bounds(120, 10, 50, 20));
     label.SetFocusControl(&panel);
     TypeKeys({VK_MENU, 'C'});
     EXPECT_TRUE(panel.Focused());

@@ -20,11 +20,11 @@ class TStillbornForm : public TForm {
 public:
     TStillbornForm(const TInit& init, TWeakPtr<TForm>& link, bool& linkedAtTheEnd) : TForm(init) {
         link = this;
-        SetMenu(&Add<TMainMenu>());
+        SetMenu(&Make<TMainMenu>());
         Menu()->AddItem("File");
-        Add<TEdit>().SetParent(this);
-        Add<TLabel>().SetParent(this);
-        Add<TForm>().OnDestroy = [&link, &linkedAtTheEnd] { linkedAtTheEnd = link != nullptr; };
+        Make<TEdit>().SetParent(this);
+        Make<TLabel>().SetParent(this);
+        Make<TForm>().OnDestroy = [&link, &linkedAtTheEnd] { linkedAtTheEnd = link != nullptr; };
         HandleNeeded();
         throw Exception("stillborn");
     }
@@ -65,8 +65,8 @@ TEST_F(Lifetime, AFormMayBeFreedByTheResizeThatASetterCauses) {
         },
     };
     for (const auto& change : kChanges) {
-        const TWeakPtr<TForm> form = &Form().Add<TForm>();
-        form->SetMenu(&form->Add<TMainMenu>());
+        const TWeakPtr<TForm> form = &Form().Make<TForm>();
+        form->SetMenu(&form->Make<TMainMenu>());
         form->Show();
         form->OnResize = [&form] { form->Free(); };
         change(*form);
@@ -76,7 +76,7 @@ TEST_F(Lifetime, AFormMayBeFreedByTheResizeThatASetterCauses) {
 
 TEST_F(Lifetime, AGraphicControlMayBeFreedWhenItMovesOrIsHit) {
     for (const UINT fatal : {UINT{WM_WINDOWPOSCHANGED}, CM_HITTEST}) {
-        auto& probe = Add<TGraphicProbe>(Bounds(0, 0, 10, 10));
+        auto& probe = Make<TGraphicProbe>(Bounds(0, 0, 10, 10));
         probe.OnMessage = [&probe, fatal](TMessage& message) {
             if (message.Msg == fatal) probe.Free();
         };
@@ -90,9 +90,9 @@ TEST_F(Lifetime, AnyControlMayFreeItselfOrItsFormFromAnyMessage) {
     for (const bool wholeForm : {false, true}) {
         for (int fatal = 1, seen = 1; seen >= fatal; ++fatal) {
             seen = 0;
-            const TWeakPtr<TForm> form = &Form().Add<TForm>();
-            const TWeakPtr<TWindowProbe> box = &form->Add<TWindowProbe>();
-            const TWeakPtr<TGraphicProbe> dot = &form->Add<TGraphicProbe>();
+            const TWeakPtr<TForm> form = &Form().Make<TForm>();
+            const TWeakPtr<TWindowProbe> box = &form->Make<TWindowProbe>();
+            const TWeakPtr<TGraphicProbe> dot = &form->Make<TGraphicProbe>();
             box->OnMessage = dot->OnMessage = [&](TMessage&) {
                 if (++seen == fatal) wholeForm ? form->Free() : box->Free();
             };
@@ -121,9 +121,9 @@ TEST_F(Lifetime, AnyControlMayFreeItselfOrItsFormFromAnyMessage) {
 }
 
 TEST_F(Lifetime, AControlThatIsFreedByARightClickOpensNoMenu) {
-    auto& menu = Add<TPopupMenu>();
+    auto& menu = Make<TPopupMenu>();
     menu.OnPopup = Log.Handler("popup");
-    auto& probe = Add<TGraphicProbe>(Bounds(0, 0, 10, 10));
+    auto& probe = Make<TGraphicProbe>(Bounds(0, 0, 10, 10));
     probe.SetPopupMenu(&menu);
     probe.OnMouseUp = [&probe] { probe.Free(); };
     RightClick(probe);
@@ -133,32 +133,32 @@ TEST_F(Lifetime, AControlThatIsFreedByARightClickOpensNoMenu) {
 TEST_F(Lifetime, AFormThatCannotBeMadeOrTornDownLeavesNothingBehind) {
     TWeakPtr<TForm> link;
     bool linkedAtTheEnd = true;
-    EXPECT_THROW(Form().Add<TStillbornForm>(link, linkedAtTheEnd), Exception);
+    EXPECT_THROW(Form().Make<TStillbornForm>(link, linkedAtTheEnd), Exception);
     EXPECT_FALSE(linkedAtTheEnd);
 
-    auto& grudging = Form().Add<TGrudgingForm>();
+    auto& grudging = Form().Make<TGrudgingForm>();
     grudging.Show();
     EXPECT_EQ(ReportedErrors([&grudging] { grudging.Free(); }), "grudge");
     EXPECT_EQ(Screen().Forms().size(), 1U);
 }
 
 TEST_F(Lifetime, AllHearOfADepartureEvenIfOneThrows) {
-    Form().Add<TObjector>(Log);
-    Form().Add<TObjector>(Log);
-    auto& leaver = Add<TComponent>();
+    Form().Make<TObjector>(Log);
+    Form().Make<TObjector>(Log);
+    auto& leaver = Make<TComponent>();
     leaver.SetName("Leaver");
     EXPECT_EQ(ReportedErrors([&leaver] { leaver.Free(); }), "no, no");
     EXPECT_EQ(Log.Take(), "told, told");
 }
 
 TEST_F(Lifetime, ReadingStopsWhenAHandlerFreesTheForm) {
-    auto& form = Form().Add<TForm>();
+    auto& form = Form().Make<TForm>();
     form.Font().OnChange = [&form] { form.Free(); };
     EXPECT_THROW(ReadFormText("object F: TForm Font.Height = 30 object P: TPanel end end", form), EReadError);
 }
 
 TEST_F(Lifetime, ADyingFormIsNotModal) {
-    auto& form = Form().Add<TForm>();
+    auto& form = Form().Make<TForm>();
     form.OnDestroy = [&form] { EXPECT_EQ(form.ShowModal(), mrCancel); };
     form.Free();
 }
@@ -169,7 +169,7 @@ TEST(Shutdown, FormsAndControlsMayOutliveTheLibrary) {
     Application().CreateForm<TForm>().OnDestroy = log.Handler("second");
     auto form = Create<TForm>();
     form->OnDestroy = log.Handler("held");
-    form->Add<TEdit>().SetParent(form.get());
+    form->Make<TEdit>().SetParent(form.get());
     form->Show();
     auto guest = Create<TPanel>();
     HWND host = CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 9, 9, nullptr, nullptr, nullptr, nullptr);

@@ -32,8 +32,8 @@ std::string Entries(HMENU menu) {
 
 class MenuTest : public TFormTest {
 protected:
-    TMainMenu& Bar = Add<TMainMenu>();
-    TPopupMenu& Popup = Add<TPopupMenu>();
+    TMainMenu& Bar = Make<TMainMenu>();
+    TPopupMenu& Popup = Make<TPopupMenu>();
 };
 
 TEST(ShortCuts, HaveANumberAndAText) {
@@ -119,7 +119,7 @@ TEST_F(MenuTest, APopupsCommandArrivesAfterItHasClosedAndMayFreeIt) {
 }
 
 TEST_F(MenuTest, ShortCutsGoToTheNearestEnabledItem) {
-    auto& edit = Add<TEdit>(Bounds(10, 10, 80, 21));
+    auto& edit = Make<TEdit>(Bounds(10, 10, 80, 21));
     edit.SetPopupMenu(&Popup);
     edit.OnKeyDown = Log.Handler("key");
     edit.SetFocus();

@@ -31,8 +31,8 @@ protected:
         };
     }
 
-    TWindowProbe& Box = Add<TWindowProbe>(Bounds(10, 10, 200, 200));
-    Probe& Target = Add<Probe>(Box, Bounds(20, 20, 40, 40));
+    TWindowProbe& Box = Make<TWindowProbe>(Bounds(10, 10, 200, 200));
+    Probe& Target = Make<Probe>(Box, Bounds(20, 20, 40, 40));
 };
 
 using TProbes = testing::Types<TGraphicProbe, TWindowProbe>;

@@ -8,10 +8,10 @@ namespace {
 using PanelTest = TFormTest;
 
 TEST_F(PanelTest, DrawsBothBevelsAndAlignsInsideThem) {
-    auto& panel = Add<TPanel>(Bounds(10, 10, 9, 8));
+    auto& panel = Make<TPanel>(Bounds(10, 10, 9, 8));
     panel.SetBevelInner(TPanelBevel::bvLowered);
     panel.SetBorderWidth(1);
-    auto& child = Add<TPanel>(panel, {});
+    auto& child = Make<TPanel>(panel, {});
     child.SetBevelOuter(TPanelBevel::bvNone);
     child.SetColor(clRed);
     child.SetAlign(TAlign::alClient);
@@ -28,7 +28,7 @@ TEST_F(PanelTest, DrawsBothBevelsAndAlignsInsideThem) {
 }
 
 TEST_F(PanelTest, ItsBorderFollowsCtl3D) {
-    auto& panel = Add<TPanel>(Bounds(10, 10, 50, 50));
+    auto& panel = Make<TPanel>(Bounds(10, 10, 50, 50));
     panel.SetBorderStyle(TBorderStyle::bsSingle);
     EXPECT_EQ(panel.ClientWidth(), 46);
     Form().SetCtl3D(false);

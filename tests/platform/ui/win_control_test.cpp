@@ -13,7 +13,7 @@ namespace {
 class WinControlTest : public TFormTest {
 protected:
     TWindowProbe& AddStop(const std::string& name, TWinControl& parent) {
-        auto& probe = Add<TWindowProbe>(parent, Bounds(0, 0, 50, 50));
+        auto& probe = Make<TWindowProbe>(parent, Bounds(0, 0, 50, 50));
         probe.SetTabStop(true);
         probe.OnEnter = Log.Handler("+" + name);
         probe.OnExit = Log.Handler("-" + name);
@@ -96,7 +96,7 @@ TEST_F(WinControlTest, ANewWindowKeepsItsChildrenTheFocusAndItsPlaceInTheStack) 
 }
 
 TEST_F(WinControlTest, AHookSeesRealMessagesWithTheBoundsAlreadyCurrent) {
-    auto& probe = Add<TWindowProbe>(Bounds(0, 0, 10, 10));
+    auto& probe = Make<TWindowProbe>(Bounds(0, 0, 10, 10));
     std::optional<TWindowHook> hook;
     hook.emplace(probe.Handle(), [&](TMessage& message) {
         hook->CallNext(message);
@@ -135,9 +135,9 @@ TEST_F(WinControlTest, TheTabOrderOfAFormFileHoldsWhateverTheOrderOfItsControls)
 }
 
 TEST_F(WinControlTest, TheLayoutTakesInWhatResizeHandlersChange) {
-    auto& box = Add<TWindowProbe>(Bounds(0, 0, 100, 100));
-    auto& bar = Add<TPanel>(box, Bounds(0, 0, 10, 10));
-    auto& rest = Add<TPanel>(box, Bounds(0, 0, 10, 10));
+    auto& box = Make<TWindowProbe>(Bounds(0, 0, 100, 100));
+    auto& bar = Make<TPanel>(box, Bounds(0, 0, 10, 10));
+    auto& rest = Make<TPanel>(box, Bounds(0, 0, 10, 10));
     bar.SetAlign(TAlign::alTop);
     rest.SetAlign(TAlign::alClient);
 
@@ -159,9 +159,9 @@ TEST_F(WinControlTest, TheLayoutTakesInWhatResizeHandlersChange) {
 }
 
 TEST_F(WinControlTest, APlainWindowErasesItsLastGraphicControl) {
-    auto& box = Add<TWinControl>(Bounds(0, 0, 10, 10));
+    auto& box = Make<TWinControl>(Bounds(0, 0, 10, 10));
     box.SetColor(clBlue);
-    auto& dot = Add<TGraphicProbe>(box, Bounds(0, 0, 10, 10));
+    auto& dot = Make<TGraphicProbe>(box, Bounds(0, 0, 10, 10));
     dot.SetColor(clRed);
     Pump();
     dot.Free();

@@ -10,7 +10,7 @@
 #include <ryx/controls/graphic/displays/clock.h>
 #include <ryx/controls/graphic/displays/led_label.h>
 #include <ryx/controls/graphic/images/animation.h>
-#include <ryx/controls/graphic/images/bitmap_image.h>
+#include <ryx/controls/graphic/images/n_image.h>
 #include <ryx/controls/graphic/images/list_image.h>
 #include <ryx/controls/graphic/images/scroll_text.h>
 #include <ryx/controls/graphic/labels/dock_label.h>

@@ -27,7 +27,7 @@ protected:
     /// The whole of most setters: stores a value that differs, and announces it.
     template <class T, class Value>
     void ChangeTo(T& field, Value&& value) {
-        if (Store(field, std::forward<Value>(value))) Change();
+        if (SetField(field, std::forward<Value>(value))) Change();
     }
 
     /// Leads the `OnChange` of each part to `GetChange`.

@@ -19,7 +19,7 @@ void TRYXContainerCtrl::AfterConstruction() {
     Inherited::AfterConstruction();
     if (!IsDesigning()) return;
     if (RYXCheckForSameClass(Owner(), &ClassType(), false)) throw RYXEOneInstError(ClassName());
-    own_ = &Add<TRYXContainer>();
+    own_ = &Make<TRYXContainer>();
 }
 
 void TRYXContainerCtrl::BeforeDestruction() {

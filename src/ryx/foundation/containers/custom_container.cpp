@@ -71,7 +71,7 @@ int TRYXCustomContainer::IndexOf(const TRYXListItem& item) const {
 }
 
 TRYXListItem& TRYXCustomContainer::MakeItem() {
-    return static_cast<TRYXListItem&>(TComponent::Add(itemClass_));
+    return static_cast<TRYXListItem&>(Make(itemClass_));
 }
 
 int TRYXCustomContainer::Add() {
@@ -131,7 +131,7 @@ void TRYXCustomContainer::Move(int from, int to) {
 }
 
 void TRYXCustomContainer::SetSource(TRYXContainerSource source) {
-    if (!Store(source_, source)) return;
+    if (!SetField(source_, source)) return;
     if (!IsLoading()) {
         for (TRYXListItem* item : TPinnedList(items_)) item->FreeData();
     }
@@ -139,7 +139,7 @@ void TRYXCustomContainer::SetSource(TRYXContainerSource source) {
 }
 
 void TRYXCustomContainer::SetPrefix(TRYXPathPrefix prefix) {
-    if (Store(prefix_, prefix)) Change();
+    if (SetField(prefix_, prefix)) Change();
 }
 
 void TRYXCustomContainer::LoadFromFile(const std::string& fileName) {

@@ -16,10 +16,10 @@ void TRYXContainer::Describe(TClassBuilder<TRYXContainer>&) {}
 
 TRYXContainer::TRYXContainer(const TInit& init)
     : TRYXBaseContainer(init),
-      bitmapList_(Add<TRYXBitmapList>()),
-      imageList_(Add<TRYXImageList>()),
-      stringList_(Add<TRYXStringList>()),
-      waveList_(Add<TRYXWaveList>()) {
+      bitmapList_(Make<TRYXBitmapList>()),
+      imageList_(Make<TRYXImageList>()),
+      stringList_(Make<TRYXStringList>()),
+      waveList_(Make<TRYXWaveList>()) {
     Watch(bitmapList_, imageList_, stringList_, waveList_);
 }
 

@@ -75,11 +75,11 @@ void TRYXGlyph::SetGlyph(const TBitmap& bitmap) {
 }
 
 void TRYXGlyph::SetNumGlyphs(TRYXNumGlyphs count) {
-    if (count >= 1 && count <= kMaxNumGlyphs && Store(numGlyphs_, count)) Init();
+    if (count >= 1 && count <= kMaxNumGlyphs && SetField(numGlyphs_, count)) Init();
 }
 
 void TRYXGlyph::SetStyle(TRYXGlyphStyle style) {
-    if (Store(style_, style)) Init();
+    if (SetField(style_, style)) Init();
 }
 
 void TRYXGlyph::GetGlyphChange(TObject*) {

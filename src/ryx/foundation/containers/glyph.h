@@ -1,6 +1,6 @@
 #pragma once
 
-#include <ryx/foundation/drawing/button_face.h>
+#include <ryx/foundation/drawing/button_drawing.h>
 #include <ryx/foundation/styles/glyph_text.h>
 
 #include <array>

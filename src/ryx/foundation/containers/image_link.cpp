@@ -18,7 +18,7 @@ void TRYXImageLink::SetList(TRYXCustomImageList* list) {
 }
 
 void TRYXImageLink::SetIndex(int& field, int index) {
-    if (index >= 0 && Store(field, index) && List()) Changed(nullptr);
+    if (index >= 0 && SetField(field, index) && List()) Changed(nullptr);
 }
 
 void TRYXImageLink::Changed(TObject* sender) {

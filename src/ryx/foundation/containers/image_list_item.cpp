@@ -99,7 +99,7 @@ void TRYXImageListItem::Assign(const TPersistent& source) {
 }
 
 void TRYXImageListItem::SetImageSize(TSize size) {
-    if (size.Empty() || !Store(size_, size)) return;
+    if (size.Empty() || !SetField(size_, size)) return;
     Clear();
     Change();
 }

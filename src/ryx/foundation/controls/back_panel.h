@@ -1,6 +1,6 @@
 #pragma once
 
-#include <ryx/foundation/controls/panel.h>
+#include <ryx/foundation/controls/ryx_panel.h>
 
 #include <optional>
 

@@ -25,7 +25,7 @@ void TRYXBaseControl::Describe(TClassBuilder<TRYXBaseControl>& control) {
 }
 
 TRYXBaseControl::TRYXBaseControl(const TInit& init)
-    : TGraphicControl(init), TRYXImageUser(static_cast<TComponent&>(*this)) {}
+    : TGraphicControl(init), TRYXImagePart(static_cast<TComponent&>(*this)) {}
 
 void TRYXBaseControl::DefineProperties(TFiler& filer) {
     Inherited::DefineProperties(filer);
@@ -101,7 +101,7 @@ TRYXBaseGraphicControl::TRYXBaseGraphicControl(const TInit& init) : TRYXBaseCont
 }
 
 void TRYXBaseGraphicControl::SetTransparent(bool transparent) {
-    if (!Store(transparent_, transparent)) return;
+    if (!SetField(transparent_, transparent)) return;
     SetControlStyle(csOpaque, !transparent);
     Perform(CM_TRANSPARENTCHANGED);
 }

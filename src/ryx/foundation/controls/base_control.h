@@ -2,7 +2,7 @@
 
 #include <ryx/foundation/base/about.h>
 #include <ryx/foundation/controls/background_source.h>
-#include <ryx/foundation/controls/image_user.h>
+#include <ryx/foundation/controls/image_part.h>
 #include <ryx/platform/ui/graphic_control.h>
 
 #include <type_traits>
@@ -19,7 +19,7 @@ using TRYXOnBoundsChangeEvent = TEvent<void(TObject* sender, TRYXBoundsChangeSta
 RYX_API TRYXBoundsChangeStates RYXBoundsChange(const TRect& before, const TRect& after);
 
 /// The base of the library's graphic controls. It links to an image, and hears of the pointer and of its own bounds.
-class RYX_API TRYXBaseControl : public TGraphicControl, public TRYXAbout, public TRYXImageUser {
+class RYX_API TRYXBaseControl : public TGraphicControl, public TRYXAbout, public TRYXImagePart {
     RYX_CLASS(TRYXBaseControl, TGraphicControl)
 
 public:
@@ -64,7 +64,7 @@ protected:
     /// The setter of a property that `GetChange` has to hear of.
     template <class T>
     void ChangeTo(T& field, std::type_identity_t<T> value) {
-        if (Store(field, value)) GetChange(nullptr);
+        if (SetField(field, value)) GetChange(nullptr);
     }
 
     /// Copies what lies behind `rect` of the control into the same place of `canvas`, which may be a bitmap's. False

@@ -7,7 +7,7 @@ void TRYXContainerComponent::Describe(TClassBuilder<TRYXContainerComponent>& com
 }
 
 TRYXContainerComponent::TRYXContainerComponent(const TInit& init)
-    : TRYXComponent(init), TRYXImageUser(static_cast<TComponent&>(*this)) {}
+    : TRYXComponent(init), TRYXImagePart(static_cast<TComponent&>(*this)) {}
 
 void TRYXContainerComponent::DefineProperties(TFiler& filer) {
     Inherited::DefineProperties(filer);

@@ -38,7 +38,7 @@ void TRYXFormShape::Describe(TClassBuilder<TRYXFormShape>& shape) {
 }
 
 TRYXFormShape::TRYXFormShape(const TInit& init)
-    : TRYXWndProcComponent(init), TRYXImageUser(static_cast<TComponent&>(*this)) {
+    : TRYXWndProcComponent(init), TRYXImagePart(static_cast<TComponent&>(*this)) {
     region_.SetControl(GetOwnerForm());
     Watch(region_, fill_);
 }
@@ -59,11 +59,11 @@ void TRYXFormShape::DefineProperties(TFiler& filer) {
 }
 
 void TRYXFormShape::SetUseRgnBitmap(bool use) {
-    if (Store(useRgnBitmap_, use)) GetChange(nullptr);
+    if (SetField(useRgnBitmap_, use)) GetChange(nullptr);
 }
 
 void TRYXFormShape::SetShowFormCaption(bool show) {
-    if (Store(showFormCaption_, show)) ReRegion();
+    if (SetField(showFormCaption_, show)) ReRegion();
 }
 
 void TRYXFormShape::SetPolygonShape(std::span<const TPoint> points) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <ryx/foundation/controls/background_source.h>
-#include <ryx/foundation/controls/image_user.h>
+#include <ryx/foundation/controls/image_part.h>
 #include <ryx/foundation/core/wnd_proc_component.h>
 #include <ryx/foundation/shapes/region.h>
 #include <ryx/foundation/styles/fill_object.h>
@@ -10,7 +10,7 @@ namespace ryx {
 
 /// Gives its form the outline of a region and paints the form's background, which it also hands to the transparent
 /// controls on the form. A form has at most one.
-class RYX_API TRYXFormShape : public TRYXWndProcComponent, public TRYXImageUser, public TRYXBackgroundSource {
+class RYX_API TRYXFormShape : public TRYXWndProcComponent, public TRYXImagePart, public TRYXBackgroundSource {
     RYX_CLASS(TRYXFormShape, TRYXWndProcComponent)
 
 public:

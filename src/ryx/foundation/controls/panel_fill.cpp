@@ -21,11 +21,11 @@ TRYXCustomPanelFill::TRYXCustomPanelFill(const TInit& init) : TRYXCustomParentPa
 }
 
 void TRYXCustomPanelFill::SetAlignment(TRYXAlignment alignment) {
-    if (Store(alignment_, alignment)) GetChange(&Font());
+    if (SetField(alignment_, alignment)) GetChange(&Font());
 }
 
 void TRYXCustomPanelFill::SetTransparentBorder(bool transparent) {
-    if (Store(transparentBorder_, transparent)) Invalidate();
+    if (SetField(transparentBorder_, transparent)) Invalidate();
 }
 
 void TRYXCustomPanelFill::Dispatch(TMessage& message) {

@@ -42,7 +42,7 @@ void TRYXCustomIniComponent::SetIniLink(TRYXIniCtrl* store) {
 }
 
 void TRYXCustomIniComponent::SetSection(const std::string& section) {
-    if (Store(section_, section)) SetSectionDefault();
+    if (SetField(section_, section)) SetSectionDefault();
 }
 
 void TRYXCustomIniComponent::CreateSectionDefault(std::string&) {}

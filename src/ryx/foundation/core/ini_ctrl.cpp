@@ -54,7 +54,7 @@ void TRYXIniCtrl::SetIniFile(const std::string& name) {
 }
 
 void TRYXIniCtrl::SetNetUser(bool netUser) {
-    if (Store(netUser_, netUser) && netUser) user_ = GetNetUserName();
+    if (SetField(netUser_, netUser) && netUser) user_ = GetNetUserName();
 }
 
 void TRYXIniCtrl::SetAlphaCounter(bool alpha) {

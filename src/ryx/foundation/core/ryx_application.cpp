@@ -73,7 +73,7 @@ void TRYXApplication::ClaimInstanceMutex() {
 }
 
 void TRYXApplication::SetEditMode(TRYXEditModes mode) {
-    if (Store(editMode_, mode)) OnEditModeChange(this);
+    if (SetField(editMode_, mode)) OnEditModeChange(this);
 }
 
 std::string TRYXApplication::GetDefaultRegPath() const {

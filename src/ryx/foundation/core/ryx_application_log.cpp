@@ -71,7 +71,7 @@ void TRYXApplication::SetLogName(const std::string& name) {
 }
 
 void TRYXApplication::SetLogPrefix(TRYXPathPrefix prefix) {
-    if (Store(logPrefix_, prefix)) SetLogName(logName_);
+    if (SetField(logPrefix_, prefix)) SetLogName(logName_);
 }
 
 void TRYXApplication::LogWrite(const std::string& text) {

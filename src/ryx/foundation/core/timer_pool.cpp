@@ -23,7 +23,7 @@ TRYXTimerItem::TRYXTimerItem(TRYXTimerPool* pool, TRYXTimerIdent ident) : pool_(
 
 void TRYXTimerItem::SetEnabled(bool enabled) {
     if (enabled && callCount_ == 0) return;
-    if (Store(enabled_, enabled)) calls_ = 0;
+    if (SetField(enabled_, enabled)) calls_ = 0;
 }
 
 void TRYXTimerItem::SetInterval(int interval) {

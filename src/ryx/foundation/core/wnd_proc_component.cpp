@@ -26,7 +26,7 @@ void TRYXWndProcComponent::BeforeDestruction() {
 }
 
 void TRYXWndProcComponent::SetEnabled(bool enabled) {
-    if (!Store(enabled_, enabled) || IsDesigning()) return;
+    if (!SetField(enabled_, enabled) || IsDesigning()) return;
     if (enabled) {
         Init();
     } else {

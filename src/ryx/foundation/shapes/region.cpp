@@ -39,11 +39,11 @@ void TRYXRegion::Assign(const TPersistent& source) {
 }
 
 void TRYXRegion::SetShape(TRYXRegionShape shape) {
-    if (Store(shape_, shape)) GetChange(nullptr);
+    if (SetField(shape_, shape)) GetChange(nullptr);
 }
 
 void TRYXRegion::SetRound(TSize round) {
-    if (Store(round_, round) && shape_ == rsRoundRect) GetChange(nullptr);
+    if (SetField(round_, round) && shape_ == rsRoundRect) GetChange(nullptr);
 }
 
 TSize TRYXRegion::Corner() const {

@@ -19,19 +19,19 @@ void TRYXRegionBorder::Assign(const TPersistent& source) {
 }
 
 void TRYXRegionBorder::SetStyle(TRYXRegionBorderStyle style) {
-    if (Store(frame_.Style, style)) GetChange(nullptr);
+    if (SetField(frame_.Style, style)) GetChange(nullptr);
 }
 
 void TRYXRegionBorder::SetLightColor(TColor color) {
-    if (Store(frame_.LightColor, color)) GetChange(nullptr);
+    if (SetField(frame_.LightColor, color)) GetChange(nullptr);
 }
 
 void TRYXRegionBorder::SetShadowColor(TColor color) {
-    if (Store(frame_.ShadowColor, color)) GetChange(nullptr);
+    if (SetField(frame_.ShadowColor, color)) GetChange(nullptr);
 }
 
 void TRYXRegionBorder::SetSingleColor(TColor color) {
-    if (Store(frame_.SingleColor, color)) GetChange(nullptr);
+    if (SetField(frame_.SingleColor, color)) GetChange(nullptr);
 }
 
 }  // namespace ryx

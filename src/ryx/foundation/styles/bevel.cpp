@@ -106,7 +106,7 @@ void TRYXBevel::SetBorderInnerWidth(TRYXBorderWidth width) {
 }
 
 void TRYXBevel::SetStandardStyle(TRYXBorderStyle style) {
-    if (Store(look_.StandardStyle, style) && look_.Mode == bmStandard) Change();
+    if (SetField(look_.StandardStyle, style) && look_.Mode == bmStandard) Change();
 }
 
 bool TRYXBevel::GetRecreateWnd() {

@@ -53,15 +53,15 @@ void TRYXFillObject::Assign(const TPersistent& source) {
 }
 
 void TRYXFillObject::SetAlignment(TRYXAlignment alignment) {
-    if (Store(alignment_, alignment)) PlacementChanged();
+    if (SetField(alignment_, alignment)) PlacementChanged();
 }
 
 void TRYXFillObject::SetOffsetX(int offset) {
-    if (Store(offset_.X, offset)) PlacementChanged();
+    if (SetField(offset_.X, offset)) PlacementChanged();
 }
 
 void TRYXFillObject::SetOffsetY(int offset) {
-    if (Store(offset_.Y, offset)) PlacementChanged();
+    if (SetField(offset_.Y, offset)) PlacementChanged();
 }
 
 void TRYXFillObject::PlacementChanged() {

@@ -106,11 +106,11 @@ void TRYXHiTimer::SetOnTimer(TNotifyEvent handler) {
 }
 
 void TRYXHiTimer::SetUseThread(bool useThread) {
-    if (Store(useThread_, useThread)) UpdateTimer();
+    if (SetField(useThread_, useThread)) UpdateTimer();
 }
 
 void TRYXHiTimer::SetThreadPriority(TThreadPriority priority) {
-    if (Store(threadPriority_, priority) && useThread_) UpdateTimer();
+    if (SetField(threadPriority_, priority) && useThread_) UpdateTimer();
 }
 
 void TRYXHiTimer::Timer() {

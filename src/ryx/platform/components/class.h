@@ -51,7 +51,7 @@ public:
     /// False for an abstract class, and for one whose constructor needs arguments.
     bool CanCreate() const { return definition_.Allocate != nullptr; }
 
-    /// Makes an object that is not a component; for those see `Create` and `TComponent::Add`.
+    /// Makes an object that is not a component; for those see `Create` and `TComponent::Make`.
     std::unique_ptr<TObject> CreateObject() const;
 
     /// The published properties and events, those of the ancestors first.

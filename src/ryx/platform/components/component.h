@@ -43,7 +43,7 @@ private:
 
 /// A named object in a tree of ownership, which form files store and the designer edits.
 ///
-/// Make one with `Create` or with its owner's `Add`. Free it with `Free`, through its `std::unique_ptr`, or along with
+/// Make one with `Create` or with its owner's `Make`. Free it with `Free`, through its `std::unique_ptr`, or along with
 /// its owner; that is safe even from one of its own event handlers.
 class RYX_API TComponent : public TPersistent {
     RYX_CLASS(TComponent, TPersistent)
@@ -73,10 +73,10 @@ public:
 
     /// Makes a component that this one owns. The arguments follow `TInit` in the constructor.
     template <std::derived_from<TComponent> T, class... Args>
-    T& Add(Args&&... args) {
+    T& Make(Args&&... args) {
         return *Construct<T>(this, nullptr, std::forward<Args>(args)...);
     }
-    TComponent& Add(const TClass& type) { return *Construct(type, this); }
+    TComponent& Make(const TClass& type) { return *Construct(type, this); }
 
     /// Takes over a component that had no owner, and gives one up.
     TComponent& InsertComponent(std::unique_ptr<TComponent> component);

@@ -25,9 +25,9 @@ public:
     bool InheritsFrom(const TClass& ancestor) const;
 };
 
-/// Stores `value` in `field` and tells whether that changed it. A setter reads `if (Store(lit_, lit)) Invalidate();`.
+/// Stores `value` in `field` and tells whether that changed it. A setter reads `if (SetField(lit_, lit)) Invalidate();`.
 template <class T, class Value>
-bool Store(T& field, Value&& value) {
+bool SetField(T& field, Value&& value) {
     if (field == value) return false;
     field = std::forward<Value>(value);
     return true;

@@ -140,7 +140,7 @@ TComponent& TReader::MakeComponent(const TClass& type, std::string_view name) {
     TComponent* namesake = earlier.empty() ? nullptr : owner->FindComponent(name);
     if (namesake && namesake->ClassType() == type && std::ranges::count(earlier, namesake) > 0) return *namesake;
 
-    TComponent& component = owner->Add(type);
+    TComponent& component = owner->Make(type);
     pins_.emplace_back(&component);
     made_.push_back(&component);
     component.loading_ = true;

@@ -231,7 +231,7 @@ void TStringList::Sort() {
 }
 
 void TStringList::SetSorted(bool sorted) {
-    if (Store(sorted_, sorted) && sorted) Sort();
+    if (SetField(sorted_, sorted) && sorted) Sort();
 }
 
 void TStringList::Changed() {

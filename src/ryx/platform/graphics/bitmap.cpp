@@ -158,7 +158,7 @@ void TBitmap::Mask(TColor color) {
 }
 
 void TBitmap::SetTransparent(bool transparent) {
-    if (Store(transparent_, transparent)) Changed();
+    if (SetField(transparent_, transparent)) Changed();
 }
 
 TColor TBitmap::TransparentColor() const {
@@ -168,7 +168,7 @@ TColor TBitmap::TransparentColor() const {
 }
 
 void TBitmap::SetTransparentColor(TColor color) {
-    if (Store(transparentColor_, color)) Changed();
+    if (SetField(transparentColor_, color)) Changed();
 }
 
 void TBitmap::Draw(TCanvas& canvas, const TRect& rect) const {

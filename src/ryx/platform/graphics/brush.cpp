@@ -37,7 +37,7 @@ void TBrush::SetBitmap(const TBitmap* bitmap) {
 }
 
 void TBrush::SetLook(const TLook& look) {
-    if (!Store(look_, look)) return;
+    if (!SetField(look_, look)) return;
     handle_.reset();
     Changed();
 }

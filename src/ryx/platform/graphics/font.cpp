@@ -71,11 +71,11 @@ void TFont::Assign(const TPersistent& source) {
 }
 
 void TFont::SetName(const std::string& name) {
-    if (!name.empty() && Store(face_.Name, name)) FaceChanged();
+    if (!name.empty() && SetField(face_.Name, name)) FaceChanged();
 }
 
 void TFont::SetHeight(int height) {
-    if (Store(face_.Height, height)) FaceChanged();
+    if (SetField(face_.Height, height)) FaceChanged();
 }
 
 int TFont::Size() const {
@@ -87,19 +87,19 @@ void TFont::SetSize(int size) {
 }
 
 void TFont::SetStyle(TFontStyles style) {
-    if (Store(face_.Style, style)) FaceChanged();
+    if (SetField(face_.Style, style)) FaceChanged();
 }
 
 void TFont::SetPitch(TFontPitch pitch) {
-    if (Store(face_.Pitch, pitch)) FaceChanged();
+    if (SetField(face_.Pitch, pitch)) FaceChanged();
 }
 
 void TFont::SetCharset(TFontCharset charset) {
-    if (Store(face_.Charset, charset)) FaceChanged();
+    if (SetField(face_.Charset, charset)) FaceChanged();
 }
 
 void TFont::SetColor(TColor color) {
-    if (Store(color_, color)) Changed();
+    if (SetField(color_, color)) Changed();
 }
 
 void TFont::FaceChanged() {
@@ -141,7 +141,7 @@ void TFont::SetHandle(TOwnedFont handle) {
 
 void TFont::Adopt(TSharedHandle<HFONT> handle) {
     adopted_ = true;
-    if (!Store(handle_, std::move(handle))) return;
+    if (!SetField(handle_, std::move(handle))) return;
     const LOGFONTA description = LogFont();
     const int pitch = description.lfPitchAndFamily & kPitchMask;
     face_.Name.assign(description.lfFaceName, strnlen(description.lfFaceName, LF_FACESIZE));

@@ -18,27 +18,27 @@ void TPen::Describe(TClassBuilder<TPen>& pen) {
 void TPen::Assign(const TPersistent& source) {
     const auto* pen = dynamic_cast<const TPen*>(&source);
     if (!pen) return Inherited::Assign(source);
-    if (Store(look_, pen->look_)) Changed();
+    if (SetField(look_, pen->look_)) Changed();
 }
 
 void TPen::SetColor(TColor color) {
-    if (Store(look_.Color, color)) Changed();
+    if (SetField(look_.Color, color)) Changed();
 }
 
 void TPen::SetMode(TPenMode mode) {
-    if (Store(look_.Mode, mode)) Changed();
+    if (SetField(look_.Mode, mode)) Changed();
 }
 
 void TPen::SetStyle(TPenStyle style) {
-    if (Store(look_.Style, style)) Changed();
+    if (SetField(look_.Style, style)) Changed();
 }
 
 void TPen::SetWidth(int width) {
-    if (width >= 0 && Store(look_.Width, width)) Changed();
+    if (width >= 0 && SetField(look_.Width, width)) Changed();
 }
 
 void TPen::Set(TColor color, int width, TPenStyle style) {
-    if (Store(look_, TLook{color, std::max(width, 0), style})) Changed();
+    if (SetField(look_, TLook{color, std::max(width, 0), style})) Changed();
 }
 
 const TSharedHandle<HPEN>& TPen::SharedHandle() const {

@@ -101,7 +101,7 @@ std::string TApplication::ExeName() {
 }
 
 void TApplication::SetTitle(const std::string& title) {
-    if (Store(title_, title)) SetWindowTextA(handle_, title_.c_str());
+    if (SetField(title_, title)) SetWindowTextA(handle_, title_.c_str());
 }
 
 void TApplication::IconChanged() {
@@ -110,11 +110,11 @@ void TApplication::IconChanged() {
 }
 
 void TApplication::SetHint(const std::string& hint) {
-    if (Store(hint_, hint)) OnHint(this);
+    if (SetField(hint_, hint)) OnHint(this);
 }
 
 void TApplication::SetShowHint(bool show) {
-    if (Store(showHint_, show)) hints_->Reset();
+    if (SetField(showHint_, show)) hints_->Reset();
 }
 
 void TApplication::HideHint() {
@@ -203,7 +203,7 @@ void TApplication::WndProc(TMessage& message) {
             return;
         case WM_SYSCOMMAND: return SystemCommand(message);
         case WM_ACTIVATEAPP:
-            if (Store(active_, message.WParam != 0)) PostMessageA(handle_, active_ ? CM_ACTIVATE : CM_DEACTIVATE, 0, 0);
+            if (SetField(active_, message.WParam != 0)) PostMessageA(handle_, active_ ? CM_ACTIVATE : CM_DEACTIVATE, 0, 0);
             break;
         case WM_SETFOCUS:
             if (!IsIconic(handle_)) FocusAForm();

@@ -49,7 +49,7 @@ public:
     /// Makes a form that lives until the library stops. The first one is the main form.
     template <class Form>
     Form& CreateForm() {
-        Form& form = Add<Form>();
+        Form& form = Make<Form>();
         if (!mainForm_) SetMainForm(&form);
         return form;
     }

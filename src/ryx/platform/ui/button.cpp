@@ -29,7 +29,7 @@ void TButton::CreateParams(TCreateParams& params) const {
 }
 
 void TButton::SetDefault(bool isDefault) {
-    if (Store(default_, isDefault)) SetButtonStyle(TakesEnter());
+    if (SetField(default_, isDefault)) SetButtonStyle(TakesEnter());
 }
 
 void TButton::SetButtonStyle(bool isDefault) {

@@ -145,7 +145,7 @@ TPoint TControl::ClientOrigin() const {
 }
 
 void TControl::SetAlign(TAlign align) {
-    if (Store(align_, align)) RequestAlign();
+    if (SetField(align_, align)) RequestAlign();
 }
 
 void TControl::RequestAlign() {
@@ -176,18 +176,18 @@ void TControl::SetVisible(bool visible) {
 }
 
 void TControl::SetEnabled(bool enabled) {
-    if (Store(enabled_, enabled)) Perform(CM_ENABLEDCHANGED);
+    if (SetField(enabled_, enabled)) Perform(CM_ENABLEDCHANGED);
 }
 
 void TControl::SetText(const std::string& text) {
-    if (!Store(text_, text)) return;
+    if (!SetField(text_, text)) return;
     const TPin pin(this);
     SendText();
     Perform(CM_TEXTCHANGED);
 }
 
 void TControl::SetCursor(TCursor cursor) {
-    if (Store(cursor_, cursor)) Perform(CM_CURSORCHANGED);
+    if (SetField(cursor_, cursor)) Perform(CM_CURSORCHANGED);
 }
 
 TPopupMenu* TControl::PopupMenu() const {
@@ -201,7 +201,7 @@ void TControl::SetPopupMenu(TPopupMenu* menu) {
 void TControl::SetColor(TColor color) {
     // A colour in a form file is the control's own, even if it is the one that the control starts with.
     if (IsReading()) parentColor_ = false;
-    if (!Store(color_, color)) return;
+    if (!SetField(color_, color)) return;
     parentColor_ = false;
     Perform(CM_COLORCHANGED);
 }
@@ -212,21 +212,21 @@ void TControl::FontChanged() {
 }
 
 void TControl::SetShowHint(bool show) {
-    if (!Store(showHint_, show)) return;
+    if (!SetField(showHint_, show)) return;
     parentShowHint_ = false;
     Perform(CM_SHOWHINTCHANGED);
 }
 
 void TControl::SetParentColor(bool follow) {
-    if (Store(parentColor_, follow) && !IsReading()) Perform(CM_PARENTCOLORCHANGED);
+    if (SetField(parentColor_, follow) && !IsReading()) Perform(CM_PARENTCOLORCHANGED);
 }
 
 void TControl::SetParentFont(bool follow) {
-    if (Store(parentFont_, follow) && !IsReading()) Perform(CM_PARENTFONTCHANGED);
+    if (SetField(parentFont_, follow) && !IsReading()) Perform(CM_PARENTFONTCHANGED);
 }
 
 void TControl::SetParentShowHint(bool follow) {
-    if (Store(parentShowHint_, follow) && !IsReading()) Perform(CM_PARENTSHOWHINTCHANGED);
+    if (SetField(parentShowHint_, follow) && !IsReading()) Perform(CM_PARENTSHOWHINTCHANGED);
 }
 
 void TControl::FollowParent() {

@@ -74,30 +74,30 @@ void TEdit::SendSettings() {
 }
 
 void TEdit::SetAutoSize(bool autoSize) {
-    if (Store(autoSize_, autoSize)) AdjustHeight();
+    if (SetField(autoSize_, autoSize)) AdjustHeight();
 }
 
 void TEdit::SetBorderStyle(TBorderStyle style) {
-    if (!Store(borderStyle_, style)) return;
+    if (!SetField(borderStyle_, style)) return;
     const TPin pin(this);
     AdjustHeight();
     RecreateWnd();
 }
 
 void TEdit::SetCharCase(TEditCharCase charCase) {
-    if (Store(charCase_, charCase)) RecreateWnd();
+    if (SetField(charCase_, charCase)) RecreateWnd();
 }
 
 void TEdit::SetMaxLength(int length) {
-    if (Store(maxLength_, std::max(length, 0))) SendSettings();
+    if (SetField(maxLength_, std::max(length, 0))) SendSettings();
 }
 
 void TEdit::SetPasswordChar(char character) {
-    if (Store(passwordChar_, character)) SendSettings();
+    if (SetField(passwordChar_, character)) SendSettings();
 }
 
 void TEdit::SetReadOnly(bool readOnly) {
-    if (Store(readOnly_, readOnly)) SendSettings();
+    if (SetField(readOnly_, readOnly)) SendSettings();
 }
 
 std::pair<int, int> TEdit::SelectionEnds() const {

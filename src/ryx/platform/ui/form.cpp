@@ -172,7 +172,7 @@ void TForm::WindowGoing() {
 }
 
 void TForm::SetFormStyle(TFormStyle style) {
-    if (Store(formStyle_, style)) RecreateWnd();
+    if (SetField(formStyle_, style)) RecreateWnd();
 }
 
 void TForm::SetPosition(TPosition position) {
@@ -186,7 +186,7 @@ void TForm::SetBounds(int left, int top, int width, int height) {
 }
 
 void TForm::SetWindowState(TWindowState state) {
-    if (Store(windowState_, state) && Showing() && !IsDesigning()) ShowWindow(Handle(), ShowCommand(state));
+    if (SetField(windowState_, state) && Showing() && !IsDesigning()) ShowWindow(Handle(), ShowCommand(state));
 }
 
 bool TForm::WantsShowing() const {
@@ -202,7 +202,7 @@ void TForm::Show() {
 
 void TForm::ShowingChanged() {
     // A window that is only made afresh fires no events.
-    if (Store(shown_, Showing()) && !IsDesigning()) Guarded(this, [this] { shown_ ? DoShow() : DoHide(); });
+    if (SetField(shown_, Showing()) && !IsDesigning()) Guarded(this, [this] { shown_ ? DoShow() : DoHide(); });
     if (!HandleAllocated()) return;
     if (!Showing() || !IsTopLevel()) {
         ShowWindow(Handle(), Showing() ? SW_SHOWNA : SW_HIDE);

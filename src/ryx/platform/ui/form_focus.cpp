@@ -17,7 +17,7 @@ void TForm::SetActiveControl(TWinControl* control) {
     if (control && !(control->IsInside(*this) && (control->CanFocus() || IsLoading()))) {
         throw EInvalidOperation("Cannot focus a disabled or invisible window");
     }
-    if (Store(activeControl_, control) && Active()) FocusActiveControl();
+    if (SetField(activeControl_, control) && Active()) FocusActiveControl();
 }
 
 void TForm::FocusControl(TWinControl& control) {

@@ -27,11 +27,11 @@ void TForm::AddFrameStyles(TCreateParams& params) const {
 }
 
 void TForm::SetBorderStyle(TFormBorderStyle style) {
-    if (Store(borderStyle_, style)) RecreateWnd();
+    if (SetField(borderStyle_, style)) RecreateWnd();
 }
 
 void TForm::SetBorderIcons(TBorderIcons icons) {
-    if (Store(borderIcons_, icons)) RecreateWnd();
+    if (SetField(borderIcons_, icons)) RecreateWnd();
 }
 
 TSize TForm::FrameSize() const {

@@ -29,23 +29,23 @@ TLabel::TLabel(const TInit& init) : TGraphicControl(init) {
 }
 
 void TLabel::SetAlignment(TAlignment alignment) {
-    if (Store(alignment_, alignment)) Invalidate();
+    if (SetField(alignment_, alignment)) Invalidate();
 }
 
 void TLabel::SetLayout(TTextLayout layout) {
-    if (Store(layout_, layout)) Invalidate();
+    if (SetField(layout_, layout)) Invalidate();
 }
 
 void TLabel::SetAutoSize(bool autoSize) {
-    if (Store(autoSize_, autoSize)) TextChanged();
+    if (SetField(autoSize_, autoSize)) TextChanged();
 }
 
 void TLabel::SetWordWrap(bool wrap) {
-    if (Store(wordWrap_, wrap)) TextChanged();
+    if (SetField(wordWrap_, wrap)) TextChanged();
 }
 
 void TLabel::SetShowAccelChar(bool show) {
-    if (Store(showAccelChar_, show)) TextChanged();
+    if (SetField(showAccelChar_, show)) TextChanged();
 }
 
 void TLabel::SetTransparent(bool transparent) {

@@ -82,23 +82,23 @@ void TMenuItem::Unlink() {
 }
 
 void TMenuItem::SetCaption(const std::string& caption) {
-    if (Store(caption_, caption)) Changed();
+    if (SetField(caption_, caption)) Changed();
 }
 
 void TMenuItem::SetChecked(bool checked) {
-    if (!Store(checked_, checked)) return;
+    if (!SetField(checked_, checked)) return;
     ClearRadioSiblings();
     Changed();
 }
 
 void TMenuItem::SetRadioItem(bool radio) {
-    if (!Store(radioItem_, radio)) return;
+    if (!SetField(radioItem_, radio)) return;
     ClearRadioSiblings();
     Changed();
 }
 
 void TMenuItem::SetGroupIndex(std::uint8_t group) {
-    if (!Store(groupIndex_, group)) return;
+    if (!SetField(groupIndex_, group)) return;
     ClearRadioSiblings();
     Changed();
 }
@@ -111,21 +111,21 @@ void TMenuItem::ClearRadioSiblings() {
 }
 
 void TMenuItem::SetDefault(bool isDefault) {
-    if (!Store(default_, isDefault) || !parent_) return;
+    if (!SetField(default_, isDefault) || !parent_) return;
     for (TMenuItem* sibling : parent_->items_) sibling->default_ = isDefault && sibling == this;
     Changed();
 }
 
 void TMenuItem::SetEnabled(bool enabled) {
-    if (Store(enabled_, enabled)) Changed();
+    if (SetField(enabled_, enabled)) Changed();
 }
 
 void TMenuItem::SetVisible(bool visible) {
-    if (Store(visible_, visible)) Changed();
+    if (SetField(visible_, visible)) Changed();
 }
 
 void TMenuItem::SetShortCut(TShortCut shortCut) {
-    if (Store(shortCut_, shortCut)) Changed();
+    if (SetField(shortCut_, shortCut)) Changed();
 }
 
 void TMenuItem::Click() {
@@ -134,7 +134,7 @@ void TMenuItem::Click() {
 
 TMenuItem& TMenuItem::AddItem(const std::string& caption, TNotifyEvent onClick) {
     TComponent* owner = menu_ ? menu_->Owner() : Owner();
-    auto& item = (owner ? owner : this)->Add<TMenuItem>();
+    auto& item = (owner ? owner : this)->Make<TMenuItem>();
     item.SetCaption(caption);
     item.OnClick = std::move(onClick);
     Append(item);

@@ -48,27 +48,27 @@ TPanel::TPanel(const TInit& init) : TCustomControl(init) {
 }
 
 void TPanel::SetAlignment(TAlignment alignment) {
-    if (Store(alignment_, alignment)) Invalidate();
+    if (SetField(alignment_, alignment)) Invalidate();
 }
 
 void TPanel::SetBevelOuter(TPanelBevel bevel) {
-    if (Store(bevelOuter_, bevel)) FrameChanged();
+    if (SetField(bevelOuter_, bevel)) FrameChanged();
 }
 
 void TPanel::SetBevelInner(TPanelBevel bevel) {
-    if (Store(bevelInner_, bevel)) FrameChanged();
+    if (SetField(bevelInner_, bevel)) FrameChanged();
 }
 
 void TPanel::SetBevelWidth(int width) {
-    if (Store(bevelWidth_, std::clamp(width, 1, kMaxCoordinate))) FrameChanged();
+    if (SetField(bevelWidth_, std::clamp(width, 1, kMaxCoordinate))) FrameChanged();
 }
 
 void TPanel::SetBorderWidth(int width) {
-    if (Store(borderWidth_, std::clamp(width, 0, kMaxCoordinate))) FrameChanged();
+    if (SetField(borderWidth_, std::clamp(width, 0, kMaxCoordinate))) FrameChanged();
 }
 
 void TPanel::SetBorderStyle(TBorderStyle style) {
-    if (Store(borderStyle_, style)) RecreateWnd();
+    if (SetField(borderStyle_, style)) RecreateWnd();
 }
 
 void TPanel::FrameChanged() {

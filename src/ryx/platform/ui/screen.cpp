@@ -10,7 +10,7 @@ TForm* TScreen::ActiveForm() const {
 }
 
 void TScreen::SetCursor(TCursor cursor) {
-    if (!Store(cursor_, cursor)) return;
+    if (!SetField(cursor_, cursor)) return;
     ::SetCursor(CursorHandle(cursor));
     if (cursor == crDefault) Mouse().UpdateCursor();
 }

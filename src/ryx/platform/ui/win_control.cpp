@@ -156,7 +156,7 @@ void TWinControl::RemakeWindow() {
 }
 
 void TWinControl::SetParentWindow(HWND window) {
-    if (parent_ || !Store(parentWindow_, window)) return;
+    if (parent_ || !SetField(parentWindow_, window)) return;
     const TPin pin(this);
     DestroyHandle();
     UpdateShowing();
@@ -171,7 +171,7 @@ void TWinControl::UpdateShowing() {
     const TPin pin(this);
     const bool show = WantsShowing();
     if (show) HandleNeeded();
-    if (!handle_ || !Store(showing_, show)) return;
+    if (!handle_ || !SetField(showing_, show)) return;
     // Children appear before their parent and vanish after it, so that the user sees one change.
     if (!show) Perform(CM_SHOWINGCHANGED);
     for (TWinControl* child : TPinnedList(WindowedControls())) child->UpdateShowing();
@@ -264,13 +264,13 @@ void TWinControl::SendFont() {
 }
 
 void TWinControl::SetCtl3D(bool sunken) {
-    if (!Store(ctl3D_, sunken)) return;
+    if (!SetField(ctl3D_, sunken)) return;
     parentCtl3D_ = false;
     Perform(CM_CTL3DCHANGED);
 }
 
 void TWinControl::SetParentCtl3D(bool follow) {
-    if (Store(parentCtl3D_, follow) && !IsReading()) Perform(CM_PARENTCTL3DCHANGED);
+    if (SetField(parentCtl3D_, follow) && !IsReading()) Perform(CM_PARENTCTL3DCHANGED);
 }
 
 void TWinControl::TakeParentCtl3D() {

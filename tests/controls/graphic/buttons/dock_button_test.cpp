@@ -23,9 +23,9 @@ protected:
         EXPECT_TRUE(Button.Showing());
     }
 
-    TPanel& Panel = Add<TPanel>(Bounds(0, 0, 300, 200));
-    TEdit& Edit = Add<TEdit>(Panel, Bounds(10, 10, 100, 21));
-    TRYXDockButton& Button = Add<TRYXDockButton>();
+    TPanel& Panel = Make<TPanel>(Bounds(0, 0, 300, 200));
+    TEdit& Edit = Make<TEdit>(Panel, Bounds(10, 10, 100, 21));
+    TRYXDockButton& Button = Make<TRYXDockButton>();
 };
 
 TEST_F(DockButtonTest, ButtonAndControlMoveEachOther) {
@@ -65,7 +65,7 @@ TEST_F(DockButtonTest, StaysDockedThroughNewWindows) {
 }
 
 TEST_F(DockButtonTest, ALabelOnTheSameControlMayLetGoFirstOrLast) {
-    auto& label = Add<TRYXDockLabel>(Panel, Bounds(0, 0, 40, 15));
+    auto& label = Make<TRYXDockLabel>(Panel, Bounds(0, 0, 40, 15));
     label.SetFocusControl(&Edit);
     const auto labelFollows = [&, offset = label.Top() - Edit.Top()] { return label.Top() - Edit.Top() == offset; };
 

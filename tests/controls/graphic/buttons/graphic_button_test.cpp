@@ -39,7 +39,7 @@ class GraphicButtonTest : public TFormTest {
 protected:
     template <class T = TRYXSpeedButton>
     T& AddButton(int left = 10) {
-        auto& button = Add<T>(Bounds(left, 10, 40, 20));
+        auto& button = Make<T>(Bounds(left, 10, 40, 20));
         button.OnClick = Log.Handler("click");
         return button;
     }
@@ -291,7 +291,7 @@ TEST_F(GraphicButtonTest, TheAcceleratorClicksOrToggles) {
 
 TEST_F(GraphicButtonTest, APressOpensTheMenuInsteadOfClicking) {
     auto& button = AddButton();
-    auto& menu = Add<TPopupMenu>();
+    auto& menu = Make<TPopupMenu>();
     menu.AddItem("&Open", Log.Handler("open"));
     button.SetDropDownMenu(&menu);
     button.OnDropDown = Log.Handler("drop");
@@ -309,7 +309,7 @@ TEST_F(GraphicButtonTest, APressOpensTheMenuInsteadOfClicking) {
 
 TEST_F(GraphicButtonTest, WithAnArrowOnlyTheArrowOpensTheMenu) {
     auto& button = AddButton();
-    auto& menu = Add<TNotingMenu>();
+    auto& menu = Make<TNotingMenu>();
     button.SetDropDownMenu(&menu);
     button.SetDropDownCombo(true);
     button.SetDropDownIndent(3);
@@ -337,7 +337,7 @@ TEST_F(GraphicButtonTest, WithAnArrowOnlyTheArrowOpensTheMenu) {
 
 TEST_F(GraphicButtonTest, APressedButtonIsPressedAgainAfterItsMenu) {
     auto& button = AddButton();
-    button.SetDropDownMenu(&Add<TNotingMenu>());
+    button.SetDropDownMenu(&Make<TNotingMenu>());
     button.SetGroupIndex(1);
     button.SetPressed(true);
     button.DropDown();
@@ -346,7 +346,7 @@ TEST_F(GraphicButtonTest, APressedButtonIsPressedAgainAfterItsMenu) {
 
 TEST_F(GraphicButtonTest, ADropDownThatRaisesLeavesTheButtonWorking) {
     auto& button = AddButton();
-    button.SetDropDownMenu(&Add<TNotingMenu>());
+    button.SetDropDownMenu(&Make<TNotingMenu>());
     button.OnDropDown = [] { throw Exception("No items"); };
     EXPECT_EQ(ReportedErrors([&] { Click(button); }), "No items");
     EXPECT_FALSE(button.GetDroppedState());
@@ -356,7 +356,7 @@ TEST_F(GraphicButtonTest, ADropDownThatRaisesLeavesTheButtonWorking) {
 TEST_F(GraphicButtonTest, LiesStillInAnMdiProgramThatIsNotActive) {
     auto frame = Create<TForm>();
     frame->SetFormStyle(TFormStyle::fsMDIForm);
-    auto& button = frame->Add<TRYXSpeedButton>();
+    auto& button = frame->Make<TRYXSpeedButton>();
     SendMessageA(Application().Handle(), WM_ACTIVATEAPP, FALSE, 0);
     button.Perform(CM_MOUSEENTER);
     EXPECT_EQ(button.State(), bsUp);
@@ -366,7 +366,7 @@ TEST_F(GraphicButtonTest, LiesStillInAnMdiProgramThatIsNotActive) {
     EXPECT_EQ(button.State(), bsMouseOver);
 
     // A menu closes when the user turns to another program, and the button must not stay open.
-    auto& menu = frame->Add<TNotingMenu>();
+    auto& menu = frame->Make<TNotingMenu>();
     menu.WhileOpen = [] { SendMessageA(Application().Handle(), WM_ACTIVATEAPP, FALSE, 0); };
     button.SetDropDownMenu(&menu);
     button.DropDown();

@@ -44,8 +44,8 @@ protected:
         return row;
     }
 
-    TRYXImageList& List = Add<TRYXImageList>();
-    TRYXMMButton& Button = Add<TRYXMMButton>(Bounds(10, 10, 8, 2));
+    TRYXImageList& List = Make<TRYXImageList>();
+    TRYXMMButton& Button = Make<TRYXMMButton>(Bounds(10, 10, 8, 2));
 };
 
 TEST_F(MMButton, InEachStyleTheVisiblePixelsTakeTheClicks) {

@@ -13,11 +13,11 @@ protected:
         Button.OnClick = Log.Handler("click");
     }
 
-    TRYX3DEffectButton& Button = Add<TRYX3DEffectButton>(Bounds(10, 10, 5, 2));
+    TRYX3DEffectButton& Button = Make<TRYX3DEffectButton>(Bounds(10, 10, 5, 2));
 };
 
 TEST_F(PictureButton, WithoutPicturesItIsAFramedRectangle) {
-    auto& button = Add<TRYX3DCaptionButton>();
+    auto& button = Make<TRYX3DCaptionButton>();
     button.SetTop(50);
     button.SetColor(clYellow);
     button.OnClick = Log.Handler("click");

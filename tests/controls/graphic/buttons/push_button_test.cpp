@@ -19,8 +19,8 @@ protected:
         Button.OnClick = Log.Handler("click");
     }
 
-    TEdit& Edit = Add<TEdit>(Bounds(10, 100, 100, 21));
-    TRYXButton& Button = Add<TRYXButton>(Bounds(10, 10, 40, 30));
+    TEdit& Edit = Make<TEdit>(Bounds(10, 100, 100, 21));
+    TRYXButton& Button = Make<TRYXButton>(Bounds(10, 10, 40, 30));
 };
 
 TEST_F(PushButtonTest, SinksWithItsGlyphAndClicksOnRelease) {
@@ -136,7 +136,7 @@ TEST_F(PushButtonTest, AHandlerThatEndsThePressEndsTheRepeating) {
     };
     int top = 0;
     for (const auto& [name, end] : endings) {
-        auto& button = Add<TRYXButton>(Bounds(200, top += 30, 40, 25));
+        auto& button = Make<TRYXButton>(Bounds(200, top += 30, 40, 25));
         button.SetRepeatedClick(true);
         int clicks = 0;
         button.OnClick = [&] {
@@ -151,7 +151,7 @@ TEST_F(PushButtonTest, AHandlerThatEndsThePressEndsTheRepeating) {
 }
 
 TEST_F(PushButtonTest, OpensItsMenuAfterTheClickAndStaysDownMeanwhile) {
-    auto& menu = Add<TPopupMenu>();
+    auto& menu = Make<TPopupMenu>();
     menu.AddItem("&Open", Log.Handler("open"));
     Button.SetDropDownMenu(&menu);
     Button.SetModalResult(mrOk);
@@ -173,7 +173,7 @@ TEST_F(PushButtonTest, OpensItsMenuAfterTheClickAndStaysDownMeanwhile) {
 }
 
 TEST_F(PushButtonTest, TheMenuOpensBelowOrBesideAndTheButtonTakesTheFocus) {
-    auto& menu = Add<TNotingMenu>();
+    auto& menu = Make<TNotingMenu>();
     Button.SetDropDownMenu(&menu);
     Button.SetDropDownIndent(5);
     Button.DropDown();
@@ -190,7 +190,7 @@ TEST_F(PushButtonTest, TheMenuOpensBelowOrBesideAndTheButtonTakesTheFocus) {
 }
 
 TEST_F(PushButtonTest, FollowsItsImageListUntilThatIsFreed) {
-    auto& list = Add<TRYXBitmapList>();
+    auto& list = Make<TRYXBitmapList>();
     for (const char* picture : {"RM MM", "BM MM"}) list.Items(list.Add()).SetBitmap(BitmapOf(picture));
     Button.SetImageList(&list);
     EXPECT_EQ(TSnapshot(Button).Count(clRed), 1);

@@ -13,7 +13,7 @@ class ShapeButton : public TFormTest {
 protected:
     template <class T = TRYXShapeButton>
     T& AddButton() {
-        T& button = Add<T>(Bounds(10, 10, 60, 60));
+        T& button = Make<T>(Bounds(10, 10, 60, 60));
         button.Font().SetColor(clNavy);
         button.OnClick = Log.Handler("click");
         return button;
@@ -110,7 +110,7 @@ TEST_F(ShapeButton, AFaceWithoutAShadowTakesClicksUpToItsFarEdge) {
 }
 
 TEST_F(ShapeButton, AListImageFillsATransparentFaceUntilTheListGoes) {
-    auto& list = Add<TRYXBitmapList>();
+    auto& list = Make<TRYXBitmapList>();
     list.Items(list.Add()).SetBitmap(BitmapOf("R"));
     list.Items(list.Add()).SetBitmap(BitmapOf("B"));
     auto& button = AddButton<TRYXShapeLabelButton>();

@@ -27,7 +27,7 @@ TBitmap Dot() {
 using SpeedButtonTest = TFormTest;
 
 TEST_F(SpeedButtonTest, AFlatButtonRisesUnderThePointerAndSinksWithItsGlyph) {
-    auto& button = Add<TRYXOfficeButton>(Bounds(10, 10, 8, 8));
+    auto& button = Make<TRYXOfficeButton>(Bounds(10, 10, 8, 8));
     button.SetGlyph(Dot());
     EXPECT_TRUE(LooksLike(button, "........ ........ ........ ...RR... ...RR... ........ ........ ........"));
     MoveMouse(button);
@@ -37,7 +37,7 @@ TEST_F(SpeedButtonTest, AFlatButtonRisesUnderThePointerAndSinksWithItsGlyph) {
 }
 
 TEST_F(SpeedButtonTest, ALatchedFlatButtonIsCheckeredExceptUnderThePointer) {
-    auto& button = Add<TRYXOfficeButton>(kPlace);
+    auto& button = Make<TRYXOfficeButton>(kPlace);
     button.SetGroupIndex(1);
     button.SetPressed(true);
     const TRect middle = Bounds(4, 4, 4, 4);
@@ -47,7 +47,7 @@ TEST_F(SpeedButtonTest, ALatchedFlatButtonIsCheckeredExceptUnderThePointer) {
 }
 
 TEST_F(SpeedButtonTest, TheCaptionTakesTheEnterColourWhileHot) {
-    auto& button = Add<TRYXSpeedButton>(kPlace);
+    auto& button = Make<TRYXSpeedButton>(kPlace);
     button.SetCaption("Go");
     button.SetEnterColor(clRed);
     button.SetEnterColorChange(true);
@@ -57,8 +57,8 @@ TEST_F(SpeedButtonTest, TheCaptionTakesTheEnterColourWhileHot) {
 }
 
 TEST_F(SpeedButtonTest, ArrowAndMainPartSinkApart) {
-    auto& button = Add<TRYXSpeedButton>(kPlace);
-    auto& menu = Add<TNotingMenu>();
+    auto& button = Make<TRYXSpeedButton>(kPlace);
+    auto& menu = Make<TNotingMenu>();
     button.SetStyle(ubsFlat);
     button.SetDropDownMenu(&menu);
     button.SetDropDownCombo(true);
@@ -75,10 +75,10 @@ TEST_F(SpeedButtonTest, ArrowAndMainPartSinkApart) {
 }
 
 TEST_F(SpeedButtonTest, AnExplorerButtonShowsItsParentAndIsGreyUntilHot) {
-    auto& panel = Add<TRYXPanelFill>(Bounds(20, 20, 100, 100));
+    auto& panel = Make<TRYXPanelFill>(Bounds(20, 20, 100, 100));
     panel.FillObject().SetStyle(TRYXFillStyle::sfGradient);
     const TSnapshot background = TSnapshot(panel).Part(kPlace);
-    auto& button = Add<TRYXExplorerButton>(panel, kPlace);
+    auto& button = Make<TRYXExplorerButton>(panel, kPlace);
     EXPECT_EQ(TSnapshot(button), background);
 
     button.SetGlyph(Dot());
@@ -94,10 +94,10 @@ TEST_F(SpeedButtonTest, AnExplorerButtonShowsItsParentAndIsGreyUntilHot) {
 }
 
 TEST_F(SpeedButtonTest, TheGlyphComesFromTheListOrFromAKind) {
-    auto& list = Add<TRYXBitmapList>();
+    auto& list = Make<TRYXBitmapList>();
     list.Add();
     list.Items(0).SetBitmap(Dot());
-    auto& button = Add<TRYXSpeedButton>(kPlace);
+    auto& button = Make<TRYXSpeedButton>(kPlace);
     button.SetImageList(&list);
     EXPECT_EQ(TSnapshot(button).Count(clRed), 4);
     EXPECT_FALSE(button.IsCustom());
@@ -142,23 +142,23 @@ TEST_F(SpeedButtonTest, ReadsAFormFileWithoutGrowing) {
 }
 
 TEST_F(SpeedButtonTest, AFormFileKeepsValuesThatLookLikeDefaults) {
-    auto& office = Add<TRYXOfficeButton>();
+    auto& office = Make<TRYXOfficeButton>();
     office.SetName("Office");
     office.SetStyle(ubsAutoDetect);
     office.SetColor(clWindow);
-    auto& explorer = Add<TRYXExplorerButton>();
+    auto& explorer = Make<TRYXExplorerButton>();
     explorer.SetName("Explorer");
     explorer.SetStyle(ubsExplorerColored);
     explorer.SetUnColorMain(true);
-    auto& dock = Add<TRYXDockOfficeButton>();
+    auto& dock = Make<TRYXDockOfficeButton>();
     dock.SetName("Dock");
     dock.SetStyle(ubsAutoDetect);
     dock.SetGlyphKind(gkCustom);
     dock.SetGlyph(Dot());
-    auto& bare = Add<TRYXDockSpeedButton>();
+    auto& bare = Make<TRYXDockSpeedButton>();
     bare.SetName("Bare");
     bare.SetGlyphKind(gkCustom);
-    auto& wide = Add<TRYXSpeedButton>();
+    auto& wide = Make<TRYXSpeedButton>();
     wide.SetName("Wide");
     wide.SetGlyph(BitmapOf("RB"));
     wide.SetNumGlyphs(1);
@@ -186,8 +186,8 @@ TEST_F(SpeedButtonTest, AnExplorerButtonReadsTheTransparentByteOfOlderFiles) {
 using DockSpeedButtonTest = TFormTest;
 
 TEST_F(DockSpeedButtonTest, FollowsItsControlTakesItAlongAndFocusesIt) {
-    auto& field = Add<TPanel>(Bounds(10, 10, 100, 21));
-    auto& button = Add<TRYXDockSpeedButton>();
+    auto& field = Make<TPanel>(Bounds(10, 10, 100, 21));
+    auto& button = Make<TRYXDockSpeedButton>();
     button.OnClick = Log.Handler("click");
     button.SetControl(&field);
     EXPECT_EQ(button.BoundsRect(), Bounds(111, 10, 22, 21));
@@ -208,8 +208,8 @@ TEST_F(DockSpeedButtonTest, FollowsItsControlTakesItAlongAndFocusesIt) {
 }
 
 TEST_F(DockSpeedButtonTest, HidesWithTheControlsWindowButOutlastsIt) {
-    auto& field = Add<TPanel>(Bounds(10, 10, 100, 21));
-    auto& button = Add<TRYXDockSpeedButton>();
+    auto& field = Make<TPanel>(Bounds(10, 10, 100, 21));
+    auto& button = Make<TRYXDockSpeedButton>();
     button.SetControl(&field);
     ShowWindow(field.Handle(), SW_HIDE);
     EXPECT_FALSE(button.Visible());
@@ -290,7 +290,7 @@ TEST_F(SpecialButtonsTest, ItemsReadFromAFormFilePutTheirButtonsOnTheControl) {
 }
 
 TEST_F(SpecialButtonsTest, EachItemHasAButtonThatReportsItsIndex) {
-    auto& panel = Add<TPanel>(Bounds(10, 10, 100, 30));
+    auto& panel = Make<TPanel>(Bounds(10, 10, 100, 30));
     TRYXSpecialButtons buttons(panel);
     buttons.Add();
     auto& item = buttons.Add();
@@ -311,7 +311,7 @@ TEST_F(SpecialButtonsTest, EachItemHasAButtonThatReportsItsIndex) {
 }
 
 TEST_F(SpecialButtonsTest, ACopyTakesTheSettingsButNotTheEventAndOutlivesItsControl) {
-    auto& panel = Add<TPanel>(Bounds(10, 10, 100, 30));
+    auto& panel = Make<TPanel>(Bounds(10, 10, 100, 30));
     TRYXSpecialButtons source(Form());
     auto& item = source.Add();
     item.SetCaption("a");

@@ -18,7 +18,7 @@ protected:
         Spin.OnRightClick = Log.Handler("right");
     }
 
-    TRYXSpinButton& Spin = Add<TRYXSpinButton>();
+    TRYXSpinButton& Spin = Make<TRYXSpinButton>();
 };
 
 TEST_F(SpinButtonTest, FiresAtThePressThenAfterADelayThenSteadily) {

@@ -41,7 +41,7 @@ protected:
     TSnapshot Shown() { return Subject; }
 
     TWallClock Wall;
-    TRYXClock& Subject = Add<TRYXClock>(Bounds(0, 0, 208, 208));
+    TRYXClock& Subject = Make<TRYXClock>(Bounds(0, 0, 208, 208));
 };
 
 TEST_F(Clock, TheHandsFollowTheTime) {
@@ -135,7 +135,7 @@ TEST_F(Clock, ItMustShowHandsOrDigits) {
 }
 
 TEST_F(Clock, DigitalOnlyKeepsTheSizeOfItsText) {
-    auto& label = Add<TRYXLEDLabel>(Bounds(0, 250, 152, 28));
+    auto& label = Make<TRYXLEDLabel>(Bounds(0, 250, 152, 28));
     label.SetCaption("15:00:45");
     Subject.SetDigitalOnly(true);
     EXPECT_EQ(Subject.BoundsRect(), TRect(0, 0, 153, 28));

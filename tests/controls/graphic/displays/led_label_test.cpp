@@ -17,7 +17,7 @@ TEST_F(LEDLabel, ANumberFillsItsDigits) {
     } cases[] = {{42, 4, "0042"}, {1234, 4, "1234"}, {12345, 4, "----"},
                  {-5, 3, "-05"},  {-50, 2, "--"},    {INT_MIN, 12, "-02147483648"}};
 
-    auto& label = Add<TRYXLEDLabel>();
+    auto& label = Make<TRYXLEDLabel>();
     label.SetStyle(TRYXLEDStyle::lsInteger);
     for (const auto& [value, digits, text] : cases) {
         label.SetValue(value);
@@ -29,9 +29,9 @@ TEST_F(LEDLabel, ANumberFillsItsDigits) {
 }
 
 TEST_F(LEDLabel, ShowsANewValueAtOnce) {
-    auto& caption = Add<TRYXLEDLabel>(Bounds(0, 0, 40, 30));
+    auto& caption = Make<TRYXLEDLabel>(Bounds(0, 0, 40, 30));
     caption.SetCaption("07");
-    auto& number = Add<TRYXLEDLabel>(Bounds(50, 0, 40, 30));
+    auto& number = Make<TRYXLEDLabel>(Bounds(50, 0, 40, 30));
     number.SetStyle(TRYXLEDStyle::lsInteger);
     Pump();
 
@@ -41,7 +41,7 @@ TEST_F(LEDLabel, ShowsANewValueAtOnce) {
 }
 
 TEST_F(LEDLabel, AutosizeFollowsTextBevelAndSegments) {
-    auto& label = Add<TRYXLEDLabel>();
+    auto& label = Make<TRYXLEDLabel>();
     label.SetAutosize(true);
     label.SetCaption("A\r\nBCD");
     EXPECT_EQ(label.BoundsRect().Size(), TSize(3 * 19 + 1, 2 * 28));
@@ -52,7 +52,7 @@ TEST_F(LEDLabel, AutosizeFollowsTextBevelAndSegments) {
 }
 
 TEST_F(LEDLabel, TheTextStaysInsideTheBevel) {
-    auto& label = Add<TRYXLEDLabel>(Bounds(10, 10, 18, 40));
+    auto& label = Make<TRYXLEDLabel>(Bounds(10, 10, 18, 40));
     label.Bevel().SetBorderInnerWidth(3);
     label.Bevel().SetBorderColor(clRed);
     label.SetColor(clNavy);
@@ -66,7 +66,7 @@ TEST_F(LEDLabel, TheTextStaysInsideTheBevel) {
 
 TEST_F(LEDLabel, ATransparentOneShowsItsParentBetweenTheSegments) {
     Form().SetColor(clBlue);
-    auto& label = Add<TRYXLEDLabel>(Bounds(-6, -5, 60, 40));
+    auto& label = Make<TRYXLEDLabel>(Bounds(-6, -5, 60, 40));
     label.SetCaption("8X");
     label.SetColor(clBlue);
     const TSnapshot onBlue(Form());
@@ -78,7 +78,7 @@ TEST_F(LEDLabel, ATransparentOneShowsItsParentBetweenTheSegments) {
 }
 
 TEST_F(LEDLabel, ADisabledOneGoesDark) {
-    auto& label = Add<TRYXLEDLabel>();
+    auto& label = Make<TRYXLEDLabel>();
     label.SetCaption("8");
     EXPECT_GT(TSnapshot(label).Count(clLime), 0);
     label.SetEnabled(false);

@@ -29,8 +29,8 @@ protected:
     static int PoolTimers() { return RYXApplication().TimerPool().Count(); }
 
     std::string Frames;
-    TRYXAniCtrl& Film = Add<TRYXAniCtrl>(Bounds(5, 7, 2, 1));
-    TRYXImageList& List = Add<TRYXImageList>();
+    TRYXAniCtrl& Film = Make<TRYXAniCtrl>(Bounds(5, 7, 2, 1));
+    TRYXImageList& List = Make<TRYXImageList>();
 };
 
 TEST_F(Animation, EachStylePlaysAndEndsInItsOwnWay) {
@@ -62,7 +62,7 @@ TEST_F(Animation, EachStylePlaysAndEndsInItsOwnWay) {
 }
 
 TEST_F(Animation, AFrameLeavesNoTraceOfTheOneBefore) {
-    auto& panel = Add<TRYXPanelFill>(Bounds(20, 20, 40, 40));
+    auto& panel = Make<TRYXPanelFill>(Bounds(20, 20, 40, 40));
     panel.FillObject().SetBitmap(BitmapOf("C"));
     panel.FillObject().SetTileMode(TRYXTileMode::tmTile);
     panel.FillObject().SetStyle(TRYXFillStyle::sfBitmap);
@@ -168,7 +168,7 @@ TEST_F(Animation, AFullPoolIsReportedAndLeavesTheOwnTimerWorking) {
     Film.SetTimerMode(tmThreaded);
     Film.SetInterval(1);
     while (RYXApplication().AddTimerExt(50, TRYXTimerItem::kNoLimit, false, nullptr) != 0) continue;
-    EXPECT_THROW(Add<TRYXAniCtrl>(), EOutOfResources);
+    EXPECT_THROW(Make<TRYXAniCtrl>(), EOutOfResources);
     EXPECT_THROW(Film.SetTimerMode(tmGlobalTimer), EOutOfResources);
     EXPECT_EQ(Film.TimerMode(), tmThreaded);
     Film.Play();

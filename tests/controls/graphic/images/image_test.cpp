@@ -1,4 +1,4 @@
-#include <ryx/controls/graphic/images/bitmap_image.h>
+#include <ryx/controls/graphic/images/n_image.h>
 #include <ryx/controls/graphic/images/list_image.h>
 #include <ryx/foundation/containers/bitmap_list.h>
 #include <ryx/foundation/controls/panel_fill.h>
@@ -18,8 +18,8 @@ protected:
         Image.SetImageList(&List);
     }
 
-    TRYXBitmapList& List = Add<TRYXBitmapList>();
-    TRYXLImage& Image = Add<TRYXLImage>(Bounds(5, 7, 3, 2));
+    TRYXBitmapList& List = Make<TRYXBitmapList>();
+    TRYXLImage& Image = Make<TRYXLImage>(Bounds(5, 7, 3, 2));
 };
 
 TEST_F(ListImage, EachStylePlacesThePictureInsideTheBevel) {
@@ -58,7 +58,7 @@ TEST_F(ListImage, SizesItselfAsFarAsItsAlignmentAllows) {
 }
 
 TEST_F(ListImage, ShowsItsParentOrItsColourThroughTheGaps) {
-    auto& panel = Add<TRYXPanelFill>(Bounds(20, 20, 40, 40));
+    auto& panel = Make<TRYXPanelFill>(Bounds(20, 20, 40, 40));
     panel.FillObject().SetBitmap(BitmapOf("GC"));
     panel.FillObject().SetTileMode(TRYXTileMode::tmTile);
     panel.FillObject().SetStyle(TRYXFillStyle::sfBitmap);
@@ -81,7 +81,7 @@ using BitmapImage = TFormTest;
 TEST_F(BitmapImage, EachKindOfTransparency) {
     const std::pair<TRYXTransparentMode, const char*> cases[] = {
         {tpNone, "RB YB"}, {tpRestoreBack, "RB .B"}, {tpTransparentColor, "RB RB"}, {tpRBTranspColor, ".B YB"}};
-    auto& image = Add<TRYXNImage>(Bounds(5, 7, 2, 2));
+    auto& image = Make<TRYXNImage>(Bounds(5, 7, 2, 2));
     image.SetBitmap(BitmapOf("RB YB"));
     image.TransparentStyle().SetColor(clRed);
     for (const auto& [mode, picture] : cases) {
@@ -91,7 +91,7 @@ TEST_F(BitmapImage, EachKindOfTransparency) {
 }
 
 TEST_F(BitmapImage, ShowsTheBitmapOfALinkedImageUntilThatIsFreed) {
-    auto& image = Add<TRYXNImage>(Bounds(5, 7, 2, 1));
+    auto& image = Make<TRYXNImage>(Bounds(5, 7, 2, 1));
     image.SetBitmap(BitmapOf("RR"));
     image.SetControl(&image);
     EXPECT_FALSE(image.HasControl());
@@ -112,7 +112,7 @@ TEST_F(BitmapImage, ACopyIsPaintedFromTheBitmapThatADescendantFills) {
 
         const TBitmap& GetBitmap(TBitmap* spare) const override { return spare ? *spare = BitmapOf("GY") : Bitmap(); }
     };
-    auto& image = Add<TRowImage>(Bounds(5, 7, 2, 1));
+    auto& image = Make<TRowImage>(Bounds(5, 7, 2, 1));
     EXPECT_TRUE(LooksLike(image, ".."));
     image.SetControlState(TControlStateFlag::csPaintCopy, true);
     image.Invalidate();
@@ -120,8 +120,8 @@ TEST_F(BitmapImage, ACopyIsPaintedFromTheBitmapThatADescendantFills) {
 }
 
 TEST_F(ListImage, BothKindsComeBackFromAFormFile) {
-    auto& owner = Add<TRYXNImage>(Bounds(20, 0, 2, 1));
-    auto& follower = Add<TRYXNImage>(Bounds(30, 0, 4, 1));
+    auto& owner = Make<TRYXNImage>(Bounds(20, 0, 2, 1));
+    auto& follower = Make<TRYXNImage>(Bounds(30, 0, 4, 1));
     List.SetName("List");
     Image.SetName("Image");
     owner.SetName("Owner");

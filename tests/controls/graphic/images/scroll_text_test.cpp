@@ -41,7 +41,7 @@ protected:
         return Text.Canvas().TextWidth(text);
     }
 
-    TRYXScrollText& Text = Add<TRYXScrollText>(Bounds(5, 7, 100, 47));
+    TRYXScrollText& Text = Make<TRYXScrollText>(Bounds(5, 7, 100, 47));
 };
 
 TEST_F(ScrollText, AQuarterOfTheWayInEachDirection) {
@@ -177,7 +177,7 @@ TEST_F(ScrollText, AHandlerMayChangeTheTextOfEachFrame) {
 }
 
 TEST_F(ScrollText, EmptyLinesStayEmptyInAFormFile) {
-    auto& fresh = Add<TRYXScrollText>();
+    auto& fresh = Make<TRYXScrollText>();
     EXPECT_EQ(fresh.Lines().Text(), "TRYXScrollText\r\n");
     fresh.Lines().Clear();
     EXPECT_TRUE(RoundTrip(fresh)->Lines().Empty());

@@ -14,12 +14,12 @@ using enum TRYXDockPosition;
 class DockLabel : public TFormTest {
 protected:
     TRYXDockLabel& AddDocked(TWinControl& control) {
-        auto& label = Add<TRYXDockLabel>(Bounds(0, 0, 40, 15));
+        auto& label = Make<TRYXDockLabel>(Bounds(0, 0, 40, 15));
         label.SetFocusControl(&control);
         return label;
     }
 
-    TEdit& Edit = Add<TEdit>(Bounds(100, 50, 80, 21));
+    TEdit& Edit = Make<TEdit>(Bounds(100, 50, 80, 21));
     TRYXDockLabel& Label = AddDocked(Edit);
 };
 
@@ -107,13 +107,13 @@ TEST_F(DockLabel, GrowsAwayFromItsControl) {
 }
 
 TEST_F(DockLabel, APressFocusesTheControl) {
-    Add<TEdit>(Bounds(100, 100, 80, 21)).SetFocus();
+    Make<TEdit>(Bounds(100, 100, 80, 21)).SetFocus();
     Click(Label);
     EXPECT_TRUE(Edit.Focused());
 }
 
 TEST_F(DockLabel, APressForADisabledControlFailsInSilence) {
-    auto& other = Add<TEdit>(Bounds(100, 100, 80, 21));
+    auto& other = Make<TEdit>(Bounds(100, 100, 80, 21));
     other.SetFocus();
     Edit.SetEnabled(false);
     Label.SetEnabled(true);
@@ -147,9 +147,9 @@ TEST_F(DockLabel, ForgetsAControlThatLosesItsWindowOrIsFreed) {
 
 TEST(DockLabelOnAHiddenForm, DocksBeforeThereAreWindows) {
     auto form = Create<TForm>();
-    auto& edit = form->Add<TEdit>();
+    auto& edit = form->Make<TEdit>();
     edit.SetParent(form.get());
-    auto& label = form->Add<TRYXDockLabel>();
+    auto& label = form->Make<TRYXDockLabel>();
     label.SetParent(form.get());
     label.SetFocusControl(&edit);
     edit.SetTop(70);

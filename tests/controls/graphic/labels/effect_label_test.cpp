@@ -2,7 +2,7 @@
 
 #include <ryx/controls/graphic/labels/glyph_label.h>
 #include <ryx/controls/graphic/labels/information_label.h>
-#include <ryx/foundation/controls/panel.h>
+#include <ryx/foundation/controls/ryx_panel.h>
 
 #include "support/test_bed.h"
 
@@ -12,7 +12,7 @@ namespace {
 using EffectLabel = TFormTest;
 
 TEST_F(EffectLabel, ABevelMakesRoomForItselfAndShowsWithoutText) {
-    auto& label = Add<TRYXLabel>();
+    auto& label = Make<TRYXLabel>();
     label.SetCaption("Text");
     const TSize plain = label.BoundsRect().Size();
     label.Bevel().SetStyleOuter(TRYXBevelStyle::bvRaised);
@@ -25,7 +25,7 @@ TEST_F(EffectLabel, ABevelMakesRoomForItselfAndShowsWithoutText) {
 }
 
 TEST_F(EffectLabel, TurnedTextStandsUprightAndIsAligned) {
-    auto& label = Add<TRYXLabel>();
+    auto& label = Make<TRYXLabel>();
     label.SetCaption("HHHHHH");
     label.Font().SetName("Arial");
     label.Font().SetSize(14);
@@ -46,7 +46,7 @@ TEST_F(EffectLabel, TurnedTextStandsUprightAndIsAligned) {
 }
 
 TEST_F(EffectLabel, TextStaysInsideTheBevel) {
-    auto& label = Add<TRYXLabel>();
+    auto& label = Make<TRYXLabel>();
     label.SetAutoSize(false);
     label.SetSize(40, 40);
     label.Bevel().SetBorderInnerWidth(10);
@@ -60,7 +60,7 @@ TEST_F(EffectLabel, TextStaysInsideTheBevel) {
 }
 
 TEST_F(EffectLabel, AnAngleAndARasterFontExcludeEachOther) {
-    auto& label = Add<TRYXLabel>();
+    auto& label = Make<TRYXLabel>();
     label.FontFx().SetAngle(90);
     EXPECT_EQ(label.Font().Name(), "Arial");
     EXPECT_EQ(label.FontFx().Angle(), 90);
@@ -77,9 +77,9 @@ public:
 };
 
 TEST_F(EffectLabel, LabelsOnAStatusBarLeaveItsGapOnTheLeft) {
-    auto& bar = Add<TSpacedBar>(Bounds(0, 100, 400, 30));
+    auto& bar = Make<TSpacedBar>(Bounds(0, 100, 400, 30));
     for (const TClass* type : {&TRYXLabel::Class(), &TRYXGlyphLabel::Class(), &TRYXInformationLabel::Class()}) {
-        auto& label = static_cast<TRYXBaseLabel&>(Form().Add(*type));
+        auto& label = static_cast<TRYXBaseLabel&>(Form().Make(*type));
         label.SetParent(&Form());
         label.SetCaption("Text");
         const int width = label.Width();

@@ -18,14 +18,14 @@ void FillWith(TRYXFillObject& fill, TColor color) {
 class Fills : public TFormTest {
 protected:
     TRYXBitmapList& AddList(std::string_view picture) {
-        auto& list = Add<TRYXBitmapList>();
+        auto& list = Make<TRYXBitmapList>();
         list.SetName("List");
         list.Items(list.Add()).SetBitmap(BitmapOf(picture));
         return list;
     }
 
     TRYXLabelFill& AddLabelFill() {
-        auto& label = Add<TRYXLabelFill>();
+        auto& label = Make<TRYXLabelFill>();
         label.SetName("Label");
         return label;
     }
@@ -49,7 +49,7 @@ TEST_F(Fills, TheFillShowsInTheLettersAndNowhereElse) {
 
 TEST_F(Fills, AnEmptyOrDisabledLabelFillIsAnEffectLabel) {
     auto& label = AddLabelFill();
-    auto& plain = Add<TRYXLabel>(Bounds(0, 100, 1, 1));
+    auto& plain = Make<TRYXLabel>(Bounds(0, 100, 1, 1));
     plain.SetCaption(label.Caption());
     plain.Font().SetName("Arial");
     plain.Font().SetSize(28);
@@ -76,7 +76,7 @@ TEST_F(Fills, ALabelFillRemembersTakingItsParentsFont) {
 }
 
 TEST_F(Fills, AFillPaintsInsideItsBevelAndUnderItsCaption) {
-    auto& fill = Add<TRYXFill>(Bounds(10, 10, 5, 4));
+    auto& fill = Make<TRYXFill>(Bounds(10, 10, 5, 4));
     fill.Bevel().SetStyleOuter(TRYXBevelStyle::bvLowered);
     FillWith(fill.FillObject(), clRed);
     EXPECT_TRUE(LooksLike(fill, "ssss? sRRRW sRRRW ?WWWW"));
@@ -90,7 +90,7 @@ TEST_F(Fills, AFillPaintsInsideItsBevelAndUnderItsCaption) {
 
 TEST_F(Fills, AFillIsTransparentWhileItLeavesGaps) {
     Form().SetColor(clBlue);
-    auto& fill = Add<TRYXFill>(Bounds(10, 10, 3, 3));
+    auto& fill = Make<TRYXFill>(Bounds(10, 10, 3, 3));
     fill.SetColor(clYellow);
     fill.FillObject().SetBitmap(BitmapOf("R"));
     fill.FillObject().SetTileMode(TRYXTileMode::tmCenter);
@@ -105,7 +105,7 @@ TEST_F(Fills, AFillIsTransparentWhileItLeavesGaps) {
 
 TEST_F(Fills, BothTakeTheirPictureFromAListAlsoAfterAFormFile) {
     auto& label = AddLabelFill();
-    auto& fill = Add<TRYXFill>(Bounds(200, 100, 4, 1));
+    auto& fill = Make<TRYXFill>(Bounds(200, 100, 4, 1));
     fill.SetName("Fill");
     auto& list = AddList("RG");
     label.FillObject().SetStyle(sfBitmapList);

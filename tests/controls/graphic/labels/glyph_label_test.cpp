@@ -33,8 +33,8 @@ protected:
 
     TSize Size() const { return Label.BoundsRect().Size(); }
 
-    TRYXBitmapList& List = Add<TRYXBitmapList>();
-    TRYXGlyphLabel& Label = Add<TRYXGlyphLabel>();
+    TRYXBitmapList& List = Make<TRYXBitmapList>();
+    TRYXGlyphLabel& Label = Make<TRYXGlyphLabel>();
     TSize Text;
 };
 

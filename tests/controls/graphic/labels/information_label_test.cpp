@@ -28,7 +28,7 @@ protected:
 
     SHORT CapsLock = 0;
     TFakeCall<decltype(GetKeyState)> Keys{"GetKeyState", [this](int key) { return key == VK_CAPITAL ? CapsLock : 0; }};
-    TCountingLabel& Label = Add<TCountingLabel>();
+    TCountingLabel& Label = Make<TCountingLabel>();
 };
 
 TEST_F(InformationLabel, JoinsCaptionTabsColonAndValue) {
@@ -114,9 +114,9 @@ TEST_F(InformationLabel, TicksOnlyForWhatChangesAndLeavesNoTimer) {
 
 TEST_F(InformationLabel, CannotBeMadeUntilATimerIsFree) {
     while (RYXApplication().AddTimerExt(50, TRYXTimerItem::kNoLimit, false, nullptr) != 0) continue;
-    EXPECT_THROW(Add<TRYXInformationLabel>(), EOutOfResources);
+    EXPECT_THROW(Make<TRYXInformationLabel>(), EOutOfResources);
     Label.Free();
-    EXPECT_NO_THROW(Add<TRYXInformationLabel>());
+    EXPECT_NO_THROW(Make<TRYXInformationLabel>());
 }
 
 TEST_F(InformationLabel, ComesFromAFormFileSizedAndTicking) {

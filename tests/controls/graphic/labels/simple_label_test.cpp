@@ -20,7 +20,7 @@ constexpr int kMargins = 2;
 class SimpleLabel : public TFormTest {
 protected:
     TRYXSimpleLabel& AddLabel(const std::string& caption) {
-        auto& label = Add<TRYXSimpleLabel>();
+        auto& label = Make<TRYXSimpleLabel>();
         label.SetCaption(caption);
         return label;
     }
@@ -104,8 +104,8 @@ TEST_F(SimpleLabel, ShortensATextThatDoesNotFit) {
 }
 
 TEST_F(SimpleLabel, ItsAcceleratorFocusesTheControl) {
-    auto& other = Add<TEdit>(Bounds(100, 10, 80, 21));
-    auto& edit = Add<TEdit>(Bounds(100, 40, 80, 21));
+    auto& other = Make<TEdit>(Bounds(100, 10, 80, 21));
+    auto& edit = Make<TEdit>(Bounds(100, 40, 80, 21));
     auto& label = AddLabel("&Name");
     label.SetFocusControl(&edit);
     other.SetFocus();
@@ -127,7 +127,7 @@ public:
 };
 
 TEST_F(SimpleLabel, ADescendantSuppliesTheText) {
-    auto& label = Add<TTaggedLabel>();
+    auto& label = Make<TTaggedLabel>();
     label.CorrectBounds();
     const TSnapshot supplied(label);
     label.Hide();

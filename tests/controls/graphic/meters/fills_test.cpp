@@ -11,11 +11,11 @@ class ProgressFill : public TFormTest {
 protected:
     ProgressFill() { Meter.Bevel().SetStyleOuter(TRYXBevelStyle::bvNone); }
 
-    TRYXProgressFill& Meter = Add<TRYXProgressFill>(Bounds(11, 10, 6, 1));
+    TRYXProgressFill& Meter = Make<TRYXProgressFill>(Bounds(11, 10, 6, 1));
 };
 
 TEST_F(ProgressFill, ShowsTheImageOfItsListForAsLongAsThereIsOne) {
-    auto& list = Add<TRYXBitmapList>();
+    auto& list = Make<TRYXBitmapList>();
     list.Items(list.Add()).SetBitmap(BitmapOf("RB"));
     list.Items(list.Add()).SetBitmap(BitmapOf("GY"));
     Meter.FillObject().SetStyle(TRYXFillStyle::sfBitmapList);
@@ -55,7 +55,7 @@ class ShadowFill : public TFormTest {
 protected:
     ShadowFill() { Form().SetColor(clYellow); }
 
-    TRYXShadowFill& Fill = Add<TRYXShadowFill>(Bounds(10, 10, 4, 4));
+    TRYXShadowFill& Fill = Make<TRYXShadowFill>(Bounds(10, 10, 4, 4));
 };
 
 TEST_F(ShadowFill, CombinesEveryOtherPixelWithItsColour) {

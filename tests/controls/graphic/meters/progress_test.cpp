@@ -31,7 +31,7 @@ protected:
         return Format("%d %d %d %d%%", meter.MinValue(), meter.UserValue(), meter.MaxValue(), meter.Position());
     }
 
-    TRYXProgress& Meter = Add<TRYXProgress>();
+    TRYXProgress& Meter = Make<TRYXProgress>();
 };
 
 TEST_F(Progress, TheRangeStaysOrderedAndHoldsTheUserValue) {
@@ -196,7 +196,7 @@ TEST_F(Progress, RedrawsAtOnceButOnlyForHalfASegmentOrANewFigure) {
 }
 
 TEST_F(Progress, ANewPositionLeavesTheBevelAndTheControlsAboveAlone) {
-    auto& above = Add<TRYXProgress>(Bounds(10, 5, 10, 10));
+    auto& above = Make<TRYXProgress>(Bounds(10, 5, 10, 10));
     above.SetStyle(pgBar);
     above.SetColor(clRed);
     Meter.SetStyle(pgBar);

@@ -9,7 +9,7 @@ class Edge : public TFormTest {
 protected:
     Edge() { Form().SetColor(clYellow); }
 
-    TRYXDrawEdge& Control = Add<TRYXDrawEdge>(Bounds(10, 10, 4, 3));
+    TRYXDrawEdge& Control = Make<TRYXDrawEdge>(Bounds(10, 10, 4, 3));
 };
 
 TEST_F(Edge, DrawsTheChosenSidesOverItsParent) {

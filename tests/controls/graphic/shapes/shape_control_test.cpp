@@ -30,7 +30,7 @@ void ShowBlueText(TRYXBaseShape& shape, const std::string& text) {
 using ShapeControl = TFormTest;
 
 TEST_F(ShapeControl, StartsAsARectangleWithAShadowAndFollowsItsSize) {
-    auto& shape = Add<TRYXShapeControl>(Bounds(10, 10, 40, 30));
+    auto& shape = Make<TRYXShapeControl>(Bounds(10, 10, 40, 30));
     EXPECT_EQ(TSnapshot(shape).BoundsOf(clBlack), TRect(0, 0, 34, 24));
     EXPECT_EQ(TSnapshot(shape).BoundsOf(clWhite), TRect(2, 2, 32, 22));
     EXPECT_EQ(TSnapshot(shape).At(36, 26), clGray);
@@ -50,7 +50,7 @@ TEST_F(ShapeControl, EachFillShowsOnlyInsideTheShapeAndOnlyInAFillMode) {
     } cases[] = {
         {sfNone, clSilver}, {sfBrushBitmap, clLime}, {sfBrush, clRed}, {sfBitmap, clLime}, {sfGradient, clBlue}};
 
-    auto& shape = Plain(Add<TRYXShapeControl>(Bounds(10, 10, 40, 40)));
+    auto& shape = Plain(Make<TRYXShapeControl>(Bounds(10, 10, 40, 40)));
     shape.SetShape(TRYXShapeType::stEllipse);
     shape.ShapeFill().SetBitmap(TBitmap(TPixels({8, 8}, ToPixel(clLime))));
     shape.ShapeFill().Gradient().SetEndColor(clBlue);
@@ -67,9 +67,9 @@ TEST_F(ShapeControl, EachFillShowsOnlyInsideTheShapeAndOnlyInAFillMode) {
 }
 
 TEST_F(ShapeControl, AListImageFillsItAndPixelsOfItsColorShowTheBackground) {
-    auto& list = Add<TRYXBitmapList>();
+    auto& list = Make<TRYXBitmapList>();
     list.Items(list.Add()).SetBitmap(BitmapOf("BY"));
-    auto& shape = Plain(Add<TRYXShapeLabel>(Bounds(10, 10, 6, 3)));
+    auto& shape = Plain(Make<TRYXShapeLabel>(Bounds(10, 10, 6, 3)));
     shape.ShapeFill().SetStyle(sfBitmapList);
     shape.SetImageList(&list);
     EXPECT_TRUE(LooksLike(shape, "###### #YBYB# ######"));
@@ -84,8 +84,8 @@ TEST_F(ShapeControl, AListImageFillsItAndPixelsOfItsColorShowTheBackground) {
 }
 
 TEST_F(ShapeControl, OnlyAFillModeKeepsTheCaptionClearOfTheTeeth) {
-    auto& fast = Plain(Add<TRYXTeethShape>(Bounds(10, 10, 80, 40)));
-    auto& filled = Plain(Add<TRYXTeethShapeLabel>(Bounds(10, 60, 80, 40)));
+    auto& fast = Plain(Make<TRYXTeethShape>(Bounds(10, 10, 80, 40)));
+    auto& filled = Plain(Make<TRYXTeethShapeLabel>(Bounds(10, 60, 80, 40)));
     ShowBlueText(fast, "Hi");
     ShowBlueText(filled, "Hi");
 
@@ -95,7 +95,7 @@ TEST_F(ShapeControl, OnlyAFillModeKeepsTheCaptionClearOfTheTeeth) {
 }
 
 TEST_F(ShapeControl, CaptionClipCutsTheCaptionAtTheOutline) {
-    auto& shape = Plain(Add<TRYXShapeLabel>(Bounds(10, 10, 100, 30)));
+    auto& shape = Plain(Make<TRYXShapeLabel>(Bounds(10, 10, 100, 30)));
     shape.SetSquare(true);
     ShowBlueText(shape, "MMMMMMMMM");
     EXPECT_LT(TSnapshot(shape).BoundsOf(clBlue).Left, 35);
@@ -130,7 +130,7 @@ TEST_F(ShapeControl, IsReadFromAFormFile) {
 using RepeatedShape = TFormTest;
 
 TEST_F(RepeatedShape, SharesItsAreaAmongFiveByFiveShapes) {
-    auto& grid = Plain(Add<TRYXRepeatedShape>(Bounds(10, 10, 100, 100)));
+    auto& grid = Plain(Make<TRYXRepeatedShape>(Bounds(10, 10, 100, 100)));
     EXPECT_EQ(TSnapshot(grid).Count(clRed), 25 * 18 * 18);
     EXPECT_EQ(grid.ShapeWidth(), 20);
     EXPECT_EQ(grid.ShapeHeight(), 20);
@@ -139,7 +139,7 @@ TEST_F(RepeatedShape, SharesItsAreaAmongFiveByFiveShapes) {
 TEST_F(RepeatedShape, LaysOutCellsByCountOrBySize) {
     for (const bool transparent : {true, false}) {
         SCOPED_TRACE(transparent);
-        auto& grid = Plain(Add<TRYXRepeatedShape>(Bounds(10, transparent ? 10 : 30, 13, 3)));
+        auto& grid = Plain(Make<TRYXRepeatedShape>(Bounds(10, transparent ? 10 : 30, 13, 3)));
         grid.SetTransparent(transparent);
         grid.SetHorCount(3);
         grid.SetVerCount(1);
@@ -155,7 +155,7 @@ TEST_F(RepeatedShape, LaysOutCellsByCountOrBySize) {
 }
 
 TEST_F(RepeatedShape, CellsWithoutASizeShowNothing) {
-    auto& grid = Plain(Add<TRYXRepeatedShape>(Bounds(10, 10, 30, 30)));
+    auto& grid = Plain(Make<TRYXRepeatedShape>(Bounds(10, 10, 30, 30)));
     grid.SetHorCount(0);
     EXPECT_EQ(TSnapshot(grid).Count(clSilver), 30 * 30);
     grid.SetSetPerCount(false);
@@ -164,7 +164,7 @@ TEST_F(RepeatedShape, CellsWithoutASizeShowNothing) {
 }
 
 TEST_F(RepeatedShape, HugeGridsCostNoMoreThanWhatShows) {
-    auto& grid = Plain(Add<TRYXRepeatedShape>(Bounds(10, 10, 3, 3)));
+    auto& grid = Plain(Make<TRYXRepeatedShape>(Bounds(10, 10, 3, 3)));
     grid.SetTransparent(false);
     grid.SetHorCount(INT_MAX);
     grid.SetHorOffset(-3);

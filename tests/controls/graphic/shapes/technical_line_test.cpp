@@ -13,7 +13,7 @@ using enum TRYXTechnicalLineTypes;
 
 class TechnicalLine : public TFormTest {
 protected:
-    TRYXTechnicalLine& Line = Add<TRYXTechnicalLine>();
+    TRYXTechnicalLine& Line = Make<TRYXTechnicalLine>();
 };
 
 TEST_F(TechnicalLine, StartsAsAHollowArrowToTheRight) {

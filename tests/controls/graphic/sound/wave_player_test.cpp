@@ -11,7 +11,7 @@ using WavePlayer = TFormTest;
 TEST_F(WavePlayer, ASoundTravelsThroughAFormFileToTheDevice) {
     const TTempFolder folder;
     const std::string file = WaveFile("ding and dong");
-    auto& player = Add<TRYXWaveComp>();
+    auto& player = Make<TRYXWaveComp>();
     player.SetName("Bell");
     EXPECT_FALSE(player.Play());
     player.LoadFromFile(folder.Write("bell.wav", file));
@@ -29,8 +29,8 @@ TEST_F(WavePlayer, ASoundTravelsThroughAFormFileToTheDevice) {
 
 TEST_F(WavePlayer, AnAssignedSoundIsACopyThatABadFileDoesNotReplace) {
     const TTempFolder folder;
-    auto& source = Add<TRYXWaveComp>();
-    auto& copy = Add<TRYXWaveComp>();
+    auto& source = Make<TRYXWaveComp>();
+    auto& copy = Make<TRYXWaveComp>();
     source.LoadFromFile(folder.Write("good.wav", WaveFile("the good one")));
     copy.SetWave(source.Wave());
     source.Wave().Clear();
@@ -46,7 +46,7 @@ TEST_F(WavePlayer, StopEndsALoop) {
     const auto deviceIsFree = [] {
         return sndPlaySoundA(WaveFile("next").data(), SND_MEMORY | SND_NOSTOP | SND_NODEFAULT) != FALSE;
     };
-    auto& player = Add<TRYXWaveComp>();
+    auto& player = Make<TRYXWaveComp>();
     player.LoadFromFile(folder.Write("hum.wav", WaveFile(std::string(400, 'm'))));
     ASSERT_TRUE(player.PlaySound(TRYXSndPlayMode::sdLoop));
     EXPECT_FALSE(deviceIsFree());

@@ -39,7 +39,7 @@ class GraphicLabel : public TFormTest {
 protected:
     template <class T = TRYXGraphicLabel>
     T& AddLabel(const std::string& caption) {
-        T& label = Add<T>(kPlace);
+        T& label = Make<T>(kPlace);
         label.SetColor(clWhite);
         label.Font().SetColor(clRed);
         label.SetCaption(caption);
@@ -53,7 +53,7 @@ protected:
 };
 
 TEST_F(GraphicLabel, StartsAsAnOpaqueWaveInLargeArial) {
-    auto& label = Add<TRYXGraphicLabel>();
+    auto& label = Make<TRYXGraphicLabel>();
     EXPECT_EQ(label.BoundsRect().Size(), (TSize{350, 48}));
     EXPECT_EQ(label.Font().Name(), "Arial");
     EXPECT_EQ(label.Font().Size(), 24);
@@ -93,7 +93,7 @@ end)",
 }
 
 TEST_F(GraphicLabel, FollowingTheParentsFontSurvivesAFormFile) {
-    auto& label = Add<TRYXGraphicLabel>();
+    auto& label = Make<TRYXGraphicLabel>();
     label.SetName("Sign");
     label.SetParentFont(true);
     const auto copy = RoundTrip(Form());

@@ -7,7 +7,7 @@
 namespace ryx {
 
 void TRYXClip::SetCellCount(int count) {
-    if (!Store(count_, static_cast<std::uint8_t>(std::clamp(count, 0, UINT8_MAX)))) return;
+    if (!SetField(count_, static_cast<std::uint8_t>(std::clamp(count, 0, UINT8_MAX)))) return;
     if (count_ == 0) return Prepare(0, {});
     if (strip_.Width() > 0) SetCellWidth(strip_.Width() / count_);
 }

@@ -12,7 +12,7 @@ void TRYXDockButton::Describe(TClassBuilder<TRYXDockButton>& button) {
 }
 
 TRYXDockButton::TRYXDockButton(const TInit& init)
-    : TRYXCustomButton(init), TRYXDockUser(static_cast<TControl&>(*this)) {
+    : TRYXCustomButton(init), TRYXDockPart(static_cast<TControl&>(*this)) {
     Docking().OnWindowLost = {this, &TRYXDockButton::PostRedock};
     SetControlStyle(TControlStyleFlag::csSetCaption, false);
     SetGlyphKind(TRYXGlyphKind::gkEllipsis);

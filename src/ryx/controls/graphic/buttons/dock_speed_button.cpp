@@ -12,7 +12,7 @@ void TRYXDockSpeedButton::Describe(TClassBuilder<TRYXDockSpeedButton>& button) {
 }
 
 TRYXDockSpeedButton::TRYXDockSpeedButton(const TInit& init)
-    : TRYXCustomSpeedButton(init), TRYXDockUser(static_cast<TControl&>(*this)) {
+    : TRYXCustomSpeedButton(init), TRYXDockPart(static_cast<TControl&>(*this)) {
     SetGlyphKind(TRYXGlyphKind::gkEllipsis);
     SetSize(22, 22);
 }

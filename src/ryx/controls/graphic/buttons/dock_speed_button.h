@@ -6,7 +6,7 @@
 namespace ryx {
 
 /// A speed button that stays beside a windowed control, as the "..." of an edit does. Pressing it focuses the control.
-class RYX_API TRYXDockSpeedButton : public TRYXCustomSpeedButton, public TRYXDockUser {
+class RYX_API TRYXDockSpeedButton : public TRYXCustomSpeedButton, public TRYXDockPart {
     RYX_CLASS(TRYXDockSpeedButton, TRYXCustomSpeedButton)
 
 public:

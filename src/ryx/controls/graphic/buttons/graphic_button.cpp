@@ -59,9 +59,9 @@ void TRYXBaseGraphicButton::Describe(TClassBuilder<TRYXBaseGraphicButton>& butto
 
 TRYXBaseGraphicButton::TRYXBaseGraphicButton(const TInit& init)
     : TRYXBaseControl(init),
-      TRYXButtonContent(*this, ImageLink(), {this, &TRYXBaseControl::GetChange}),
-      TRYXClickRepeater(static_cast<TControl&>(*this)),
-      TRYXDropDownUser(static_cast<TControl&>(*this)) {
+      TRYXContentPart(*this, ImageLink(), {this, &TRYXBaseControl::GetChange}),
+      TRYXRepeatPart(static_cast<TControl&>(*this)),
+      TRYXDropDownPart(static_cast<TControl&>(*this)) {
     SetControlStyle({csCaptureMouse, csClickEvents, csOpaque, csDoubleClicks});
     SetSize(25, 25);
 }
@@ -103,7 +103,7 @@ void TRYXBaseGraphicButton::Dispatch(TMessage& message) {
 // Looks
 
 void TRYXBaseGraphicButton::SetTransparent(bool transparent) {
-    if (!Store(transparent_, transparent)) return;
+    if (!SetField(transparent_, transparent)) return;
     SetControlStyle(csOpaque, !transparent);
     Invalidate();
 }
@@ -114,7 +114,7 @@ bool TRYXBaseGraphicButton::CheckOptimized() {
 
 void TRYXBaseGraphicButton::SetNumGlyphs(TRYXNumGlyphs count) {
     if (count == NumGlyphs()) return;
-    TRYXButtonContent::SetNumGlyphs(count);
+    TRYXContentPart::SetNumGlyphs(count);
     ShowChange();
 }
 
@@ -220,7 +220,7 @@ void TRYXBaseGraphicButton::SetMouseOver(bool over) {
 }
 
 void TRYXBaseGraphicButton::NoteMouseOver(bool over) {
-    if (Store(mouseOver_, over)) MouseOverChanged();
+    if (SetField(mouseOver_, over)) MouseOverChanged();
 }
 
 // `OnMouseEnter` and `OnMouseExit` come in pairs, also where the button does not turn hot, or its face is not all of
@@ -356,15 +356,15 @@ void TRYXBaseGraphicButton::ClickAsIfHot() {
 // Option groups
 
 void TRYXBaseGraphicButton::SetGroupIndex(int index) {
-    if (Store(groupIndex_, index)) InformOptionSet();
+    if (SetField(groupIndex_, index)) InformOptionSet();
 }
 
 void TRYXBaseGraphicButton::SetAllowAllUp(bool allow) {
-    if (Store(allowAllUp_, allow)) InformOptionSet();
+    if (SetField(allowAllUp_, allow)) InformOptionSet();
 }
 
 void TRYXBaseGraphicButton::SetPressed(bool pressed) {
-    if ((pressed_ && !allowAllUp_) || !Store(pressed_, pressed && groupIndex_ != 0)) return;
+    if ((pressed_ && !allowAllUp_) || !SetField(pressed_, pressed && groupIndex_ != 0)) return;
     Rest();
     if (pressed_) InformOptionSet();
 }
@@ -386,7 +386,7 @@ void TRYXBaseGraphicButton::SiblingPressed(const TMessage& message) {
 // The drop-down menu
 
 void TRYXBaseGraphicButton::SetDropDownCombo(bool combo) {
-    if (!Store(dropDownCombo_, combo)) return;
+    if (!SetField(dropDownCombo_, combo)) return;
     if (!IsLoading()) SetWidth(Width() + (combo ? 1 : -1) * ClampCoordinate(comboWidth_));
     GetChange(nullptr);
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <ryx/controls/graphic/buttons/button_content.h>
-#include <ryx/controls/graphic/buttons/click_repeater.h>
-#include <ryx/controls/graphic/buttons/drop_down.h>
+#include <ryx/controls/graphic/buttons/content_part.h>
+#include <ryx/controls/graphic/buttons/repeat_part.h>
+#include <ryx/controls/graphic/buttons/drop_down_part.h>
 #include <ryx/foundation/controls/base_control.h>
 
 namespace ryx {
@@ -13,9 +13,9 @@ namespace ryx {
 /// With `RepeatedClick` the first click comes at the press, and none at the release. With a `DropDownMenu` a press
 /// opens the menu instead of clicking.
 class RYX_API TRYXBaseGraphicButton : public TRYXBaseControl,
-                                      public TRYXButtonContent,
-                                      public TRYXClickRepeater,
-                                      public TRYXDropDownUser {
+                                      public TRYXContentPart,
+                                      public TRYXRepeatPart,
+                                      public TRYXDropDownPart {
     RYX_CLASS(TRYXBaseGraphicButton, TRYXBaseControl)
 
 public:

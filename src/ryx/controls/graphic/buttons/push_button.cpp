@@ -30,10 +30,10 @@ void TRYXButton::Describe(TClassBuilder<TRYXButton>& button) {
 
 TRYXCustomButton::TRYXCustomButton(const TInit& init)
     : TButton(init),
-      TRYXImageUser(static_cast<TComponent&>(*this)),
-      TRYXButtonContent(*this, ImageLink(), {this, &TRYXCustomButton::GetChange}),
-      TRYXClickRepeater(static_cast<TControl&>(*this)),
-      TRYXDropDownUser(static_cast<TControl&>(*this)) {
+      TRYXImagePart(static_cast<TComponent&>(*this)),
+      TRYXContentPart(*this, ImageLink(), {this, &TRYXCustomButton::GetChange}),
+      TRYXRepeatPart(static_cast<TControl&>(*this)),
+      TRYXDropDownPart(static_cast<TControl&>(*this)) {
     SetControlStyle(TControlStyleFlag::csReplicatable, true);
 }
 
@@ -98,11 +98,11 @@ void TRYXCustomButton::React(UINT msg) {
 // Looks
 
 void TRYXCustomButton::SetStyle(TRYXNormalButtonStyle style) {
-    if (Store(style_, style)) Invalidate();
+    if (SetField(style_, style)) Invalidate();
 }
 
 void TRYXCustomButton::SetButtonStyle(bool isDefault) {
-    if (Store(active_, isDefault)) Refresh();
+    if (SetField(active_, isDefault)) Refresh();
 }
 
 void TRYXCustomButton::GetChange(TObject* sender) {

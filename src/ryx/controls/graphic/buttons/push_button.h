@@ -1,8 +1,8 @@
 #pragma once
 
-#include <ryx/controls/graphic/buttons/button_content.h>
-#include <ryx/controls/graphic/buttons/click_repeater.h>
-#include <ryx/controls/graphic/buttons/drop_down.h>
+#include <ryx/controls/graphic/buttons/content_part.h>
+#include <ryx/controls/graphic/buttons/repeat_part.h>
+#include <ryx/controls/graphic/buttons/drop_down_part.h>
 #include <ryx/foundation/controls/base_control.h>
 #include <ryx/platform/ui/button.h>
 
@@ -17,10 +17,10 @@ RYX_ENUM(TRYXNormalButtonStyle, nbsAutoDetect, nbsWin31, nbsWin40);
 /// and gives the form no `ModalResult`.
 class RYX_API TRYXCustomButton : public TButton,
                                  public TRYXAbout,
-                                 public TRYXImageUser,
-                                 public TRYXButtonContent,
-                                 public TRYXClickRepeater,
-                                 public TRYXDropDownUser {
+                                 public TRYXImagePart,
+                                 public TRYXContentPart,
+                                 public TRYXRepeatPart,
+                                 public TRYXDropDownPart {
     RYX_CLASS(TRYXCustomButton, TButton)
 
 public:
@@ -29,8 +29,8 @@ public:
     TRYXNormalButtonStyle Style() const { return style_; }
     void SetStyle(TRYXNormalButtonStyle style);
 
-    using TRYXButtonContent::GlyphKind;
-    using TRYXButtonContent::SetGlyphKind;
+    using TRYXContentPart::GlyphKind;
+    using TRYXContentPart::SetGlyphKind;
 
     /// The look that was last painted: `bsUp`, `bsDown` or `bsDisabledUp`.
     TRYXButtonState State() const { return state_; }

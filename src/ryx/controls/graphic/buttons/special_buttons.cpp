@@ -27,7 +27,7 @@ TRYXSpecialButton::~TRYXSpecialButton() {
 void TRYXSpecialButton::AfterConstruction() {
     auto* control = dynamic_cast<TWinControl*>(Collection()->GetOwner());
     if (!control) return;
-    button_ = &control->Add<TRYXSpeedButton>();
+    button_ = &control->Make<TRYXSpeedButton>();
     button_->SetParent(control);
     button_->SetColor(clBtnFace);
     button_->SetCursor(cursor_);

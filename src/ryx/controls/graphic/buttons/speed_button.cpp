@@ -45,7 +45,7 @@ TRYXCustomSpeedButton::TRYXCustomSpeedButton(const TInit& init) : TRYXBaseGraphi
 
 void TRYXCustomSpeedButton::SetStyle(TRYXUserButtonStyle style) {
     const bool wasExplorer = IsExplorer(style_);
-    if (!Store(style_, style)) return;
+    if (!SetField(style_, style)) return;
     SetGlyphStyle(StyleGreysGlyph() ? gsExplorer : gsStandard);
     if (wasExplorer || IsExplorer(style)) SetTransparent(IsExplorer(style));
     GetChange(nullptr);

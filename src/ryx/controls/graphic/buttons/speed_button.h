@@ -16,8 +16,8 @@ public:
     TRYXUserButtonStyle Style() const { return style_; }
     void SetStyle(TRYXUserButtonStyle style);
 
-    using TRYXButtonContent::GlyphKind;
-    using TRYXButtonContent::SetGlyphKind;
+    using TRYXContentPart::GlyphKind;
+    using TRYXContentPart::SetGlyphKind;
 
 protected:
     /// Whether the style by itself shows the glyph grey until the button is hot.

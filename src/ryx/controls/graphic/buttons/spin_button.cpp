@@ -36,13 +36,13 @@ void TRYXSpinButton::BeforeDestruction() {
 }
 
 void TRYXSpinButton::SetSpinButtons(TRYXSpinButtons buttons) {
-    if (!Store(buttons_, buttons) || buttons.Empty()) return;
+    if (!SetField(buttons_, buttons) || buttons.Empty()) return;
     arrows_ = buttons;
     Repaint();
 }
 
 void TRYXSpinButton::SetDown(TRYXSpinButtonState state) {
-    if (Store(state_, state)) Repaint();
+    if (SetField(state_, state)) Repaint();
 }
 
 void TRYXSpinButton::Paint() {

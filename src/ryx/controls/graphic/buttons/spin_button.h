@@ -2,7 +2,7 @@
 
 #include <ryx/controls/graphic/buttons/spin_face.h>
 #include <ryx/controls/graphic/parts/auto_repeat.h>
-#include <ryx/foundation/controls/graphic_control.h>
+#include <ryx/foundation/controls/ryx_graphic_control.h>
 
 namespace ryx {
 

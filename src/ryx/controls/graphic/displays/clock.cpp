@@ -103,7 +103,7 @@ void TRYXClock::SetMode(TRYXClockMode mode) {
 }
 
 void TRYXClock::SetCustomDateTimeFormat(const std::string& format) {
-    if (Store(customFormat_, format) && useCustomFormat_) GetChange(nullptr);
+    if (SetField(customFormat_, format) && useCustomFormat_) GetChange(nullptr);
 }
 
 void TRYXClock::SetRepeatAlarm(int ticks) {
@@ -163,7 +163,7 @@ void TRYXClock::EndCountdown() {
 }
 
 void TRYXClock::Alarm() {
-    if (Store(alarmActive_, true)) alarmTicksLeft_ = repeatAlarm_;
+    if (SetField(alarmActive_, true)) alarmTicksLeft_ = repeatAlarm_;
     digital_.BeginFlash();
     OnAlarm(this);
 }

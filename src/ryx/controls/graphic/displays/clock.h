@@ -4,7 +4,7 @@
 #include <ryx/controls/graphic/displays/clock_hand.h>
 #include <ryx/controls/graphic/displays/led.h>
 #include <ryx/controls/graphic/displays/time_interval.h>
-#include <ryx/foundation/controls/graphic_control.h>
+#include <ryx/foundation/controls/ryx_graphic_control.h>
 #include <ryx/foundation/core/pool_timer.h>
 
 #include <string>

@@ -68,15 +68,15 @@ void TRYXLED::Assign(const TPersistent& source) {
 }
 
 void TRYXLED::SetInActiveColor(TColor color) {
-    if (Store(look_.InActiveColor, color)) CellChanged();
+    if (SetField(look_.InActiveColor, color)) CellChanged();
 }
 
 void TRYXLED::SetBackColor(TColor color) {
-    if (Store(backColor_, color)) CellChanged();
+    if (SetField(backColor_, color)) CellChanged();
 }
 
 void TRYXLED::SetMeasure(int& measure, int value) {
-    if (Store(measure, std::clamp(value, 0, kMaxSize))) CellChanged();
+    if (SetField(measure, std::clamp(value, 0, kMaxSize))) CellChanged();
 }
 
 void TRYXLED::CellChanged() {

@@ -46,7 +46,7 @@ void TRYXLEDCustomLabel::SetStyle(TRYXLEDStyle style) {
 }
 
 void TRYXLEDCustomLabel::SetValue(int value) {
-    if (Store(value_, value) && style_ == lsInteger) InvalidateControl();
+    if (SetField(value_, value) && style_ == lsInteger) InvalidateControl();
 }
 
 std::string TRYXLEDCustomLabel::GetLabelText() const {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <ryx/controls/graphic/displays/led.h>
-#include <ryx/foundation/controls/graphic_control.h>
+#include <ryx/foundation/controls/ryx_graphic_control.h>
 
 #include <string>
 

@@ -19,19 +19,19 @@ void TRYXTimeInterval::Describe(TClassBuilder<TRYXTimeInterval>& interval) {
 }
 
 void TRYXTimeInterval::SetEnabled(bool enabled) {
-    if (!Store(enabled_, enabled)) return;
+    if (!SetField(enabled_, enabled)) return;
     Restart();
     Change();
 }
 
 void TRYXTimeInterval::SetPart(int& part, int value) {
-    if (!Store(part, std::clamp(value, 0, kMaxPart))) return;
+    if (!SetField(part, std::clamp(value, 0, kMaxPart))) return;
     Restart();
     Change();
 }
 
 void TRYXTimeInterval::SetEndTime(TDateTime endTime) {
-    if (!Store(endTime_, endTime)) return;
+    if (!SetField(endTime_, endTime)) return;
     const TDateTime left = endTime - Now();
     if (left <= 0) return SetMinute(1);
     duration_ = DecodeTime(left);

@@ -19,11 +19,11 @@ void TRYXBaseImage::Describe(TClassBuilder<TRYXBaseImage>& image) {
 }
 
 void TRYXBaseImage::SetQuickDraw(bool quick) {
-    if (Store(quickDraw_, quick)) InvalidateControl();
+    if (SetField(quickDraw_, quick)) InvalidateControl();
 }
 
 void TRYXBaseImage::SetStyle(TRYXBitmapStyle style) {
-    if (Store(style_, style)) InvalidateControl();
+    if (SetField(style_, style)) InvalidateControl();
 }
 
 TRYXBlitMode TRYXBaseImage::AddStyleFlags(TRYXBlitMode mode) const {

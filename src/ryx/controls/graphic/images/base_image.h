@@ -1,7 +1,7 @@
 #pragma once
 
 #include <ryx/controls/graphic/images/bitmap_style.h>
-#include <ryx/foundation/controls/graphic_control.h>
+#include <ryx/foundation/controls/ryx_graphic_control.h>
 
 namespace ryx {
 

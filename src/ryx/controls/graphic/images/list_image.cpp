@@ -1,6 +1,6 @@
 #include <ryx/controls/graphic/images/list_image.h>
 
-#include <ryx/foundation/controls/custom_control.h>
+#include <ryx/foundation/controls/ryx_custom_control.h>
 
 namespace ryx {
 
@@ -14,11 +14,11 @@ void TRYXCustomLImage::Describe(TClassBuilder<TRYXCustomLImage>& image) {
 }
 
 void TRYXCustomLImage::SetForceTransparent(bool force) {
-    if (Store(forceTransparent_, force)) InvalidateControl();
+    if (SetField(forceTransparent_, force)) InvalidateControl();
 }
 
 void TRYXCustomLImage::SetSilentMove(bool silent) {
-    if (Store(silentMove_, silent)) InvalidateControl();
+    if (SetField(silentMove_, silent)) InvalidateControl();
 }
 
 bool TRYXCustomLImage::CorrectBounds() {

@@ -97,7 +97,7 @@ TPin TRYXScrollText::StopForChange() {
 }
 
 void TRYXScrollText::SetAlignment(TAlignment alignment) {
-    if (Store(alignment_, alignment) && !scrolling_) InvalidateControl();
+    if (SetField(alignment_, alignment) && !scrolling_) InvalidateControl();
 }
 
 void TRYXScrollText::SetDirection(TRYXScrollDirection direction) {

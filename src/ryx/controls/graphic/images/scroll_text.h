@@ -1,7 +1,7 @@
 #pragma once
 
 #include <ryx/controls/graphic/parts/frame_timer.h>
-#include <ryx/foundation/controls/graphic_control.h>
+#include <ryx/foundation/controls/ryx_graphic_control.h>
 #include <ryx/foundation/styles/caption_effects.h>
 #include <ryx/platform/components/strings.h>
 

@@ -1,6 +1,6 @@
 #include <ryx/controls/graphic/labels/base_label.h>
 
-#include <ryx/foundation/controls/panel.h>
+#include <ryx/foundation/controls/ryx_panel.h>
 
 namespace ryx {
 
@@ -17,11 +17,11 @@ void TRYXBaseLabel::Describe(TClassBuilder<TRYXBaseLabel>& label) {
 }
 
 void TRYXBaseLabel::SetAutoSize(bool autoSize) {
-    if (Store(autoSize_, autoSize)) CorrectBounds();
+    if (SetField(autoSize_, autoSize)) CorrectBounds();
 }
 
 void TRYXBaseLabel::SetShowAccelChar(bool show) {
-    if (Store(showAccelChar_, show)) InvalidateControl();
+    if (SetField(showAccelChar_, show)) InvalidateControl();
 }
 
 void TRYXBaseLabel::GetChange(TObject*) {

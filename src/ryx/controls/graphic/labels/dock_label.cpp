@@ -18,7 +18,7 @@ void TRYXDockLabel::Describe(TClassBuilder<TRYXDockLabel>& label) {
 }
 
 TRYXCustomDockLabel::TRYXCustomDockLabel(const TInit& init)
-    : TRYXCustomSimpleLabel(init), TRYXDockUser(static_cast<TControl&>(*this), kDefaults) {
+    : TRYXCustomSimpleLabel(init), TRYXDockPart(static_cast<TControl&>(*this), kDefaults) {
     SetAutoSize(false);
     Docking().OnWindowLost = [this](TObject*) { SetFocusControl(nullptr); };
 }

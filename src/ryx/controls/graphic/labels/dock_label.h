@@ -7,7 +7,7 @@ namespace ryx {
 
 /// A simple label that stays beside its `FocusControl`, and gives it the focus when pressed. It forgets the control
 /// when the control's window is destroyed.
-class RYX_API TRYXCustomDockLabel : public TRYXCustomSimpleLabel, public TRYXDockUser {
+class RYX_API TRYXCustomDockLabel : public TRYXCustomSimpleLabel, public TRYXDockPart {
     RYX_CLASS(TRYXCustomDockLabel, TRYXCustomSimpleLabel)
 
 public:

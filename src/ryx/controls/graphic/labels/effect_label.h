@@ -1,12 +1,12 @@
 #pragma once
 
 #include <ryx/controls/graphic/labels/base_label.h>
-#include <ryx/foundation/controls/bevel_owner.h>
+#include <ryx/foundation/controls/bevel_part.h>
 
 namespace ryx {
 
 /// A label with a bevel, whose text has a 3D effect and can be turned.
-class RYX_API TRYXCustomLabel : public TRYXBaseLabel, public TRYXBevelOwner<TRYXCustomLabel> {
+class RYX_API TRYXCustomLabel : public TRYXBaseLabel, public TRYXBevelPart<TRYXCustomLabel> {
     RYX_CLASS(TRYXCustomLabel, TRYXBaseLabel)
 
 public:

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <ryx/foundation/controls/graphic_control.h>
+#include <ryx/foundation/controls/ryx_graphic_control.h>
 #include <ryx/foundation/styles/caption.h>
 #include <ryx/foundation/styles/fill_object.h>
 

@@ -1,13 +1,13 @@
 #pragma once
 
 #include <ryx/controls/graphic/labels/base_label.h>
-#include <ryx/foundation/controls/bevel_owner.h>
+#include <ryx/foundation/controls/bevel_part.h>
 #include <ryx/foundation/styles/glyph_layout.h>
 
 namespace ryx {
 
 /// A label with an image of a list beside its text.
-class RYX_API TRYXCustomGlyphLabel : public TRYXBaseLabel, public TRYXBevelOwner<TRYXCustomGlyphLabel> {
+class RYX_API TRYXCustomGlyphLabel : public TRYXBaseLabel, public TRYXBevelPart<TRYXCustomGlyphLabel> {
     RYX_CLASS(TRYXCustomGlyphLabel, TRYXBaseLabel)
 
 public:

@@ -66,7 +66,7 @@ void TRYXInformationLabel::AfterConstruction() {
 }
 
 void TRYXInformationLabel::SetInfo(TRYXInfoType info) {
-    if (!Store(info_, info)) return;
+    if (!SetField(info_, info)) return;
     if (IsOneOf(info, itNumLock, itCapsLock, itScroll)) {
         timer_.Start(kLockKeyInterval);
     } else if (info == itCurrentDateTime) {
@@ -79,11 +79,11 @@ void TRYXInformationLabel::SetInfo(TRYXInfoType info) {
 }
 
 void TRYXInformationLabel::SetDateTimeFormat(const std::string& format) {
-    if (Store(dateTimeFormat_, format) && info_ == itCurrentDateTime) GetChange(nullptr);
+    if (SetField(dateTimeFormat_, format) && info_ == itCurrentDateTime) GetChange(nullptr);
 }
 
 void TRYXInformationLabel::SetNumberFormat(const std::string& format) {
-    if (Store(numberFormat_, format) && IsNumeric(info_)) GetChange(nullptr);
+    if (SetField(numberFormat_, format) && IsNumeric(info_)) GetChange(nullptr);
 }
 
 std::string TRYXInformationLabel::ReturnCaption() const {
@@ -107,7 +107,7 @@ std::string TRYXInformationLabel::Value() const {
 }
 
 void TRYXInformationLabel::GetTimer(TObject*) {
-    if (Store(valueAtLastTick_, Value())) GetChange(nullptr);
+    if (SetField(valueAtLastTick_, Value())) GetChange(nullptr);
 }
 
 void TRYXInformationLabel::GetChange(TObject*) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <ryx/controls/graphic/labels/base_label.h>
-#include <ryx/foundation/controls/bevel_owner.h>
+#include <ryx/foundation/controls/bevel_part.h>
 #include <ryx/foundation/core/pool_timer.h>
 #include <ryx/foundation/system/system_info.h>
 
@@ -11,7 +11,7 @@ namespace ryx {
 
 /// A label that shows a fact about the system: a caption, tabs, and the value. It keeps the lock keys and the time up
 /// to date by itself, and holds a timer of the pool for that.
-class RYX_API TRYXInformationLabel : public TRYXBaseLabel, public TRYXBevelOwner<TRYXInformationLabel> {
+class RYX_API TRYXInformationLabel : public TRYXBaseLabel, public TRYXBevelPart<TRYXInformationLabel> {
     RYX_CLASS(TRYXInformationLabel, TRYXBaseLabel)
 
 public:

@@ -55,7 +55,7 @@ void TRYXCustomSimpleLabel::Loaded() {
 }
 
 void TRYXCustomSimpleLabel::SetJumpMode(TRYXJumpModes mode) {
-    if (!Store(jumpMode_, mode)) return;
+    if (!SetField(jumpMode_, mode)) return;
     if (mode == jmNone && IsLoading()) return;
     if (!IsDesigning()) SetCursor(mode == jmNone ? crDefault : kLinkCursor);
     if (mode != jmNone) return ResetCounter();
@@ -64,11 +64,11 @@ void TRYXCustomSimpleLabel::SetJumpMode(TRYXJumpModes mode) {
 }
 
 void TRYXCustomSimpleLabel::SetInActiveColor(TColor color) {
-    if (Store(inActiveColor_, color) && useAsJump_) Font().SetColor(color);
+    if (SetField(inActiveColor_, color) && useAsJump_) Font().SetColor(color);
 }
 
 void TRYXCustomSimpleLabel::SetJumpUnderline(bool underline) {
-    if (Store(jumpUnderline_, underline) && useAsJump_ && underline) Underline(true);
+    if (SetField(jumpUnderline_, underline) && useAsJump_ && underline) Underline(true);
 }
 
 void TRYXCustomSimpleLabel::ResetCounter() {

@@ -89,7 +89,7 @@ void TRYXBaseMeter::SetRange(int oneEnd, int otherEnd, TEnd fallback) {
 }
 
 void TRYXBaseMeter::SetUserValue(int value) {
-    if (value < minValue_ || value > maxValue_ || !Store(userValue_, value)) return;
+    if (value < minValue_ || value > maxValue_ || !SetField(userValue_, value)) return;
     position_ = GetPercentValue(value);
     Draw();
 }
@@ -107,11 +107,11 @@ TRYXPercent TRYXBaseMeter::GetPercentValue(int value) const {
 }
 
 void TRYXBaseMeter::Add(TRYXPercent amount) {
-    if (Store(position_, ToPercent(std::int64_t{position_} + amount))) Draw();
+    if (SetField(position_, ToPercent(std::int64_t{position_} + amount))) Draw();
 }
 
 void TRYXBaseMeter::Sub(TRYXPercent amount) {
-    if (Store(position_, ToPercent(std::int64_t{position_} - amount))) Draw();
+    if (SetField(position_, ToPercent(std::int64_t{position_} - amount))) Draw();
 }
 
 void TRYXBaseMeter::SetStep(TRYXPercent step) {
@@ -119,19 +119,19 @@ void TRYXBaseMeter::SetStep(TRYXPercent step) {
 }
 
 void TRYXBaseMeter::SetDirection(TRYXMeterDirection direction) {
-    if (Store(direction_, direction)) InvalidateControl();
+    if (SetField(direction_, direction)) InvalidateControl();
 }
 
 void TRYXBaseMeter::SetOptionsText(TRYXMeterTextOptions options) {
-    if (Store(optionsText_, options)) InvalidateControl();
+    if (SetField(optionsText_, options)) InvalidateControl();
 }
 
 void TRYXBaseMeter::SetAlignment(TAlignment alignment) {
-    if (Store(alignment_, alignment)) InvalidateControl();
+    if (SetField(alignment_, alignment)) InvalidateControl();
 }
 
 void TRYXBaseMeter::SetUseFontColor(bool use) {
-    if (Store(useFontColor_, use)) InvalidateControl();
+    if (SetField(useFontColor_, use)) InvalidateControl();
 }
 
 void TRYXBaseMeter::Dispatch(TMessage& message) {

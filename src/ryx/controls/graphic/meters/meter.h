@@ -1,6 +1,6 @@
 #pragma once
 
-#include <ryx/foundation/controls/graphic_control.h>
+#include <ryx/foundation/controls/ryx_graphic_control.h>
 #include <ryx/foundation/styles/caption_effects.h>
 #include <ryx/foundation/styles/percent.h>
 #include <ryx/foundation/styles/small_bar.h>
@@ -44,7 +44,6 @@ public:
     void Sub(TRYXPercent amount);
     void StepAdd() { Add(step_); }
     void StepSub() { Sub(step_); }
-    using TComponent::Add;
 
     TRYXPercent Step() const { return step_; }
     void SetStep(TRYXPercent step);

@@ -30,17 +30,17 @@ TRYXCustomProgress::TRYXCustomProgress(const TInit& init) : TRYXBaseMeter(init) 
 }
 
 void TRYXCustomProgress::SetStyle(TRYXProgressStyle style) {
-    if (!Store(style_, style)) return;
+    if (!SetField(style_, style)) return;
     AdaptDelta();
     InvalidateControl();
 }
 
 void TRYXCustomProgress::SetBarColor(TColor color) {
-    if (Store(barColor_, color) && style_ == pgBar) InvalidateControl();
+    if (SetField(barColor_, color) && style_ == pgBar) InvalidateControl();
 }
 
 void TRYXCustomProgress::SetBar3D(TRYXBorderStyle style) {
-    if (Store(bar3D_, style) && style_ == pgBar) InvalidateControl();
+    if (SetField(bar3D_, style) && style_ == pgBar) InvalidateControl();
 }
 
 void TRYXCustomProgress::GetChange(TObject* sender) {

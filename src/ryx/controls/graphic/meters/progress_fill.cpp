@@ -21,11 +21,11 @@ TRYXCustomProgressFill::TRYXCustomProgressFill(const TInit& init) : TRYXBaseMete
 }
 
 void TRYXCustomProgressFill::SetBrushBackColor(TColor color) {
-    if (Store(brushBackColor_, color)) InvalidateControl();
+    if (SetField(brushBackColor_, color)) InvalidateControl();
 }
 
 void TRYXCustomProgressFill::SetBar3D(TRYXBorderStyle style) {
-    if (Store(bar3D_, style)) InvalidateControl();
+    if (SetField(bar3D_, style)) InvalidateControl();
 }
 
 void TRYXCustomProgressFill::GetIMLChange(TObject* sender) {

@@ -17,11 +17,11 @@ void TRYXShadowFill::Describe(TClassBuilder<TRYXShadowFill>& fill) {
 }
 
 void TRYXShadowFill::SetShadowColor(TColor color) {
-    if (Store(shadowColor_, color == clWhite ? clBlack : color)) Invalidate();
+    if (SetField(shadowColor_, color == clWhite ? clBlack : color)) Invalidate();
 }
 
 void TRYXShadowFill::SetStyle(TRYXShadowFillStyle style) {
-    if (Store(style_, style)) Invalidate();
+    if (SetField(style_, style)) Invalidate();
 }
 
 bool TRYXShadowFill::GetEmpty() const {

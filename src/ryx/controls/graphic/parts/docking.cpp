@@ -50,23 +50,23 @@ void TRYXDocking::SetControl(TWinControl* control) {
 }
 
 void TRYXDocking::SetDocked(bool docked) {
-    if (Store(docked_, docked)) docked ? Dock() : hook_.reset();
+    if (SetField(docked_, docked)) docked ? Dock() : hook_.reset();
 }
 
 void TRYXDocking::SetPosition(TRYXDockPosition position) {
-    if (Store(position_, position)) FollowControl();
+    if (SetField(position_, position)) FollowControl();
 }
 
 void TRYXDocking::SetMargin(int margin) {
-    if (Store(margin_, margin)) FollowControl();
+    if (SetField(margin_, margin)) FollowControl();
 }
 
 void TRYXDocking::SetAdjustDockedSize(bool adjust) {
-    if (Store(adjustSize_, adjust)) FollowControl();
+    if (SetField(adjustSize_, adjust)) FollowControl();
 }
 
 void TRYXDocking::SetReflectOwnChanges(bool reflect) {
-    if (Store(reflect_, reflect)) HolderMoved();
+    if (SetField(reflect_, reflect)) HolderMoved();
 }
 
 void TRYXDocking::DefineProperties(TFiler& filer) {

@@ -84,7 +84,7 @@ private:
 };
 
 /// Gives a control a `TRYXDocking` and the properties that steer it. The control names the docked-to one itself.
-class TRYXDockUser {
+class TRYXDockPart {
 public:
     /// Whether it takes the control's extent along the docked side.
     bool AdjustDockedSize() const { return docking_.AdjustDockedSize(); }
@@ -106,8 +106,8 @@ public:
     void SetReflectOwnChanges(bool reflect) { docking_.SetReflectOwnChanges(reflect); }
 
 protected:
-    explicit TRYXDockUser(TControl& self, TRYXDocking::TDefaults defaults = {}) : docking_(self, defaults) {}
-    ~TRYXDockUser() = default;
+    explicit TRYXDockPart(TControl& self, TRYXDocking::TDefaults defaults = {}) : docking_(self, defaults) {}
+    ~TRYXDockPart() = default;
 
     TRYXDocking& Docking() { return docking_; }
     const TRYXDocking& Docking() const { return docking_; }

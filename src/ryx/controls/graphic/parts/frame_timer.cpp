@@ -63,7 +63,7 @@ void TRYXFrameTimer::TakePoolTimer() {
 }
 
 void TRYXFrameTimer::MakeHiTimer(bool useThread) {
-    hiTimer_ = &owner_.Add<TRYXHiTimer>();
+    hiTimer_ = &owner_.Make<TRYXHiTimer>();
     hiTimer_->SetUseThread(useThread);
     hiTimer_->SetOnTimer({this, &TRYXFrameTimer::Tick});
 }

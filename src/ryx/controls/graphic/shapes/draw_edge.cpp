@@ -29,31 +29,31 @@ TRYXDrawEdge::TRYXDrawEdge(const TInit& init) : TRYXBaseGraphicControl(init) {
 }
 
 void TRYXDrawEdge::SetStyle(TRYXDrawEdgeStyle style) {
-    if (Store(style_, style)) Invalidate();
+    if (SetField(style_, style)) Invalidate();
 }
 
 void TRYXDrawEdge::SetEdgeStyle(TRYXEdgeStyle style) {
-    if (Store(edgeStyle_, style)) Invalidate();
+    if (SetField(edgeStyle_, style)) Invalidate();
 }
 
 void TRYXDrawEdge::SetFrameSides(TRYXFrameSides sides) {
-    if (Store(frameSides_, sides)) Invalidate();
+    if (SetField(frameSides_, sides)) Invalidate();
 }
 
 void TRYXDrawEdge::SetDiagonalStyle(TRYXDiagonalStyle style) {
-    if (Store(diagonalStyle_, style)) Invalidate();
+    if (SetField(diagonalStyle_, style)) Invalidate();
 }
 
 void TRYXDrawEdge::SetStandardStyle(TRYXBorderStyle style) {
-    if (Store(standardStyle_, style)) Invalidate();
+    if (SetField(standardStyle_, style)) Invalidate();
 }
 
 void TRYXDrawEdge::SetFilled(bool filled) {
-    if (Store(filled_, filled)) Invalidate();
+    if (SetField(filled_, filled)) Invalidate();
 }
 
 void TRYXDrawEdge::SetSoft(bool soft) {
-    if (Store(soft_, soft)) Invalidate();
+    if (SetField(soft_, soft)) Invalidate();
 }
 
 void TRYXDrawEdge::Paint() {

@@ -58,7 +58,7 @@ private:
 
     template <class T>
     void ChangeTo(T& field, T value) {
-        if (Store(field, value)) GetChange(this);
+        if (SetField(field, value)) GetChange(this);
     }
 
     TSize CellSize() const { return {columns_.CellLength(), rows_.CellLength()}; }

@@ -38,7 +38,7 @@ TRYXTechnicalLine::TRYXTechnicalLine(const TInit& init) : TRYXGraphicControl(ini
 }
 
 void TRYXTechnicalLine::SetLineType(TRYXTechnicalLineTypes type) {
-    if (!Store(lineType_, type)) return;
+    if (!SetField(lineType_, type)) return;
     if (arrowed_) {
         const TRYXRouteDirections directions = RYXRouteDirections(type);
         lineStartSign_ = RYXTurnArrow(lineStartSign_, directions.Start);
@@ -48,39 +48,39 @@ void TRYXTechnicalLine::SetLineType(TRYXTechnicalLineTypes type) {
 }
 
 void TRYXTechnicalLine::SetLineStartSign(TRYXLineEndings sign) {
-    if (Store(lineStartSign_, sign) && IsOneOf(signPlaces_, spStart, spBoth)) Invalidate();
+    if (SetField(lineStartSign_, sign) && IsOneOf(signPlaces_, spStart, spBoth)) Invalidate();
 }
 
 void TRYXTechnicalLine::SetLineEndingsign(TRYXLineEndings sign) {
-    if (Store(lineEndingsign_, sign) && IsOneOf(signPlaces_, spEnd, spBoth)) Invalidate();
+    if (SetField(lineEndingsign_, sign) && IsOneOf(signPlaces_, spEnd, spBoth)) Invalidate();
 }
 
 void TRYXTechnicalLine::SetArrowed(bool arrowed) {
-    if (Store(arrowed_, arrowed)) Invalidate();
+    if (SetField(arrowed_, arrowed)) Invalidate();
 }
 
 void TRYXTechnicalLine::SetSignPlaces(TRYXSignPlaces places) {
-    if (Store(signPlaces_, places)) Invalidate();
+    if (SetField(signPlaces_, places)) Invalidate();
 }
 
 void TRYXTechnicalLine::SetSignSize(int size) {
-    if (Store(signSize_, size)) Invalidate();
+    if (SetField(signSize_, size)) Invalidate();
 }
 
 void TRYXTechnicalLine::SetFillColor(TColor color) {
-    if (Store(fillColor_, color)) Invalidate();
+    if (SetField(fillColor_, color)) Invalidate();
 }
 
 void TRYXTechnicalLine::SetShadowVisible(bool visible) {
-    if (Store(shadowVisible_, visible)) Invalidate();
+    if (SetField(shadowVisible_, visible)) Invalidate();
 }
 
 void TRYXTechnicalLine::SetShadowDepth(int depth) {
-    if (Store(shadowDepth_, depth)) Invalidate();
+    if (SetField(shadowDepth_, depth)) Invalidate();
 }
 
 void TRYXTechnicalLine::SetShadowColor(TColor color) {
-    if (Store(shadowColor_, color)) Invalidate();
+    if (SetField(shadowColor_, color)) Invalidate();
 }
 
 void TRYXTechnicalLine::Paint() {

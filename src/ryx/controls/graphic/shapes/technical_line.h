@@ -2,7 +2,7 @@
 
 #include <ryx/controls/graphic/shapes/line_route.h>
 #include <ryx/controls/graphic/shapes/line_sign.h>
-#include <ryx/foundation/controls/graphic_control.h>
+#include <ryx/foundation/controls/ryx_graphic_control.h>
 
 namespace ryx {
 

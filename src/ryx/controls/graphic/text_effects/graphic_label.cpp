@@ -67,12 +67,12 @@ void TRYXCustomGraphicLabel::Assign(const TPersistent& source) {
 }
 
 void TRYXCustomGraphicLabel::SetToggle(TRYXToggle toggle) {
-    const bool changed = Store(transform_.Toggle, std::clamp(toggle, -kMaxToggle, kMaxToggle));
+    const bool changed = SetField(transform_.Toggle, std::clamp(toggle, -kMaxToggle, kMaxToggle));
     if (changed && Attributes().Contains(taToggled)) GetChange(nullptr);
 }
 
 void TRYXCustomGraphicLabel::SetPerspectiveDepth(int depth) {
-    if (Store(transform_.PerspectiveDepth, depth) && Attributes().Contains(taPerspective)) GetChange(nullptr);
+    if (SetField(transform_.PerspectiveDepth, depth) && Attributes().Contains(taPerspective)) GetChange(nullptr);
 }
 
 void TRYXCustomGraphicLabel::GetChange(TObject* sender) {

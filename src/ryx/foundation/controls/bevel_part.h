@@ -10,7 +10,7 @@ inline constexpr UINT CM_RYXBEVELCHANGED = CM_BASE + 209;
 
 /// Gives a `Control` that derives from it the property `Bevel`.
 template <class Control>
-class TRYXBevelOwner {
+class TRYXBevelPart {
 public:
     TRYXBevel& Bevel() { return bevel_; }
     const TRYXBevel& Bevel() const { return bevel_; }

@@ -2,7 +2,7 @@
 
 #include <ryx/foundation/base/about.h>
 #include <ryx/foundation/controls/background_source.h>
-#include <ryx/foundation/controls/image_user.h>
+#include <ryx/foundation/controls/image_part.h>
 #include <ryx/platform/ui/custom_control.h>
 
 namespace ryx {
@@ -17,7 +17,7 @@ using TRYXMouseWheelEvent = TEvent<void(TObject* sender, int mouseX, int mouseY,
 /// The base of the library's windowed controls. It can be transparent and flat, and links to an image.
 class RYX_API TRYXCustomControl : public TCustomControl,
                                   public TRYXAbout,
-                                  public TRYXImageUser,
+                                  public TRYXImagePart,
                                   public TRYXBackgroundSource {
     RYX_CLASS(TRYXCustomControl, TCustomControl)
 

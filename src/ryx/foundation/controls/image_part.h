@@ -5,7 +5,7 @@
 namespace ryx {
 
 /// Gives a component the properties `ImageList`, `ListIndex` and `ImageIndex`, which address one image.
-class TRYXImageUser {
+class TRYXImagePart {
 public:
     /// Not owned, and dropped when it is freed.
     TRYXCustomImageList* ImageList() const { return link_.List(); }
@@ -24,8 +24,8 @@ public:
     bool HasControl() const { return link_.IsStored(); }
 
 protected:
-    explicit TRYXImageUser(TComponent& self) : link_(self, {this, &TRYXImageUser::GetIMLChange}) {}
-    ~TRYXImageUser() = default;
+    explicit TRYXImagePart(TComponent& self) : link_(self, {this, &TRYXImagePart::GetIMLChange}) {}
+    ~TRYXImagePart() = default;
 
     /// The list's items have changed, with the list as the sender; or the address has, with none.
     virtual void GetIMLChange(TObject* sender) = 0;

@@ -1,4 +1,4 @@
-#include <ryx/controls/graphic/buttons/drop_down.h>
+#include <ryx/controls/graphic/buttons/drop_down_part.h>
 
 #include <ryx/platform/ui/win_control.h>
 
@@ -15,25 +15,25 @@ void DiscardMouseInput(HWND window) {
 
 }  // namespace
 
-void TRYXDropDownUser::SetDropDownMenu(TPopupMenu* menu) {
-    if (!Store(menu_, menu)) return;
+void TRYXDropDownPart::SetDropDownMenu(TPopupMenu* menu) {
+    if (!SetField(menu_, menu)) return;
     if (menu) menu->FreeNotification(button_);
     DropDownChanged();
 }
 
-void TRYXDropDownUser::SetDropDownRight(bool right) {
-    if (Store(right_, right)) DropDownChanged();
+void TRYXDropDownPart::SetDropDownRight(bool right) {
+    if (SetField(right_, right)) DropDownChanged();
 }
 
-void TRYXDropDownUser::SetDropDownIndent(int indent) {
-    if (Store(indent_, indent)) DropDownChanged();
+void TRYXDropDownPart::SetDropDownIndent(int indent) {
+    if (SetField(indent_, indent)) DropDownChanged();
 }
 
-void TRYXDropDownUser::ComponentRemoved(const TComponent* component) {
+void TRYXDropDownPart::ComponentRemoved(const TComponent* component) {
     if (component == menu_) SetDropDownMenu(nullptr);
 }
 
-void TRYXDropDownUser::OpenMenu() {
+void TRYXDropDownPart::OpenMenu() {
     OnDropDown(&button_);
     if (button_.IsDestroying() || !menu_) return;
     const int indent = ClampCoordinate(indent_);

@@ -1,4 +1,4 @@
-#include <ryx/foundation/controls/panel.h>
+#include <ryx/foundation/controls/ryx_panel.h>
 
 #include <ryx/platform/runtime/format.h>
 #include <ryx/platform/ui/screen.h>
@@ -16,11 +16,11 @@ protected:
         return TSnapshot::OfScreen(TRect(Form().ClientToScreen(Panel.BoundsRect().TopLeft()), {3, 3}));
     }
 
-    TRYXSimplePanel& Panel = Add<TRYXSimplePanel>(Bounds(10, 10, 50, 40));
+    TRYXSimplePanel& Panel = Make<TRYXSimplePanel>(Bounds(10, 10, 50, 40));
 };
 
 TEST_F(SimplePanelTest, AlignsItsChildrenInsideItsBevel) {
-    auto& child = Add<TRYXSimplePanel>(Panel, {});
+    auto& child = Make<TRYXSimplePanel>(Panel, {});
     child.SetAlign(TAlign::alClient);
     Panel.Bevel().SetStyleOuter(TRYXBevelStyle::bvRaised);
     Panel.Bevel().SetWidthOuter(3);
@@ -41,7 +41,7 @@ TEST_F(SimplePanelTest, TakesWindowsOwnBorderInThatMode) {
 }
 
 TEST_F(SimplePanelTest, PassesCtl3DOnToItsChildren) {
-    auto& child = Add<TRYXSimplePanel>(Panel, {});
+    auto& child = Make<TRYXSimplePanel>(Panel, {});
     Panel.SetCtl3D(false);
     EXPECT_FALSE(child.Ctl3D());
 }
@@ -84,7 +84,7 @@ TEST_F(SimplePanelTest, TurnedFlatWhileFocusedItKeepsItsBorderUntilTheFocusLeave
 }
 
 TEST_F(SimplePanelTest, FiresItsAfterEventsOnceTheFocusHasMoved) {
-    auto& other = Add<TRYXSimplePanel>();
+    auto& other = Make<TRYXSimplePanel>();
     Panel.OnEnter = Log.Handler("enter");
     Panel.OnAfterEnter = Log.Handler("after enter");
     Panel.OnAfterExit = Log.Handler("after exit");

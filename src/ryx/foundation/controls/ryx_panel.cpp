@@ -1,4 +1,4 @@
-#include <ryx/foundation/controls/panel.h>
+#include <ryx/foundation/controls/ryx_panel.h>
 
 #include <ryx/platform/ui/screen.h>
 

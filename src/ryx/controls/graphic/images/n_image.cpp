@@ -1,4 +1,4 @@
-#include <ryx/controls/graphic/images/bitmap_image.h>
+#include <ryx/controls/graphic/images/n_image.h>
 
 #include <ryx/platform/runtime/exception.h>
 
@@ -27,7 +27,7 @@ void TRYXCustomNImage::SetBitmap(const TBitmap& bitmap) {
 }
 
 void TRYXCustomNImage::SetControl(TRYXCustomNImage* control) {
-    if (control == this || !Store(control_, control)) return;
+    if (control == this || !SetField(control_, control)) return;
     if (control) control->FreeNotification(*this);
     if (!IsDestroying()) InvalidateControl();
 }

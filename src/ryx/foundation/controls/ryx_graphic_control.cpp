@@ -1,4 +1,4 @@
-#include <ryx/foundation/controls/graphic_control.h>
+#include <ryx/foundation/controls/ryx_graphic_control.h>
 
 namespace ryx {
 

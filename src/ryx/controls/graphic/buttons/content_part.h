@@ -13,7 +13,7 @@ namespace ryx {
 ///
 /// The button calls `TakeListImage` when its image link fires, `FontChange` on `CM_FONTCHANGED`, and
 /// `DefineContent` from its `DefineProperties`.
-class RYX_API TRYXButtonContent {
+class RYX_API TRYXContentPart {
 public:
     /// Setting it drops the `ImageList`, except while loading.
     TBitmap& Glyph() { return glyph_.Glyph(); }
@@ -39,8 +39,8 @@ public:
 
 protected:
     /// `onChange` fires with the part that has changed as the sender, or with none.
-    TRYXButtonContent(TControl& button, TRYXImageLink& image, TNotifyEvent onChange);
-    ~TRYXButtonContent() = default;
+    TRYXContentPart(TControl& button, TRYXImageLink& image, TNotifyEvent onChange);
+    ~TRYXContentPart() = default;
 
     /// A built-in picture takes the place of the glyph and of the image list.
     TRYXGlyphKind GlyphKind() const { return kind_; }
@@ -62,7 +62,7 @@ protected:
 
     template <class T>
     static void DeclareContent(TClassBuilder<T>& button) {
-        using Content = TRYXButtonContent;
+        using Content = TRYXContentPart;
         button.Declare("ButtonLayout", &Content::ButtonLayout, &Content::SetButtonLayout);
         button.Declare("FontFx", &Content::FontFx, &Content::SetFontFx);
         button.Declare("Glyph", &Content::Glyph, &Content::SetGlyph).Stored(&Content::IsCustom);

@@ -1,4 +1,4 @@
-#include <ryx/foundation/controls/custom_control.h>
+#include <ryx/foundation/controls/ryx_custom_control.h>
 
 #include <ryx/foundation/controls/design_outline.h>
 
@@ -25,7 +25,7 @@ void TRYXCustomControl::Describe(TClassBuilder<TRYXCustomControl>& control) {
 }
 
 TRYXCustomControl::TRYXCustomControl(const TInit& init)
-    : TCustomControl(init), TRYXImageUser(static_cast<TComponent&>(*this)) {
+    : TCustomControl(init), TRYXImagePart(static_cast<TComponent&>(*this)) {
     SetSize(100, 40);
 }
 
@@ -40,13 +40,13 @@ void TRYXCustomControl::CreateParams(TCreateParams& params) const {
 }
 
 void TRYXCustomControl::SetTransparent(bool transparent) {
-    if (!Store(transparent_, transparent)) return;
+    if (!SetField(transparent_, transparent)) return;
     SetControlStyle(TControlStyleFlag::csOpaque, !transparent);
     RecreateWnd();
 }
 
 void TRYXCustomControl::SetFlat(bool flat) {
-    if (Store(flat_, flat)) flat ? RestoreBorderBack() : RestoreBorderFront();
+    if (SetField(flat_, flat)) flat ? RestoreBorderBack() : RestoreBorderFront();
 }
 
 bool TRYXCustomControl::CheckOptimized() {

@@ -1,4 +1,4 @@
-#include <ryx/foundation/drawing/button_face.h>
+#include <ryx/foundation/drawing/button_drawing.h>
 
 #include <ryx/platform/ui/screen.h>
 

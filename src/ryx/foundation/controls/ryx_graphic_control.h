@@ -1,12 +1,12 @@
 #pragma once
 
 #include <ryx/foundation/controls/base_control.h>
-#include <ryx/foundation/controls/bevel_owner.h>
+#include <ryx/foundation/controls/bevel_part.h>
 
 namespace ryx {
 
 /// A graphic control with a bevel round it.
-class RYX_API TRYXGraphicControl : public TRYXBaseGraphicControl, public TRYXBevelOwner<TRYXGraphicControl> {
+class RYX_API TRYXGraphicControl : public TRYXBaseGraphicControl, public TRYXBevelPart<TRYXGraphicControl> {
     RYX_CLASS(TRYXGraphicControl, TRYXBaseGraphicControl)
 
 public:

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <ryx/foundation/controls/bevel_owner.h>
-#include <ryx/foundation/controls/custom_control.h>
+#include <ryx/foundation/controls/bevel_part.h>
+#include <ryx/foundation/controls/ryx_custom_control.h>
 
 namespace ryx {
 
@@ -36,7 +36,7 @@ private:
 };
 
 /// A panel with a bevel, inside which its children align.
-class RYX_API TRYXCustomBevelPanel : public TRYXCustomPanel, public TRYXBevelOwner<TRYXCustomBevelPanel> {
+class RYX_API TRYXCustomBevelPanel : public TRYXCustomPanel, public TRYXBevelPart<TRYXCustomBevelPanel> {
     RYX_CLASS(TRYXCustomBevelPanel, TRYXCustomPanel)
 
 public:

@@ -8,7 +8,7 @@
 namespace ryx {
 
 /// Lets a button, with or without a window, click again and again while the mouse holds it down.
-class RYX_API TRYXClickRepeater {
+class RYX_API TRYXRepeatPart {
 public:
     /// Whether a held button clicks every `RepeatingInterval` ms, which must be a multiple of 50.
     bool RepeatedClick() const { return enabled_; }
@@ -20,8 +20,8 @@ public:
     virtual bool MouseOver() const = 0;
 
 protected:
-    explicit TRYXClickRepeater(TControl& button);
-    ~TRYXClickRepeater() = default;
+    explicit TRYXRepeatPart(TControl& button);
+    ~TRYXRepeatPart() = default;
 
     /// Here it calls `Click`.
     virtual void DoRepeatedClick();

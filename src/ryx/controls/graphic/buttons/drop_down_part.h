@@ -7,7 +7,7 @@ namespace ryx {
 
 /// Gives a button, with or without a window, a drop-down menu. The button decides when it opens, and calls
 /// `ComponentRemoved` from its `Notification`.
-class RYX_API TRYXDropDownUser {
+class RYX_API TRYXDropDownPart {
 public:
     /// Not owned, and dropped when it is freed.
     TPopupMenu* DropDownMenu() const { return menu_; }
@@ -23,8 +23,8 @@ public:
     TNotifyEvent OnDropDown;
 
 protected:
-    explicit TRYXDropDownUser(TControl& button) : button_(button) {}
-    ~TRYXDropDownUser() = default;
+    explicit TRYXDropDownPart(TControl& button) : button_(button) {}
+    ~TRYXDropDownPart() = default;
 
     /// Hears that one of the three properties has changed.
     virtual void DropDownChanged() {}
