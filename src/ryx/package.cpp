@@ -24,10 +24,13 @@ void Initialize() {
 
 void Finalize() {
     if (runCount == 0 || --runCount > 0) return;
+    TComponent::ReleaseKept();
     FreeApplicationComponents();
+    TComponent::ReleaseKept();
     StopGlobalContainer();
     StopRYXApplication();
     StopPlatform();
+    TComponent::ReleaseKept();
 }
 
 }  // namespace ryx

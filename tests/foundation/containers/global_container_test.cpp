@@ -19,10 +19,8 @@ public:
     using TComponent::TComponent;
 
     TEventLog Log;
+    /// It stores a list of the global container by itself.
     TRYXImageLink Image{*this, [this](TObject* sender) { Log.Add(sender ? "items" : "address"); }};
-
-protected:
-    void DefineProperties(TFiler& filer) override { Image.DefineProperties(filer); }
 };
 
 void THolder::Describe(TClassBuilder<THolder>&) {}

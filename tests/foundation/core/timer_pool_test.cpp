@@ -201,8 +201,11 @@ TEST_F(PoolTimer, ItsOwnerOutlivesTheTickThatFreesIt) {
     auto blinker = Create<TBlinker>(Log);
     blinker->OnBlink = [&] { blinker.reset(); };
     blinker->Timer.Start(50);
-    EXPECT_EQ(After(200), "blink, gone");
+    EXPECT_EQ(After(200), "blink");
     EXPECT_EQ(RunningTimerCount(), 0);
+    // Its memory goes when the message loop next turns.
+    Pump();
+    EXPECT_EQ(Log.Take(), "gone");
 }
 
 TEST_F(PoolTimer, AnOwnerThatIsFreedButPinnedIsNotCalled) {

@@ -5,8 +5,8 @@
 
 namespace ryx {
 
-TRYXImageLink::TRYXImageLink(TComponent& holder, TNotifyEvent onChange)
-    : holder_(holder), onChange_(std::move(onChange)) {
+TRYXImageLink::TRYXImageLink(TComponent& holder, TNotifyEvent onChange, std::string_view name)
+    : TComponentPart(holder), name_(name), onChange_(std::move(onChange)) {
     link_.OnChange = {this, &TRYXImageLink::Changed};
     link_.OnSenderFreed = [this] { Changed(nullptr); };
 }
@@ -22,19 +22,17 @@ void TRYXImageLink::SetIndex(int& field, int index) {
 }
 
 void TRYXImageLink::Changed(TObject* sender) {
-    if (holder_.IsDestroying()) return;
-    const TPin pin(&holder_);
-    onChange_(sender);
+    Announce(onChange_, sender);
 }
 
 bool TRYXImageLink::IsStored() const {
     return List() && !RYXIsGlobalIdent(List());
 }
 
-void TRYXImageLink::DefineProperties(TFiler& filer, std::string_view name) {
+void TRYXImageLink::DefineHolderProperties(TFiler& filer) {
     const auto read = [this](TReader& reader) { SetList(RYXReadGlobalIdent(reader)); };
     const auto write = [this](TWriter& writer) { RYXWriteGlobalIdent(writer, List()); };
-    filer.DefineProperty(name, read, write, RYXIsGlobalIdent(List()));
+    filer.DefineProperty(name_, read, write, RYXIsGlobalIdent(List()));
 }
 
 }  // namespace ryx

@@ -7,13 +7,13 @@
 
 namespace ryx {
 
-/// The address of one image, for a component to hold as a member: an image source, an item of it, and an image of that
-/// item. It lets go of a source that is freed, so the holder needs no `Notification` for that.
-class RYX_API TRYXImageLink {
+/// The address of one image, for a component to hold as a part: an image source, an item of it, and an image of that
+/// item. It lets go of a source that is freed, and stores a source of `RYXContainer` with the holder under `name`.
+class RYX_API TRYXImageLink : public TComponentPart {
 public:
     /// `onChange` fires with the source as the sender when its items change, and with null when the address does. It
     /// stays silent once the holder is being freed.
-    TRYXImageLink(TComponent& holder, TNotifyEvent onChange);
+    TRYXImageLink(TComponent& holder, TNotifyEvent onChange, std::string_view name = IDS_INTERNAL);
 
     TRYXCustomImageList* List() const { return static_cast<TRYXCustomImageList*>(link_.Sender()); }
     /// Fires even when the source stays the same.
@@ -39,14 +39,12 @@ public:
     /// The stored rule of the holder's `ImageList`: there is a source, and it is not one of `RYXContainer`.
     bool IsStored() const;
 
-    /// Stores a source of `RYXContainer` under `name`. The holder calls it from its own `DefineProperties`.
-    void DefineProperties(TFiler& filer, std::string_view name = IDS_INTERNAL);
-
 private:
+    void DefineHolderProperties(TFiler& filer) override;
     void SetIndex(int& field, int index);
     void Changed(TObject* sender);
 
-    TComponent& holder_;
+    std::string_view name_;
     TNotifyEvent onChange_;
     TRYXChangeLink link_;
     int listIndex_ = 0;

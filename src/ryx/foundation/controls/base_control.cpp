@@ -20,55 +20,25 @@ void TRYXBaseControl::Describe(TClassBuilder<TRYXBaseControl>& control) {
     DeclareAbout(control);
     DeclareImage(control);
     control.DeclareEvent("OnBoundsChange", &TRYXBaseControl::OnBoundsChange);
-    control.DeclareEvent("OnMouseEnter", &TRYXBaseControl::OnMouseEnter);
-    control.DeclareEvent("OnMouseExit", &TRYXBaseControl::OnMouseExit);
 }
 
-TRYXBaseControl::TRYXBaseControl(const TInit& init)
-    : TGraphicControl(init), TRYXImagePart(static_cast<TComponent&>(*this)) {}
+TRYXBaseControl::TRYXBaseControl(const TInit& init) : TGraphicControl(init), TRYXControlCommon(static_cast<TControl&>(*this)) {}
 
-void TRYXBaseControl::DefineProperties(TFiler& filer) {
-    Inherited::DefineProperties(filer);
-    ImageLink().DefineProperties(filer);
-}
-
-void TRYXBaseControl::SetBounds(int left, int top, int width, int height) {
-    const TRect before = BoundsRect();
-    Inherited::SetBounds(left, top, width, height);
-    const TRYXBoundsChangeStates state = RYXBoundsChange(before, BoundsRect());
-    if (!state.Empty() && !IsLoading()) BoundsChange(state);
+void TRYXBaseControl::BoundsChanged(const TRect& before) {
+    BoundsChange(RYXBoundsChange(before, BoundsRect()));
 }
 
 void TRYXBaseControl::BoundsChange(TRYXBoundsChangeStates state) {
     OnBoundsChange(this, state);
 }
 
-void TRYXBaseControl::MouseEnter() {
-    OnMouseEnter(this);
-}
-
-void TRYXBaseControl::MouseExit() {
-    OnMouseExit(this);
-}
-
 void TRYXBaseControl::GetChange(TObject*) {
     if (!IsLoading()) Invalidate();
 }
 
-void TRYXBaseControl::GetIMLChange(TObject* sender) {
-    GetChange(sender);
-}
-
 void TRYXBaseControl::Dispatch(TMessage& message) {
     Inherited::Dispatch(message);
-    switch (message.Msg) {
-        case CM_MOUSEENTER: return MouseEnter();
-        case CM_MOUSELEAVE: return MouseExit();
-        case CM_RYXBACKCHANGED:
-            if (!IsLoading() && CheckOptimized()) GetChange(nullptr);
-            return;
-        default: return;
-    }
+    if (message.Msg == CM_RYXBACKCHANGED && !IsLoading() && CheckOptimized()) GetChange(nullptr);
 }
 
 TPoint TRYXBaseControl::BackMapPoint(int x, int y) const {

@@ -1,11 +1,8 @@
 #pragma once
 
-#include <ryx/foundation/base/about.h>
 #include <ryx/foundation/controls/background_source.h>
-#include <ryx/foundation/controls/image_part.h>
+#include <ryx/foundation/controls/control_common.h>
 #include <ryx/platform/ui/graphic_control.h>
-
-#include <type_traits>
 
 namespace ryx {
 
@@ -19,53 +16,28 @@ using TRYXOnBoundsChangeEvent = TEvent<void(TObject* sender, TRYXBoundsChangeSta
 RYX_API TRYXBoundsChangeStates RYXBoundsChange(const TRect& before, const TRect& after);
 
 /// The base of the library's graphic controls. It links to an image, and hears of the pointer and of its own bounds.
-class RYX_API TRYXBaseControl : public TGraphicControl, public TRYXAbout, public TRYXImagePart {
+class RYX_API TRYXBaseControl : public TGraphicControl, public TRYXControlCommon {
     RYX_CLASS(TRYXBaseControl, TGraphicControl)
 
 public:
     explicit TRYXBaseControl(const TInit& init);
 
-    void SetBounds(int left, int top, int width, int height) override;
+    /// Here it invalidates, except while loading.
+    void GetChange(TObject* sender) override;
 
-    /// Hears of a change in one of the control's parts. Here it invalidates, except while loading.
-    virtual void GetChange(TObject* sender);
-
-    /// Whether there is nothing to show, so that a designer needs an outline.
-    virtual bool GetEmpty() const { return true; }
-
-    /// Whether the control can copy its background from its parent.
-    virtual bool CheckOptimized() { return false; }
+    /// Here the control cannot.
+    bool CheckOptimized() override { return false; }
 
     /// A point of the parent's client area, as the parent's `BackDrawArea` takes it.
     TPoint BackMapPoint(int x, int y) const;
 
-    TRect GetScreenRect(const TRect& rect) const { return rect.Moved(ClientOrigin()); }
-
-    TNotifyEvent OnMouseEnter;
-    TNotifyEvent OnMouseExit;
     /// Fires after a move or a resize, but not while loading.
     TRYXOnBoundsChangeEvent OnBoundsChange;
 
 protected:
-    /// These fire the events of the same names.
+    /// Fires `OnBoundsChange`.
     virtual void BoundsChange(TRYXBoundsChangeStates state);
-    virtual void MouseEnter();
-    virtual void MouseExit();
-
-    /// Here it calls `GetChange`.
-    void GetIMLChange(TObject* sender) override;
-
-    /// Leads the `OnChange` of each part to `GetChange`.
-    template <class... Parts>
-    void Watch(Parts&... parts) {
-        ((parts.OnChange = {this, &TRYXBaseControl::GetChange}), ...);
-    }
-
-    /// The setter of a property that `GetChange` has to hear of.
-    template <class T>
-    void ChangeTo(T& field, std::type_identity_t<T> value) {
-        if (SetField(field, value)) GetChange(nullptr);
-    }
+    void BoundsChanged(const TRect& before) override;
 
     /// Copies what lies behind `rect` of the control into the same place of `canvas`, which may be a bitmap's. False
     /// when the parent has no background to hand out.
@@ -76,7 +48,6 @@ protected:
     void DrawDashedFrame();
 
     void Dispatch(TMessage& message) override;
-    void DefineProperties(TFiler& filer) override;
 };
 
 /// A graphic control that can let its parent show through, and does so at first.

@@ -9,9 +9,4 @@ void TRYXContainerComponent::Describe(TClassBuilder<TRYXContainerComponent>& com
 TRYXContainerComponent::TRYXContainerComponent(const TInit& init)
     : TRYXComponent(init), TRYXImagePart(static_cast<TComponent&>(*this)) {}
 
-void TRYXContainerComponent::DefineProperties(TFiler& filer) {
-    Inherited::DefineProperties(filer);
-    ImageLink().DefineProperties(filer);
-}
-
 }  // namespace ryx

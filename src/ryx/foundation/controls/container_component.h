@@ -14,7 +14,6 @@ public:
 
 protected:
     void GetIMLChange(TObject*) override {}
-    void DefineProperties(TFiler& filer) override;
 };
 
 }  // namespace ryx

@@ -53,11 +53,6 @@ void TRYXFormShape::Loaded() {
     if (Enabled()) ReRegion();
 }
 
-void TRYXFormShape::DefineProperties(TFiler& filer) {
-    Inherited::DefineProperties(filer);
-    ImageLink().DefineProperties(filer);
-}
-
 void TRYXFormShape::SetUseRgnBitmap(bool use) {
     if (SetField(useRgnBitmap_, use)) GetChange(nullptr);
 }

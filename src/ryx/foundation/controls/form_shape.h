@@ -64,7 +64,6 @@ protected:
     void GetIMLChange(TObject* sender) override { GetChange(sender); }
     void AfterConstruction() override;
     void Loaded() override;
-    void DefineProperties(TFiler& filer) override;
     void WndProc(TMessage& message) override;
 
 private:

@@ -19,19 +19,11 @@ void TRYXCustomControl::Describe(TClassBuilder<TRYXCustomControl>& control) {
     control.Declare("Transparent", &TRYXCustomControl::Transparent, &TRYXCustomControl::SetTransparent).Default(false);
     control.DeclareEvent("OnAfterEnter", &TRYXCustomControl::OnAfterEnter);
     control.DeclareEvent("OnAfterExit", &TRYXCustomControl::OnAfterExit);
-    control.DeclareEvent("OnMouseEnter", &TRYXCustomControl::OnMouseEnter);
-    control.DeclareEvent("OnMouseExit", &TRYXCustomControl::OnMouseExit);
     control.DeclareEvent("OnMouseWheel", &TRYXCustomControl::OnMouseWheel);
 }
 
-TRYXCustomControl::TRYXCustomControl(const TInit& init)
-    : TCustomControl(init), TRYXImagePart(static_cast<TComponent&>(*this)) {
+TRYXCustomControl::TRYXCustomControl(const TInit& init) : TCustomControl(init), TRYXControlCommon(static_cast<TControl&>(*this)) {
     SetSize(100, 40);
-}
-
-void TRYXCustomControl::DefineProperties(TFiler& filer) {
-    Inherited::DefineProperties(filer);
-    ImageLink().DefineProperties(filer);
 }
 
 void TRYXCustomControl::CreateParams(TCreateParams& params) const {
@@ -57,10 +49,6 @@ void TRYXCustomControl::GetChange(TObject*) {
     if (repaintOnChange_) Invalidate();
 }
 
-void TRYXCustomControl::GetIMLChange(TObject* sender) {
-    GetChange(sender);
-}
-
 void TRYXCustomControl::InvalidateFrame() {
     if (Parent()) Parent()->InvalidateRect(BoundsRect());
 }
@@ -73,8 +61,6 @@ void TRYXCustomControl::Dispatch(TMessage& message) {
     }
     Inherited::Dispatch(message);
     switch (message.Msg) {
-        case CM_MOUSEENTER: return MouseEnter();
-        case CM_MOUSELEAVE: return MouseExit();
         case CM_RYXAFTERENTER: return OnAfterEnter(this);
         case CM_RYXAFTEREXIT: return OnAfterExit(this);
         case CM_RYXBACKCHANGED: return BackgroundChanged();
@@ -120,14 +106,14 @@ void TRYXCustomControl::DoMouseWheel(int x, int y, int delta) {
 }
 
 void TRYXCustomControl::MouseEnter() {
-    OnMouseEnter(this);
+    Inherited::MouseEnter();
     mouseAbove_ = true;
 }
 
 void TRYXCustomControl::MouseExit() {
     mouseAbove_ = false;
     if (!entered_) RestoreBorderBack();
-    OnMouseExit(this);
+    Inherited::MouseExit();
 }
 
 void TRYXCustomControl::DoEnter() {

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <ryx/foundation/base/about.h>
 #include <ryx/foundation/controls/background_source.h>
-#include <ryx/foundation/controls/image_part.h>
+#include <ryx/foundation/controls/control_common.h>
 #include <ryx/platform/ui/custom_control.h>
 
 namespace ryx {
@@ -15,10 +14,7 @@ inline constexpr UINT CM_RYXAFTEREXIT = CM_BASE + 208;
 using TRYXMouseWheelEvent = TEvent<void(TObject* sender, int mouseX, int mouseY, int delta)>;
 
 /// The base of the library's windowed controls. It can be transparent and flat, and links to an image.
-class RYX_API TRYXCustomControl : public TCustomControl,
-                                  public TRYXAbout,
-                                  public TRYXImagePart,
-                                  public TRYXBackgroundSource {
+class RYX_API TRYXCustomControl : public TCustomControl, public TRYXControlCommon, public TRYXBackgroundSource {
     RYX_CLASS(TRYXCustomControl, TCustomControl)
 
 public:
@@ -32,14 +28,11 @@ public:
     bool Flat() const { return flat_; }
     void SetFlat(bool flat);
 
-    /// Hears of a change in one of the control's parts. Here it invalidates, unless `SetRepaintOnChange` says not to.
-    virtual void GetChange(TObject* sender);
+    /// Here it invalidates, unless `SetRepaintOnChange` says not to.
+    void GetChange(TObject* sender) override;
 
-    /// Whether there is nothing to show, so that a designer needs an outline.
-    virtual bool GetEmpty() const { return true; }
-
-    /// Whether the control copies its background rather than erasing it.
-    virtual bool CheckOptimized();
+    /// Whether it is transparent and its parent hands out a background.
+    bool CheckOptimized() override;
 
     /// This class has no background to hand out; the panels do.
     bool BackBitmapCheck() override { return false; }
@@ -50,29 +43,18 @@ public:
     /// Has the parent paint the control's area again.
     void InvalidateFrame();
 
-    TRect GetScreenRect(const TRect& rect) const { return rect.Moved(ClientOrigin()); }
-
     /// Fire once a change of the focus is complete.
     TNotifyEvent OnAfterEnter;
     TNotifyEvent OnAfterExit;
-    TNotifyEvent OnMouseEnter;
-    TNotifyEvent OnMouseExit;
     TRYXMouseWheelEvent OnMouseWheel;
 
 protected:
-    /// These fire the events of the same names.
-    virtual void MouseEnter();
-    virtual void MouseExit();
+    /// Fires `OnMouseWheel`.
     virtual void DoMouseWheel(int x, int y, int delta);
 
-    /// Here it calls `GetChange`.
-    void GetIMLChange(TObject* sender) override;
-
-    /// Leads the `OnChange` of each part to `GetChange`.
-    template <class... Parts>
-    void Watch(Parts&... parts) {
-        ((parts.OnChange = {this, &TRYXCustomControl::GetChange}), ...);
-    }
+    /// Keep `MouseAbove`.
+    void MouseEnter() override;
+    void MouseExit() override;
 
     /// Paint the background, or else `Color`: in the whole client area, and in a part of it.
     virtual void FillControl();
@@ -100,7 +82,6 @@ protected:
     void CreateParams(TCreateParams& params) const override;
     void DoEnter() override;
     void DoExit() override;
-    void DefineProperties(TFiler& filer) override;
 
 private:
     void BackgroundChanged();

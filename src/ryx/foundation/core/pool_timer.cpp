@@ -7,11 +7,12 @@ namespace ryx {
 void TRYXPoolTimer::Acquire(int interval) {
     if (IsAcquired()) return SetInterval(interval);
     Release();
+    if (Holder().IsDestroying()) return;
     TRYXApplication& application = RYXApplication();
     ident_ = application.AddTimerExt(interval, TRYXTimerItem::kNoLimit, false, handler_);
     if (ident_ == 0) throw EOutOfResources(SNoTimers);
     application_ = &application;
-    Item()->SetReceiver(owner_);
+    Item()->SetReceiver(Holder());
 }
 
 void TRYXPoolTimer::Release() {

@@ -11,18 +11,20 @@ class TRYXApplication;
 ///     TRYXPoolTimer blink_{*this, {this, &TLamp::Blink}};
 ///
 /// It starts without an ident, and then all but `Acquire` and `Start` do nothing. It may be stopped, released or
-/// destroyed at any time: also from its own tick, and after the library has stopped.
-class RYX_API TRYXPoolTimer {
+/// destroyed at any time: also from its own tick, and after the library has stopped. It gives the ident back when its
+/// owner begins to be destroyed, and takes none from then on.
+class RYX_API TRYXPoolTimer : public TComponentPart {
 public:
     /// `owner` is pinned while `handler` runs.
-    TRYXPoolTimer(TComponent& owner, TNotifyEvent handler) : owner_(owner), handler_(std::move(handler)) {}
+    TRYXPoolTimer(TComponent& owner, TNotifyEvent handler) : TComponentPart(owner), handler_(std::move(handler)) {}
     ~TRYXPoolTimer() { Release(); }
 
     TRYXPoolTimer(const TRYXPoolTimer&) = delete;
     TRYXPoolTimer& operator=(const TRYXPoolTimer&) = delete;
 
     /// Takes an ident, with the timer switched off; with an ident already, it is `SetInterval`. Raises
-    /// `EOutOfResources` when none is free, and `Exception` unless `interval` is a positive multiple of 50 ms.
+    /// `EOutOfResources` when none is free, and `Exception` unless `interval` is a positive multiple of 50 ms. Does
+    /// nothing once the owner is being destroyed.
     void Acquire(int interval);
     /// Gives the ident back.
     void Release();
@@ -41,9 +43,9 @@ public:
     void SetInterval(int interval);
 
 private:
+    void HolderDestroying() override { Release(); }
     TRYXTimerItem* Item() const;
 
-    TComponent& owner_;
     TNotifyEvent handler_;
     TWeakPtr<TRYXApplication> application_;  ///< The one that gave the ident.
     TRYXTimerIdent ident_ = 0;

@@ -154,7 +154,7 @@ void StartRYXApplication() {
 }
 
 void StopRYXApplication() {
-    std::exchange(instance, nullptr)->Free();
+    delete std::exchange(instance, nullptr);
 }
 
 }  // namespace ryx

@@ -4,6 +4,7 @@
 #include <ryx/platform/components/reader.h>
 #include <ryx/platform/components/writer.h>
 #include <ryx/platform/runtime/exception.h>
+#include <ryx/platform/runtime/scope.h>
 #include <ryx/platform/runtime/text.h>
 
 #include <algorithm>
@@ -16,6 +17,14 @@ void Remove(std::vector<TComponent*>& list, const TComponent* component) {
     const auto found = std::find(list.rbegin(), list.rend(), component);
     if (found != list.rend()) list.erase(std::next(found).base());
 }
+
+// Components live on the main thread.
+
+/// The pins that exist: while there are any, a message, a timer or an event is being handled.
+int livePins = 0;
+/// The components whose memory stays until the message loop next turns with no pin left.
+std::vector<TComponent*> keptComponents;
+bool releasingKept = false;
 
 /// Compares from the end, where the names of siblings usually differ.
 bool SameName(std::string_view a, std::string_view b) {
@@ -43,35 +52,64 @@ TComponent::~TComponent() {
 
 void TComponent::operator delete(TComponent* component, std::destroying_delete_t) {
     if (!component) return;
-    const TPin pin(component);
+    const THold hold(component);
     if (std::exchange(component->retired_, false)) --component->pins_;
     if (component->stage_ == TStage::Alive) component->TearDown();
 }
 
+void TComponent::Free() {
+    if (owner_) {
+        delete this;
+    } else {
+        Retire();
+    }
+}
+
 void TComponent::Retire() {
     if (stage_ != TStage::Alive) return;
-    const TPin pin(this);
+    const THold hold(this);
     retired_ = true;
     ++pins_;
     TearDown();
 }
 
-/// The caller holds one pin.
+/// The caller holds the component.
 void TComponent::TearDown() {
     stage_ = TStage::TearingDown;
     MarkDestroying();
+    for (std::size_t i = 0; i < parts_.size(); ++i) Guarded(this, [&] { parts_[i]->HolderDestroying(); });
     Guarded(this, [this] { BeforeDestruction(); });
     Unlink();
-    if (pins_ > 1) Silence();
+    if (pins_ > 1 || livePins > 0) Silence();
     stage_ = TStage::Freed;
 }
 
 void TComponent::Unpin() {
     if (--pins_ > 0 || stage_ != TStage::Freed) return;
+    // Code further down the stack, in a handler or in the method that called it, may still be running in it.
+    if (livePins > 0) return KeepAlive();
     pins_ = 1;  // So that a pin taken by a destructor does not destroy the component again.
     void* memory = dynamic_cast<void*>(this);
     this->~TComponent();
     ::operator delete(memory);
+}
+
+void TComponent::KeepAlive() {
+    if (std::exchange(kept_, true)) return;
+    ++pins_;
+    keptComponents.push_back(this);
+}
+
+void TComponent::ReleaseKept() {
+    if (livePins > 0 || releasingKept) return;
+    const TScopedValue releasing(releasingKept, true);
+    while (!keptComponents.empty()) {
+        const std::vector<TComponent*> kept = std::exchange(keptComponents, {});
+        for (TComponent* component : kept) {
+            component->kept_ = false;
+            component->Unpin();
+        }
+    }
 }
 
 void TComponent::MarkDestroying() {
@@ -85,8 +123,8 @@ void TComponent::Unlink() {
         freeListeners_.pop_back();
         Remove(listener->freeListeners_, this);
         const bool toldByOwner = owner_ && (listener == owner_ || listener->owner_ == owner_);
-        const TPin pin(listener);
-        if (!toldByOwner) Guarded(listener, [&] { listener->Notification(this, TOperation::opRemove); });
+        const THold hold(listener);
+        if (!toldByOwner) Guarded(listener, [&] { listener->Notify(this, TOperation::opRemove); });
     }
     while (!components_.empty()) {
         TComponent* component = components_.back();
@@ -117,7 +155,7 @@ TComponent* TComponent::Construct(const TClass& type, TComponent* owner, TStream
 }
 
 TComponent* TComponent::Complete(TComponent* component) {
-    const TPin pin(component);
+    const THold hold(component);
     std::unique_ptr<TComponent> unfinished(component);
     component->EnterOwner();
     component->AfterConstruction();
@@ -127,17 +165,17 @@ TComponent* TComponent::Complete(TComponent* component) {
 
 void TComponent::EnterOwner() {
     if (!owner_) return;
-    const TPin pin(owner_);
+    const THold hold(owner_);
     owner_->CheckNameIsFree(name_, *this);
     rank_ = owner_->components_.empty() ? 0 : owner_->components_.back()->rank_ + 1;
     owner_->components_.push_back(this);
-    owner_->Notification(this, TOperation::opInsert);
+    owner_->Notify(this, TOperation::opInsert);
 }
 
 void TComponent::LeaveOwner() {
     if (!owner_) return;
-    const TPin pin(owner_);
-    Guarded(owner_, [this] { owner_->Notification(this, TOperation::opRemove); });
+    const THold hold(owner_);
+    Guarded(owner_, [this] { owner_->Notify(this, TOperation::opRemove); });
     if (TComponent* owner = std::exchange(owner_, nullptr)) Remove(owner->components_, this);
 }
 
@@ -196,15 +234,31 @@ void TComponent::Notification(TComponent* component, TOperation operation) {
         TComponent* listener = components_[i - 1];
         if (listener->rank_ >= lastTold) continue;
         lastTold = listener->rank_;
-        const TPin pin(listener);
-        const auto tell = [&] { listener->Notification(component, operation); };
+        const THold hold(listener);
+        const auto tell = [&] { listener->Notify(component, operation); };
         // An arrival can be refused, but one who misses a departure keeps a dangling pointer.
         operation == TOperation::opRemove ? Guarded(listener, tell) : tell();
     }
 }
 
+void TComponent::Notify(TComponent* component, TOperation operation) {
+    Notification(component, operation);
+    if (operation != TOperation::opRemove) return;
+    for (std::size_t i = 0; i < parts_.size(); ++i) parts_[i]->ComponentRemoved(*component);
+}
+
 void TComponent::Loaded() {
     loading_ = false;
+}
+
+void TComponent::FinishLoading() {
+    Loaded();
+    for (std::size_t i = 0; i < parts_.size() && !IsFreed(); ++i) parts_[i]->HolderLoaded();
+}
+
+void TComponent::DefineAllProperties(TFiler& filer) {
+    DefineProperties(filer);
+    for (TComponentPart* part : parts_) part->DefineHolderProperties(filer);
 }
 
 void TComponent::ReadState(TReader& reader) {
@@ -230,6 +284,28 @@ std::vector<TComponent*> TComponent::GetChildren(const TComponent&) const {
 }
 
 void TComponent::SetParentComponent(TComponent*) {}
+
+TComponentPart::TComponentPart(TComponent& holder) : holder_(holder) {
+    holder_.parts_.push_back(this);
+}
+
+TComponentPart::~TComponentPart() {
+    std::erase(holder_.parts_, this);
+}
+
+TPin::TPin(TComponent* component) : component_(component) {
+    ++livePins;
+    if (component_) ++component_->pins_;
+}
+
+TPin::TPin(TPin&& other) noexcept : component_(std::exchange(other.component_, nullptr)) {
+    ++livePins;
+}
+
+TPin::~TPin() {
+    --livePins;
+    if (component_) component_->Unpin();
+}
 
 void TWeakLink::Reset(TComponent* target) {
     if (target_) {

@@ -11,6 +11,7 @@
 namespace ryx {
 
 class TComponent;
+class TComponentPart;
 class TReader;
 class TStream;
 
@@ -44,7 +45,10 @@ private:
 /// A named object in a tree of ownership, which form files store and the designer edits.
 ///
 /// Make one with `Create` or with its owner's `Make`. Free it with `Free`, through its `std::unique_ptr`, or along with
-/// its owner; that is safe even from one of its own event handlers.
+/// its owner; that is safe even from one of its own event handlers, because of two rules. Its memory stays while code
+/// may run in it: one that is freed while a message, a timer or an event is being handled is torn down at once, but
+/// its memory goes only when the message loop next turns. And once it is being destroyed, it fires no event through `Fire`, and what it asks of the platform (a
+/// window, a timer, painting) is declined, so a method that goes on after a handler freed it finishes harmlessly.
 class RYX_API TComponent : public TPersistent {
     RYX_CLASS(TComponent, TPersistent)
 
@@ -57,8 +61,9 @@ public:
     /// Tears the component down while it is still whole, and destroys it once no `TPin` holds it.
     void operator delete(TComponent* component, std::destroying_delete_t);
 
-    /// Frees a component that has an owner. One without an owner is freed by whoever holds it.
-    void Free() { delete this; }
+    /// Frees a component that has an owner. One without an owner is torn down as `Retire` does, and its holder frees
+    /// its memory.
+    void Free();
 
     /// Tears down a component that someone else holds. Its memory stays, harmless, until the holder frees it.
     void Retire();
@@ -123,23 +128,38 @@ public:
     /// Has `listener` told through `Notification` when this component goes, even if they have different owners.
     void FreeNotification(TComponent& listener);
 
+    /// The parts that the component holds, in the order in which they were made.
+    const std::vector<TComponentPart*>& Parts() const { return parts_; }
+
+    /// Lets go of the memory of the components that were freed while a message, a timer or an event was being handled.
+    /// Does nothing while one still is. The message loop calls it between messages, and `Finalize` at the end.
+    static void ReleaseKept();
+
     /// The component under which a form file nests this one: a control's parent, a menu item's menu.
     virtual TComponent* ParentComponent() const { return nullptr; }
     bool HasParent() const { return ParentComponent() != nullptr; }
 
 protected:
+    /// Fires one of the component's events: the way for a method that fires one and then goes on, also where nothing
+    /// has pinned the component. Its memory stays until the message loop next turns, even if a handler frees it. A
+    /// component that is being destroyed fires nothing. Tells whether the component still lives, for a method that has
+    /// more to do than finish harmlessly.
+    template <class Signature, class... Args>
+    bool Fire(const TEvent<Signature>& event, Args&&... args);
+
     /// The second step of construction, on the whole object: the place to reach an override, look at siblings or refuse
     /// the placement. If it throws, the component is freed.
     virtual void AfterConstruction() {}
 
     /// The first step of destruction, on the whole object: the place to save state and to unhook. An override calls the
-    /// inherited one last. The owned components are freed after it.
+    /// inherited one last. The parts have heard of it just before; the owned components are freed after it.
     virtual void BeforeDestruction() {}
 
     /// Tells that `component` has entered or is leaving an owner of this one. It may be this one itself.
     virtual void Notification(TComponent* component, TOperation operation);
 
-    /// Runs when the whole form file has been read and its references resolved. It ends `IsLoading`.
+    /// Runs when the whole form file has been read and its references resolved. It ends `IsLoading`. The parts hear of
+    /// it after the last override.
     virtual void Loaded();
 
     /// Reads the component's properties and children.
@@ -157,6 +177,7 @@ protected:
     void DefineProperties(TFiler& filer) override;
 
 private:
+    friend class TComponentPart;
     friend class TPin;
     friend class TReader;
     friend class TWeakLink;
@@ -164,7 +185,28 @@ private:
 
     enum class TStage : std::uint8_t { Alive, TearingDown, Freed };
 
+    /// A pin that the component's own bookkeeping takes: it keeps the memory, but counts as no handling.
+    class THold {
+    public:
+        explicit THold(TComponent* component) : component_(component) {
+            if (component_) ++component_->pins_;
+        }
+        ~THold() {
+            if (component_) component_->Unpin();
+        }
+        THold(const THold&) = delete;
+        THold& operator=(const THold&) = delete;
+
+    private:
+        TComponent* component_;
+    };
+
     static TComponent* Complete(TComponent* component);
+    void FinishLoading();
+    void DefineAllProperties(TFiler& filer) final;
+    /// `Notification`, and then the parts.
+    void Notify(TComponent* component, TOperation operation);
+    void KeepAlive();
     TComponent& Component(std::string_view name, const TClass& type) const;
     void CheckNameIsFree(const std::string& name, const TComponent& claimant) const;
     void EnterOwner();
@@ -179,6 +221,7 @@ private:
     TComponent* owner_;
     std::vector<TComponent*> components_;
     std::vector<TComponent*> freeListeners_;  ///< Kept on both sides, so that either may go first.
+    std::vector<TComponentPart*> parts_;
     class TWeakLink* firstWeakLink_ = nullptr;
     std::string name_;
     int tag_ = 0;
@@ -191,6 +234,45 @@ private:
     bool designing_;
     bool destroying_ = false;
     bool retired_ = false;  ///< One of the pins stands for the holder.
+    bool kept_ = false;     ///< One of the pins is released when the outermost pin goes.
+};
+
+/// A small piece of a component, held as a member or a base, that hears of its holder's life by itself: the holder
+/// only declares it. A part registers in its constructor and leaves in its destructor. The hooks have names of their
+/// own, so that a holder that derives from a part (or from several) cannot override or call one by mistake.
+class RYX_API TComponentPart {
+public:
+    TComponentPart(const TComponentPart&) = delete;
+    TComponentPart& operator=(const TComponentPart&) = delete;
+
+protected:
+    explicit TComponentPart(TComponent& holder);
+    ~TComponentPart();
+
+    TComponent& Holder() const { return holder_; }
+
+    /// After the holder's `Loaded`.
+    virtual void HolderLoaded() {}
+
+    /// After the holder's `DefineProperties`, in the order in which the parts were made.
+    virtual void DefineHolderProperties(TFiler&) {}
+
+    /// `component` is leaving the holder's owner, or is one of which the holder asked `FreeNotification`.
+    virtual void ComponentRemoved(TComponent&) {}
+
+    /// Before the holder's `BeforeDestruction`: the place to stop timers and to unhook.
+    virtual void HolderDestroying() {}
+
+    /// Fires an event of the part as the holder's `Fire` does, and tells whether the holder still lives.
+    template <class Signature, class... Args>
+    bool Announce(const TEvent<Signature>& event, Args&&... args) const {
+        return holder_.Fire(event, std::forward<Args>(args)...);
+    }
+
+private:
+    friend class TComponent;
+
+    TComponent& holder_;
 };
 
 /// Makes a component without an owner. The arguments follow `TInit` in the constructor.
@@ -205,22 +287,30 @@ inline std::unique_ptr<TComponent> Create(const TClass& type) {
 
 /// Keeps a component's memory for as long as it lives. If the component is freed meanwhile, it is unlinked and its
 /// events are cleared at once, so that the code which is still running in it can finish harmlessly. Whatever hands
-/// control to a component from outside (a window procedure, a timer, a menu) pins it; the components need not.
-class [[nodiscard]] TPin {
+/// control to a component from outside (a window procedure, a timer, a menu) pins it; the components need not. While
+/// any pin exists, a component that is freed keeps its memory until the message loop next turns.
+class RYX_API [[nodiscard]] TPin {
 public:
-    explicit TPin(TComponent* component) : component_(component) {
-        if (component_) ++component_->pins_;
-    }
-    ~TPin() {
-        if (component_) component_->Unpin();
-    }
+    explicit TPin(TComponent* component);
+    ~TPin();
 
-    TPin(TPin&& other) noexcept : component_(std::exchange(other.component_, nullptr)) {}
+    TPin(TPin&& other) noexcept;
     TPin& operator=(TPin&&) = delete;
 
 private:
     TComponent* component_;
 };
+
+template <class Signature, class... Args>
+bool TComponent::Fire(const TEvent<Signature>& event, Args&&... args) {
+    if (destroying_) return false;
+    if (event) {
+        KeepAlive();
+        const TPin handling(nullptr);
+        event(std::forward<Args>(args)...);
+    }
+    return !destroying_;
+}
 
 /// A copy of a list of components that stays valid whatever the handlers called during a walk add, move or free. Those
 /// that were freed meanwhile say so through `IsFreed`.
@@ -283,5 +373,20 @@ public:
     T* operator->() const { return Get(); }
     operator T*() const { return Get(); }
 };
+
+namespace detail {
+
+/// A handler bound to a method of a component does nothing once that component has gone.
+template <std::derived_from<TComponent> Object>
+class TMethodTarget<Object> {
+public:
+    explicit TMethodTarget(Object* object) : object_(object) {}
+    Object* Get() const { return object_.Get(); }
+
+private:
+    TWeakPtr<Object> object_;
+};
+
+}  // namespace detail
 
 }  // namespace ryx

@@ -57,16 +57,31 @@ struct TBoundMethod {
     bool operator==(const TBoundMethod&) const = default;
 };
 
+/// How a handler holds the object of its method: plainly, for the caller to keep alive. The components specialize it
+/// (component.h), so that a handler bound to one does nothing once it has gone.
+template <class Object>
+class TMethodTarget {
+public:
+    explicit TMethodTarget(Object* object) : object_(object) {}
+    Object* Get() const { return object_; }
+
+private:
+    Object* object_;
+};
+
 template <class Object, class Method, class... Args>
 class TMethodHandler final : public TTypedHandler<Args...>, public TBoundMethod<Object, Method> {
 public:
-    TMethodHandler(Object* object, Method Object::*method) : TBoundMethod<Object, Method>{object, method} {}
+    TMethodHandler(Object* object, Method Object::*method)
+        : TBoundMethod<Object, Method>{object, method}, target_(object) {}
 
     void Invoke([[maybe_unused]] Args... args) const override {
+        Object* object = target_.Get();
+        if (!object) return;
         if constexpr (std::invocable<Method Object::*, Object*, Args...>) {
-            (this->Instance->*this->Function)(std::forward<Args>(args)...);
+            (object->*this->Function)(std::forward<Args>(args)...);
         } else {
-            (this->Instance->*this->Function)();
+            (object->*this->Function)();
         }
     }
 
@@ -74,6 +89,9 @@ public:
         const auto* bound = dynamic_cast<const TBoundMethod<Object, Method>*>(&other.Target());
         return bound && *bound == *this;
     }
+
+private:
+    TMethodTarget<Object> target_;
 };
 
 /// Lets a handler without arguments serve an event that has some.
@@ -90,6 +108,14 @@ private:
     std::shared_ptr<const TTypedHandler<>> target_;
 };
 
+/// Whether a function can handle an event of these arguments: it takes all of them, or none.
+template <class Function, class... Args>
+concept Handles = std::invocable<Function&, Args...> || std::invocable<Function&>;
+
+/// Whether a method of `Object` can handle an event of these arguments.
+template <class Method, class Object, class... Args>
+concept MethodHandles = std::invocable<Method Object::*, Object*, Args...> || std::invocable<Method Object::*, Object*>;
+
 }  // namespace detail
 
 template <class Signature>
@@ -104,15 +130,16 @@ public:
     TEvent() = default;
     TEvent(std::nullptr_t) {}
 
+    /// A lambda that captures must not outlive what it captures.
     template <class Function>
-    requires(!std::same_as<Function, TEvent> && (std::invocable<Function&, Args...> || std::invocable<Function&>))
+    requires(!std::same_as<std::remove_cvref_t<Function>, TEvent> && !std::same_as<Function, std::nullptr_t>)
         TEvent(Function function)
-        : handler_(std::make_shared<detail::TFunctionHandler<Function, Args...>>(std::move(function))) {}
+        : handler_(MakeFunctionHandler(std::move(function))) {}
 
-    /// A virtual method binds late. The object must outlive the event's use.
+    /// A virtual method binds late. A method of a component does nothing once that component has gone; any other
+    /// object must outlive the event's use.
     template <class Object, class Method>
-    TEvent(std::type_identity_t<Object>* object, Method Object::*method)
-        : handler_(std::make_shared<detail::TMethodHandler<Object, Method, Args...>>(object, method)) {}
+    TEvent(std::type_identity_t<Object>* object, Method Object::*method) : handler_(MakeMethodHandler(object, method)) {}
 
     void operator()(Args... args) const {
         if (const THandlerPtr running = handler_)
@@ -140,6 +167,30 @@ public:
 
 private:
     using TTyped = detail::TTypedHandler<Args...>;
+
+    template <class Function>
+    static THandlerPtr MakeFunctionHandler(Function function) {
+        static_assert(detail::Handles<Function, Args...>,
+                      "This handler does not fit the event: a handler takes all of the event's arguments, in their "
+                      "order and of their types, or none of them, and returns void. See the event's type for them.");
+        if constexpr (detail::Handles<Function, Args...>) {
+            return std::make_shared<detail::TFunctionHandler<Function, Args...>>(std::move(function));
+        } else {
+            return nullptr;
+        }
+    }
+
+    template <class Object, class Method>
+    static THandlerPtr MakeMethodHandler(Object* object, Method Object::*method) {
+        static_assert(detail::MethodHandles<Method, Object, Args...>,
+                      "This method does not fit the event: a handler takes all of the event's arguments, in their "
+                      "order and of their types, or none of them, and returns void. See the event's type for them.");
+        if constexpr (detail::MethodHandles<Method, Object, Args...>) {
+            return std::make_shared<detail::TMethodHandler<Object, Method, Args...>>(object, method);
+        } else {
+            return nullptr;
+        }
+    }
 
     THandlerPtr handler_;
 };

@@ -33,6 +33,9 @@ protected:
 private:
     friend class TReader;
     friend class TWriter;
+
+    /// `DefineProperties`, and what the object's parts define after it.
+    virtual void DefineAllProperties(TFiler& filer) { DefineProperties(filer); }
 };
 
 }  // namespace ryx

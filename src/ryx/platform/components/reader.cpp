@@ -104,7 +104,7 @@ void TReader::Finish() {
     });
     TRootComponent::ResolveWaiting();
     for (TComponent* component : read_) {
-        if (component->loading_ && !component->IsFreed()) component->Loaded();
+        if (component->loading_ && !component->IsFreed()) component->FinishLoading();
     }
     finished_ = true;
 }
@@ -250,7 +250,7 @@ THandlerPtr TReader::ReadHandler() {
 bool TReader::ReadDefined(TPersistent& object, std::string_view name) {
     if (name.empty()) return false;
     const TScopedValue wanted(wanted_, name);
-    object.DefineProperties(*this);
+    object.DefineAllProperties(*this);
     return wanted_.empty();
 }
 

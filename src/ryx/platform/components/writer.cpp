@@ -39,7 +39,7 @@ void TWriter::WriteProperties(TPersistent& instance) {
     for (const TPropertyInfo& property : instance.ClassType().Properties()) {
         if (property.IsStored(instance)) WriteProperty(instance, property);
     }
-    instance.DefineProperties(*this);
+    instance.DefineAllProperties(*this);
 }
 
 void TWriter::WriteProperty(TPersistent& instance, const TPropertyInfo& property) {

@@ -140,6 +140,7 @@ void TApplication::Terminate() {
 }
 
 bool TApplication::ProcessMessage() {
+    TComponent::ReleaseKept();
     MSG msg;
     if (!PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) return false;
     if (msg.message == WM_QUIT) {

@@ -41,6 +41,8 @@ void TControl::Describe(TClassBuilder<TControl>& control) {
     control.DeclareEvent("OnDragOver", &TControl::OnDragOver);
     control.DeclareEvent("OnEndDrag", &TControl::OnEndDrag);
     control.DeclareEvent("OnMouseDown", &TControl::OnMouseDown);
+    control.DeclareEvent("OnMouseEnter", &TControl::OnMouseEnter);
+    control.DeclareEvent("OnMouseExit", &TControl::OnMouseExit);
     control.DeclareEvent("OnMouseMove", &TControl::OnMouseMove);
     control.DeclareEvent("OnMouseUp", &TControl::OnMouseUp);
     control.DeclareEvent("OnStartDrag", &TControl::OnStartDrag);
@@ -119,6 +121,16 @@ void TControl::SetBounds(int left, int top, int width, int height) {
     const TRect bounds = LimitedBounds(left, top, width, height);
     if (bounds == bounds_) return;
     const TPin pin(this);
+    const TRect before = bounds_;
+    ChangeBounds(bounds);
+    if (bounds_ == before || IsLoading() || IsDestroying()) return;
+    for (std::size_t i = 0; i < Parts().size(); ++i) {
+        if (auto* part = dynamic_cast<TControlPart*>(Parts()[i])) part->HolderMoved(before);
+    }
+    BoundsChanged(before);
+}
+
+void TControl::ChangeBounds(const TRect& bounds) {
     InvalidateArea();
     bounds_ = bounds;
     Invalidate();

@@ -85,10 +85,11 @@ public:
 
     void SetName(const std::string& name) override;
 
-    /// In the parent's client coordinates. Every change goes through `SetBounds`.
+    /// In the parent's client coordinates. Every change goes through `SetBounds`, which keeps them within
+    /// `kMaxCoordinate`, has `ChangeBounds` make the change, and then tells the parts and `BoundsChanged`.
     const TRect& BoundsRect() const { return bounds_; }
     void SetBoundsRect(const TRect& rect) { SetBounds(rect.Left, rect.Top, rect.Width(), rect.Height()); }
-    virtual void SetBounds(int left, int top, int width, int height);
+    void SetBounds(int left, int top, int width, int height);
     void SetSize(int width, int height) { SetBounds(Left(), Top(), width, height); }
 
     int Left() const { return bounds_.Left; }
@@ -206,6 +207,9 @@ public:
     TNotifyEvent OnClick;
     TNotifyEvent OnDblClick;
     TMouseEvent OnMouseDown;
+    /// Fire when the pointer comes onto the control, and when it leaves it.
+    TNotifyEvent OnMouseEnter;
+    TNotifyEvent OnMouseExit;
     TMouseMoveEvent OnMouseMove;
     TMouseEvent OnMouseUp;
     TNotifyEvent OnStartDrag;
@@ -219,11 +223,24 @@ protected:
 
     /// A `switch` onto the class's handlers. The inherited `Dispatch` is the inherited handling, and ends in
     /// `DefaultHandler`.
+    ///
+    /// An override acts after the inherited handling: it calls `Inherited::Dispatch(message)` first and then switches
+    /// onto its own handlers, so that each class sees the state that its ancestors have made. Where it takes a message
+    /// wholly, it handles that one in place of the inherited handling. Only a handler that must see a message before
+    /// the ancestors do acts before the inherited call, and a comment there says why.
     virtual void Dispatch(TMessage& message);
     virtual void DefaultHandler(TMessage& message);
 
+    /// Moves and sizes the control to `bounds`, which `SetBounds` has limited and found to differ.
+    virtual void ChangeBounds(const TRect& bounds);
+
+    /// Hears that `SetBounds` has moved or sized the control, which was at `before`; not while it is loading.
+    virtual void BoundsChanged(const TRect& /*before*/) {}
+
     /// These fire the events of the same names.
     virtual void DblClick();
+    virtual void MouseEnter();
+    virtual void MouseExit();
     virtual void MouseDown(TMouseButton button, TShiftState shift, int x, int y);
     virtual void MouseMove(TShiftState shift, int x, int y);
     virtual void MouseUp(TMouseButton button, TShiftState shift, int x, int y);
@@ -304,6 +321,25 @@ private:
     bool parentColor_ = true;
     bool parentFont_ = true;
     bool parentShowHint_ = true;
+};
+
+/// A part of a control: it also hears when its holder has moved or has a new window.
+class RYX_API TControlPart : public TComponentPart {
+protected:
+    explicit TControlPart(TControl& holder) : TComponentPart(holder) {}
+    ~TControlPart() = default;
+
+    TControl& Holder() const { return static_cast<TControl&>(TComponentPart::Holder()); }
+
+    /// After `SetBounds` has moved or sized the holder, which was at `before`; not while the holder is loading.
+    virtual void HolderMoved(const TRect& /*before*/) {}
+
+    /// After the holder's window has been made.
+    virtual void HolderWindowCreated() {}
+
+private:
+    friend class TControl;
+    friend class TWinControl;
 };
 
 }  // namespace ryx

@@ -68,6 +68,8 @@ void TControl::Dispatch(TMessage& message) {
             return MouseMove(KeysToShiftState(message.WParam), message.Point().X, message.Point().Y);
         case WM_CANCELMODE: CancelMouse(); return DefaultHandler(message);
         case CM_HITTEST: message.Result = 1; return;
+        case CM_MOUSEENTER: return MouseEnter();
+        case CM_MOUSELEAVE: return MouseExit();
         case CM_ENABLEDCHANGED:
         case CM_COLORCHANGED:
         case CM_FONTCHANGED: return Invalidate();
@@ -138,6 +140,14 @@ void TControl::SetMouseCapture(bool capture) {
 
 void TControl::Click() {
     OnClick(this);
+}
+
+void TControl::MouseEnter() {
+    OnMouseEnter(this);
+}
+
+void TControl::MouseExit() {
+    OnMouseExit(this);
 }
 
 void TControl::DblClick() {

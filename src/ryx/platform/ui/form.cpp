@@ -180,9 +180,9 @@ void TForm::SetPosition(TPosition position) {
     placed_ = false;
 }
 
-void TForm::SetBounds(int left, int top, int width, int height) {
+void TForm::ChangeBounds(const TRect& bounds) {
     if (!IsLoading() && position_ != poScreenCenter) placed_ = true;
-    Inherited::SetBounds(left, top, width, height);
+    Inherited::ChangeBounds(bounds);
 }
 
 void TForm::SetWindowState(TWindowState state) {

@@ -120,7 +120,7 @@ public:
     TDesigner* Designer() const { return designer_; }
     void SetDesigner(TDesigner* designer) { designer_ = designer; }
 
-    void SetBounds(int left, int top, int width, int height) override;
+    void ChangeBounds(const TRect& bounds) override;
     void SetClientSize(TSize size) override;
 
     /// Fires once the form file has been loaded.

@@ -57,7 +57,7 @@ bool IsPlatformRunning() {
 void FreeApplicationComponents() {
     const TPinnedList owned(Application().Components());
     for (TComponent* component : owned | std::views::reverse) component->Free();
-    for (TComponent* root : TPinnedList(TRootComponent::All())) root->Owner() ? root->Free() : root->Retire();
+    for (TComponent* root : TPinnedList(TRootComponent::All())) root->Free();
 }
 
 void StopPlatform() {
@@ -65,7 +65,7 @@ void StopPlatform() {
     std::unique_ptr<TDesktop> stopping(desktop);
     FreeApplicationComponents();
     desktop->Windows.CloseAll();
-    desktop->Application->Free();
+    delete desktop->Application;
     TDCLease::EndAll();
     stopping.reset();
     desktop = nullptr;

@@ -83,6 +83,9 @@ void TWinControl::CreateHandle() {
     const TPin pin(this);
     CreateWnd();
     StackWindow();
+    for (std::size_t i = 0; i < Parts().size() && handle_; ++i) {
+        if (auto* part = dynamic_cast<TControlPart*>(Parts()[i])) part->HolderWindowCreated();
+    }
 }
 
 void TWinControl::CreateParams(TCreateParams& params) const {
@@ -189,10 +192,7 @@ void TWinControl::EnabledChanged() {
     Invalidate();
 }
 
-void TWinControl::SetBounds(int left, int top, int width, int height) {
-    const TRect bounds = LimitedBounds(left, top, width, height);
-    if (bounds == bounds_) return;
-    const TPin pin(this);
+void TWinControl::ChangeBounds(const TRect& bounds) {
     if (handle_ && !IsIconic(handle_)) {
         SetWindowPos(handle_, nullptr, bounds.Left, bounds.Top, bounds.Width(), bounds.Height(),
                      SWP_NOZORDER | SWP_NOACTIVATE);

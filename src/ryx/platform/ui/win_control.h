@@ -92,7 +92,7 @@ public:
     int HelpContext() const { return helpContext_; }
     void SetHelpContext(int context) { helpContext_ = context; }
 
-    void SetBounds(int left, int top, int width, int height) override;
+    void ChangeBounds(const TRect& bounds) override;
     /// Known even before there is a window.
     TRect ClientRect() const override;
     TPoint ClientOrigin() const override;

@@ -7,7 +7,7 @@ namespace ryx {
 using enum TRYXGlyphKind;
 
 TRYXContentPart::TRYXContentPart(TControl& button, TRYXImageLink& image, TNotifyEvent onChange)
-    : button_(button), image_(image), onChange_(std::move(onChange)) {
+    : TComponentPart(button), button_(button), image_(image), onChange_(std::move(onChange)) {
     glyph_.OnChange = onChange_;
     layout_.OnChange = onChange_;
     fontFx_.OnChange = {this, &TRYXContentPart::FontChange};
@@ -54,7 +54,7 @@ void TRYXContentPart::FontChange(TObject* sender) {
     onChange_(sender);
 }
 
-void TRYXContentPart::DefineContent(TFiler& filer) const {
+void TRYXContentPart::DefineHolderProperties(TFiler& filer) {
     const bool undivided = IsCustom() && NumGlyphs() == 1 && TRYXGlyph::SquaresIn(Glyph()).value_or(1) != 1;
     filer.DefineProperty(
         "NumGlyphs", nullptr, [](TWriter& writer) { writer.WriteInteger(1); }, undivided);

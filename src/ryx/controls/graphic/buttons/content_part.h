@@ -9,11 +9,11 @@
 
 namespace ryx {
 
-/// Gives a button, with or without a window, what it shows on its face: a glyph and the caption.
+/// Gives a button, with or without a window, what it shows on its face: a glyph and the caption. Form files may hold a
+/// `NumGlyphs` of 1 where reading the glyph would divide it.
 ///
-/// The button calls `TakeListImage` when its image link fires, `FontChange` on `CM_FONTCHANGED`, and
-/// `DefineContent` from its `DefineProperties`.
-class RYX_API TRYXContentPart {
+/// The button calls `TakeListImage` when its image link fires, and `FontChange` on `CM_FONTCHANGED`.
+class RYX_API TRYXContentPart : public TComponentPart {
 public:
     /// Setting it drops the `ImageList`, except while loading.
     TBitmap& Glyph() { return glyph_.Glyph(); }
@@ -57,9 +57,6 @@ protected:
 
     void DrawContent(TCanvas& canvas, const TRect& rect, TRYXButtonState state, TColor textColor);
 
-    /// Stores a `NumGlyphs` of 1, though that is the default, where reading the glyph would divide it.
-    void DefineContent(TFiler& filer) const;
-
     template <class T>
     static void DeclareContent(TClassBuilder<T>& button) {
         using Content = TRYXContentPart;
@@ -75,6 +72,8 @@ protected:
     }
 
 private:
+    void DefineHolderProperties(TFiler& filer) override;
+
     TControl& button_;
     TRYXImageLink& image_;
     TNotifyEvent onChange_;

@@ -19,26 +19,6 @@ TRYXDockButton::TRYXDockButton(const TInit& init)
     SetSize(22, 22);
 }
 
-void TRYXDockButton::DefineProperties(TFiler& filer) {
-    Inherited::DefineProperties(filer);
-    Docking().DefineProperties(filer);
-}
-
-void TRYXDockButton::Loaded() {
-    // A window that was made during the loading has come too early to find the control.
-    if (HandleAllocated()) Docking().Hook();
-    Inherited::Loaded();
-}
-
-void TRYXDockButton::CreateWnd() {
-    Inherited::CreateWnd();
-    Docking().Hook();
-}
-
-void TRYXDockButton::BoundsChange(TRYXBoundsChangeStates) {
-    Docking().HolderMoved();
-}
-
 void TRYXDockButton::Dispatch(TMessage& message) {
     message.Msg == CM_RYXREDOCK ? Redock() : Inherited::Dispatch(message);
 }

@@ -23,11 +23,7 @@ public:
     bool HasControl() const { return Docking().HasControl(); }
 
 protected:
-    void BoundsChange(TRYXBoundsChangeStates state) override;
-    void CreateWnd() override;
     void Dispatch(TMessage& message) override;
-    void DefineProperties(TFiler& filer) override;
-    void Loaded() override;
 
 private:
     void PostRedock();

@@ -17,21 +17,6 @@ TRYXDockSpeedButton::TRYXDockSpeedButton(const TInit& init)
     SetSize(22, 22);
 }
 
-void TRYXDockSpeedButton::DefineProperties(TFiler& filer) {
-    Inherited::DefineProperties(filer);
-    Docking().DefineProperties(filer);
-}
-
-void TRYXDockSpeedButton::Loaded() {
-    Inherited::Loaded();
-    Docking().Dock();
-}
-
-void TRYXDockSpeedButton::BoundsChange(TRYXBoundsChangeStates state) {
-    Inherited::BoundsChange(state);
-    Docking().HolderMoved();
-}
-
 void TRYXDockSpeedButton::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
     Inherited::MouseDown(button, shift, x, y);
     Docking().PassFocus();

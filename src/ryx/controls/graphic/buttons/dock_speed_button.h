@@ -20,10 +20,7 @@ public:
     bool HasControl() const { return Docking().HasControl(); }
 
 protected:
-    void BoundsChange(TRYXBoundsChangeStates state) override;
     void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
-    void DefineProperties(TFiler& filer) override;
-    void Loaded() override;
 };
 
 /// A docked speed button that is flat until the pointer is on it.

@@ -29,13 +29,12 @@ void TRYXDropDownPart::SetDropDownIndent(int indent) {
     if (SetField(indent_, indent)) DropDownChanged();
 }
 
-void TRYXDropDownPart::ComponentRemoved(const TComponent* component) {
-    if (component == menu_) SetDropDownMenu(nullptr);
+void TRYXDropDownPart::ComponentRemoved(TComponent& component) {
+    if (&component == menu_) SetDropDownMenu(nullptr);
 }
 
 void TRYXDropDownPart::OpenMenu() {
-    OnDropDown(&button_);
-    if (button_.IsDestroying() || !menu_) return;
+    if (!Announce(OnDropDown, &button_) || !menu_) return;
     const int indent = ClampCoordinate(indent_);
     const TPoint at =
         button_.ClientToScreen(right_ ? TPoint(button_.Width(), indent) : TPoint(indent, button_.Height()));

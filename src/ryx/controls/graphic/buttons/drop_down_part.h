@@ -5,9 +5,8 @@
 
 namespace ryx {
 
-/// Gives a button, with or without a window, a drop-down menu. The button decides when it opens, and calls
-/// `ComponentRemoved` from its `Notification`.
-class RYX_API TRYXDropDownPart {
+/// Gives a button, with or without a window, a drop-down menu. The button decides when it opens.
+class RYX_API TRYXDropDownPart : public TComponentPart {
 public:
     /// Not owned, and dropped when it is freed.
     TPopupMenu* DropDownMenu() const { return menu_; }
@@ -23,17 +22,15 @@ public:
     TNotifyEvent OnDropDown;
 
 protected:
-    explicit TRYXDropDownPart(TControl& button) : button_(button) {}
+    explicit TRYXDropDownPart(TControl& button) : TComponentPart(button), button_(button) {}
     ~TRYXDropDownPart() = default;
 
     /// Hears that one of the three properties has changed.
     virtual void DropDownChanged() {}
 
     /// Fires `OnDropDown` and opens the menu. Returns when the menu has closed and the press that opened it has been
-    /// ended. The caller pins the button.
+    /// ended.
     void OpenMenu();
-
-    void ComponentRemoved(const TComponent* component);
 
     template <class T>
     static void DeclareDropDown(TClassBuilder<T>& button) {
@@ -44,6 +41,8 @@ protected:
     }
 
 private:
+    void ComponentRemoved(TComponent& component) override;
+
     TControl& button_;
     TPopupMenu* menu_ = nullptr;
     int indent_ = 0;

@@ -72,16 +72,6 @@ void TRYXBaseGraphicButton::BeforeDestruction() {
     Inherited::BeforeDestruction();
 }
 
-void TRYXBaseGraphicButton::Notification(TComponent* component, TOperation operation) {
-    Inherited::Notification(component, operation);
-    if (operation == TOperation::opRemove) ComponentRemoved(component);
-}
-
-void TRYXBaseGraphicButton::DefineProperties(TFiler& filer) {
-    Inherited::DefineProperties(filer);
-    DefineContent(filer);
-}
-
 void TRYXBaseGraphicButton::Dispatch(TMessage& message) {
     Inherited::Dispatch(message);
     switch (message.Msg) {

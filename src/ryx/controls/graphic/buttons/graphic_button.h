@@ -115,8 +115,6 @@ protected:
     void DropDownChanged() override { GetChange(nullptr); }
     HPALETTE GetPalette() override;
     void Dispatch(TMessage& message) override;
-    void DefineProperties(TFiler& filer) override;
-    void Notification(TComponent* component, TOperation operation) override;
     void BeforeDestruction() override;
 
 private:

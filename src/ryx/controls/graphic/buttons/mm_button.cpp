@@ -142,7 +142,6 @@ void TRYXCustomMMButton::DrawFace(TRYXButtonFaceIndex index) {
 
 void TRYXCustomMMButton::DefineProperties(TFiler& filer) {
     Inherited::DefineProperties(filer);
-    faceLink_.DefineProperties(filer, "ButtonFace");
 
     // Older form files hold the bare bytes, and the two halves of each address side by side.
     const auto readOldIndices = [this](TReader& reader) {

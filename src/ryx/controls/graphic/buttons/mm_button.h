@@ -96,7 +96,7 @@ private:
     void WriteIndices(TStream& stream) const;
 
     TRYXButtonFace buttonFace_;
-    TRYXImageLink faceLink_{*this, {this, &TRYXCustomMMButton::GetButtonFaceIMLChange}};
+    TRYXImageLink faceLink_{*this, {this, &TRYXCustomMMButton::GetButtonFaceIMLChange}, "ButtonFace"};
     TRYXButtonFaceIndices faces_;
     std::optional<TDrawnFace> drawn_;  ///< It outlasts a pressed state without a picture, so that the click can end.
     TColor transCol_ = clWhite;

@@ -20,8 +20,7 @@ void TRYXCustomButton::Describe(TClassBuilder<TRYXCustomButton>& button) {
     button.Publish("ImageList", "ImageIndex", "ListIndex", "MultiLine", "NumGlyphs", "ParentColor");
     PublishRepeating(button);
     button.Property("Style", &T::Style, &T::SetStyle).Default(TRYXNormalButtonStyle::nbsAutoDetect);
-    button.Event("OnMouseEnter", &T::OnMouseEnter);
-    button.Event("OnMouseExit", &T::OnMouseExit);
+    button.Publish("OnMouseEnter", "OnMouseExit");
 }
 
 void TRYXButton::Describe(TClassBuilder<TRYXButton>& button) {
@@ -37,33 +36,13 @@ TRYXCustomButton::TRYXCustomButton(const TInit& init)
     SetControlStyle(TControlStyleFlag::csReplicatable, true);
 }
 
-void TRYXCustomButton::BeforeDestruction() {
-    StopRepeating();
-    Inherited::BeforeDestruction();
-}
-
-void TRYXCustomButton::DefineProperties(TFiler& filer) {
-    Inherited::DefineProperties(filer);
-    ImageLink().DefineProperties(filer);
-    DefineContent(filer);
-}
-
-void TRYXCustomButton::Notification(TComponent* component, TOperation operation) {
-    Inherited::Notification(component, operation);
-    if (operation == TOperation::opRemove) ComponentRemoved(component);
-}
-
 void TRYXCustomButton::CreateParams(TCreateParams& params) const {
     Inherited::CreateParams(params);
     params.Style |= BS_OWNERDRAW;
 }
 
-void TRYXCustomButton::SetBounds(int left, int top, int width, int height) {
-    const TPin pin(this);
-    const TRect before = BoundsRect();
-    Inherited::SetBounds(left, top, width, height);
-    const TRYXBoundsChangeStates state = RYXBoundsChange(before, BoundsRect());
-    if (!state.Empty() && !IsLoading()) BoundsChange(state);
+void TRYXCustomButton::BoundsChanged(const TRect& before) {
+    BoundsChange(RYXBoundsChange(before, BoundsRect()));
 }
 
 void TRYXCustomButton::Dispatch(TMessage& message) {
@@ -86,8 +65,6 @@ void TRYXCustomButton::Dispatch(TMessage& message) {
 void TRYXCustomButton::React(UINT msg) {
     switch (msg) {
         case WM_LBUTTONDOWN: return LeftButtonWentDown();
-        case CM_MOUSEENTER: return PointerEntered();
-        case CM_MOUSELEAVE: return PointerLeft();
         case CM_FONTCHANGED: return FontChange(&Font());
         case CM_TEXTCHANGED: return Invalidate();
         case CM_ENABLEDCHANGED: return StopRepeating();
@@ -145,13 +122,13 @@ void TRYXCustomButton::ShowPushed(bool pushed) {
 
 // The mouse
 
-void TRYXCustomButton::PointerEntered() {
-    if (state_ == bsUp) OnMouseEnter(this);
+void TRYXCustomButton::MouseEnter() {
+    if (state_ == bsUp && !Fire(OnMouseEnter, this)) return;
     mouseOver_ = true;
 }
 
-void TRYXCustomButton::PointerLeft() {
-    OnMouseExit(this);
+void TRYXCustomButton::MouseExit() {
+    if (!Fire(OnMouseExit, this)) return;
     mouseOver_ = false;
     if (hideHint_) Application().HideHint();
 }
@@ -165,14 +142,11 @@ void TRYXCustomButton::LeftButtonWentDown() {
 
 void TRYXCustomButton::Click() {
     if (!DropDownMenu() || dropped_) return Inherited::Click();
-    const TPin pin(this);
-    OnClick(this);
-    DropDown();
+    if (Fire(OnClick, this)) DropDown();
 }
 
 void TRYXCustomButton::DropDown() {
     if (!DropDownMenu() || dropped_ || IsDestroying()) return;
-    const TPin pin(this);
     if (!active_ && CanFocus()) SetFocus();
     const TScopedValue dropped(dropped_, true);
     ShowPushed(true);

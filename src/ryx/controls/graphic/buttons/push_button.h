@@ -45,24 +45,21 @@ public:
     void DropDown();
 
     void Click() override;
-    void SetBounds(int left, int top, int width, int height) override;
-
-    /// Does not fire while the button is down or disabled.
-    TNotifyEvent OnMouseEnter;
-    TNotifyEvent OnMouseExit;
 
 protected:
     /// Hears of a move or a resize, but not while loading.
     virtual void BoundsChange(TRYXBoundsChangeStates) {}
+    void BoundsChanged(const TRect& before) override;
+
+    /// `OnMouseEnter` does not fire while the button is down or disabled.
+    void MouseEnter() override;
+    void MouseExit() override;
 
     void GetIMLChange(TObject* sender) override;
     void SetButtonStyle(bool isDefault) override;
     void CreateParams(TCreateParams& params) const override;
     HPALETTE GetPalette() override;
     void Dispatch(TMessage& message) override;
-    void DefineProperties(TFiler& filer) override;
-    void Notification(TComponent* component, TOperation operation) override;
-    void BeforeDestruction() override;
 
 private:
     void GetChange(TObject* sender);
@@ -71,8 +68,6 @@ private:
     void ShowPushed(bool pushed);
 
     void React(UINT msg);
-    void PointerEntered();
-    void PointerLeft();
     void LeftButtonWentDown();
 
     TRYXNormalButtonStyle style_ = TRYXNormalButtonStyle::nbsAutoDetect;

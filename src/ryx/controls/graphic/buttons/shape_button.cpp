@@ -89,7 +89,6 @@ TRYXCustomShapeButton::TRYXCustomShapeButton(const TInit& init, TRYXShapeButtonS
 
 void TRYXCustomShapeButton::DefineProperties(TFiler& filer) {
     Inherited::DefineProperties(filer);
-    fillLink_.DefineProperties(filer, std::string(IDS_INTERNAL) + "Btn");
     // Older form files have this.
     filer.DefineProperty(
         "CaptionClip", [](TReader& reader) { reader.ReadBoolean(); }, nullptr, false);

@@ -107,7 +107,9 @@ private:
     TRYXShape shape_;
     TRYXShapeButtonColor colors_;
     TRYXShapeFill shapeFill_;
-    TRYXImageLink fillLink_{*this, {this, &TRYXCustomShapeButton::GetIMLFaceChange}};
+    static constexpr const char* kFillLinkName = "InternalBtn";
+
+    TRYXImageLink fillLink_{*this, {this, &TRYXCustomShapeButton::GetIMLFaceChange}, kFillLinkName};
     std::optional<TBitmap> fillBitmap_;
     TRYXShapeButtonStyle style_;
     TRYXShapeButtonMode mode_;

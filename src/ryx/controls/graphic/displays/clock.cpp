@@ -75,11 +75,6 @@ TRYXClock::TRYXClock(const TInit& init) : TRYXGraphicControl(init) {
     timer_.Start(kTickInterval);
 }
 
-void TRYXClock::BeforeDestruction() {
-    timer_.Release();
-    Inherited::BeforeDestruction();
-}
-
 void TRYXClock::Loaded() {
     Inherited::Loaded();
     CorrectBounds();

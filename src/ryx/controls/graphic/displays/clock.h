@@ -126,7 +126,6 @@ public:
     TNotifyEvent OnStopWatchEnd;
 
 protected:
-    void BeforeDestruction() override;
     void Loaded() override;
     void Paint() override;
     void Dispatch(TMessage& message) override;

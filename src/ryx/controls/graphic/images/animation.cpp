@@ -38,23 +38,10 @@ TRYXAniCtrl::TRYXAniCtrl(const TInit& init) : TRYXCustomLImage(init) {
     DisableTransMode();
 }
 
-void TRYXAniCtrl::BeforeDestruction() {
-    Stop();
-    timer_.Release();
-    Inherited::BeforeDestruction();
-}
-
 void TRYXAniCtrl::Loaded() {
     Inherited::Loaded();
     Rewind();
     if (std::exchange(playWhenLoaded_, false)) Play();
-}
-
-/// The pin lets the caller make its change even if `OnStop` has freed the control.
-TPin TRYXAniCtrl::StopForChange() {
-    TPin pin(this);
-    Stop();
-    return pin;
 }
 
 void TRYXAniCtrl::SetAnimate(bool animate) {
@@ -67,30 +54,30 @@ void TRYXAniCtrl::SetAnimate(bool animate) {
 
 void TRYXAniCtrl::SetAnimationStyle(TRYXAnimationStyle style) {
     if (style == animationStyle_) return;
-    const TPin pin = StopForChange();
+    Stop();
     animationStyle_ = style;
 }
 
 void TRYXAniCtrl::SetRepetitions(std::uint8_t repetitions) {
     if (repetitions == repetitions_ || repetitions == 0) return;
-    const TPin pin = StopForChange();
+    Stop();
     repetitions_ = repetitions;
 }
 
 void TRYXAniCtrl::SetReverse(bool reverse) {
-    const TPin pin = StopForChange();
+    Stop();
     reverse_ = reverse;
 }
 
 void TRYXAniCtrl::SetInterval(int interval) {
     if (interval == Interval()) return;
-    const TPin pin = StopForChange();
+    Stop();
     timer_.SetInterval(interval);
 }
 
 void TRYXAniCtrl::SetTimerMode(TRYXTimerMode mode) {
     if (mode == TimerMode()) return;
-    const TPin pin = StopForChange();
+    Stop();
     timer_.SetMode(mode);
     if (playing_) timer_.Start();  // `OnStop` has started it again, on the timer that is now gone.
 }
@@ -100,7 +87,6 @@ void TRYXAniCtrl::SetUseBitmap(bool useBitmap) {
 }
 
 void TRYXAniCtrl::SetStartFrame(int frame) {
-    const TPin pin(this);
     if (IsLoading() || GetEmpty()) {
         startFrame_ = IsLoading() ? frame : 0;
     } else if (frame != startFrame_ && HasFrame(frame)) {
@@ -112,7 +98,6 @@ void TRYXAniCtrl::SetStartFrame(int frame) {
 }
 
 void TRYXAniCtrl::SetStopFrame(int frame) {
-    const TPin pin(this);
     if (IsLoading() || GetEmpty()) {
         stopFrame_ = IsLoading() ? frame : 0;
     } else if (frame != stopFrame_ && HasFrame(frame)) {
@@ -154,7 +139,7 @@ void TRYXAniCtrl::MoveOne(bool up) {
 
 void TRYXAniCtrl::Play() {
     if (IsLoading() || GetEmpty()) return;
-    const TPin pin = StopForChange();
+    Stop();
     if (!Visible() && !makeVisible_) return;
     Show();
 
@@ -162,18 +147,16 @@ void TRYXAniCtrl::Play() {
     passesDone_ = 0;
     Rewind();
     playing_ = true;
-    OnStart(this);
+    if (!Fire(OnStart, this)) return;
     PaintImage(true);
     if (playing_) timer_.Start();
 }
 
 void TRYXAniCtrl::Stop() {
     if (!std::exchange(playing_, false)) return;
-    const TPin pin(this);
     timer_.Stop();
-    if (IsDestroying()) return;
     ShowEnding();
-    OnStop(this);
+    Fire(OnStop, this);
 }
 
 void TRYXAniCtrl::ShowEnding() {
@@ -209,8 +192,7 @@ bool TRYXAniCtrl::Advance() {
 
 void TRYXAniCtrl::PaintImage(bool notify) {
     if (GetEmpty()) return;
-    const TPin pin(this);
-    if (notify) OnAnimate(this);
+    if (notify && !Fire(OnAnimate, this)) return;
     Repaint();
 }
 

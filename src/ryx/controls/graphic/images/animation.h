@@ -93,7 +93,6 @@ public:
     TNotifyEvent OnStop;
 
 protected:
-    void BeforeDestruction() override;
     void Loaded() override;
     void GetIMLChange(TObject* sender) override;
     void Dispatch(TMessage& message) override;
@@ -102,7 +101,6 @@ protected:
 private:
     static constexpr int kDefaultInterval = 200;
 
-    TPin StopForChange();
     bool HasFrame(int frame) const;
     void SetRange(int oneEnd, int otherEnd);
     void MoveOne(bool up);

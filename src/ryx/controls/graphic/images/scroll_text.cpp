@@ -73,12 +73,6 @@ TRYXScrollText::TRYXScrollText(const TInit& init) : TRYXGraphicControl(init) {
     Watch(lines_, font3D_);
 }
 
-void TRYXScrollText::BeforeDestruction() {
-    Stop();
-    timer_.Release();
-    Inherited::BeforeDestruction();
-}
-
 /// An empty list stores nothing by itself, and would come back as the line that a new control has.
 void TRYXScrollText::DefineProperties(TFiler& filer) {
     Inherited::DefineProperties(filer);
@@ -89,51 +83,44 @@ void TRYXScrollText::DefineProperties(TFiler& filer) {
     filer.DefineProperty("Lines.Strings", nullptr, writeNoLines, lines_.Empty());
 }
 
-/// The pin lets the caller make its change even if `OnStop` has freed the control.
-TPin TRYXScrollText::StopForChange() {
-    TPin pin(this);
-    Stop();
-    return pin;
-}
-
 void TRYXScrollText::SetAlignment(TAlignment alignment) {
     if (SetField(alignment_, alignment) && !scrolling_) InvalidateControl();
 }
 
 void TRYXScrollText::SetDirection(TRYXScrollDirection direction) {
     if (direction == direction_) return;
-    const TPin pin = StopForChange();
+    Stop();
     direction_ = direction;
 }
 
 void TRYXScrollText::SetScrollStyle(TRYXScrollStyle style) {
     if (style == scrollStyle_) return;
-    const TPin pin = StopForChange();
+    Stop();
     scrollStyle_ = style;
 }
 
 void TRYXScrollText::SetScrollMode(TRYXScrollMode mode) {
     if (mode == scrollMode_) return;
-    const TPin pin = StopForChange();
+    Stop();
     scrollMode_ = mode;
     block_.reset();
 }
 
 void TRYXScrollText::SetSteps(int steps) {
     if (steps == steps_ || steps < 1) return;
-    const TPin pin = StopForChange();
+    Stop();
     steps_ = steps;
 }
 
 void TRYXScrollText::SetInterval(int interval) {
     if (interval == Interval()) return;
-    const TPin pin = StopForChange();
+    Stop();
     timer_.SetInterval(interval);
 }
 
 void TRYXScrollText::SetTimerMode(TRYXTimerMode mode) {
     if (mode == TimerMode()) return;
-    const TPin pin = StopForChange();
+    Stop();
     timer_.SetMode(mode);
     if (scrolling_) timer_.Start();  // `OnStop` has started it again, on the timer that is now gone.
 }
@@ -141,29 +128,28 @@ void TRYXScrollText::SetTimerMode(TRYXTimerMode mode) {
 void TRYXScrollText::SetScroll(bool scroll) {
     if (scroll == scrolling_) return;
     if (scroll) return Execute();
-    const TPin pin = StopForChange();
+    Stop();
     if (IsDesigning()) InvalidateControl();
 }
 
 void TRYXScrollText::ExecuteEnh(int startStep) {
     if (IsLoading() || GetEmpty()) return;
-    const TPin pin = StopForChange();
+    Stop();
     if (!Visible() && !makeVisible_) return;
     Show();
 
     scrolling_ = true;
     step_ = startStep >= 0 && startStep < steps_ ? startStep : 0;
-    OnStart(this);
+    if (!Fire(OnStart, this)) return;
     ShowStep();
     if (scrolling_) timer_.Start();
 }
 
 void TRYXScrollText::Stop() {
     if (!std::exchange(scrolling_, false)) return;
-    const TPin pin(this);
     step_ = 0;
     timer_.Stop();
-    if (!IsDestroying()) OnStop(this);
+    Fire(OnStop, this);
 }
 
 void TRYXScrollText::Reverse() {
@@ -187,7 +173,7 @@ void TRYXScrollText::Tick() {
 void TRYXScrollText::ShowStep() {
     const TScopedValue showing(showingStep_, true);
     Repaint();
-    OnScroll(this);
+    Fire(OnScroll, this);
 }
 
 void TRYXScrollText::GetChange(TObject* sender) {

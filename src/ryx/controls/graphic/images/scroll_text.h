@@ -90,7 +90,6 @@ public:
     TNotifyEvent OnStop;
 
 protected:
-    void BeforeDestruction() override;
     void DefineProperties(TFiler& filer) override;
     void Dispatch(TMessage& message) override;
     void Paint() override;
@@ -106,7 +105,6 @@ private:
         TSize Size;
     };
 
-    TPin StopForChange();
     void Tick();
     void ShowStep();
     TBlock MeasureBlock() const;

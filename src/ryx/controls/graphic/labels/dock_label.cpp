@@ -23,16 +23,6 @@ TRYXCustomDockLabel::TRYXCustomDockLabel(const TInit& init)
     Docking().OnWindowLost = [this](TObject*) { SetFocusControl(nullptr); };
 }
 
-void TRYXCustomDockLabel::DefineProperties(TFiler& filer) {
-    Inherited::DefineProperties(filer);
-    Docking().DefineProperties(filer);
-}
-
-void TRYXCustomDockLabel::Loaded() {
-    Inherited::Loaded();
-    Docking().Dock();
-}
-
 void TRYXCustomDockLabel::SetFocusControl(TWinControl* control) {
     Inherited::SetFocusControl(control);
     Docking().SetControl(control);
@@ -46,10 +36,6 @@ void TRYXCustomDockLabel::CorrectBounds() {
     if (size == present) return;
     SetSize(size.Width, size.Height);
     Docking().Dock();  // Or a label on the left or top would grow over its control.
-}
-
-void TRYXCustomDockLabel::BoundsChange(TRYXBoundsChangeStates) {
-    Docking().HolderMoved();
 }
 
 void TRYXCustomDockLabel::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {

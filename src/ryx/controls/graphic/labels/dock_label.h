@@ -23,10 +23,8 @@ public:
 
 protected:
     /// `OnBoundsChange` does not fire.
-    void BoundsChange(TRYXBoundsChangeStates state) override;
+    void BoundsChange(TRYXBoundsChangeStates) override {}
     void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
-    void DefineProperties(TFiler& filer) override;
-    void Loaded() override;
 };
 
 /// The dock label with a caption and the docking properties.

@@ -6,13 +6,12 @@ TRYXAutoRepeat::TRYXAutoRepeat(TComponent& owner, TNotifyEvent handler)
     : owner_(owner), handler_(std::move(handler)), timer_(owner, {this, &TRYXAutoRepeat::Tick}) {}
 
 void TRYXAutoRepeat::Start(int interval, int extraDelay) {
-    if (Running() || owner_.IsDestroying()) return;
+    if (Running()) return;
     interval_ = interval;
     timer_.Start(interval + extraDelay);
 }
 
 void TRYXAutoRepeat::Tick() {
-    if (owner_.IsDestroying()) return Stop();
     if (timer_.Interval() != interval_) timer_.SetInterval(interval_);
     try {
         handler_(&owner_);

@@ -4,8 +4,9 @@
 
 namespace ryx {
 
-/// Repeats a click while a button is held. It holds a timer of the pool only for that long, and stops when it is
-/// destroyed or its handler raises. The holder stops it on release, on losing the mouse, and on being disabled.
+/// Repeats a click while a button is held. It holds a timer of the pool only for that long, and stops when it or its
+/// owner is destroyed, or its handler raises. The holder stops it on release, on losing the mouse, and on being
+/// disabled.
 class RYX_API TRYXAutoRepeat {
 public:
     /// `owner` is pinned while `handler` runs, and is its sender.

@@ -37,7 +37,8 @@ TPoint Beside(const TRect& fixed, TRYXDockPosition side, TSize size, int margin)
 }  // namespace
 
 TRYXDocking::TRYXDocking(TControl& holder, TDefaults defaults)
-    : holder_(holder),
+    : TControlPart(holder),
+      holder_(holder),
       position_(defaults.Position),
       adjustSize_(defaults.AdjustDockedSize),
       reflect_(defaults.ReflectOwnChanges) {}
@@ -66,10 +67,20 @@ void TRYXDocking::SetAdjustDockedSize(bool adjust) {
 }
 
 void TRYXDocking::SetReflectOwnChanges(bool reflect) {
-    if (SetField(reflect_, reflect)) HolderMoved();
+    if (SetField(reflect_, reflect)) HolderMoved({});
 }
 
-void TRYXDocking::DefineProperties(TFiler& filer) {
+void TRYXDocking::HolderLoaded() {
+    // A window that was made during the loading came too early to find the control.
+    if (!dynamic_cast<TWinControl*>(&holder_)) return Dock();
+    if (static_cast<TWinControl&>(holder_).HandleAllocated()) Hook();
+}
+
+void TRYXDocking::HolderWindowCreated() {
+    if (!holder_.IsLoading()) Hook();
+}
+
+void TRYXDocking::DefineHolderProperties(TFiler& filer) {
     const auto read = [this](TReader& reader) { adjustSize_ = reader.ReadBoolean(); };
     filer.DefineProperty("AdjustSize", read, nullptr, false);
 }
@@ -131,7 +142,7 @@ void TRYXDocking::FollowControl() {
     if (HasControl() && control_->HandleAllocated()) Place(holder_, *control_.Get(), position_);
 }
 
-void TRYXDocking::HolderMoved() {
+void TRYXDocking::HolderMoved(const TRect&) {
     if (HasControl() && reflect_) Place(*control_.Get(), holder_, Opposite(position_));
 }
 

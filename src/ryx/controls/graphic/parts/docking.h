@@ -11,10 +11,9 @@ namespace ryx {
 RYX_ENUM(TRYXDockPosition, dpBottom, dpLeft, dpRight, dpTop);
 
 /// Keeps its holder beside a windowed control, and hides and disables it along with that control. An aligned control
-/// is neither followed nor moved.
-///
-/// The holder calls `Dock` from `Loaded`, `HolderMoved` from `BoundsChange`, and `DefineProperties` from its own.
-class RYX_API TRYXDocking {
+/// is neither followed nor moved. A holder with a window of its own follows the control from when it has one; any
+/// other docks when it has been loaded. Form files may hold "AdjustSize" for `AdjustDockedSize`.
+class RYX_API TRYXDocking : public TControlPart {
 public:
     /// What a holder starts with.
     struct TDefaults {
@@ -43,14 +42,8 @@ public:
     bool ReflectOwnChanges() const { return reflect_; }
     void SetReflectOwnChanges(bool reflect);
 
-    /// Starts to follow the control, whose window is made if it can be. Nothing moves yet.
-    void Hook();
-
-    /// Hooks the control and moves the holder to its side. Does nothing while the holder is loading.
+    /// Follows the control and moves the holder to its side. Does nothing while the holder is loading.
     void Dock();
-
-    /// Takes the control along, if `ReflectOwnChanges` is on.
-    void HolderMoved();
 
     /// Gives the focus to the control if it is visible. Raises the silent `EAbort` when it cannot take it.
     void PassFocus() const;
@@ -58,14 +51,20 @@ public:
     /// `size`, but for the extent that the holder shares with the control: that is the one of `other`.
     TSize SharedSize(TSize size, TSize other) const;
 
-    /// Reads "AdjustSize", which older form files have for `AdjustDockedSize`.
-    void DefineProperties(TFiler& filer);
-
     /// Fires when the control's window has been destroyed, and is no longer followed. Without a handler the control is
     /// forgotten.
     TNotifyEvent OnWindowLost;
 
 private:
+    void HolderLoaded() override;
+    void HolderWindowCreated() override;
+    /// Takes the control along, if `ReflectOwnChanges` is on.
+    void HolderMoved(const TRect& before) override;
+    void HolderDestroying() override { hook_.reset(); }
+    void DefineHolderProperties(TFiler& filer) override;
+
+    /// Starts to follow the control, whose window is made if it can be. Nothing moves yet.
+    void Hook();
     void ControlWndProc(TMessage& message);
     void WindowLost();
     void ShowHolder(bool show);

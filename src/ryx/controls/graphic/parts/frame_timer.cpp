@@ -17,12 +17,12 @@ int PoolInterval(int interval) {
 }  // namespace
 
 TRYXFrameTimer::TRYXFrameTimer(TComponent& owner, TNotifyEvent onTick, int interval)
-    : owner_(owner), onTick_(std::move(onTick)), poolTimer_(owner, onTick_), interval_(interval) {
+    : TComponentPart(owner), onTick_(std::move(onTick)), poolTimer_(owner, onTick_), interval_(interval) {
     TakePoolTimer();
 }
 
 void TRYXFrameTimer::SetMode(TRYXTimerMode mode) {
-    if (mode == mode_ || owner_.IsDestroying()) return;
+    if (mode == mode_ || Holder().IsDestroying()) return;
     if (mode == TRYXTimerMode::tmGlobalTimer) {
         TakePoolTimer();
         FreeHiTimer();
@@ -63,7 +63,7 @@ void TRYXFrameTimer::TakePoolTimer() {
 }
 
 void TRYXFrameTimer::MakeHiTimer(bool useThread) {
-    hiTimer_ = &owner_.Make<TRYXHiTimer>();
+    hiTimer_ = &Holder().Make<TRYXHiTimer>();
     hiTimer_->SetUseThread(useThread);
     hiTimer_->SetOnTimer({this, &TRYXFrameTimer::Tick});
 }
@@ -73,8 +73,7 @@ void TRYXFrameTimer::FreeHiTimer() {
 }
 
 void TRYXFrameTimer::Tick(TObject* sender) {
-    const TPin pin(&owner_);
-    onTick_(sender);
+    Announce(onTick_, sender);
 }
 
 }  // namespace ryx

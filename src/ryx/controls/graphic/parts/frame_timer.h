@@ -8,8 +8,9 @@ namespace ryx {
 /// What drives a moving picture: a timer of the application's pool, a multimedia timer, or a thread.
 RYX_ENUM(TRYXTimerMode, tmGlobalTimer, tmHiTimer, tmThreaded);
 
-/// The timer of a control that lets its user choose the kind. Every kind ticks on the main thread.
-class RYX_API TRYXFrameTimer {
+/// The timer of a control that lets its user choose the kind. Every kind ticks on the main thread. It lets go of its
+/// timer when its owner begins to be destroyed, and `Start` does nothing from then on.
+class RYX_API TRYXFrameTimer : public TComponentPart {
 public:
     static constexpr int kMinInterval = 1;
     static constexpr int kMaxInterval = 65535;
@@ -33,16 +34,14 @@ public:
     void Start();
     void Stop();
 
-    /// For the owner's `BeforeDestruction`. `Start` does nothing from then on.
-    void Release();
-
 private:
+    void HolderDestroying() override { Release(); }
+    void Release();
     void TakePoolTimer();
     void MakeHiTimer(bool useThread);
     void FreeHiTimer();
     void Tick(TObject* sender);
 
-    TComponent& owner_;
     TNotifyEvent onTick_;
     TRYXPoolTimer poolTimer_;
     TWeakPtr<TRYXHiTimer> hiTimer_;
