@@ -1,9 +1,12 @@
 #include <ryx/platform/ui/application.h>
 
+#include <ryx/platform/components/callback_guard.h>
 #include <ryx/platform/runtime/format_settings.h>
 #include <ryx/platform/ui/form.h>
 
 #include "support/test_bed.h"
+
+#include <tuple>
 
 namespace ryx::test {
 namespace {
@@ -78,6 +81,25 @@ TEST(ApplicationTest, OnMessageCanTakeAMessage) {
     PostMessageA(main.Handle(), WM_CLOSE, 0, 0);
     Application().ProcessMessages();
     EXPECT_FALSE(Application().Terminated());
+}
+
+TEST(ApplicationTest, ItsEventsAreClearedWhenItIsFreedWhilePinned) {
+    auto owned = Create<TApplication>();
+    TApplication& application = *owned;
+    const auto events = [&application] {
+        return std::tie(application.OnActivate, application.OnDeactivate, application.OnMinimize, application.OnRestore,
+                        application.OnException, application.OnHint, application.OnShowHint, application.OnHelp,
+                        application.OnIdle, application.OnMessage);
+    };
+    std::apply([](auto&... event) { ((event = [] {}), ...); }, events());
+    {
+        const TPin pin(&application);
+        owned.reset();
+        EXPECT_TRUE(application.IsFreed());
+        EXPECT_FALSE(std::apply([](const auto&... event) { return (static_cast<bool>(event) || ...); }, events()));
+    }
+    // A second application that goes takes the exception reporter of the first with it.
+    SetExceptionReporter([](TObject* sender) { Application().HandleException(sender); });
 }
 
 TEST(ApplicationTest, ShowsAnExceptionUnlessItIsAnAbort) {

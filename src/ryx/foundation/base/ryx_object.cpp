@@ -2,7 +2,9 @@
 
 namespace ryx {
 
-void TRYXObject::Describe(TClassBuilder<TRYXObject>&) {}
+void TRYXObject::Describe(TClassBuilder<TRYXObject>& object) {
+    object.DeclareEvent("OnChange", &TRYXObject::OnChange);
+}
 
 void TRYXObject::Change() {
     if (!updating_) OnChange(this);

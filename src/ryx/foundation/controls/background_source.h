@@ -1,14 +1,10 @@
 #pragma once
 
+#include <ryx/foundation/controls/ryx_messages.h>
 #include <ryx/platform/graphics/bitmap.h>
 #include <ryx/platform/ui/control.h>
 
 namespace ryx {
-
-/// A graphic control's `Transparent` has changed.
-inline constexpr UINT CM_TRANSPARENTCHANGED = CM_BASE + 205;
-/// The background behind the receiver has changed.
-inline constexpr UINT CM_RYXBACKCHANGED = CM_BASE + 206;
 
 /// What hands transparent controls the picture behind them: a panel or a form shape that keeps one, or a transparent
 /// panel that passes the request on.

@@ -1,12 +1,9 @@
 #pragma once
 
+#include <ryx/foundation/controls/ryx_messages.h>
 #include <ryx/foundation/styles/bevel.h>
-#include <ryx/platform/ui/control_messages.h>
 
 namespace ryx {
-
-/// A control sends this to itself when its bevel has been assigned as a whole.
-inline constexpr UINT CM_RYXBEVELCHANGED = CM_BASE + 209;
 
 /// Gives a `Control` that derives from it the property `Bevel`.
 template <class Control>

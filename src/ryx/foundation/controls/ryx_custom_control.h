@@ -2,13 +2,10 @@
 
 #include <ryx/foundation/controls/background_source.h>
 #include <ryx/foundation/controls/control_common.h>
+#include <ryx/foundation/controls/ryx_messages.h>
 #include <ryx/platform/ui/custom_control.h>
 
 namespace ryx {
-
-/// A control posts these to itself when it has got or lost the focus.
-inline constexpr UINT CM_RYXAFTERENTER = CM_BASE + 207;
-inline constexpr UINT CM_RYXAFTEREXIT = CM_BASE + 208;
 
 /// `delta` counts whole notches, positive away from the user.
 using TRYXMouseWheelEvent = TEvent<void(TObject* sender, int mouseX, int mouseY, int delta)>;

@@ -174,7 +174,9 @@ void TStrings::DefineProperties(TFiler& filer) {
     filer.DefineProperty("Strings", read, write, !Empty());
 }
 
-void TStringList::Describe(TClassBuilder<TStringList>&) {}
+void TStringList::Describe(TClassBuilder<TStringList>& list) {
+    list.DeclareEvent("OnChange", &TStringList::OnChange);
+}
 
 std::string TStringList::Get(int index) const {
     return lines_[CheckIndex(index, lines_.size())];

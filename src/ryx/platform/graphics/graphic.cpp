@@ -5,7 +5,9 @@
 
 namespace ryx {
 
-void TGraphic::Describe(TClassBuilder<TGraphic>&) {}
+void TGraphic::Describe(TClassBuilder<TGraphic>& graphic) {
+    graphic.DeclareEvent("OnChange", &TGraphic::OnChange);
+}
 
 void TGraphic::DefineProperties(TFiler& filer) {
     filer.DefineBinaryProperty(

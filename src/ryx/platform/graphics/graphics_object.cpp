@@ -2,7 +2,9 @@
 
 namespace ryx {
 
-void TGraphicsObject::Describe(TClassBuilder<TGraphicsObject>&) {}
+void TGraphicsObject::Describe(TClassBuilder<TGraphicsObject>& object) {
+    object.DeclareEvent("OnChange", &TGraphicsObject::OnChange);
+}
 
 void TGraphicsObject::Changed() {
     revision_ += 2;

@@ -46,7 +46,18 @@ void FocusAForm() {
 
 }  // namespace
 
-void TApplication::Describe(TClassBuilder<TApplication>&) {}
+void TApplication::Describe(TClassBuilder<TApplication>& application) {
+    application.DeclareEvent("OnActivate", &TApplication::OnActivate);
+    application.DeclareEvent("OnDeactivate", &TApplication::OnDeactivate);
+    application.DeclareEvent("OnMinimize", &TApplication::OnMinimize);
+    application.DeclareEvent("OnRestore", &TApplication::OnRestore);
+    application.DeclareEvent("OnException", &TApplication::OnException);
+    application.DeclareEvent("OnHint", &TApplication::OnHint);
+    application.DeclareEvent("OnShowHint", &TApplication::OnShowHint);
+    application.DeclareEvent("OnHelp", &TApplication::OnHelp);
+    application.DeclareEvent("OnIdle", &TApplication::OnIdle);
+    application.DeclareEvent("OnMessage", &TApplication::OnMessage);
+}
 
 TApplication::TApplication(const TInit& init)
     : TComponent(init),
@@ -204,7 +215,8 @@ void TApplication::WndProc(TMessage& message) {
             return;
         case WM_SYSCOMMAND: return SystemCommand(message);
         case WM_ACTIVATEAPP:
-            if (SetField(active_, message.WParam != 0)) PostMessageA(handle_, active_ ? CM_ACTIVATE : CM_DEACTIVATE, 0, 0);
+            if (SetField(active_, message.WParam != 0))
+                PostMessageA(handle_, active_ ? CM_ACTIVATE : CM_DEACTIVATE, 0, 0);
             break;
         case WM_SETFOCUS:
             if (!IsIconic(handle_)) FocusAForm();

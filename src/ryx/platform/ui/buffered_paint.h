@@ -7,10 +7,6 @@
 
 namespace ryx {
 
-/// Asks a window that has no graphic controls whether its next paint, erasing included, sets each pixel just once. Such
-/// a paint cannot flicker, and goes straight to the screen.
-inline constexpr UINT CM_PAINTSONCE = CM_BASE + 150;
-
 /// One `WM_PAINT` of a window, composed off screen and shown when the object goes. The buffer has the coordinates and
 /// the clipping of the window's own device context, so that painting code cannot tell them apart.
 class TBufferedPaint {

@@ -46,6 +46,7 @@ void TControl::Describe(TClassBuilder<TControl>& control) {
     control.DeclareEvent("OnMouseMove", &TControl::OnMouseMove);
     control.DeclareEvent("OnMouseUp", &TControl::OnMouseUp);
     control.DeclareEvent("OnStartDrag", &TControl::OnStartDrag);
+    control.Declare("WindowProc", &TControl::WindowProc, &TControl::SetWindowProc);
 }
 
 TControl::TControl(const TInit& init) : TComponent(init) {

@@ -1,8 +1,13 @@
 #pragma once
 
 // The messages that controls send each other. Unless a line says otherwise, they have no parameters and no result.
+// This is the class library's table of its own message numbers; the components' table, which is checked against this
+// one, is <ryx/foundation/controls/ryx_messages.h>.
 
 #include <ryx/platform/system/message.h>
+
+#include <algorithm>
+#include <array>
 
 namespace ryx {
 
@@ -51,6 +56,9 @@ inline constexpr UINT CM_SHOWHINTCHANGED = CM_BASE + 34;
 inline constexpr UINT CM_PARENTSHOWHINTCHANGED = CM_BASE + 35;
 inline constexpr UINT CM_SYSCOLORCHANGE = CM_BASE + 36;
 inline constexpr UINT CM_RECREATEWND = CM_BASE + 51;
+/// Asks a window that has no graphic controls whether its next paint, erasing included, sets each pixel just once. Such
+/// a paint cannot flicker, and goes straight to the screen.
+inline constexpr UINT CM_PAINTSONCE = CM_BASE + 150;
 
 /// Added to what Windows tells a parent about a child, when the parent hands it on to that child; and to a key message
 /// that is offered to a control before it is dispatched, where an answer of 1 takes the key.
@@ -69,6 +77,74 @@ inline constexpr UINT CN_KEYUP = CN_BASE + WM_KEYUP;
 inline constexpr UINT CN_CHAR = CN_BASE + WM_CHAR;
 inline constexpr UINT CN_SYSKEYDOWN = CN_BASE + WM_SYSKEYDOWN;
 inline constexpr UINT CN_SYSCHAR = CN_BASE + WM_SYSCHAR;
+
+/// Every number above. A new one goes here too, where the checks below see it.
+inline constexpr std::array kControlMessages{
+    CM_ACTIVATE,
+    CM_DEACTIVATE,
+    CM_CANCELMODE,
+    CM_DIALOGKEY,
+    CM_DIALOGCHAR,
+    CM_FOCUSCHANGED,
+    CM_PARENTFONTCHANGED,
+    CM_PARENTCOLORCHANGED,
+    CM_HITTEST,
+    CM_VISIBLECHANGED,
+    CM_ENABLEDCHANGED,
+    CM_COLORCHANGED,
+    CM_FONTCHANGED,
+    CM_CURSORCHANGED,
+    CM_CTL3DCHANGED,
+    CM_PARENTCTL3DCHANGED,
+    CM_TEXTCHANGED,
+    CM_MOUSEENTER,
+    CM_MOUSELEAVE,
+    CM_APPKEYDOWN,
+    CM_APPSYSCOMMAND,
+    CM_BUTTONPRESSED,
+    CM_SHOWINGCHANGED,
+    CM_ENTER,
+    CM_EXIT,
+    CM_DESIGNHITTEST,
+    CM_RELEASE,
+    CM_FONTCHANGE,
+    CM_SHOWHINTCHANGED,
+    CM_PARENTSHOWHINTCHANGED,
+    CM_SYSCOLORCHANGE,
+    CM_RECREATEWND,
+    CM_PAINTSONCE,
+    CN_COMMAND,
+    CN_NOTIFY,
+    CN_DRAWITEM,
+    CN_MEASUREITEM,
+    CN_HSCROLL,
+    CN_VSCROLL,
+    CN_CTLCOLORMSGBOX,
+    CN_CTLCOLORSTATIC,
+    CN_KEYDOWN,
+    CN_KEYUP,
+    CN_CHAR,
+    CN_SYSKEYDOWN,
+    CN_SYSCHAR,
+};
+
+namespace detail {
+
+/// Whether no two of the numbers are equal, in one table or across tables, and each lies where a windowed control
+/// takes it for one of ours, which it keeps from Windows' default handling.
+template <std::size_t... Sizes>
+constexpr bool AreControlMessages(const std::array<UINT, Sizes>&... tables) {
+    std::array<UINT, (Sizes + ...)> all{};
+    auto next = all.begin();
+    ((next = std::copy(tables.begin(), tables.end(), next)), ...);
+    std::sort(all.begin(), all.end());
+    return all.front() >= CM_BASE && all.back() < CN_BASE + WM_USER &&
+           std::adjacent_find(all.begin(), all.end()) == all.end();
+}
+
+}  // namespace detail
+
+static_assert(detail::AreControlMessages(kControlMessages));
 
 constexpr bool IsMouseMessage(UINT msg) {
     return msg >= WM_MOUSEMOVE && msg <= WM_MBUTTONDBLCLK;

@@ -2,11 +2,9 @@
 
 #include <ryx/controls/graphic/buttons/push_button.h>
 #include <ryx/controls/graphic/parts/docking.h>
+#include <ryx/foundation/controls/ryx_messages.h>
 
 namespace ryx {
-
-/// A dock button posts this to itself when its control's window has gone.
-inline constexpr UINT CM_RYXREDOCK = CM_BASE + 102;
 
 /// A push button that stays beside a windowed control, as the "..." of an edit does. It takes the focus itself.
 class RYX_API TRYXDockButton : public TRYXCustomButton, public TRYXDockPart {
