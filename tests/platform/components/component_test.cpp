@@ -1,9 +1,13 @@
 #include <ryx/platform/components/component.h>
 
 #include <ryx/platform/components/callback_guard.h>
+#include <ryx/platform/components/class_registry.h>
+#include <ryx/platform/components/reader.h>
+#include <ryx/platform/components/writer.h>
 #include <ryx/platform/runtime/exception.h>
 
 #include "support/event_log.h"
+#include "support/round_trip.h"
 
 #include <gmock/gmock.h>
 
@@ -28,6 +32,11 @@ public:
     TNotifyEvent OnLeaving;
     TNotifyEvent OnAction;
     TEvent<void(TComponent*, TOperation)> OnNotice;
+
+    /// Fires `OnAction` and logs whether it goes on.
+    void Act() { log_.Add(Name() + (Fire(OnAction, this) ? " goes on" : " stops")); }
+
+    void Note() { log_.Add(Name() + " noted"); }
 
     void LogNotices() {
         OnNotice = [this](TComponent* component, TOperation operation) {
@@ -54,8 +63,52 @@ private:
 
 void TProbe::Describe(TClassBuilder<TProbe>& probe) {
     probe.Event("OnAction", &TProbe::OnAction);
+    probe.DeclareEvent("OnLeaving", &TProbe::OnLeaving);
+    probe.DeclareEvent("OnMade", &TProbe::OnMade);
     probe.DeclareEvent("OnNotice", &TProbe::OnNotice);
 }
+
+/// Logs what it hears of its holder, and stores a number with it.
+class TLogPart : public TComponentPart {
+public:
+    TLogPart(TComponent& holder, TEventLog& log) : TComponentPart(holder), log_(log) {}
+
+    int Number = 0;
+
+private:
+    void HolderLoaded() override { log_.Add("loaded"); }
+    void ComponentRemoved(TComponent& component) override { log_.Add(component.Name() + " removed"); }
+    void HolderDestroying() override { log_.Add("destroying"); }
+    void DefineHolderProperties(TFiler& filer) override {
+        const auto read = [this](TReader& reader) { Number = reader.ReadInteger(); };
+        const auto write = [this](TWriter& writer) { writer.WriteInteger(Number); };
+        filer.DefineProperty("Number", read, write, Number != 0);
+    }
+
+    TEventLog& log_;
+};
+
+/// A component that only declares its part.
+class TPartHolder : public TComponent {
+    RYX_CLASS(TPartHolder, TComponent)
+
+public:
+    TPartHolder(const TInit& init, TEventLog& log) : TComponent(init), Part(*this, log), log_(log) {}
+
+    TLogPart Part;
+
+protected:
+    void Loaded() override {
+        Inherited::Loaded();
+        log_.Add("holder loaded");
+    }
+    void BeforeDestruction() override { log_.Add("holder leaves"); }
+
+private:
+    TEventLog& log_;
+};
+
+void TPartHolder::Describe(TClassBuilder<TPartHolder>&) {}
 
 class Component : public testing::Test {
 protected:
@@ -139,6 +192,77 @@ TEST_F(Component, PinnedOneIsUnlinkedAndSilencedAtOnceButDestroyedLater) {
         probe.Make<TProbe>(log_, "Late");
     }
     EXPECT_EQ(log_.Take(), "~A, Late leaves, ~Late");
+}
+
+TEST_F(Component, AMethodGoesOnHarmlesslyWhenAHandlerHasFreedItsComponent) {
+    TProbe& probe = Add("A");
+    probe.OnAction = [&probe] { probe.Free(); };
+    probe.Act();
+    EXPECT_TRUE(probe.IsFreed());
+    EXPECT_EQ(log_.Take(), "A leaves, A stops");
+    // Its memory goes when the message loop next turns.
+    TComponent::ReleaseKept();
+    EXPECT_EQ(log_.Take(), "~A");
+}
+
+TEST_F(Component, OneThatIsBeingDestroyedFiresNoEvent) {
+    TProbe& probe = Add("A");
+    probe.OnAction = log_.Handler("action");
+    probe.OnLeaving = [&probe] { probe.Act(); };
+    probe.Free();
+    EXPECT_EQ(log_.Take(), "A leaves, A stops, ~A");
+}
+
+TEST_F(Component, OneFreedWhileAnotherIsHandledKeepsItsMemoryUntilTheLoopTurns) {
+    TProbe& freed = Add("A");
+    TProbe& handled = Add("B");
+    handled.OnAction = [&freed] { freed.Free(); };
+    freed.OnAction = log_.Handler("never");
+    {
+        const TPin handling(&handled);
+        handled.OnAction(&handled);
+    }
+    EXPECT_TRUE(freed.IsFreed());
+    EXPECT_FALSE(freed.OnAction);
+    EXPECT_EQ(log_.Take(), "A leaves");
+    TComponent::ReleaseKept();
+    EXPECT_EQ(log_.Take(), "~A");
+}
+
+TEST_F(Component, FreeWithoutAnOwnerLeavesTheMemoryToTheHolder) {
+    auto alone = Create<TProbe>(log_, "Alone");
+    alone->Free();
+    alone->Free();
+    EXPECT_TRUE(alone->IsFreed());
+    EXPECT_EQ(log_.Take(), "Alone leaves");
+    alone.reset();
+    EXPECT_EQ(log_.Take(), "~Alone");
+}
+
+TEST_F(Component, AHandlerBoundToAMethodOfAComponentDoesNothingOnceItHasGone) {
+    TProbe& listener = Add("L");
+    const TNotifyEvent event{&listener, &TProbe::Note};
+    event(nullptr);
+    listener.Free();
+    event(nullptr);
+    EXPECT_EQ(log_.Take(), "L noted, L leaves, ~L");
+}
+
+TEST_F(Component, APartHearsOfItsHolderWithoutAWordFromIt) {
+    auto holder = Create<TPartHolder>(log_);
+    holder->Part.Number = 7;
+    RegisterClasses<TPartHolder>();
+    EXPECT_THAT(FormText(*holder), testing::HasSubstr("Number = 7"));
+
+    auto copy = Create<TPartHolder>(log_);
+    ReadFormText(FormText(*holder), *copy);
+    EXPECT_EQ(copy->Part.Number, 7);
+    EXPECT_EQ(log_.Take(), "holder loaded, loaded");
+
+    TProbe& owned = copy->Make<TProbe>(log_, "Owned");
+    owned.Free();
+    copy.reset();
+    EXPECT_EQ(log_.Take(), "Owned leaves, Owned removed, ~Owned, destroying, holder leaves");
 }
 
 TEST_F(Component, MayFreeItsOwnerWhileLeaving) {
