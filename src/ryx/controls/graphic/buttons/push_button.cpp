@@ -146,7 +146,9 @@ void TRYXCustomButton::ShowPushed(bool pushed) {
 // The mouse
 
 void TRYXCustomButton::PointerEntered() {
-    if (state_ == bsUp) OnMouseEnter(this);
+    // A held button that the pointer comes back to is painted down only after this, when Windows sees the move.
+    const bool held = HandleAllocated() && GetCapture() == Handle();
+    if (state_ == bsUp && !held) OnMouseEnter(this);
     mouseOver_ = true;
 }
 

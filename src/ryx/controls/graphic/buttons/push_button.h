@@ -1,8 +1,8 @@
 #pragma once
 
 #include <ryx/controls/graphic/buttons/content_part.h>
-#include <ryx/controls/graphic/buttons/repeat_part.h>
 #include <ryx/controls/graphic/buttons/drop_down_part.h>
+#include <ryx/controls/graphic/buttons/repeat_part.h>
 #include <ryx/foundation/controls/base_control.h>
 #include <ryx/platform/ui/button.h>
 
@@ -47,7 +47,7 @@ public:
     void Click() override;
     void SetBounds(int left, int top, int width, int height) override;
 
-    /// Does not fire while the button is down or disabled.
+    /// Does not fire while the button is held down, also when the pointer comes back to it, nor while disabled.
     TNotifyEvent OnMouseEnter;
     TNotifyEvent OnMouseExit;
 
