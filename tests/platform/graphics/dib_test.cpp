@@ -25,6 +25,8 @@ struct TPackedDib {
     std::uint32_t HeaderSize = 40;
     std::vector<std::uint32_t> Table = {};  ///< What follows the first 40 bytes.
     TBytes Pixels = {};
+    std::uint32_t ImageSize = 0;
+    std::uint32_t Density = 0;
 
     TBytes Bytes() const {
         TMemoryStream out;
@@ -33,7 +35,8 @@ struct TPackedDib {
         out.WriteValue(Height);
         out.WriteValue(std::uint16_t{1});
         out.WriteValue(BitCount);
-        for (const std::uint32_t field : {Compression, 0U, 0U, 0U, ColorsUsed, 0U}) out.WriteValue(field);
+        for (const std::uint32_t field : {Compression, ImageSize, Density, Density, ColorsUsed, 0U})
+            out.WriteValue(field);
         for (const std::uint32_t entry : Table) out.WriteValue(entry);
         out.WriteBytes(Pixels);
         return out.Bytes();
@@ -112,6 +115,27 @@ TEST(Bmp, DecodesEveryKindOfPixels) {
          {0x10, 0x10, 0, 0}},
     };
     for (const auto& c : cases) EXPECT_EQ(c.File.Read().Bits, c.Bits) << c.Name;
+}
+
+TEST(Bmp, ToleratesWrongFieldsThatThePictureDoesNotNeed) {
+    const struct {
+        const char* Name;
+        TPackedDib File;
+        TBytes Bits;
+    } cases[] = {
+        {"a wrong size of the pixels", {.Pixels = {1, 2, 3, 0}, .ImageSize = 999}, {1, 2, 3, 0}},
+        {"any density", {.Pixels = {1, 2, 3, 0}, .Density = 0xFFFFFFFF}, {1, 2, 3, 0}},
+        {"runs that say they are longer than the file",
+         {2, 1, 8, kRle8, 8, 40, kEight, {2, 1, 0, 1}, 4000},
+         {1, 1, 0, 0}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.File.Read().Bits, c.Bits) << c.Name;
+
+    TBytes file = {'B', 'M', 0xFF, 0xFF, 0xFF, 0x7F, 0, 0, 0, 0, 54, 0, 0, 0};  // a file size far too large
+    const TBytes body = TPackedDib{.Pixels = {1, 2, 3, 0}}.Bytes();
+    file.insert(file.end(), body.begin(), body.end());
+    TViewStream stream(file);
+    EXPECT_EQ(ReadBmp(stream).Bits, (TBytes{1, 2, 3, 0}));
 }
 
 TEST(Bmp, RefusesHostileHeaders) {

@@ -288,7 +288,9 @@ private:
 
     void ReadRuns(TDib& dib) {
         const std::int64_t start = stream_.Position();
-        const TBytes bytes = stream_.ReadBytes(info_.ImageSize != 0 ? info_.ImageSize : stream_.Remaining());
+        // The code has an end of its own, so a size beyond the stream is no reason to refuse it.
+        const std::int64_t size = info_.ImageSize != 0 ? std::int64_t{info_.ImageSize} : stream_.Remaining();
+        const TBytes bytes = stream_.ReadBytes(std::min(size, stream_.Remaining()));
         Require(ImageBytes(dib) <= kSkipAllowance + kMaxRunExpansion * std::ssize(bytes));
         dib.Bits.resize(static_cast<std::size_t>(ImageBytes(dib)));
 
