@@ -129,11 +129,18 @@ TEST(GlyphCache, EqualPicturesShareOneSlotUntilTheLastUserGoes) {
         glyph.SetGlyph(TBitmap(picture));
         ASSERT_EQ(glyph.GetButtonGlyph(bsUp), 0);
     }
+    EXPECT_EQ(glyphs.front().GlyphList(), glyphs.back().GlyphList());
+    EXPECT_EQ(glyphs.front().GlyphList()->UseCount(), 1);
     while (glyphs.size() > 1) glyphs.pop_back();
 
+    // One pixel apart, with the same size and transparent colour: a slot of its own, and so is its disabled picture.
+    picture(0, 0) = ToPixel(clBlue);
     TRYXGlyph other;
-    other.SetGlyph(TBitmap(TSize{16, 16}));
+    other.SetGlyph(TBitmap(picture));
     EXPECT_EQ(other.GetButtonGlyph(bsUp), 1);
+    EXPECT_EQ(other.GetButtonGlyph(bsDisabledUp), 2);
+    EXPECT_EQ(glyphs.front().GetButtonGlyph(bsDisabledUp), 3);
+    EXPECT_TRUE(LooksLike(Drawn(other, bsUp), "BR YY"));
     EXPECT_TRUE(LooksLike(Drawn(glyphs.front(), bsUp), "YR YY"));
 }
 

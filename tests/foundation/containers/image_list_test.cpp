@@ -143,9 +143,13 @@ TEST(ImageListItem, DrawsInEveryStyle) {
         TColor Blend;
         const char* Picture;
     } cases[] = {
-        {idsNormal, clNone, clBlue, "RR. RR."},        {idsNormal, clYellow, clBlue, "RRY RRY"},
-        {idsTransparent, clYellow, clBlue, "RR. RR."}, {idsBlend, clYellow, clNone, "RRY RRY"},
-        {idsBlend, clYellow, clBlue, "RBY BRB"},       {idsDenseBlend, clYellow, clBlue, "BBB BRB"},
+        {idsNormal, clNone, clBlue, "RR. RR."},
+        {idsNormal, clYellow, clBlue, "RRY RRY"},
+        {idsTransparent, clYellow, clBlue, "RR. RR."},
+        {idsBlend, clYellow, clNone, "RRY RRY"},
+        {idsBlend, clYellow, clBlue, "RBY BRB"},
+        {idsDenseBlend, clYellow, clBlue, "BBB BRB"},
+        {TRYXImageDrawStyle{4}, clYellow, clBlue, "... ..."},
     };
     const auto strip = Create<TRYXImageListItem>(3, 2);
     strip->SetMasked(true);
@@ -154,7 +158,7 @@ TEST(ImageListItem, DrawsInEveryStyle) {
         strip->SetDrawStyle(each.Style);
         strip->SetBackColor(each.Back);
         strip->SetBlendColor(each.Blend);
-        EXPECT_TRUE(LooksLike(Drawn(*strip), each.Picture));
+        EXPECT_TRUE(LooksLike(Drawn(*strip), each.Picture)) << Ord(each.Style);
     }
     strip->SetDrawMask(true);
     EXPECT_TRUE(LooksLike(Drawn(*strip), "##W ##W"));

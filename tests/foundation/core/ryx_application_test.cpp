@@ -30,6 +30,8 @@ TEST(RYXApplication, TheBrushPatternChangesColourAndTheBlackOneStays) {
     EXPECT_EQ(RYXApplication().GetBrushBitmap(clBlue).Handle(), drawn);
 
     const TBitmap& black = RYXApplication().GetBitmap();
+    // It is a copy of the brush pattern, which it has made black: the two share one image.
+    EXPECT_EQ(RYXApplication().GetBrushBitmap(clBlack).Handle(), black.Handle());
     EXPECT_TRUE(LooksLike(RYXApplication().GetBrushBitmap(clRed), checker("WRWRWRWR", "RWRWRWRW")));
     EXPECT_TRUE(LooksLike(black, checker("W#W#W#W#", "#W#W#W#W")));
 }

@@ -98,11 +98,38 @@ TEST(Bitmap, ComesBackFromAStreamAndFromSleepInItsFormat) {
     }
 }
 
+/// A file of a bitmap 2 by 1 in 8 bits with the colours red and blue, coded in runs.
+TBytes RunLengthFile(const TBytes& code) {
+    constexpr std::uint32_t kPixelsAt = 14 + 40 + 2 * 4;
+    TMemoryStream file;
+    file.WriteText("BM");
+    for (const std::uint32_t field : {kPixelsAt + static_cast<std::uint32_t>(code.size()), 0U, kPixelsAt, 40U, 2U, 1U})
+        file.WriteValue(field);
+    file.WriteValue(std::uint16_t{1});
+    file.WriteValue(std::uint16_t{8});
+    for (const std::uint32_t field :
+         {1U, static_cast<std::uint32_t>(code.size()), 0U, 0U, 2U, 0U, 0xFF0000U, 0x0000FFU})
+        file.WriteValue(field);
+    file.WriteBytes(code);
+    return file.Bytes();
+}
+
 TEST(Bitmap, ADamagedFileLeavesItAsItWas) {
     TBitmap bitmap = BitmapOf("R");
     TViewStream damaged("BM and nothing that makes sense");
     EXPECT_THROW(bitmap.LoadFromStream(damaged), EInvalidGraphic);
     EXPECT_TRUE(LooksLike(bitmap, "R"));
+
+    const TBytes sound = RunLengthFile({1, 0, 1, 1, 0, 1});
+    TViewStream soundStream(sound);
+    bitmap.LoadFromStream(soundStream);
+    EXPECT_TRUE(LooksLike(bitmap, "RB"));
+    for (const TBytes& code : {TBytes{3, 1, 0, 1}, TBytes{0, 2, 3, 0, 0, 1}, TBytes{2, 2, 0, 1}}) {
+        const TBytes file = RunLengthFile(code);
+        TViewStream stream(file);
+        EXPECT_THROW(bitmap.LoadFromStream(stream), EInvalidGraphic);
+        EXPECT_TRUE(LooksLike(bitmap, "RB"));
+    }
 }
 
 TEST(Bitmap, HandsItsHandleOverWithoutRobbingACopy) {

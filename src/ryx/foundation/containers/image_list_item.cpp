@@ -314,6 +314,7 @@ void TRYXImageListItem::Draw(TCanvas& canvas, int x, int y, int index) const {
     if (!masked_ || drawMask_)
         return canvas.CopyRect(target, (masked_ ? maskStrip_ : strip_).Canvas(), GetImageRect(index));
 
+    if (drawStyle_ > idsTransparent) return;  // A value that a cast has made: no style draws it.
     if (drawStyle_ == idsTransparent || (drawStyle_ == idsNormal && backColor_ == clNone)) {
         DrawExt(canvas, target, {}, index);
     } else {

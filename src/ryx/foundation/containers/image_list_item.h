@@ -7,7 +7,7 @@
 
 namespace ryx {
 
-/// How `TRYXImageListItem::Draw` shows a masked image.
+/// How `TRYXImageListItem::Draw` shows a masked image. Any other value draws nothing.
 enum class TRYXImageDrawStyle : std::uint8_t {
     idsDenseBlend,  ///< On `BackColor`, with three of four pixels in `BlendColor`.
     idsBlend,       ///< The same with every other pixel.

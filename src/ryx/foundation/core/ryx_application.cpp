@@ -96,7 +96,7 @@ const TBitmap& TRYXApplication::GetBrushBitmap(TColor color) {
 }
 
 const TBitmap& TRYXApplication::GetBitmap() {
-    if (blackPattern_.Empty()) blackPattern_ = CheckerPattern(clBlack);
+    if (blackPattern_.Empty()) blackPattern_ = GetBrushBitmap(clBlack);
     return blackPattern_;
 }
 

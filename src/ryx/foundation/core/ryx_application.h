@@ -90,7 +90,7 @@ public:
     /// An 8 by 8 checker pattern for brushes: `color` where x + y is odd, else white. A call with another colour
     /// changes it, but no copy of it.
     const TBitmap& GetBrushBitmap(TColor color);
-    /// That pattern in black.
+    /// That pattern in black: a copy that the first call takes of `GetBrushBitmap(clBlack)`, which it keeps.
     const TBitmap& GetBitmap();
 
     /// Adds an enabled timer to the shared pool and returns its ident, or 0 when all 250 are taken. A component is

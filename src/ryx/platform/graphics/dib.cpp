@@ -99,10 +99,27 @@ TDib ApplyMasks(const TDib& source, const TMasks& masks) {
     return target;
 }
 
-/// Paints run-length code into a blank bitmap of 4 or 8 bits. What falls outside the bitmap is dropped.
+/// The colour index of pixel `x` in a row of 1, 4 or 8 bits.
+int IndexAt(const std::uint8_t* row, std::int64_t x, int bitCount) {
+    const std::int64_t bit = x * bitCount;
+    const int shift = 8 - bitCount - static_cast<int>(bit % 8);
+    return (row[bit / 8] >> shift) & ((1 << bitCount) - 1);
+}
+
+/// Raises unless every pixel's index lies within the first `colorCount` colours.
+void CheckIndexes(const TDib& dib, std::int64_t colorCount) {
+    if (dib.Bits.empty() || dib.BitCount > 8 || colorCount >= std::int64_t{1} << dib.BitCount) return;
+    for (int y = 0; y < dib.Height; ++y) {
+        const std::uint8_t* row = &dib.Bits[y * dib.Stride()];
+        for (int x = 0; x < dib.Width; ++x) Require(IndexAt(row, x, dib.BitCount) < colorCount);
+    }
+}
+
+/// Paints run-length code into a blank bitmap of 4 or 8 bits. Code that paints past the end of a row, moves outside
+/// the bitmap or names a colour beyond the first `colorCount` raises.
 class TRunDecoder {
 public:
-    TRunDecoder(TStream& code, TDib& dib) : code_(code), dib_(dib) {}
+    TRunDecoder(TStream& code, TDib& dib, std::int64_t colorCount) : code_(code), dib_(dib), colorCount_(colorCount) {}
 
     void Run() {
         // After the last row, only the marks for the end may be missing.
@@ -134,6 +151,7 @@ private:
         } else if (kind == kMove) {
             x_ += Next();
             y_ += Next();
+            Require(x_ <= dib_.Width && y_ < dib_.Height);
         } else {
             Copy(kind);
         }
@@ -141,6 +159,7 @@ private:
 
     /// With 4 bits, the two halves of `value` take turns.
     void Repeat(int count, std::uint8_t value) {
+        Require(x_ + count <= dib_.Width && y_ < dib_.Height);
         for (int i = 0; i < count; ++i) {
             if (dib_.BitCount == 8) {
                 Put(value);
@@ -151,6 +170,7 @@ private:
     }
 
     void Copy(int count) {
+        Require(x_ + count <= dib_.Width && y_ < dib_.Height);
         const int perByte = 8 / dib_.BitCount;
         int bytes = 0;
         for (; count > 0; count -= perByte, ++bytes) Repeat(std::min(count, perByte), Next());
@@ -158,8 +178,8 @@ private:
     }
 
     void Put(int index) {
+        Require(index < colorCount_);
         const std::int64_t x = x_++;
-        if (x >= dib_.Width || y_ >= dib_.Height) return;
         const int shift = dib_.BitCount == 4 && x % 2 == 0 ? 4 : 0;
         const std::size_t row = static_cast<std::size_t>(y_) * dib_.Stride();
         dib_.Bits[row + static_cast<std::size_t>(x * dib_.BitCount / 8)] |= static_cast<std::uint8_t>(index << shift);
@@ -167,6 +187,7 @@ private:
 
     TStream& code_;
     TDib& dib_;
+    std::int64_t colorCount_;
     std::int64_t x_ = 0;
     std::int64_t y_ = 0;
 };
@@ -189,6 +210,7 @@ public:
             ReadRuns(dib);
         } else {
             dib.Bits = stream_.ReadBytes(ImageBytes(dib));
+            CheckIndexes(dib, colorCount_);
         }
 
         if (info_.Height < 0 && !dib.Bits.empty()) FlipRows(dib);
@@ -247,7 +269,7 @@ private:
         Require(info_.Height >= (IsRunLengthCoded() ? 0 : -kMaxSide) && info_.Height <= kMaxSide);
     }
 
-    /// Reads no more than `room` bytes. The colours that the file leaves out are black.
+    /// Reads no more than `room` bytes. The colours that the file leaves out are black, and no pixel may use them.
     std::vector<std::uint32_t> ReadColors(std::optional<std::int64_t> room) {
         std::vector<std::uint32_t> colors(PaletteSize(info_.BitCount));
         std::int64_t stored = info_.ColorsUsed != 0 ? std::int64_t{info_.ColorsUsed} : std::ssize(colors);
@@ -259,18 +281,21 @@ private:
             std::memcpy(&colors[i], &table[static_cast<std::size_t>(i) * colorSize_], colorSize_);
             colors[i] &= kColorBits;
         }
+        colorCount_ = wanted;
         Skip((stored - wanted) * colorSize_);
         return colors;
     }
 
     void ReadRuns(TDib& dib) {
         const std::int64_t start = stream_.Position();
-        const TBytes bytes = stream_.ReadBytes(info_.ImageSize != 0 ? info_.ImageSize : stream_.Remaining());
+        // The code has an end of its own, so a size beyond the stream is no reason to refuse it.
+        const std::int64_t size = info_.ImageSize != 0 ? std::int64_t{info_.ImageSize} : stream_.Remaining();
+        const TBytes bytes = stream_.ReadBytes(std::min(size, stream_.Remaining()));
         Require(ImageBytes(dib) <= kSkipAllowance + kMaxRunExpansion * std::ssize(bytes));
         dib.Bits.resize(static_cast<std::size_t>(ImageBytes(dib)));
 
         TViewStream code(bytes);
-        TRunDecoder(code, dib).Run();
+        TRunDecoder(code, dib, colorCount_).Run();
         if (info_.ImageSize == 0) stream_.SetPosition(start + code.Position());
     }
 
@@ -278,6 +303,7 @@ private:
     TInfoHeader info_;
     TMasks masks_{};
     int colorSize_ = 4;
+    std::int64_t colorCount_ = 0;  ///< Of the colour table, as far as the file holds it.
 };
 
 }  // namespace

@@ -106,6 +106,32 @@ TEST_F(PushButtonTest, IsEnteredOnlyWhileUpButAlwaysExited) {
     EXPECT_EQ(Log.Take(), "exit");
 }
 
+TEST_F(PushButtonTest, IsNotEnteredWhenThePointerComesBackWhileItIsHeld) {
+    Button.OnMouseEnter = Log.Handler("enter");
+    Button.OnMouseExit = Log.Handler("exit");
+    Button.SetGlyph(BitmapOf("MMMM MRRM MRRM MMMM"));
+    const TRect up = Bounds(19, 14, 2, 2);
+    const TRect down = Bounds(20, 15, 2, 2);
+
+    PressMouse(Button);
+    EXPECT_EQ(Log.Take(), "enter");
+    MoveMouse(Edit);
+    EXPECT_EQ(Log.Take(), "exit");
+    EXPECT_EQ(Button.State(), bsUp);
+    EXPECT_EQ(TSnapshot(Button).BoundsOf(clRed), up);
+
+    MoveMouse(Button);
+    EXPECT_EQ(Log.Take(), "");
+    EXPECT_EQ(Button.State(), bsDown);
+    EXPECT_EQ(TSnapshot(Button).BoundsOf(clRed), down);
+
+    ReleaseMouse();
+    EXPECT_EQ(Log.Take(), "click");
+    MoveMouseAway();
+    MoveMouse(Button);
+    EXPECT_EQ(Log.Take(), "exit, enter");
+}
+
 TEST_F(PushButtonTest, RepeatsWhileHeldUnderThePointerAndClicksOnceMoreOnRelease) {
     Button.SetRepeatedClick(true);
     Button.SetRepeatingInterval(200);

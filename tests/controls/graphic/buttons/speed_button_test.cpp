@@ -337,5 +337,33 @@ TEST_F(SpecialButtonsTest, ACopyTakesTheSettingsButNotTheEventAndOutlivesItsCont
     EXPECT_EQ(copy[0].Btn(), nullptr);
 }
 
+/// Settings that know how to go into a speed button.
+class TCaptionSetting : public TPersistent {
+protected:
+    void AssignTo(TPersistent& target) const override {
+        auto* button = dynamic_cast<TRYXSpeedButton*>(&target);
+        if (!button) return TPersistent::AssignTo(target);
+        button->SetCaption("set");
+    }
+};
+
+TEST_F(SpecialButtonsTest, WhatIsAssignedToTheButtonGoesIntoTheSameButton) {
+    auto& panel = Make<TPanel>(Bounds(10, 10, 100, 30));
+    TRYXSpecialButtons buttons(panel);
+    auto& item = buttons.Add();
+    const TRYXSpeedButton* button = item.Btn();
+
+    item.SetBtn(TCaptionSetting());
+    EXPECT_EQ(item.Btn(), button);
+    EXPECT_EQ(button->Caption(), "set");
+    EXPECT_THROW(item.SetBtn(*buttons.Add().Btn()), EConvertError);
+    EXPECT_EQ(item.Btn(), button);
+    EXPECT_EQ(panel.Components().size(), 2U);
+
+    panel.Free();
+    item.SetBtn(TCaptionSetting());
+    EXPECT_EQ(item.Btn(), nullptr);
+}
+
 }  // namespace
 }  // namespace ryx::test

@@ -123,7 +123,9 @@ void TRYXCustomButton::ShowPushed(bool pushed) {
 // The mouse
 
 void TRYXCustomButton::MouseEnter() {
-    if (state_ == bsUp && !Fire(OnMouseEnter, this)) return;
+    // A held button that the pointer comes back to is painted down only after this, when Windows sees the move.
+    const bool held = HandleAllocated() && GetCapture() == Handle();
+    if (state_ == bsUp && !held && !Fire(OnMouseEnter, this)) return;
     mouseOver_ = true;
 }
 

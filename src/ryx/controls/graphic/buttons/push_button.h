@@ -1,8 +1,8 @@
 #pragma once
 
 #include <ryx/controls/graphic/buttons/content_part.h>
-#include <ryx/controls/graphic/buttons/repeat_part.h>
 #include <ryx/controls/graphic/buttons/drop_down_part.h>
+#include <ryx/controls/graphic/buttons/repeat_part.h>
 #include <ryx/foundation/controls/base_control.h>
 #include <ryx/platform/ui/button.h>
 
@@ -51,7 +51,8 @@ protected:
     virtual void BoundsChange(TRYXBoundsChangeStates) {}
     void BoundsChanged(const TRect& before) override;
 
-    /// `OnMouseEnter` does not fire while the button is down or disabled.
+    /// `OnMouseEnter` does not fire while the button is held down, also when the pointer comes back to it, nor while
+    /// it is disabled.
     void MouseEnter() override;
     void MouseExit() override;
 

@@ -45,6 +45,10 @@ void TRYXSpecialButton::Assign(const TPersistent& source) {
     SetLayout(other->layout_);
 }
 
+void TRYXSpecialButton::SetBtn(const TPersistent& source) {
+    if (button_) button_->Assign(source);
+}
+
 void TRYXSpecialButton::SetCaption(const std::string& caption) {
     caption_ = caption;
     if (button_) button_->SetCaption(caption);

@@ -24,6 +24,8 @@ public:
 
     /// The control lays it out. Null without a control, or once the control has freed it.
     TRYXSpeedButton* Btn() const { return button_; }
+    /// Assigns `source` into the button, which stays the same object; nothing without a button.
+    void SetBtn(const TPersistent& source);
 
     const std::string& Caption() const { return caption_; }
     void SetCaption(const std::string& caption);
