@@ -47,7 +47,7 @@ TEST(OneInstance, TheSecondIsRefusedAndDescendantsCount) {
     form->Make<TLoner>();
 
     EXPECT_THAT([&] { form->Make<TLoner>(); }, testing::ThrowsMessage<RYXEOneInstError>(testing::StrEq(
-                                                  "TLoner:\rInvalid owner (<>TForm) or second instance on a form")));
+                                                   "TLoner:\rInvalid owner (<>TForm) or second instance on a form")));
     EXPECT_EQ(form->Components().size(), 2U);
     EXPECT_TRUE(RYXCheckForSameClass(form.get(), &TRYXComponent::Class(), false));
 }

@@ -1,7 +1,7 @@
 #include <ryx/foundation/containers/bitmap_list.h>
 #include <ryx/foundation/controls/form_shape.h>
-#include <ryx/foundation/controls/ryx_graphic_control.h>
 #include <ryx/foundation/controls/panel_fill.h>
+#include <ryx/foundation/controls/ryx_graphic_control.h>
 #include <ryx/platform/components/class_registry.h>
 
 #include "support/test_bed.h"

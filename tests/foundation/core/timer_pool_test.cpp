@@ -211,9 +211,13 @@ TEST_F(PoolTimer, ItsOwnerOutlivesTheTickThatFreesIt) {
 TEST_F(PoolTimer, AnOwnerThatIsFreedButPinnedIsNotCalled) {
     auto blinker = Create<TBlinker>(Log);
     blinker->Timer.Start(50);
-    const TPin pin(blinker.get());
-    blinker.reset();
-    EXPECT_EQ(After(200), "");
+    {
+        const TPin pin(blinker.get());
+        blinker.reset();
+        EXPECT_EQ(After(200), "");
+    }
+    Pump();
+    EXPECT_EQ(Log.Take(), "gone");
 }
 
 TEST_F(PoolTimer, OutlivesTheLibraryWithoutTouchingTheNextRun) {

@@ -191,6 +191,8 @@ TEST_F(Component, PinnedOneIsUnlinkedAndSilencedAtOnceButDestroyedLater) {
         EXPECT_EQ(log_.Take(), "A leaves, A -A");
         probe.Make<TProbe>(log_, "Late");
     }
+    EXPECT_EQ(log_.Take(), "");
+    TComponent::ReleaseKept();
     EXPECT_EQ(log_.Take(), "~A, Late leaves, ~Late");
 }
 

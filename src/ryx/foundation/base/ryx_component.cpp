@@ -8,7 +8,7 @@ void TRYXCustomComponent::Describe(TClassBuilder<TRYXCustomComponent>& component
 }
 
 void TRYXCustomComponent::Change() {
-    if (!updating_) OnChange(this);
+    if (!updating_) Fire(OnChange, this);
 }
 
 void TRYXCustomComponent::GetChange(TObject*) {

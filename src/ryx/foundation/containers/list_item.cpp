@@ -42,7 +42,6 @@ int TRYXListItem::GetIndex() const {
 }
 
 void TRYXListItem::Change() {
-    const TPin pin(this);
     Inherited::Change();
     if (TRYXCustomContainer* container = Container()) container->Update(this);
 }

@@ -22,7 +22,8 @@ void TRYXBaseControl::Describe(TClassBuilder<TRYXBaseControl>& control) {
     control.DeclareEvent("OnBoundsChange", &TRYXBaseControl::OnBoundsChange);
 }
 
-TRYXBaseControl::TRYXBaseControl(const TInit& init) : TGraphicControl(init), TRYXControlCommon(static_cast<TControl&>(*this)) {}
+TRYXBaseControl::TRYXBaseControl(const TInit& init)
+    : TGraphicControl(init), TRYXControlCommon(static_cast<TControl&>(*this)) {}
 
 void TRYXBaseControl::BoundsChanged(const TRect& before) {
     BoundsChange(RYXBoundsChange(before, BoundsRect()));

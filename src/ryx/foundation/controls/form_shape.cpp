@@ -72,7 +72,6 @@ void TRYXFormShape::SetRegionShape(HRGN region) {
 }
 
 void TRYXFormShape::GetChange(TObject* sender) {
-    const TPin pin(this);
     background_ = TBitmap();
     Inherited::GetChange(sender);
     ReRegion();

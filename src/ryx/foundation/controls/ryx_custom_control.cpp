@@ -22,7 +22,8 @@ void TRYXCustomControl::Describe(TClassBuilder<TRYXCustomControl>& control) {
     control.DeclareEvent("OnMouseWheel", &TRYXCustomControl::OnMouseWheel);
 }
 
-TRYXCustomControl::TRYXCustomControl(const TInit& init) : TCustomControl(init), TRYXControlCommon(static_cast<TControl&>(*this)) {
+TRYXCustomControl::TRYXCustomControl(const TInit& init)
+    : TCustomControl(init), TRYXControlCommon(static_cast<TControl&>(*this)) {
     SetSize(100, 40);
 }
 

@@ -99,7 +99,6 @@ void TRYXHiTimer::SetInterval(int interval) {
 }
 
 void TRYXHiTimer::SetOnTimer(TNotifyEvent handler) {
-    const TPin pin(this);
     Stop();  // The thread may be reading the old handler.
     onTimer_ = std::move(handler);
     UpdateTimer();
@@ -119,7 +118,6 @@ void TRYXHiTimer::Timer() {
 
 void TRYXHiTimer::UpdateTimer() {
     if (IsDesigning()) return;
-    const TPin pin(this);
     Stop();
     if (IsDestroying()) return;
 

@@ -84,10 +84,10 @@ void TComponent::TearDown() {
     stage_ = TStage::Freed;
 }
 
-void TComponent::Unpin() {
+void TComponent::Unpin(bool handled) {
     if (--pins_ > 0 || stage_ != TStage::Freed) return;
     // Code further down the stack, in a handler or in the method that called it, may still be running in it.
-    if (livePins > 0) return KeepAlive();
+    if (handled || livePins > 0) return KeepAlive();
     pins_ = 1;  // So that a pin taken by a destructor does not destroy the component again.
     void* memory = dynamic_cast<void*>(this);
     this->~TComponent();
@@ -304,7 +304,7 @@ TPin::TPin(TPin&& other) noexcept : component_(std::exchange(other.component_, n
 
 TPin::~TPin() {
     --livePins;
-    if (component_) component_->Unpin();
+    if (component_) component_->Unpin(true);
 }
 
 void TWeakLink::Reset(TComponent* target) {

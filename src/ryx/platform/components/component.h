@@ -47,8 +47,9 @@ private:
 /// Make one with `Create` or with its owner's `Make`. Free it with `Free`, through its `std::unique_ptr`, or along with
 /// its owner; that is safe even from one of its own event handlers, because of two rules. Its memory stays while code
 /// may run in it: one that is freed while a message, a timer or an event is being handled is torn down at once, but
-/// its memory goes only when the message loop next turns. And once it is being destroyed, it fires no event through `Fire`, and what it asks of the platform (a
-/// window, a timer, painting) is declined, so a method that goes on after a handler freed it finishes harmlessly.
+/// its memory goes only when the message loop next turns. And once it is being destroyed, it fires no event through
+/// `Fire`, and what it asks of the platform (a window, a timer, painting) is declined, so a method that goes on after a
+/// handler freed it finishes harmlessly.
 class RYX_API TComponent : public TPersistent {
     RYX_CLASS(TComponent, TPersistent)
 
@@ -216,7 +217,8 @@ private:
     void ClearWeakLinks();
     void Unlink();
     void Silence();
-    void Unpin();
+    /// Destroys a freed component that nothing holds any more, unless it was freed during handling.
+    void Unpin(bool handled = false);
 
     TComponent* owner_;
     std::vector<TComponent*> components_;
@@ -287,8 +289,8 @@ inline std::unique_ptr<TComponent> Create(const TClass& type) {
 
 /// Keeps a component's memory for as long as it lives. If the component is freed meanwhile, it is unlinked and its
 /// events are cleared at once, so that the code which is still running in it can finish harmlessly. Whatever hands
-/// control to a component from outside (a window procedure, a timer, a menu) pins it; the components need not. While
-/// any pin exists, a component that is freed keeps its memory until the message loop next turns.
+/// control to a component from outside (a window procedure, a timer, a menu) pins it; the components need not. A
+/// component that is freed while a pin exists, or that was pinned, keeps its memory until the message loop next turns.
 class RYX_API [[nodiscard]] TPin {
 public:
     explicit TPin(TComponent* component);

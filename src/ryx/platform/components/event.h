@@ -139,7 +139,8 @@ public:
     /// A virtual method binds late. A method of a component does nothing once that component has gone; any other
     /// object must outlive the event's use.
     template <class Object, class Method>
-    TEvent(std::type_identity_t<Object>* object, Method Object::*method) : handler_(MakeMethodHandler(object, method)) {}
+    TEvent(std::type_identity_t<Object>* object, Method Object::*method)
+        : handler_(MakeMethodHandler(object, method)) {}
 
     void operator()(Args... args) const {
         if (const THandlerPtr running = handler_)

@@ -139,19 +139,19 @@ void TControl::SetMouseCapture(bool capture) {
 }
 
 void TControl::Click() {
-    OnClick(this);
+    Fire(OnClick, this);
 }
 
 void TControl::MouseEnter() {
-    OnMouseEnter(this);
+    Fire(OnMouseEnter, this);
 }
 
 void TControl::MouseExit() {
-    OnMouseExit(this);
+    Fire(OnMouseExit, this);
 }
 
 void TControl::DblClick() {
-    OnDblClick(this);
+    Fire(OnDblClick, this);
 }
 
 void TControl::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {

@@ -393,7 +393,6 @@ TRect TRYXBaseGraphicButton::ComboRect() const {
 
 void TRYXBaseGraphicButton::DropDown() {
     if (!DropDownMenu() || GetDroppedState()) return;
-    const TPin pin(this);
     StateChange(bsDropDownOpen);
     try {
         OpenMenu();

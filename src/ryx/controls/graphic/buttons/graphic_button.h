@@ -1,8 +1,8 @@
 #pragma once
 
 #include <ryx/controls/graphic/buttons/content_part.h>
-#include <ryx/controls/graphic/buttons/repeat_part.h>
 #include <ryx/controls/graphic/buttons/drop_down_part.h>
+#include <ryx/controls/graphic/buttons/repeat_part.h>
 #include <ryx/foundation/controls/base_control.h>
 
 namespace ryx {

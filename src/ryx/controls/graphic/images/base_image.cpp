@@ -36,7 +36,6 @@ bool TRYXBaseImage::AutoSizeTo(TSize picture) {
     if (style_ != sbAutosize) return false;
     if (GetEmpty()) picture = kEmptySize;
     const TSize before = BoundsRect().Size();
-    const TPin pin(this);
     SetSize(IsOneOf(Align(), alTop, alBottom, alClient) ? Width() : picture.Width + DblBevelExt(),
             IsOneOf(Align(), alLeft, alRight, alClient) ? Height() : picture.Height + DblBevelExt());
     return BoundsRect().Size() != before;

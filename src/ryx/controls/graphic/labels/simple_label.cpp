@@ -97,7 +97,6 @@ void TRYXCustomSimpleLabel::MouseUp(TMouseButton button, TShiftState shift, int 
 }
 
 void TRYXCustomSimpleLabel::Click() {
-    const TPin pin(this);
     Inherited::Click();
     if (jumpMode_ == jmInternet) OpenAddress();
     if (jumpMode_ == jmApplication) Launch(HasJump() ? jump_ : GetLabelText());

@@ -98,7 +98,6 @@ void TRYXDocking::Hook() {
 
 void TRYXDocking::Dock() {
     if (holder_.IsLoading()) return;
-    const TPin pin(&holder_);
     Hook();
     FollowControl();
 }
@@ -115,7 +114,7 @@ void TRYXDocking::PassFocus() const {
 void TRYXDocking::ControlWndProc(TMessage& message) {
     HWND window = hook_->Window();
     hook_->CallNext(message);
-    if (!hook_ || hook_->Window() != window || holder_.IsDestroying()) return;
+    if (!hook_ || hook_->Window() != window) return;
     switch (message.Msg) {
         case WM_DESTROY: return WindowLost();
         case WM_MOVE:
@@ -154,7 +153,6 @@ TSize TRYXDocking::SharedSize(TSize size, TSize other) const {
 
 void TRYXDocking::Place(TControl& moved, const TControl& fixed, TRYXDockPosition side) {
     if (placing_ || control_->Align() != TAlign::alNone) return;
-    const TPin pin(&holder_);
     const TScopedValue placing(placing_, true);
     const TSize size = SharedSize(moved.BoundsRect().Size(), fixed.BoundsRect().Size());
     const TPoint at = Beside(fixed.BoundsRect(), side, size, std::clamp(margin_, -kMaxMargin, kMaxMargin));
