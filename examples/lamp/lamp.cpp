@@ -15,7 +15,7 @@ TLamp::TLamp(const TInit& init) : TGraphicControl(init) {
 void TLamp::SetLit(bool lit) {
     if (!SetField(lit_, lit)) return;
     Invalidate();
-    OnToggle(this);
+    Fire(OnToggle, this);
 }
 
 void TLamp::Click() {

@@ -38,6 +38,7 @@ void TRYXCustomParentPanel::Loaded() {
 }
 
 void TRYXCustomParentPanel::Dispatch(TMessage& message) {
+    // Before the inherited handling, which lays out and repaints the children on the background of the new size.
     if (message.Msg == WM_SIZE && !IsLoading()) CreateBack(false);
     Inherited::Dispatch(message);
 }

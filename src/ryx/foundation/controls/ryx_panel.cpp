@@ -65,8 +65,8 @@ void TRYXCustomBevelPanel::CreateParams(TCreateParams& params) const {
 }
 
 void TRYXCustomBevelPanel::Dispatch(TMessage& message) {
-    if (message.Msg == CM_CTL3DCHANGED && NewStyleControls() && HasWindowBorder()) RecreateWnd();
     Inherited::Dispatch(message);
+    if (message.Msg == CM_CTL3DCHANGED && NewStyleControls() && HasWindowBorder()) RecreateWnd();
 }
 
 void TRYXCustomBevelPanel::AlignControls(TControl* control, TRect& rect) {

@@ -117,6 +117,7 @@ void TRYXCustomShapeButton::Loaded() {
 }
 
 void TRYXCustomShapeButton::Dispatch(TMessage& message) {
+    // The fill that is kept goes before the inherited handling repaints in the new colour.
     if (message.Msg == CM_COLORCHANGED) fillBitmap_.reset();
     Inherited::Dispatch(message);
 }

@@ -116,6 +116,7 @@ void TRYXClock::Redisplay() {
 }
 
 void TRYXClock::Dispatch(TMessage& message) {
+    // The face that is kept goes before the inherited handling repaints in the new colour.
     if (message.Msg == CM_COLORCHANGED) face_.Clear();
     if (message.Msg == CM_ENABLEDCHANGED) {
         timer_.SetEnabled(Enabled());

@@ -182,6 +182,7 @@ void TRYXScrollText::GetChange(TObject* sender) {
 }
 
 void TRYXScrollText::Dispatch(TMessage& message) {
+    // A scroll that is under way stops before the inherited handling shows the new look.
     if (message.Msg == CM_TRANSPARENTCHANGED) Stop();
     if (message.Msg == CM_RYXBACKCHANGED) {
         if (Transparent()) GetChange(nullptr);

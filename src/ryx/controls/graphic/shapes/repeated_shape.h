@@ -56,11 +56,6 @@ private:
         int Visible(int count, int length) const;
     };
 
-    template <class T>
-    void ChangeTo(T& field, T value) {
-        if (SetField(field, value)) GetChange(this);
-    }
-
     TSize CellSize() const { return {columns_.CellLength(), rows_.CellLength()}; }
     TBitmap DrawCell(TSize size);
     void TileTransparentCells();
