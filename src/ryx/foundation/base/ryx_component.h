@@ -1,39 +1,21 @@
 #pragma once
 
 #include <ryx/foundation/base/about.h>
+#include <ryx/foundation/base/announcer.h>
 #include <ryx/platform/components/component.h>
 
 namespace ryx {
 
 /// A component that announces its changes as a `TRYXObject` does.
-class RYX_API TRYXCustomComponent : public TComponent, public TRYXAbout {
+class RYX_API TRYXCustomComponent : public TComponent, public TRYXAbout, public TRYXAnnouncer {
     RYX_CLASS(TRYXCustomComponent, TComponent)
 
 public:
-    explicit TRYXCustomComponent(const TInit& init) : TComponent(init) {}
-
-    /// Announces a change. Here it fires `OnChange`, except during an update.
-    virtual void Change();
-
-    /// Hears of a change in one of the component's own parts, and announces it as its own.
-    virtual void GetChange(TObject* sender);
-
-    /// Changes between these two are not announced, nor remembered. They do not nest.
-    void BeginUpdate() { updating_ = true; }
-    void Endupdate(bool announce);
-    bool IsUpdating() const { return updating_; }
-
-    TNotifyEvent OnChange;
+    explicit TRYXCustomComponent(const TInit& init) : TComponent(init), TRYXAnnouncer(static_cast<TObject&>(*this)) {}
 
 protected:
-    /// Leads the `OnChange` of each part to `GetChange`.
-    template <class... Parts>
-    void Watch(Parts&... parts) {
-        ((parts.OnChange = {this, &TRYXCustomComponent::GetChange}), ...);
-    }
-
-private:
-    bool updating_ = false;
+    /// A handler may free the component.
+    void FireChange() override { Fire(OnChange, this); }
 };
 
 /// The base of the library's non-visual components.

@@ -307,8 +307,7 @@ template <class Signature, class... Args>
 bool TComponent::Fire(const TEvent<Signature>& event, Args&&... args) {
     if (destroying_) return false;
     if (event) {
-        KeepAlive();
-        const TPin handling(nullptr);
+        const TPin handling(this);
         event(std::forward<Args>(args)...);
     }
     return !destroying_;
