@@ -296,6 +296,32 @@ TEST_F(FormTest, ComesBackWithTheBoundsItWasGivenWhileMinimized) {
     EXPECT_EQ(form.BoundsRect(), Bounds(30, 40, 250, 150));
 }
 
+TEST_F(FormTest, ItsControlsKeepTheirWindowsWhenItMovesInsideAnotherAndOut) {
+    auto& panel = Make<TPanel>(Bounds(10, 10, 200, 100));
+    TForm& inner = AddForm();
+    auto& box = inner.Make<TPanel>();
+    box.SetParent(&inner);
+    auto& edit = inner.Make<TEdit>();
+    edit.SetParent(&box);
+    edit.SetBounds(5, 6, 80, 21);
+    HWND window = edit.Handle();
+    TWinControl* const hosts[] = {&Form(), &panel, nullptr};
+    for (TWinControl* host : hosts) {
+        inner.SetParent(host);
+        inner.Show();
+        EXPECT_EQ(edit.ExistingHandle(), window);
+        EXPECT_EQ(GetParent(window), box.Handle());
+        EXPECT_TRUE(IsWindowVisible(window));
+        EXPECT_EQ(edit.BoundsRect(), Bounds(5, 6, 80, 21));
+    }
+    box.SetParent(&panel);
+    EXPECT_EQ(edit.ExistingHandle(), window);
+    EXPECT_TRUE(IsChild(panel.Handle(), window));
+    box.SetParent(nullptr);
+    box.Free();
+    EXPECT_FALSE(IsWindow(window));
+}
+
 TEST_F(FormTest, StandsOnTheDesktopAgainWhenItLeavesItsParent) {
     TForm& form = AddForm();
     form.SetParent(&Form());

@@ -83,6 +83,7 @@ void TWinControl::CreateHandle() {
     const TPin pin(this);
     CreateWnd();
     StackWindow();
+    if (childrenParked_ && handle_) AdoptParkedWindows();
     for (std::size_t i = 0; i < Parts().size() && handle_; ++i) {
         if (auto* part = dynamic_cast<TControlPart*>(Parts()[i])) part->HolderWindowCreated();
     }
@@ -125,10 +126,35 @@ void TWinControl::CreateWindowHandle(const TCreateParams& params, HWND parent) {
 }
 
 void TWinControl::DestroyHandle() {
-    if (!handle_) return;
+    if (!handle_ && !childrenParked_) return;
     const TPin pin(this);
     for (TWinControl* child : TPinnedList(WindowedControls())) child->DestroyHandle();
+    childrenParked_ = false;
     if (handle_) DestroyWnd();
+}
+
+/// A control that moves to another parent, or to none, needs a window of another kind, but its children's windows can
+/// stay as they are: what they hold, and the hooks of others on them, outlive the move. They wait in the application's
+/// hidden window until this control has a window again.
+void TWinControl::DestroyHandleForMove() {
+    if (!handle_) return;
+    const TPin pin(this);
+    for (TWinControl* child : WindowedControls()) {
+        if (!child->handle_) continue;
+        ::SetParent(child->handle_, Application().Handle());
+        childrenParked_ = true;
+    }
+    DestroyWnd();
+}
+
+void TWinControl::AdoptParkedWindows() {
+    childrenParked_ = false;
+    const std::vector<TWinControl*> children = WindowedControls();
+    for (TWinControl* child : children) {
+        if (child->handle_ && GetParent(child->handle_) != handle_) ::SetParent(child->handle_, handle_);
+    }
+    // From the top down, each goes under the one above it.
+    for (auto child = children.rbegin(); child != children.rend(); ++child) (*child)->StackWindow();
 }
 
 void TWinControl::DestroyWnd() {

@@ -187,6 +187,8 @@ private:
     void SetRestoredBounds(const TRect& bounds);
     void WindowMoved(TMessage& message);
     void WindowDestroyed();
+    void DestroyHandleForMove();
+    void AdoptParkedWindows();
     void RemakeWindow();
     void VisibleChanged();
     void EnabledChanged();
@@ -222,6 +224,7 @@ private:
     bool aligning_ = false;
     bool painting_ = false;
     bool showing_ = false;
+    bool childrenParked_ = false;  ///< Windows of children wait in the application's window for this one's.
     bool trackingHover_ = false;
     bool tabStop_ = false;
     bool ctl3D_ = true;

@@ -91,7 +91,7 @@ std::vector<TWinControl*> TWinControl::WindowedControls() const {
 void TWinControl::InsertControl(TControl& control) {
     auto* window = dynamic_cast<TWinControl*>(&control);
     if (window) {
-        window->DestroyHandle();
+        window->DestroyHandleForMove();
         window->parentWindow_ = nullptr;
         controls_.push_back(window);
         tabList_.push_back(window);
@@ -109,7 +109,7 @@ void TWinControl::RemoveControl(TControl& control) {
     const TPin pin(this);
     if (auto* window = dynamic_cast<TWinControl*>(&control)) {
         if (TForm* form = ParentForm()) form->ControlLeaving(*window);
-        window->DestroyHandle();
+        window->DestroyHandleForMove();
         std::erase(tabList_, window);
     } else {
         if (handle_) control.SetMouseCapture(false);

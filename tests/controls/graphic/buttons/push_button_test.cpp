@@ -198,6 +198,37 @@ TEST_F(PushButtonTest, OpensItsMenuAfterTheClickAndStaysDownMeanwhile) {
     EXPECT_EQ(Form().ModalResult(), mrOk);
 }
 
+TEST_F(PushButtonTest, ADefaultButtonKeepsItsDarkFrameOnceItsMenuHasClosed) {
+    auto& menu = Make<TPopupMenu>();
+    menu.AddItem("&Open", Log.Handler("open"));
+    Button.SetCaption("&More");
+    Button.SetDropDownMenu(&menu);
+    Button.SetDefault(true);
+    const TSnapshot before(Button);
+    EXPECT_EQ(before.At(0, 15), clBlack);
+
+    const std::pair<const char*, std::function<void()>> openings[] = {
+        {"click", [&] { Click(Button); }},
+        {"enter", [] { TypeKey(VK_RETURN); }},
+        {"accelerator",
+         [] {
+             TypeKeys({VK_MENU, 'M'});
+         }},
+    };
+    for (const auto& [opening, open] : openings) {
+        for (const int key : {VK_ESCAPE, int{'O'}}) {
+            Edit.SetFocus();
+            {
+                const TModalAnswer answer([key](HWND) { TypeKey(key); });
+                open();
+            }
+            Pump();
+            EXPECT_EQ(Button.State(), bsUp) << opening;
+            EXPECT_EQ(TSnapshot(Button), before) << opening;
+        }
+    }
+}
+
 TEST_F(PushButtonTest, TheMenuOpensBelowOrBesideAndTheButtonTakesTheFocus) {
     auto& menu = Make<TNotingMenu>();
     Button.SetDropDownMenu(&menu);

@@ -63,6 +63,43 @@ TEST_F(SpinButtonTest, LeavingEndsThePressForGood) {
     EXPECT_EQ(Log.Take(), "up");
 }
 
+TEST_F(SpinButtonTest, ASingleArrowIsSunkWhileHeldAndRisesAtTheRelease) {
+    // The edges of a 20 by 20 face, left, right, top and bottom: a raised line, then a soft sunken edge over the whole
+    // face, whose outer ring is dark at the top left.
+    const auto edges = [&] {
+        const TSnapshot face(Spin);
+        return std::vector{face.At(0, 10), face.At(19, 10), face.At(10, 0), face.At(10, 19)};
+    };
+    const std::vector raised{clWhite, clGray, clWhite, clGray};
+    const std::vector lowered{clBlack, clWhite, clBlack, clWhite};
+    const std::pair<TRYXSingleSpinButton, std::string> arrows[] = {
+        {sbUp, "up"}, {sbDown, "down"}, {sbLeft, "left"}, {sbRight, "right"}};
+    for (const auto& [arrow, event] : arrows) {
+        Spin.SetSpinButtons({arrow});
+        const TSnapshot up(Spin);
+        EXPECT_EQ(edges(), raised) << EnumName(arrow);
+        PressMouse(Spin);
+        EXPECT_EQ(edges(), lowered) << EnumName(arrow);
+        AdvanceTime(450);
+        EXPECT_EQ(Log.Take(), event + ", " + event + ", " + event);  // At the press, after 300 ms and after 400 ms.
+        EXPECT_EQ(edges(), lowered) << EnumName(arrow);
+        ReleaseMouse();
+        EXPECT_EQ(TSnapshot(Spin), up) << EnumName(arrow);
+    }
+}
+
+TEST_F(SpinButtonTest, UpAndDownTogetherLookTheSameWhileHeld) {
+    Spin.SetSpinButtons({sbUp, sbDown});
+    const TSnapshot up(Spin);
+    for (const TPoint point : {TPoint(3, 3), TPoint(16, 16)}) {
+        PressMouse(Spin, point);
+        AdvanceTime(450);
+        EXPECT_EQ(TSnapshot(Spin), up);
+        ReleaseMouse();
+    }
+    EXPECT_EQ(Log.Take(), "up, up, up, down, down, down");
+}
+
 TEST_F(SpinButtonTest, AHandlerThatDisablesItLeavesItDisabled) {
     Spin.OnTopClick = [&] { Spin.SetEnabled(false); };
     Click(Spin);

@@ -1,6 +1,7 @@
 #include <ryx/controls/graphic/labels/dock_label.h>
 
 #include <ryx/platform/ui/edit.h>
+#include <ryx/platform/ui/panel.h>
 
 #include "support/test_bed.h"
 
@@ -154,6 +155,49 @@ TEST(DockLabelOnAHiddenForm, DocksBeforeThereAreWindows) {
     label.SetFocusControl(&edit);
     edit.SetTop(70);
     EXPECT_EQ(label.Top(), 70);
+}
+
+TEST_F(DockLabel, StillFocusesItsControlOnAFormThatIsPutInsideAnother) {
+    // Read while it stands alone, the page has its windows already when it moves inside.
+    auto& page = Form().Make<TForm>();
+    ReadFormText(R"(object Page: TForm
+        BorderStyle = bsNone
+        object Card: TPanel
+          Width = 300
+          Height = 150
+          object Other: TEdit
+            Left = 100
+            Top = 100
+          end
+          object Label: TRYXDockLabel
+            Width = 40
+            Height = 15
+            Caption = '&Name'
+            FocusControl = Edit
+          end
+          object Edit: TEdit
+            Left = 100
+            Top = 50
+          end
+        end
+      end)",
+                 page);
+    auto& edit = page.Component<TEdit>("Edit");
+    auto& other = page.Component<TEdit>("Other");
+    auto& label = page.Component<TRYXDockLabel>("Label");
+    ASSERT_TRUE(edit.HandleAllocated());
+    page.SetParent(&Form());
+    page.SetBounds(0, 0, 350, 200);
+    page.SetVisible(true);
+
+    other.SetFocus();
+    Click(label);
+    EXPECT_TRUE(edit.Focused());
+    other.SetFocus();
+    TypeKeys({VK_MENU, 'N'});
+    EXPECT_TRUE(edit.Focused());
+    edit.SetTop(80);
+    EXPECT_EQ(label.BoundsRect(), Bounds(59, 80, 40, 15));
 }
 
 TEST_F(DockLabel, DocksOnceItsFormFileIsRead) {

@@ -140,6 +140,38 @@ TEST_F(Progress, HalfASegmentRoundsToEven) {
     }
 }
 
+TEST_F(Progress, AFullMeterEndsItsSegmentsAtTheirLastShare) {
+    // A segment is (width - count * gap) / count long, and each has its gap before it. So a meter of any other width
+    // ends its last segment at the edge, and one that sizes itself keeps a gap after it too.
+    const auto segments = [](int count, int length, bool lastGap) {
+        std::string row;
+        for (int segment = 0; segment < count; ++segment) row += std::string(3, '.') + std::string(length, '#');
+        return row + (lastGap ? "..." : "");
+    };
+    const struct {
+        int Count;
+        bool Autosize;
+        std::string Row;
+    } cases[] = {
+        {10, false, segments(10, 21, false)},
+        {20, false, segments(20, 9, false)},
+        {10, true, segments(10, 21, true)},
+        {20, true, segments(20, 9, true)},
+    };
+    for (const auto& [count, autosize, row] : cases) {
+        SetSegments(count, 3, 3);
+        Meter.SmallBar().SetAutosize(autosize);
+        SetInside(240, 24);
+        Meter.SetPosition(100);
+        const TSnapshot inside = Inside();
+        std::string shown;
+        for (int x = 0; x < inside.Width(); ++x) shown += inside.At(x, 12) == clNavy ? '#' : '.';
+        EXPECT_EQ(shown, row) << count << (autosize ? " sized" : "");
+        EXPECT_EQ(inside.BoundsOf(clNavy).Top, 3);
+        EXPECT_EQ(inside.BoundsOf(clNavy).Bottom, 21);
+    }
+}
+
 TEST_F(Progress, SegmentsWithoutRoomMergeAndNoneAreNotDrawn) {
     Meter.SmallBar().SetAutosize(false);
     Meter.SetDirection(mdHorizontalReverse);
