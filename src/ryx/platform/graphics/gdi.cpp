@@ -2,6 +2,11 @@
 
 namespace ryx {
 
+void EnterArea(HDC dc, const TRect& area) {
+    OffsetViewportOrgEx(dc, area.Left, area.Top, nullptr);
+    IntersectClipRect(dc, 0, 0, area.Width(), area.Height());
+}
+
 TClipScope::TClipScope(HDC dc) : TDCScope(dc), previous_(RectRegion()) {
     if (GetClipRgn(dc, previous_) != 1) previous_ = TOwnedRegion();
 }

@@ -32,8 +32,7 @@ void TControlCanvas::HandleNeeded() {
     if (!place.Window) {
         SelectClipRgn(borrowed_, RectRegion());
     } else if (!place.Area.Empty()) {
-        SetViewportOrgEx(borrowed_, place.Area.Left, place.Area.Top, nullptr);
-        IntersectClipRect(borrowed_, 0, 0, place.Area.Width(), place.Area.Height());
+        EnterArea(borrowed_, place.Area);
     }
     Attach(borrowed_);
 }

@@ -60,8 +60,7 @@ void TWinControl::PaintControls(HDC dc) {
     TDCCheckpoint checkpoint(dc);
     for (TControl* control : TPinnedList(std::move(due))) {
         if (control->parent_ != this) continue;
-        OffsetViewportOrgEx(dc, control->Left(), control->Top(), nullptr);
-        IntersectClipRect(dc, 0, 0, control->Width(), control->Height());
+        EnterArea(dc, control->BoundsRect());
         control->Perform(WM_PAINT, ToParam(dc));
         checkpoint.Return();
     }

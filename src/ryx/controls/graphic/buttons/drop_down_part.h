@@ -28,9 +28,23 @@ protected:
     /// Hears that one of the three properties has changed.
     virtual void DropDownChanged() {}
 
-    /// Fires `OnDropDown` and opens the menu. Returns when the menu has closed and the press that opened it has been
-    /// ended.
-    void OpenMenu();
+    /// Where the menu stands, for the button's look.
+    enum class TMenuStep : std::uint8_t { Opening, Closed, Failed };
+
+    /// Has `look(TMenuStep::Opening)` show the button open, fires `OnDropDown` and opens the menu, and then has `look`
+    /// show it closed, or failed when something raised. Returns when the menu has closed and the press that opened it
+    /// has been ended.
+    template <class Look>
+    void DropMenu(Look&& look) {
+        look(TMenuStep::Opening);
+        try {
+            OpenMenu();
+        } catch (...) {
+            look(TMenuStep::Failed);
+            throw;
+        }
+        look(TMenuStep::Closed);
+    }
 
     template <class T>
     static void DeclareDropDown(TClassBuilder<T>& button) {
@@ -41,6 +55,7 @@ protected:
     }
 
 private:
+    void OpenMenu();
     void ComponentRemoved(TComponent& component) override;
 
     TControl& button_;

@@ -393,15 +393,12 @@ TRect TRYXBaseGraphicButton::ComboRect() const {
 
 void TRYXBaseGraphicButton::DropDown() {
     if (!DropDownMenu() || GetDroppedState()) return;
-    StateChange(bsDropDownOpen);
-    try {
-        OpenMenu();
-    } catch (...) {
-        EnterState(RestingState());
-        throw;
-    }
-    // The menu also closes when the user turns to another program.
-    EnterState(pressed_ || IsAsleep(*this) ? RestingState() : bsMouseOver);
+    DropMenu([this](TMenuStep step) {
+        if (step == TMenuStep::Opening) return StateChange(bsDropDownOpen);
+        // The menu also closes when the user turns to another program.
+        const bool hot = step == TMenuStep::Closed && !pressed_ && !IsAsleep(*this);
+        EnterState(hot ? bsMouseOver : RestingState());
+    });
 }
 
 }  // namespace ryx

@@ -151,14 +151,7 @@ void TRYXCustomButton::DropDown() {
     if (!DropDownMenu() || dropped_ || IsDestroying()) return;
     if (!active_ && CanFocus()) SetFocus();
     const TScopedValue dropped(dropped_, true);
-    ShowPushed(true);
-    try {
-        OpenMenu();
-    } catch (...) {
-        ShowPushed(false);
-        throw;
-    }
-    ShowPushed(false);
+    DropMenu([this](TMenuStep step) { ShowPushed(step == TMenuStep::Opening); });
 }
 
 }  // namespace ryx

@@ -173,8 +173,7 @@ void TRYXBaseMeter::PaintBar(const TRect& area) {
     POINT origin = area.TopLeft();
     LPtoDP(dc, &origin, 1);
     SetBrushOrgEx(dc, origin.x, origin.y, nullptr);
-    OffsetViewportOrgEx(dc, area.Left, area.Top, nullptr);
-    IntersectClipRect(dc, 0, 0, area.Width(), area.Height());
+    EnterArea(dc, area);
 
     TCanvas canvas(dc);
     canvas.Brush().Set(Color());
