@@ -384,6 +384,26 @@ TEST(FormConversion, EveryTagSurvivesInBothDirections) {
     }
 }
 
+// The example of docs/formats.md, which tools/check-documents finds here.
+constexpr std::string_view kDocumentedForm = R"(object MainForm: TMainForm
+  Caption = 'It''s two'#13#10'lines'
+  Font.Color = clRed
+  Font.Style = [fsBold, fsItalic]
+  object OkButton: TButton
+    Default = True
+    OnClick = OkClick
+  end
+end
+)";
+
+TEST(FormConversion, TheDocumentedFormComesBackAsItWasWritten) {
+    const std::string binary = Converted(kDocumentedForm, TFormFormat::Binary);
+    EXPECT_THAT(binary, HasSubstr("\x06\x0FIt's two\r\nlines"));
+    std::string text = Converted(binary, TFormFormat::Text);
+    std::erase(text, '\r');
+    EXPECT_EQ(text, kDocumentedForm);
+}
+
 TEST(FormConversion, TakesWhatPeopleWriteByHand) {
     const std::pair<std::string, std::string> cases[] = {
         {"$1E", "\2\x1E"},
