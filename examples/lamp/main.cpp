@@ -9,6 +9,7 @@ using namespace ryx;
 
 class TLampForm : public TForm {
     RYX_CLASS(TLampForm, TForm)
+    static void Describe(TClassBuilder<TLampForm>&);
 
 public:
     using TForm::TForm;

@@ -12,6 +12,7 @@ namespace {
 
 class TLoner : public TRYXComponent {
     RYX_CLASS(TLoner, TRYXComponent)
+    static void Describe(TClassBuilder<TLoner>&);
 
 public:
     using TRYXComponent::TRYXComponent;
@@ -47,7 +48,7 @@ TEST(OneInstance, TheSecondIsRefusedAndDescendantsCount) {
     form->Make<TLoner>();
 
     EXPECT_THAT([&] { form->Make<TLoner>(); }, testing::ThrowsMessage<RYXEOneInstError>(testing::StrEq(
-                                                  "TLoner:\rInvalid owner (<>TForm) or second instance on a form")));
+                                                   "TLoner:\rInvalid owner (<>TForm) or second instance on a form")));
     EXPECT_EQ(form->Components().size(), 2U);
     EXPECT_TRUE(RYXCheckForSameClass(form.get(), &TRYXComponent::Class(), false));
 }

@@ -1,7 +1,7 @@
 #include <ryx/foundation/containers/bitmap_list.h>
 #include <ryx/foundation/controls/form_shape.h>
-#include <ryx/foundation/controls/ryx_graphic_control.h>
 #include <ryx/foundation/controls/panel_fill.h>
+#include <ryx/foundation/controls/ryx_graphic_control.h>
 #include <ryx/platform/components/class_registry.h>
 
 #include "support/test_bed.h"
@@ -14,6 +14,7 @@ using enum TRYXFillStyle;
 /// Wipes its area and then asks for the background, so that only a right answer makes it invisible.
 class TGlass : public TRYXGraphicControl {
     RYX_CLASS(TGlass, TRYXGraphicControl)
+    static void Describe(TClassBuilder<TGlass>&);
 
 public:
     using TRYXGraphicControl::TRYXGraphicControl;

@@ -15,6 +15,7 @@ using testing::ElementsAre;
 /// Logs its life. Its script runs at the end of the constructor, and may set the events.
 class TProbe : public TComponent {
     RYX_CLASS(TProbe, TComponent)
+    static void Describe(TClassBuilder<TProbe>&);
 
 public:
     TProbe(const TInit& init, TEventLog& log, const std::string& name, const std::function<void(TProbe&)>& script = {})

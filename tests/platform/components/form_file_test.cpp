@@ -78,6 +78,7 @@ std::string LoadError(std::string_view file, TComponent& root) {
 /// Logs each step of its loading to the log of its root.
 class TWitness : public TGadget {
     RYX_CLASS(TWitness, TGadget)
+    static void Describe(TClassBuilder<TWitness>&);
 
 public:
     using TGadget::TGadget;

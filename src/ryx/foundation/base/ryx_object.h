@@ -7,6 +7,7 @@ namespace ryx {
 /// A group of settings that a component owns, such as a bevel or a gradient. It tells its owner when one changes.
 class RYX_API TRYXObject : public TPersistent {
     RYX_CLASS(TRYXObject, TPersistent)
+    static void Describe(TClassBuilder<TRYXObject>&);
 
 public:
     /// Announces a change. Here it fires `OnChange`, except during an update.

@@ -20,6 +20,7 @@ class RYX_API TRYXCustomControl : public TCustomControl,
                                   public TRYXImagePart,
                                   public TRYXBackgroundSource {
     RYX_CLASS(TRYXCustomControl, TCustomControl)
+    static void Describe(TClassBuilder<TRYXCustomControl>&);
 
 public:
     explicit TRYXCustomControl(const TInit& init);

@@ -47,6 +47,7 @@ private:
 /// its owner; that is safe even from one of its own event handlers.
 class RYX_API TComponent : public TPersistent {
     RYX_CLASS(TComponent, TPersistent)
+    static void Describe(TClassBuilder<TComponent>&);
 
 public:
     /// A constructor sets fields and makes sub-objects. `Owner` and `IsDesigning` hold already, but the owner does not

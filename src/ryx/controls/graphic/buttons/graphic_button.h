@@ -1,8 +1,8 @@
 #pragma once
 
 #include <ryx/controls/graphic/buttons/content_part.h>
-#include <ryx/controls/graphic/buttons/repeat_part.h>
 #include <ryx/controls/graphic/buttons/drop_down_part.h>
+#include <ryx/controls/graphic/buttons/repeat_part.h>
 #include <ryx/foundation/controls/base_control.h>
 
 namespace ryx {
@@ -17,6 +17,7 @@ class RYX_API TRYXBaseGraphicButton : public TRYXBaseControl,
                                       public TRYXRepeatPart,
                                       public TRYXDropDownPart {
     RYX_CLASS(TRYXBaseGraphicButton, TRYXBaseControl)
+    static void Describe(TClassBuilder<TRYXBaseGraphicButton>&);
 
 public:
     explicit TRYXBaseGraphicButton(const TInit& init);

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <ryx/controls/graphic/buttons/content_part.h>
-#include <ryx/controls/graphic/buttons/repeat_part.h>
 #include <ryx/controls/graphic/buttons/drop_down_part.h>
+#include <ryx/controls/graphic/buttons/repeat_part.h>
 #include <ryx/foundation/controls/base_control.h>
 #include <ryx/platform/ui/button.h>
 
@@ -22,6 +22,7 @@ class RYX_API TRYXCustomButton : public TButton,
                                  public TRYXRepeatPart,
                                  public TRYXDropDownPart {
     RYX_CLASS(TRYXCustomButton, TButton)
+    static void Describe(TClassBuilder<TRYXCustomButton>&);
 
 public:
     explicit TRYXCustomButton(const TInit& init);
@@ -86,6 +87,7 @@ private:
 /// The library's push button.
 class RYX_API TRYXButton : public TRYXCustomButton {
     RYX_CLASS(TRYXButton, TRYXCustomButton)
+    static void Describe(TClassBuilder<TRYXButton>&);
 
 public:
     explicit TRYXButton(const TInit& init) : TRYXCustomButton(init) {}
