@@ -10,8 +10,8 @@
 #include <ryx/controls/graphic/displays/clock.h>
 #include <ryx/controls/graphic/displays/led_label.h>
 #include <ryx/controls/graphic/images/animation.h>
-#include <ryx/controls/graphic/images/n_image.h>
 #include <ryx/controls/graphic/images/list_image.h>
+#include <ryx/controls/graphic/images/n_image.h>
 #include <ryx/controls/graphic/images/scroll_text.h>
 #include <ryx/controls/graphic/labels/dock_label.h>
 #include <ryx/controls/graphic/labels/fill.h>

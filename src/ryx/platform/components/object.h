@@ -25,7 +25,8 @@ public:
     bool InheritsFrom(const TClass& ancestor) const;
 };
 
-/// Stores `value` in `field` and tells whether that changed it. A setter reads `if (SetField(lit_, lit)) Invalidate();`.
+/// Stores `value` in `field` and tells whether that changed it. A setter reads `if (SetField(lit_, lit))
+/// Invalidate();`.
 template <class T, class Value>
 bool SetField(T& field, Value&& value) {
     if (field == value) return false;

@@ -203,7 +203,8 @@ void TApplication::WndProc(TMessage& message) {
             return;
         case WM_SYSCOMMAND: return SystemCommand(message);
         case WM_ACTIVATEAPP:
-            if (SetField(active_, message.WParam != 0)) PostMessageA(handle_, active_ ? CM_ACTIVATE : CM_DEACTIVATE, 0, 0);
+            if (SetField(active_, message.WParam != 0))
+                PostMessageA(handle_, active_ ? CM_ACTIVATE : CM_DEACTIVATE, 0, 0);
             break;
         case WM_SETFOCUS:
             if (!IsIconic(handle_)) FocusAForm();

@@ -1,5 +1,5 @@
-#include <ryx/controls/graphic/images/n_image.h>
 #include <ryx/controls/graphic/images/list_image.h>
+#include <ryx/controls/graphic/images/n_image.h>
 #include <ryx/foundation/containers/bitmap_list.h>
 #include <ryx/foundation/controls/panel_fill.h>
 
