@@ -7,7 +7,6 @@
 
 #include <cstdio>
 #include <exception>
-#include <ranges>
 
 namespace ryx {
 namespace {
@@ -45,8 +44,8 @@ void StartInOrder(std::span<const TStartStep> steps) {
 }
 
 void StopInOrder(std::span<const TStartStep> steps) {
-    for (const TStartStep& step : steps | std::views::reverse) {
-        if (step.Stop) step.Stop();
+    for (auto step = steps.rbegin(); step != steps.rend(); ++step) {
+        if (step->Stop) step->Stop();
     }
 }
 
