@@ -56,7 +56,12 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     const ryx::TLibrary library;
     if (ryx::ParamCount() > 0) return ryx::gallery::RunUnattended();
 
-    ryx::gallery::CreateForms();
+    try {
+        ryx::gallery::CreateForms();
+    } catch (...) {
+        ryx::Application().HandleException(nullptr);
+        return EXIT_FAILURE;
+    }
     ryx::Application().Run();
     return EXIT_SUCCESS;
 }

@@ -12,6 +12,7 @@ namespace ryx::gallery {
 /// The gallery's window: a navigation bar, and one page at a time.
 class TMainForm : public TForm {
     RYX_CLASS(TMainForm, TForm)
+    static void Describe(TClassBuilder<TMainForm>&);
 
 public:
     using TForm::TForm;

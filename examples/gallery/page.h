@@ -14,6 +14,7 @@ namespace ryx::gallery {
 /// The base of the pages: a form that lays its tiles out on an even grid, row by row in the order of its form file.
 class TPage : public TForm {
     RYX_CLASS(TPage, TForm)
+    static void Describe(TClassBuilder<TPage>&);
 
 public:
     using TForm::TForm;

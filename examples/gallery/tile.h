@@ -11,6 +11,7 @@ namespace ryx::gallery {
 /// class, and a `Note`.
 class TTile : public TCustomControl {
     RYX_CLASS(TTile, TCustomControl)
+    static void Describe(TClassBuilder<TTile>&);
 
 public:
     explicit TTile(const TInit& init);

@@ -5,6 +5,7 @@
 /// A round light that is on or off. A click switches it.
 class TLamp : public ryx::TGraphicControl {
     RYX_CLASS(TLamp, ryx::TGraphicControl)
+    static void Describe(ryx::TClassBuilder<TLamp>&);
 
 public:
     explicit TLamp(const ryx::TInit& init);

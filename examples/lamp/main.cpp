@@ -9,6 +9,7 @@ using namespace ryx;
 
 class TLampForm : public TForm {
     RYX_CLASS(TLampForm, TForm)
+    static void Describe(TClassBuilder<TLampForm>&);
 
 public:
     using TForm::TForm;
@@ -23,8 +24,13 @@ void TLampForm::Describe(TClassBuilder<TLampForm>& form) {
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     const TLibrary library;
-    RegisterClasses<TLamp>();
-    Application().CreateForm<TLampForm>();
+    try {
+        RegisterClasses<TLamp>();
+        Application().CreateForm<TLampForm>();
+    } catch (...) {
+        Application().HandleException(nullptr);  // as when a form file cannot be read
+        return 1;
+    }
     Application().Run();
     return 0;
 }

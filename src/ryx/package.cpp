@@ -5,31 +5,40 @@
 #include <ryx/foundation/core/ryx_application.h>
 #include <ryx/foundation/register_classes.h>
 #include <ryx/platform/ui/platform.h>
+#include <ryx/platform/ui/start_up.h>
 
 namespace ryx {
 namespace {
 
 constinit int runCount = 0;
 
+/// From the bottom layer up. `Finalize` undoes them the other way round, first freeing what the application owns.
+constexpr TStartStep kLayers[] = {
+    {StartPlatform, StopPlatform},
+    {RegisterFoundationClasses, nullptr},
+    {StartRYXApplication, StopRYXApplication},
+    {StartGlobalContainer, StopGlobalContainer},
+    {RegisterGraphicControls, nullptr},
+    // What the freed components leave behind goes before the layers that it may still use.
+    {nullptr, TComponent::ReleaseKept},
+    {nullptr, FreeApplicationComponents},
+};
+
 }  // namespace
 
 void Initialize() {
-    if (runCount++ > 0) return;
-    StartPlatform();
-    RegisterFoundationClasses();
-    StartRYXApplication();
-    StartGlobalContainer();
-    RegisterGraphicControls();
+    if (runCount > 0) {
+        ++runCount;
+        return;
+    }
+    StartInOrder(kLayers);
+    runCount = 1;
 }
 
 void Finalize() {
     if (runCount == 0 || --runCount > 0) return;
     TComponent::ReleaseKept();
-    FreeApplicationComponents();
-    TComponent::ReleaseKept();
-    StopGlobalContainer();
-    StopRYXApplication();
-    StopPlatform();
+    StopInOrder(kLayers);
     TComponent::ReleaseKept();
 }
 

@@ -5,14 +5,16 @@
 namespace ryx {
 
 extern "C" {
-/// Starts the library. Calls nest: only the first does the work.
+/// Starts the library. Calls nest: only the first does the work. When it fails, it stops again, says why on standard
+/// error and in a message box, and throws.
 RYX_API void Initialize();
 
 /// Stops the library when the last `Initialize` has been matched, and frees all that it holds.
 RYX_API void Finalize();
 }
 
-/// Keeps the library running for as long as it lives. Make one at the top of `WinMain`.
+/// Keeps the library running for as long as it lives. Make one at the top of `WinMain`. Its constructor throws what
+/// `Initialize` throws, once the user has been told.
 class TLibrary {
 public:
     TLibrary() { Initialize(); }

@@ -34,6 +34,7 @@ bool IsExempt(const TClass& type, std::string_view path) {
 /// A form that publishes a method, which a form file can name as the handler of any event.
 class TSweepForm : public TForm {
     RYX_CLASS(TSweepForm, TForm)
+    static void Describe(TClassBuilder<TSweepForm>&);
 
 public:
     using TForm::TForm;

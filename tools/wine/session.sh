@@ -13,7 +13,7 @@ prefixes=()
 reserve() {
     mkdir -p build
     {
-        flock 9
+        flock --nonblock 9 || { echo "Waiting for the other ./dev that uses ${1#wine-}"; flock 9; }
         tail --pid=$$ -f /dev/null &>/dev/null &
         children+=($!)
     } 9>"build/$1.lock"
@@ -94,6 +94,14 @@ start_private_session() {
     start_wine
 }
 
+# The prefix of the programs that are shown on the user's own display, where the window manager draws the frames.
+start_desktop_session() {
+    [[ -n ${DISPLAY-} ]] || fail "there is no display: DISPLAY is not set"
+    take_seat desktop
+    start_wine
+    wine reg delete 'HKCU\Software\Wine\X11 Driver' /f &>/dev/null || true
+}
+
 # Pointer, focus and clipboard belong to a display, so test programs that run side by side need a seat each.
 # tools/run-test picks a free one of those that RYX_SEATS counts.
 start_test_sessions() {
@@ -111,4 +119,6 @@ stop_session() {
     wait
 }
 trap stop_session EXIT
-trap 'exit 130' INT TERM HUP
+trap 'exit 130' INT
+trap 'exit 143' TERM
+trap 'exit 129' HUP

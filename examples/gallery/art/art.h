@@ -11,6 +11,7 @@ namespace ryx::gallery {
 /// The lists of pictures that all pages share. A form file names one as in `ImageList = Art.Tools`.
 class TArt : public TDataModule {
     RYX_CLASS(TArt, TDataModule)
+    static void Describe(TClassBuilder<TArt>&);
 
 public:
     using TDataModule::TDataModule;

@@ -12,6 +12,7 @@ namespace ryx::gallery {
 /// Gives the picture buttons their faces, and lets the spin and dock buttons work on their edits.
 class TButtonsPage : public TPage {
     RYX_CLASS(TButtonsPage, TPage)
+    static void Describe(TClassBuilder<TButtonsPage>&);
 
 public:
     using TPage::TPage;

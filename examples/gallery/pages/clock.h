@@ -11,6 +11,7 @@ namespace ryx::gallery {
 /// Runs the stopwatch and the counters. The clocks run by themselves.
 class TClockPage : public TPage {
     RYX_CLASS(TClockPage, TPage)
+    static void Describe(TClassBuilder<TClockPage>&);
 
 public:
     using TPage::TPage;

@@ -7,6 +7,7 @@ namespace ryx::gallery {
 /// Its form file says it all.
 class TFillsPage : public TPage {
     RYX_CLASS(TFillsPage, TPage)
+    static void Describe(TClassBuilder<TFillsPage>&);
 
 public:
     using TPage::TPage;

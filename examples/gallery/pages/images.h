@@ -11,6 +11,7 @@ namespace ryx::gallery {
 /// Loads the picture that is not in a list, and starts the texts just before the middle of their way.
 class TImagesPage : public TPage {
     RYX_CLASS(TImagesPage, TPage)
+    static void Describe(TClassBuilder<TImagesPage>&);
 
 public:
     using TPage::TPage;

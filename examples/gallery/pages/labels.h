@@ -9,6 +9,7 @@ namespace ryx::gallery {
 /// Counts the clicks on a link.
 class TLabelsPage : public TPage {
     RYX_CLASS(TLabelsPage, TPage)
+    static void Describe(TClassBuilder<TLabelsPage>&);
 
 public:
     using TPage::TPage;

@@ -11,6 +11,7 @@ namespace ryx::gallery {
 /// Keeps all its meters moving, each at the pace of its `Tag`.
 class TMetersPage : public TPage {
     RYX_CLASS(TMetersPage, TPage)
+    static void Describe(TClassBuilder<TMetersPage>&);
 
 public:
     using TPage::TPage;

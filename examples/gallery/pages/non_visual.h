@@ -12,6 +12,7 @@ namespace ryx::gallery {
 /// files, and go with the page.
 class TNonVisualPage : public TPage {
     RYX_CLASS(TNonVisualPage, TPage)
+    static void Describe(TClassBuilder<TNonVisualPage>&);
 
 public:
     using TPage::TPage;

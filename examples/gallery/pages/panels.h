@@ -7,6 +7,7 @@ namespace ryx::gallery {
 /// Its form file says it all.
 class TPanelsPage : public TPage {
     RYX_CLASS(TPanelsPage, TPage)
+    static void Describe(TClassBuilder<TPanelsPage>&);
 
 public:
     using TPage::TPage;

@@ -19,6 +19,7 @@ struct TBadgeLook {
 /// A small form with an outline of its own.
 class TBadge : public TForm {
     RYX_CLASS(TBadge, TForm)
+    static void Describe(TClassBuilder<TBadge>&);
 
 public:
     using TForm::TForm;
@@ -41,6 +42,7 @@ inline void TBadge::Describe(TClassBuilder<TBadge>&) {}
 /// Shows in each tile a badge of the shape that the tile's note names.
 class TShapedFormsPage : public TPage {
     RYX_CLASS(TShapedFormsPage, TPage)
+    static void Describe(TClassBuilder<TShapedFormsPage>&);
 
 public:
     using TPage::TPage;

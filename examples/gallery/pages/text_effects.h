@@ -7,6 +7,7 @@ namespace ryx::gallery {
 /// Its form file says it all.
 class TTextEffectsPage : public TPage {
     RYX_CLASS(TTextEffectsPage, TPage)
+    static void Describe(TClassBuilder<TTextEffectsPage>&);
 
 public:
     using TPage::TPage;

@@ -12,6 +12,7 @@ namespace {
 
 class TLoner : public TRYXComponent {
     RYX_CLASS(TLoner, TRYXComponent)
+    static void Describe(TClassBuilder<TLoner>&);
 
 public:
     using TRYXComponent::TRYXComponent;

@@ -14,6 +14,7 @@ using testing::Not;
 
 class THolder : public TComponent {
     RYX_CLASS(THolder, TComponent)
+    static void Describe(TClassBuilder<THolder>&);
 
 public:
     using TComponent::TComponent;

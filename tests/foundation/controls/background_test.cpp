@@ -14,6 +14,7 @@ using enum TRYXFillStyle;
 /// Wipes its area and then asks for the background, so that only a right answer makes it invisible.
 class TGlass : public TRYXGraphicControl {
     RYX_CLASS(TGlass, TRYXGraphicControl)
+    static void Describe(TClassBuilder<TGlass>&);
 
 public:
     using TRYXGraphicControl::TRYXGraphicControl;

@@ -15,6 +15,7 @@ using testing::Not;
 
 class TPicture : public TRYXGraphicControl {
     RYX_CLASS(TPicture, TRYXGraphicControl)
+    static void Describe(TClassBuilder<TPicture>&);
 
 public:
     using TRYXGraphicControl::TRYXGraphicControl;
@@ -34,6 +35,7 @@ void TPicture::Describe(TClassBuilder<TPicture>& picture) {
 
 class TDialog : public TRYXContainerComponent {
     RYX_CLASS(TDialog, TRYXContainerComponent)
+    static void Describe(TClassBuilder<TDialog>&);
 
 public:
     using TRYXContainerComponent::TRYXContainerComponent;

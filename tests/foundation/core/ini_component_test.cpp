@@ -13,6 +13,7 @@ constinit TEventLog* events = nullptr;
 
 class TKeeper : public TRYXCustomIniComponent {
     RYX_CLASS(TKeeper, TRYXCustomIniComponent)
+    static void Describe(TClassBuilder<TKeeper>&);
 
 public:
     explicit TKeeper(const TInit& init, TRYXIniUse use = TRYXIniUse::ioUseGlobal) : TRYXCustomIniComponent(init) {
@@ -40,6 +41,7 @@ void TKeeper::Describe(TClassBuilder<TKeeper>& keeper) {
 /// Is read from keeper_form.form, which holds the keepers A and B.
 class TKeeperForm : public TForm {
     RYX_CLASS(TKeeperForm, TForm)
+    static void Describe(TClassBuilder<TKeeperForm>&);
 
 public:
     using TForm::TForm;
@@ -56,6 +58,7 @@ void TKeeperForm::Describe(TClassBuilder<TKeeperForm>& form) {
 /// Its form file, derived_keeper_form.form, names B once more.
 class TDerivedKeeperForm : public TKeeperForm {
     RYX_CLASS(TDerivedKeeperForm, TKeeperForm)
+    static void Describe(TClassBuilder<TDerivedKeeperForm>&);
 
 public:
     using TKeeperForm::TKeeperForm;

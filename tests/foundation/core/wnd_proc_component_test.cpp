@@ -15,6 +15,7 @@ constinit TEventLog* events = nullptr;
 
 class TSpy : public TRYXWndProcComponent {
     RYX_CLASS(TSpy, TRYXWndProcComponent)
+    static void Describe(TClassBuilder<TSpy>&);
 
 public:
     using TRYXWndProcComponent::SetUseFrame;

@@ -10,6 +10,7 @@ namespace {
 
 class TMasked : public TComponent {
     RYX_CLASS(TMasked, TComponent)
+    static void Describe(TClassBuilder<TMasked>&);
 
 public:
     using TComponent::TComponent;

@@ -32,6 +32,7 @@ std::string Saved(const TRYXWave& wave) {
 
 class TSpeaker : public TComponent {
     RYX_CLASS(TSpeaker, TComponent)
+    static void Describe(TClassBuilder<TSpeaker>&);
 
 public:
     using TComponent::TComponent;

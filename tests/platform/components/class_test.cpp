@@ -13,6 +13,7 @@ namespace {
 
 class TCustomDial : public TComponent {
     RYX_CLASS(TCustomDial, TComponent)
+    static void Describe(TClassBuilder<TCustomDial>&);
 
 public:
     using TComponent::TComponent;
@@ -32,6 +33,7 @@ void TCustomDial::Describe(TClassBuilder<TCustomDial>& dial) {
 
 class TDial : public TCustomDial {
     RYX_CLASS(TDial, TCustomDial)
+    static void Describe(TClassBuilder<TDial>&);
 
 public:
     using TCustomDial::TCustomDial;
@@ -47,6 +49,7 @@ namespace other {
 
 class TDial : public TComponent {
     RYX_CLASS(TDial, TComponent)
+    static void Describe(TClassBuilder<TDial>&);
 };
 
 void TDial::Describe(TClassBuilder<TDial>&) {}

@@ -12,6 +12,7 @@ namespace {
 
 class TRow : public TEntry {
     RYX_CLASS(TRow, TEntry)
+    static void Describe(TClassBuilder<TRow>&);
 
 public:
     using TEntry::Changed;

@@ -19,6 +19,7 @@ using testing::ElementsAre;
 /// Logs its life. Its script runs at the end of the constructor, and may set the events.
 class TProbe : public TComponent {
     RYX_CLASS(TProbe, TComponent)
+    static void Describe(TClassBuilder<TProbe>&);
 
 public:
     TProbe(const TInit& init, TEventLog& log, const std::string& name, const std::function<void(TProbe&)>& script = {})
@@ -91,6 +92,7 @@ private:
 /// A component that only declares its part.
 class TPartHolder : public TComponent {
     RYX_CLASS(TPartHolder, TComponent)
+    static void Describe(TClassBuilder<TPartHolder>&);
 
 public:
     TPartHolder(const TInit& init, TEventLog& log) : TComponent(init), Part(*this, log), log_(log) {}

@@ -16,6 +16,7 @@ using testing::HasSubstr;
 
 class TBaseModule : public TDataModule {
     RYX_CLASS(TBaseModule, TDataModule)
+    static void Describe(TClassBuilder<TBaseModule>&);
 
 public:
     using TDataModule::TDataModule;
@@ -34,6 +35,7 @@ void TBaseModule::Describe(TClassBuilder<TBaseModule>& module) {
 
 class TDerivedModule : public TBaseModule {
     RYX_CLASS(TDerivedModule, TBaseModule)
+    static void Describe(TClassBuilder<TDerivedModule>&);
 
 public:
     using TBaseModule::TBaseModule;

@@ -78,6 +78,7 @@ std::string LoadError(std::string_view file, TComponent& root) {
 /// Logs each step of its loading to the log of its root.
 class TWitness : public TGadget {
     RYX_CLASS(TWitness, TGadget)
+    static void Describe(TClassBuilder<TWitness>&);
 
 public:
     using TGadget::TGadget;
@@ -382,6 +383,26 @@ TEST(FormConversion, EveryTagSurvivesInBothDirections) {
         EXPECT_EQ(Converted(BinaryWith(bytes), TFormFormat::Text), text);
         EXPECT_EQ(Converted(text, TFormFormat::Binary), BinaryWith(bytes));
     }
+}
+
+// The example of docs/formats.md, which tools/check-documents finds here.
+constexpr std::string_view kDocumentedForm = R"(object MainForm: TMainForm
+  Caption = 'It''s two'#13#10'lines'
+  Font.Color = clRed
+  Font.Style = [fsBold, fsItalic]
+  object OkButton: TButton
+    Default = True
+    OnClick = OkClick
+  end
+end
+)";
+
+TEST(FormConversion, TheDocumentedFormComesBackAsItWasWritten) {
+    const std::string binary = Converted(kDocumentedForm, TFormFormat::Binary);
+    EXPECT_THAT(binary, HasSubstr("\x06\x0FIt's two\r\nlines"));
+    std::string text = Converted(binary, TFormFormat::Text);
+    std::erase(text, '\r');
+    EXPECT_EQ(text, kDocumentedForm);
 }
 
 TEST(FormConversion, TakesWhatPeopleWriteByHand) {

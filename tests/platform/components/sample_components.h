@@ -30,6 +30,7 @@ namespace ryx::test {
 /// A sub-object with a defined binary property.
 class TLook : public TPersistent {
     RYX_CLASS(TLook, TPersistent)
+    static void Describe(TClassBuilder<TLook>&);
 
 public:
     TTint Tint{};
@@ -49,6 +50,7 @@ inline void TLook::Describe(TClassBuilder<TLook>& look) {
 
 class TEntry : public TCollectionItem {
     RYX_CLASS(TEntry, TCollectionItem)
+    static void Describe(TClassBuilder<TEntry>&);
 
 public:
     std::string Text;
@@ -66,6 +68,7 @@ inline void TEntry::Describe(TClassBuilder<TEntry>& entry) {
 /// Nests like a control: it has a parent, and the root owns it.
 class TGadget : public TComponent {
     RYX_CLASS(TGadget, TComponent)
+    static void Describe(TClassBuilder<TGadget>&);
 
 public:
     using TComponent::TComponent;
@@ -152,6 +155,7 @@ inline void TGadget::Describe(TClassBuilder<TGadget>& gadget) {
 /// Has a collection, and owns the components that are nested under it.
 class TRack : public TComponent {
     RYX_CLASS(TRack, TComponent)
+    static void Describe(TClassBuilder<TRack>&);
 
 public:
     using TComponent::TComponent;

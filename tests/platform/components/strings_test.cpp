@@ -14,6 +14,7 @@ using TLines = std::vector<std::string>;
 
 class TNotepad : public TComponent {
     RYX_CLASS(TNotepad, TComponent)
+    static void Describe(TClassBuilder<TNotepad>&);
 
 public:
     using TComponent::TComponent;

@@ -9,6 +9,7 @@ namespace {
 
 class TPaintedButton : public TButton {
     RYX_CLASS(TPaintedButton, TButton)
+    static void Describe(TClassBuilder<TPaintedButton>&);
 
 public:
     using TButton::TButton;

@@ -17,6 +17,7 @@ using enum TFormBorderStyle;
 
 class TLoginForm : public TForm {
     RYX_CLASS(TLoginForm, TForm)
+    static void Describe(TClassBuilder<TLoginForm>&);
 
 public:
     using TForm::TForm;
@@ -37,6 +38,7 @@ void TLoginForm::Describe(TClassBuilder<TLoginForm>& form) {
 
 class TFailingForm : public TForm {
     RYX_CLASS(TFailingForm, TForm)
+    static void Describe(TClassBuilder<TFailingForm>&);
 
 public:
     explicit TFailingForm(const TInit& init) : TForm(init) {

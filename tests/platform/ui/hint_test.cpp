@@ -11,6 +11,7 @@ namespace {
 
 class TOwnHintWindow : public THintWindow {
     RYX_CLASS(TOwnHintWindow, THintWindow)
+    static void Describe(TClassBuilder<TOwnHintWindow>&);
 
 public:
     using THintWindow::THintWindow;

@@ -10,6 +10,7 @@ namespace ryx {
 /// A ring of memory blocks, of a limited number, with a cursor.
 class RYX_API TRYXBuffer : public TRYXObject {
     RYX_CLASS(TRYXBuffer, TRYXObject)
+    static void Describe(TClassBuilder<TRYXBuffer>&);
 
 public:
     static constexpr int kNoLimit = -1;

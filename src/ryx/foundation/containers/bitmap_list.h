@@ -7,6 +7,7 @@ namespace ryx {
 /// One bitmap as an item of a `TRYXBitmapList`.
 class RYX_API TRYXBitmapListItem : public TRYXListItem {
     RYX_CLASS(TRYXBitmapListItem, TRYXListItem)
+    static void Describe(TClassBuilder<TRYXBitmapListItem>&);
 
 public:
     explicit TRYXBitmapListItem(const TInit& init) : TRYXListItem(init) {}
@@ -41,6 +42,7 @@ private:
 /// `IsValidItem` take an item that has not been fetched yet for empty.
 class RYX_API TRYXBitmapList : public TRYXCustomImageList {
     RYX_CLASS(TRYXBitmapList, TRYXCustomImageList)
+    static void Describe(TClassBuilder<TRYXBitmapList>&);
 
 public:
     explicit TRYXBitmapList(const TInit& init);

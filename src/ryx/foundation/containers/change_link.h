@@ -11,6 +11,7 @@ class TRYXBaseContainer;
 /// Lets the user of a container that it does not own hear of its changes. Either side may be freed first.
 class RYX_API TRYXChangeLink : public TObject {
     RYX_CLASS(TRYXChangeLink, TObject)
+    static void Describe(TClassBuilder<TRYXChangeLink>&);
 
 public:
     TRYXChangeLink() = default;
@@ -36,6 +37,7 @@ private:
 /// A component whose contents several others use, each through a change link.
 class RYX_API TRYXBaseContainer : public TRYXComponent {
     RYX_CLASS(TRYXBaseContainer, TRYXComponent)
+    static void Describe(TClassBuilder<TRYXBaseContainer>&);
 
 public:
     explicit TRYXBaseContainer(const TInit& init) : TRYXComponent(init) {}

@@ -8,6 +8,7 @@ namespace ryx {
 /// one on a form.
 class RYX_API TRYXContainerCtrl : public TRYXComponent {
     RYX_CLASS(TRYXContainerCtrl, TRYXComponent)
+    static void Describe(TClassBuilder<TRYXContainerCtrl>&);
 
 public:
     explicit TRYXContainerCtrl(const TInit& init) : TRYXComponent(init) {}

@@ -18,6 +18,7 @@ RYX_ENUM(TRYXContainerSource, sdComponent, sdFile, sdAppResource, sdLibResource,
 /// calls `Change`. An index outside it raises `EListError`.
 class RYX_API TRYXCustomContainer : public TRYXBaseContainer {
     RYX_CLASS(TRYXCustomContainer, TRYXBaseContainer)
+    static void Describe(TClassBuilder<TRYXCustomContainer>&);
 
 public:
     /// Copies the items of a container of this one's class.

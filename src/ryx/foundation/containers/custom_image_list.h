@@ -11,6 +11,7 @@ namespace ryx {
 /// one.
 class RYX_API TRYXCustomImageList : public TRYXCustomContainer {
     RYX_CLASS(TRYXCustomImageList, TRYXCustomContainer)
+    static void Describe(TClassBuilder<TRYXCustomImageList>&);
 
 public:
     /// The item that the shortcuts of the concrete lists give. One beyond the items raises `EInvalidGraphicOperation`.

@@ -14,6 +14,7 @@ class TWriter;
 /// One list of each kind. The setters copy. It announces every change of a list as its own.
 class RYX_API TRYXContainer : public TRYXBaseContainer {
     RYX_CLASS(TRYXContainer, TRYXBaseContainer)
+    static void Describe(TClassBuilder<TRYXContainer>&);
 
 public:
     explicit TRYXContainer(const TInit& init);

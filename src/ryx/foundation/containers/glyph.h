@@ -24,6 +24,7 @@ inline constexpr TRYXNumGlyphs kMaxNumGlyphs = 5;
 /// derived. Each is built when it is first needed, and kept in the cache that all glyphs share.
 class RYX_API TRYXGlyph : public TObject {
     RYX_CLASS(TRYXGlyph, TObject)
+    static void Describe(TClassBuilder<TRYXGlyph>&);
 
 public:
     /// What `GetButtonGlyph` gives for an empty bitmap.

@@ -15,6 +15,7 @@ namespace ryx {
 /// shrinks.
 class RYX_API TRYXGlyphList : public TRYXImageListItem {
     RYX_CLASS(TRYXGlyphList, TRYXImageListItem)
+    static void Describe(TClassBuilder<TRYXGlyphList>&);
 
 public:
     /// All that a picture is made from, so that equal recipes give equal pictures.

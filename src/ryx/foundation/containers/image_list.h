@@ -8,6 +8,7 @@ namespace ryx {
 /// An image source in which each item is a strip of images of one size.
 class RYX_API TRYXImageList : public TRYXCustomImageList {
     RYX_CLASS(TRYXImageList, TRYXCustomImageList)
+    static void Describe(TClassBuilder<TRYXImageList>&);
 
 public:
     explicit TRYXImageList(const TInit& init);

@@ -22,6 +22,7 @@ enum class TRYXImageDrawStyle : std::uint8_t {
 /// images raises `EListError`. The item is unchanged then.
 class RYX_API TRYXImageListItem : public TRYXListItem {
     RYX_CLASS(TRYXImageListItem, TRYXListItem)
+    static void Describe(TClassBuilder<TRYXImageListItem>&);
 
 public:
     static constexpr int kMaxStripWidth = 32768;

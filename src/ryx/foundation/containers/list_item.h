@@ -17,6 +17,7 @@ class TRYXCustomContainer;
 /// "Internal"; docs/formats.md describes them.
 class RYX_API TRYXListItem : public TRYXComponent {
     RYX_CLASS(TRYXListItem, TRYXComponent)
+    static void Describe(TClassBuilder<TRYXListItem>&);
 
 public:
     explicit TRYXListItem(const TInit& init) : TRYXComponent(init) {}

@@ -8,6 +8,7 @@ namespace ryx {
 /// Lines of text as an item of a `TRYXStringList`.
 class RYX_API TRYXStringListItem : public TRYXListItem {
     RYX_CLASS(TRYXStringListItem, TRYXListItem)
+    static void Describe(TClassBuilder<TRYXStringListItem>&);
 
 public:
     explicit TRYXStringListItem(const TInit& init) : TRYXListItem(init) {}
@@ -34,6 +35,7 @@ private:
 /// A container of texts.
 class RYX_API TRYXStringList : public TRYXCustomContainer {
     RYX_CLASS(TRYXStringList, TRYXCustomContainer)
+    static void Describe(TClassBuilder<TRYXStringList>&);
 
 public:
     explicit TRYXStringList(const TInit& init);

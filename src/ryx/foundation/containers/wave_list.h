@@ -8,6 +8,7 @@ namespace ryx {
 /// A sound as an item of a `TRYXWaveList`.
 class RYX_API TRYXWaveListItem : public TRYXListItem {
     RYX_CLASS(TRYXWaveListItem, TRYXListItem)
+    static void Describe(TClassBuilder<TRYXWaveListItem>&);
 
 public:
     explicit TRYXWaveListItem(const TInit& init) : TRYXListItem(init) {}
@@ -33,6 +34,7 @@ private:
 /// A container of sounds.
 class RYX_API TRYXWaveList : public TRYXCustomContainer {
     RYX_CLASS(TRYXWaveList, TRYXCustomContainer)
+    static void Describe(TClassBuilder<TRYXWaveList>&);
 
 public:
     explicit TRYXWaveList(const TInit& init);

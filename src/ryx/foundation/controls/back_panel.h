@@ -10,6 +10,7 @@ namespace ryx {
 /// children. Here that background is its image, tiled.
 class RYX_API TRYXCustomParentPanel : public TRYXCustomBevelPanel {
     RYX_CLASS(TRYXCustomParentPanel, TRYXCustomBevelPanel)
+    static void Describe(TClassBuilder<TRYXCustomParentPanel>&);
 
 public:
     explicit TRYXCustomParentPanel(const TInit& init) : TRYXCustomBevelPanel(init) {}
@@ -52,6 +53,7 @@ private:
 /// A panel that is tiled with an image of a list.
 class RYX_API TRYXBackPanel : public TRYXCustomParentPanel {
     RYX_CLASS(TRYXBackPanel, TRYXCustomParentPanel)
+    static void Describe(TClassBuilder<TRYXBackPanel>&);
 
 public:
     explicit TRYXBackPanel(const TInit& init) : TRYXCustomParentPanel(init) {}

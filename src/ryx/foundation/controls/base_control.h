@@ -18,6 +18,7 @@ RYX_API TRYXBoundsChangeStates RYXBoundsChange(const TRect& before, const TRect&
 /// The base of the library's graphic controls. It links to an image, and hears of the pointer and of its own bounds.
 class RYX_API TRYXBaseControl : public TGraphicControl, public TRYXControlCommon {
     RYX_CLASS(TRYXBaseControl, TGraphicControl)
+    static void Describe(TClassBuilder<TRYXBaseControl>&);
 
 public:
     explicit TRYXBaseControl(const TInit& init);
@@ -53,6 +54,7 @@ protected:
 /// A graphic control that can let its parent show through, and does so at first.
 class RYX_API TRYXBaseGraphicControl : public TRYXBaseControl {
     RYX_CLASS(TRYXBaseGraphicControl, TRYXBaseControl)
+    static void Describe(TClassBuilder<TRYXBaseGraphicControl>&);
 
 public:
     explicit TRYXBaseGraphicControl(const TInit& init);

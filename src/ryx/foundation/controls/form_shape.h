@@ -12,6 +12,7 @@ namespace ryx {
 /// controls on the form. A form has at most one.
 class RYX_API TRYXFormShape : public TRYXWndProcComponent, public TRYXImagePart, public TRYXBackgroundSource {
     RYX_CLASS(TRYXFormShape, TRYXWndProcComponent)
+    static void Describe(TClassBuilder<TRYXFormShape>&);
 
 public:
     explicit TRYXFormShape(const TInit& init);

@@ -9,6 +9,7 @@ namespace ryx {
 /// A panel whose background is a brush, a bitmap or a gradient, with a caption that may be 3D or turned.
 class RYX_API TRYXCustomPanelFill : public TRYXCustomParentPanel {
     RYX_CLASS(TRYXCustomPanelFill, TRYXCustomParentPanel)
+    static void Describe(TClassBuilder<TRYXCustomPanelFill>&);
 
 public:
     explicit TRYXCustomPanelFill(const TInit& init);
@@ -57,6 +58,7 @@ private:
 /// A filled panel with a caption.
 class RYX_API TRYXPanelFill : public TRYXCustomPanelFill {
     RYX_CLASS(TRYXPanelFill, TRYXCustomPanelFill)
+    static void Describe(TClassBuilder<TRYXPanelFill>&);
 
 public:
     explicit TRYXPanelFill(const TInit& init) : TRYXCustomPanelFill(init) {}

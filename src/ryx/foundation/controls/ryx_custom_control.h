@@ -13,6 +13,7 @@ using TRYXMouseWheelEvent = TEvent<void(TObject* sender, int mouseX, int mouseY,
 /// The base of the library's windowed controls. It can be transparent and flat, and links to an image.
 class RYX_API TRYXCustomControl : public TCustomControl, public TRYXControlCommon, public TRYXBackgroundSource {
     RYX_CLASS(TRYXCustomControl, TCustomControl)
+    static void Describe(TClassBuilder<TRYXCustomControl>&);
 
 public:
     explicit TRYXCustomControl(const TInit& init);

@@ -8,6 +8,7 @@ namespace ryx {
 /// A graphic control with a bevel round it.
 class RYX_API TRYXGraphicControl : public TRYXBaseGraphicControl, public TRYXBevelPart<TRYXGraphicControl> {
     RYX_CLASS(TRYXGraphicControl, TRYXBaseGraphicControl)
+    static void Describe(TClassBuilder<TRYXGraphicControl>&);
 
 public:
     explicit TRYXGraphicControl(const TInit& init);

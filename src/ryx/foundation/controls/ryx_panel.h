@@ -8,6 +8,7 @@ namespace ryx {
 /// A container. While it is transparent, it passes the background behind it on to its children.
 class RYX_API TRYXCustomPanel : public TRYXCustomControl {
     RYX_CLASS(TRYXCustomPanel, TRYXCustomControl)
+    static void Describe(TClassBuilder<TRYXCustomPanel>&);
 
 public:
     explicit TRYXCustomPanel(const TInit& init);
@@ -38,6 +39,7 @@ private:
 /// A panel with a bevel, inside which its children align.
 class RYX_API TRYXCustomBevelPanel : public TRYXCustomPanel, public TRYXBevelPart<TRYXCustomBevelPanel> {
     RYX_CLASS(TRYXCustomBevelPanel, TRYXCustomPanel)
+    static void Describe(TClassBuilder<TRYXCustomBevelPanel>&);
 
 public:
     explicit TRYXCustomBevelPanel(const TInit& init);
@@ -69,6 +71,7 @@ private:
 /// The base of status bars, which labels on them ask for their spacing.
 class RYX_API TRYXCustomStatusBar : public TRYXCustomBevelPanel {
     RYX_CLASS(TRYXCustomStatusBar, TRYXCustomBevelPanel)
+    static void Describe(TClassBuilder<TRYXCustomStatusBar>&);
 
 public:
     explicit TRYXCustomStatusBar(const TInit& init) : TRYXCustomBevelPanel(init) {}
@@ -80,6 +83,7 @@ public:
 /// A plain panel with a bevel, which may be transparent.
 class RYX_API TRYXSimplePanel : public TRYXCustomBevelPanel {
     RYX_CLASS(TRYXSimplePanel, TRYXCustomBevelPanel)
+    static void Describe(TClassBuilder<TRYXSimplePanel>&);
 
 public:
     explicit TRYXSimplePanel(const TInit& init) : TRYXCustomBevelPanel(init) {}

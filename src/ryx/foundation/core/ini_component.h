@@ -15,6 +15,7 @@ class TForm;
 /// the `OnDestroy` handler; of several, the one read last comes first. One that is made in code does neither by itself.
 class RYX_API TRYXCustomIniComponent : public TRYXComponent {
     RYX_CLASS(TRYXCustomIniComponent, TRYXComponent)
+    static void Describe(TClassBuilder<TRYXCustomIniComponent>&);
 
 public:
     /// Raises unless the owner is a form.

@@ -38,6 +38,7 @@ RYX_API HKEY RYXGetRootKey(TRYXRegRootKey key);
 /// the formats of the locale; one that cannot be read raises `EConvertError`. A write that fails raises `EInOutError`.
 class RYX_API TRYXIniCtrl : public TRYXComponent {
     RYX_CLASS(TRYXIniCtrl, TRYXComponent)
+    static void Describe(TClassBuilder<TRYXIniCtrl>&);
 
 public:
     explicit TRYXIniCtrl(const TInit& init) : TRYXComponent(init) {}

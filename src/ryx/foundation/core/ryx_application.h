@@ -47,6 +47,7 @@ using TRYXExceptionEvent = TEvent<void(TObject* sender, const Exception& error, 
 /// one, `RYXApplication()`. Use it from the main thread only.
 class RYX_API TRYXApplication : public TComponent {
     RYX_CLASS(TRYXApplication, TComponent)
+    static void Describe(TClassBuilder<TRYXApplication>&);
 
 public:
     /// The milliseconds of which each timer's interval must be a multiple.

@@ -65,6 +65,7 @@ private:
 /// begins while a handler is running, and none at all in a designer.
 class RYX_API TRYXTimerPool : public TRYXComponent {
     RYX_CLASS(TRYXTimerPool, TRYXComponent)
+    static void Describe(TClassBuilder<TRYXTimerPool>&);
 
 public:
     explicit TRYXTimerPool(const TInit& init, int minInterval = kDefaultMinInterval);

@@ -16,6 +16,7 @@ class TApplication;
 /// several on one form, the last to hook sees a message first. They may be freed in any order, at any time.
 class RYX_API TRYXWndProcComponent : public TRYXComponent {
     RYX_CLASS(TRYXWndProcComponent, TRYXComponent)
+    static void Describe(TClassBuilder<TRYXWndProcComponent>&);
 
 public:
     explicit TRYXWndProcComponent(const TInit& init);

@@ -14,6 +14,7 @@ RYX_ENUM(TRYXRegionShape, rsRect, rsRoundRect, rsBitmap, rsElliptic, rsStar, rsR
 /// `SetRegion` after each change of its size or of these settings.
 class RYX_API TRYXRegion : public TRYXObject {
     RYX_CLASS(TRYXRegion, TRYXObject)
+    static void Describe(TClassBuilder<TRYXRegion>&);
 
 public:
     TRYXRegion() { Watch(border_, mask_); }
@@ -84,6 +85,7 @@ private:
 /// A region that also publishes its `Border`.
 class RYX_API TRYXBorderRegion : public TRYXRegion {
     RYX_CLASS(TRYXBorderRegion, TRYXRegion)
+    static void Describe(TClassBuilder<TRYXBorderRegion>&);
 };
 
 }  // namespace ryx

@@ -8,6 +8,7 @@ namespace ryx {
 /// The border along the outline of a region.
 class RYX_API TRYXRegionBorder : public TRYXObject {
     RYX_CLASS(TRYXRegionBorder, TRYXObject)
+    static void Describe(TClassBuilder<TRYXRegionBorder>&);
 
 public:
     void Assign(const TPersistent& source) override;

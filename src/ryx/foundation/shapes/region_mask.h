@@ -13,6 +13,7 @@ inline constexpr int kMaxRegionDataSize = 64 * 1024 * 1024;
 /// A region of any outline that travels with the form file, and the pictures that go with it. It announces no changes.
 class RYX_API TRYXRegionMask : public TRYXObject {
     RYX_CLASS(TRYXRegionMask, TRYXObject)
+    static void Describe(TClassBuilder<TRYXRegionMask>&);
 
 public:
     /// Takes the region and, only if there is one, the pictures; never `Compressed` or `PixelFormat`.

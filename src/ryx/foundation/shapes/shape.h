@@ -16,6 +16,7 @@ inline constexpr TRYXPercent kDefaultRoundPercent = 33;
 /// All the settings of a shape in one object.
 class RYX_API TRYXShape : public TRYXObject {
     RYX_CLASS(TRYXShape, TRYXObject)
+    static void Describe(TClassBuilder<TRYXShape>&);
 
 public:
     TRYXShape() { Watch(bevel_, brush_, shadow_); }

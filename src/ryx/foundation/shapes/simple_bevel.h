@@ -11,6 +11,7 @@ RYX_ENUM(TRYXSimpleBevelStyle, sbNormal, sbInset, sbOffset);
 /// The line round a shape.
 class RYX_API TRYXSimpleBevel : public TRYXObject {
     RYX_CLASS(TRYXSimpleBevel, TRYXObject)
+    static void Describe(TClassBuilder<TRYXSimpleBevel>&);
 
 public:
     void Assign(const TPersistent& source) override;

@@ -11,6 +11,7 @@ using TRYXTeethCount = int;
 /// A row of teeth in place of one edge of a rectangle.
 class RYX_API TRYXTeeth : public TRYXObject {
     RYX_CLASS(TRYXTeeth, TRYXObject)
+    static void Describe(TClassBuilder<TRYXTeeth>&);
 
 public:
     static constexpr int kMaxCount = 50;

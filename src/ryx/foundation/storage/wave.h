@@ -17,6 +17,7 @@ RYX_ENUM(TRYXSndPlayMode, sdSync, sdAsync, sdLoop);
 /// Loading raises `EInvalidWave`, `EErrorCheckingWave` or `EReadError` for bad data, and then keeps the old sound.
 class RYX_API TRYXWave : public TRYXObject {
     RYX_CLASS(TRYXWave, TRYXObject)
+    static void Describe(TClassBuilder<TRYXWave>&);
 
 public:
     TRYXWave() = default;

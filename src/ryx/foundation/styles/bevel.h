@@ -31,6 +31,7 @@ using TRYXBorderWidth = int;
 /// The border of a control. Widths beyond their range are taken as its nearest end.
 class RYX_API TRYXBevel : public TRYXObject {
     RYX_CLASS(TRYXBevel, TRYXObject)
+    static void Describe(TClassBuilder<TRYXBevel>&);
 
 public:
     static constexpr TRYXBevelWidth kMaxBevelWidth = 50;

@@ -11,6 +11,7 @@ namespace ryx {
 /// A text with its own font, effect and alignment.
 class RYX_API TRYXCaption : public TRYXObject {
     RYX_CLASS(TRYXCaption, TRYXObject)
+    static void Describe(TClassBuilder<TRYXCaption>&);
 
 public:
     TRYXCaption();

@@ -22,6 +22,7 @@ using TRYXAngle = int;
 /// The 3D effect and the letter spacing of a text.
 class RYX_API TRYX3DCaption : public TRYXObject {
     RYX_CLASS(TRYX3DCaption, TRYXObject)
+    static void Describe(TClassBuilder<TRYX3DCaption>&);
 
 public:
     void Assign(const TPersistent& source) override;
@@ -71,6 +72,7 @@ private:
 /// A 3D effect that also turns the text, and moves it within its rectangle.
 class RYX_API TRYXFxCaption : public TRYX3DCaption {
     RYX_CLASS(TRYXFxCaption, TRYX3DCaption)
+    static void Describe(TClassBuilder<TRYXFxCaption>&);
 
 public:
     void Assign(const TPersistent& source) override;

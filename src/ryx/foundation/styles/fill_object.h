@@ -13,6 +13,7 @@ using TRYXFillOptions = TSet<TRYXFillOption>;
 /// A fill that paints rectangles itself. It starts as `sfNone`.
 class RYX_API TRYXFillObject : public TRYXShapeFill {
     RYX_CLASS(TRYXFillObject, TRYXShapeFill)
+    static void Describe(TClassBuilder<TRYXFillObject>&);
 
 public:
     TRYXFillObject();

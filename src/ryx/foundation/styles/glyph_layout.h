@@ -22,6 +22,7 @@ using TRYXDDArrowSize = int;
 /// How a glyph and a text are arranged as one block, and where that block lies in a rectangle.
 class RYX_API TRYXGlyphTextLayout : public TRYXObject {
     RYX_CLASS(TRYXGlyphTextLayout, TRYXObject)
+    static void Describe(TClassBuilder<TRYXGlyphTextLayout>&);
 
 public:
     TRYXGlyphTextLayout() = default;
@@ -61,6 +62,7 @@ private:
 /// The layout of a button: centred, and with a drop-down arrow if it wants one.
 class RYX_API TRYXButtonLayout : public TRYXGlyphTextLayout {
     RYX_CLASS(TRYXButtonLayout, TRYXGlyphTextLayout)
+    static void Describe(TClassBuilder<TRYXButtonLayout>&);
 
 public:
     TRYXButtonLayout() : TRYXGlyphTextLayout(TRYXAlignment::agCenter) {}

@@ -11,6 +11,7 @@ using TRYXColorCount = int;
 /// A colour gradient, which keeps the colours of its steps ready. It starts vertical, from blue to black.
 class RYX_API TRYXGradient : public TRYXObject {
     RYX_CLASS(TRYXGradient, TRYXObject)
+    static void Describe(TClassBuilder<TRYXGradient>&);
 
 public:
     static constexpr TRYXColorCount kMinColorCount = 2;

@@ -14,6 +14,7 @@ using TRYXShadowDepth = int;
 /// The drop shadow of a shape.
 class RYX_API TRYXShadow : public TRYXObject {
     RYX_CLASS(TRYXShadow, TRYXObject)
+    static void Describe(TClassBuilder<TRYXShadow>&);
 
 public:
     static constexpr TRYXShadowDepth kMaxDepth = 40;

@@ -15,6 +15,7 @@ RYX_ENUM(TRYXTileMode, tmNone, tmCenter, tmStretch, tmTile);
 /// What an area is filled with: a brush, a bitmap or a gradient.
 class RYX_API TRYXShapeFill : public TRYXObject {
     RYX_CLASS(TRYXShapeFill, TRYXObject)
+    static void Describe(TClassBuilder<TRYXShapeFill>&);
 
 public:
     TRYXShapeFill();

@@ -11,6 +11,7 @@ RYX_ENUM(TRYXMeterDirection, mdHorizontal, mdVertical, mdHorizontalReverse, mdVe
 /// A progress bar made of separate blocks. The count and the spaces run from 0 to 255.
 class RYX_API TRYXSmallBar : public TRYXObject {
     RYX_CLASS(TRYXSmallBar, TRYXObject)
+    static void Describe(TClassBuilder<TRYXSmallBar>&);
 
 public:
     void Assign(const TPersistent& source) override;

@@ -11,6 +11,7 @@ RYX_ENUM(TRYXTransparentMode, tpNone, tpRestoreBack, tpTransparentColor, tpRBTra
 /// How an image lets through what is behind it.
 class RYX_API TRYXTransparent : public TRYXObject {
     RYX_CLASS(TRYXTransparent, TRYXObject)
+    static void Describe(TClassBuilder<TRYXTransparent>&);
 
 public:
     void Assign(const TPersistent& source) override;

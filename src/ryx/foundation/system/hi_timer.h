@@ -16,6 +16,7 @@ namespace ryx {
 /// Change and free it on the main thread only; a handler that runs there may do both.
 class RYX_API TRYXHiTimer : public TRYXComponent {
     RYX_CLASS(TRYXHiTimer, TRYXComponent)
+    static void Describe(TClassBuilder<TRYXHiTimer>&);
 
 public:
     static constexpr int kDefaultInterval = 1000;

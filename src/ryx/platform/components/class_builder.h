@@ -5,23 +5,33 @@
 #include <functional>
 #include <type_traits>
 
-/// Opens the body of a class that has a descriptor. The class defines `void Describe(TClassBuilder<Self>&)`, empty if
-/// it publishes nothing new, and can call its base `Inherited`.
-#define RYX_CLASS(Self, Base)                                                            \
-public:                                                                                  \
-    static const ::ryx::TClass& Class() {                                                \
-        return ::ryx::detail::ClassOf<Self, Base>(#Self, [](::ryx::TClassTable& table) { \
-            ::ryx::TClassBuilder<Self> builder(table);                                   \
-            Describe(builder);                                                           \
-        });                                                                              \
-    }                                                                                    \
-    const ::ryx::TClass& ClassType() const override {                                    \
-        return Class();                                                                  \
-    }                                                                                    \
-                                                                                         \
-private:                                                                                 \
-    using Inherited = Base;                                                              \
-    static void Describe(::ryx::TClassBuilder<Self>&);
+namespace ryx::detail {
+/// Hides the base's `Describe` from the class's own lookup, so that only one the class declares is found.
+struct TUndescribed;
+}  // namespace ryx::detail
+
+/// Opens the body of a class that has a descriptor, and gives it the name `Inherited` for its base. Right after it the
+/// class declares `static void Describe(TClassBuilder<Self>&);`, and defines it, empty if it publishes nothing new.
+#define RYX_CLASS(Self, Base)                                                                                    \
+public:                                                                                                          \
+    static const ::ryx::TClass& Class() {                                                                        \
+        return ::ryx::detail::ClassOf<Self, Base>(#Self, [](::ryx::TClassTable& table) {                         \
+            const auto describe = [](auto& builder) -> decltype(Describe(builder)) { Describe(builder); };       \
+            static_assert(std::is_invocable_v<decltype(describe), ::ryx::TClassBuilder<Self>&>, #Self            \
+                          " has RYX_CLASS but declares no Describe of its own. Write after RYX_CLASS: "          \
+                          "static void Describe(ryx::TClassBuilder<" #Self ">&); and define it, empty if " #Self \
+                          " publishes nothing new.");                                                            \
+            ::ryx::TClassBuilder<Self> builder(table);                                                           \
+            ::ryx::detail::DescribeWith(describe, builder);                                                      \
+        });                                                                                                      \
+    }                                                                                                            \
+    const ::ryx::TClass& ClassType() const override {                                                            \
+        return Class();                                                                                          \
+    }                                                                                                            \
+                                                                                                                 \
+private:                                                                                                         \
+    using Inherited = Base;                                                                                      \
+    static void Describe(::ryx::detail::TUndescribed);
 
 namespace ryx {
 
@@ -189,6 +199,12 @@ constexpr TObject* (*Allocator())(const TInit*) {
     } else {
         return nullptr;
     }
+}
+
+/// Calls the class's own `Describe`; when there is none, RYX_CLASS has already said so.
+template <class Describer, class Builder>
+void DescribeWith(Describer describe, Builder& builder) {
+    if constexpr (std::is_invocable_v<Describer, Builder&>) describe(builder);
 }
 
 template <class T, class Base>

@@ -13,6 +13,7 @@ class TCollection;
 /// One entry of a `TCollection`, which makes and owns it. A derived class needs a default constructor.
 class RYX_API TCollectionItem : public TPersistent {
     RYX_CLASS(TCollectionItem, TPersistent)
+    static void Describe(TClassBuilder<TCollectionItem>&);
 
 public:
     /// Null in the constructor and in the destructor.
@@ -53,6 +54,7 @@ private:
 /// An ordered list of items of one class, which form files store as a property.
 class RYX_API TCollection : public TPersistent {
     RYX_CLASS(TCollection, TPersistent)
+    static void Describe(TClassBuilder<TCollection>&);
 
 public:
     /// Walks the items as references to `Item`.

@@ -52,6 +52,7 @@ private:
 /// handler freed it finishes harmlessly.
 class RYX_API TComponent : public TPersistent {
     RYX_CLASS(TComponent, TPersistent)
+    static void Describe(TClassBuilder<TComponent>&);
 
 public:
     /// A constructor sets fields and makes sub-objects. `Owner` and `IsDesigning` hold already, but the owner does not
@@ -291,7 +292,7 @@ inline std::unique_ptr<TComponent> Create(const TClass& type) {
 /// events are cleared at once, so that the code which is still running in it can finish harmlessly. Whatever hands
 /// control to a component from outside (a window procedure, a timer, a menu) pins it; the components need not. A
 /// component that is freed while a pin exists, or that was pinned, keeps its memory until the message loop next turns.
-class RYX_API [[nodiscard]] TPin {
+class [[nodiscard]] RYX_API TPin {
 public:
     explicit TPin(TComponent* component);
     ~TPin();

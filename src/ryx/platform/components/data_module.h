@@ -8,6 +8,7 @@ namespace ryx {
 /// A form without a window: it holds non-visual components, and reads them from its form file when it is made.
 class RYX_API TDataModule : public TComponent {
     RYX_CLASS(TDataModule, TComponent)
+    static void Describe(TClassBuilder<TDataModule>&);
 
 public:
     explicit TDataModule(const TInit& init);

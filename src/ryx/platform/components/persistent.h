@@ -13,6 +13,7 @@ class TFiler;
 /// An object that publishes properties, can be stored in a form file, and can take over the state of another.
 class RYX_API TPersistent : public TObject {
     RYX_CLASS(TPersistent, TObject)
+    static void Describe(TClassBuilder<TPersistent>&);
 
 public:
     /// Takes over the state of `source`. An override handles the classes that it knows and passes the others on to

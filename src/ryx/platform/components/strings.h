@@ -17,6 +17,7 @@ class TStream;
 /// Lines of text, wherever they are kept. An index outside the list raises `EListError`. Searches ignore case.
 class RYX_API TStrings : public TPersistent {
     RYX_CLASS(TStrings, TPersistent)
+    static void Describe(TClassBuilder<TStrings>&);
 
 public:
     /// Walks by index and gives copies, so the list may change meanwhile.
@@ -113,6 +114,7 @@ enum class TDuplicates : std::uint8_t { dupIgnore, dupAccept, dupError };
 /// Lines of text in memory.
 class RYX_API TStringList : public TStrings {
     RYX_CLASS(TStringList, TStrings)
+    static void Describe(TClassBuilder<TStringList>&);
 
 public:
     TStringList() = default;

@@ -17,6 +17,7 @@ RYX_ENUM(TPixelFormat, pfDevice, pf1bit, pf4bit, pf8bit, pf24bit, pf32bit);
 /// A picture of pixels. Copying one is cheap: the copies share their image until one of them changes.
 class RYX_API TBitmap : public TGraphic {
     RYX_CLASS(TBitmap, TGraphic)
+    static void Describe(TClassBuilder<TBitmap>&);
 
 public:
     TBitmap();

@@ -13,6 +13,7 @@ RYX_ENUM(TBrushStyle, bsSolid, bsClear, bsHorizontal, bsVertical, bsFDiagonal, b
 /// How areas, and the background of text, are filled. It starts solid white.
 class RYX_API TBrush : public TGraphicsObject {
     RYX_CLASS(TBrush, TGraphicsObject)
+    static void Describe(TClassBuilder<TBrush>&);
 
 public:
     void Assign(const TPersistent& source) override;

@@ -23,6 +23,7 @@ inline constexpr TColor kNoPixel{CLR_INVALID};
 /// in through `Handle`.
 class RYX_API TCanvas : public TObject {
     RYX_CLASS(TCanvas, TObject)
+    static void Describe(TClassBuilder<TCanvas>&);
 
 public:
     TCanvas() = default;

@@ -24,6 +24,7 @@ struct TTypeTraits<TFontCharset> : TOrdinalTraits<TFontCharset> {
 /// How text looks. It starts as "MS Sans Serif" of 8 points in the window text colour.
 class RYX_API TFont : public TGraphicsObject {
     RYX_CLASS(TFont, TGraphicsObject)
+    static void Describe(TClassBuilder<TFont>&);
 
 public:
     TFont();

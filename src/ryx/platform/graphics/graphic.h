@@ -13,6 +13,7 @@ class TStream;
 /// A picture that a canvas can draw. A form file holds it as the raw property "Data".
 class RYX_API TGraphic : public TPersistent {
     RYX_CLASS(TGraphic, TPersistent)
+    static void Describe(TClassBuilder<TGraphic>&);
 
 public:
     /// Fires after the picture was replaced, resized or drawn on.

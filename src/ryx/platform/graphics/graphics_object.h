@@ -7,6 +7,7 @@ namespace ryx {
 /// What fonts, pens and brushes have in common.
 class RYX_API TGraphicsObject : public TPersistent {
     RYX_CLASS(TGraphicsObject, TPersistent)
+    static void Describe(TClassBuilder<TGraphicsObject>&);
 
 public:
     /// Fires after a setting has changed, and not for a value that was there already.

@@ -10,6 +10,7 @@ namespace ryx {
 /// A small picture with a mask. Of the pictures in its file it shows the one nearest to Windows' size for icons.
 class RYX_API TIcon : public TGraphic {
     RYX_CLASS(TIcon, TGraphic)
+    static void Describe(TClassBuilder<TIcon>&);
 
 public:
     TIcon() = default;

@@ -15,6 +15,7 @@ RYX_ENUM(TPenMode, pmBlack, pmWhite, pmNop, pmNot, pmCopy, pmNotCopy, pmMergePen
 /// How lines are drawn. It starts solid, black and one pixel wide.
 class RYX_API TPen : public TGraphicsObject {
     RYX_CLASS(TPen, TGraphicsObject)
+    static void Describe(TClassBuilder<TPen>&);
 
 public:
     void Assign(const TPersistent& source) override;

@@ -41,6 +41,7 @@ using TMainWindowHook = TEvent<void(TMessage& message, bool& handled)>;
 /// The running program: its message loop, its forms, and the last stop of every exception.
 class RYX_API TApplication : public TComponent {
     RYX_CLASS(TApplication, TComponent)
+    static void Describe(TClassBuilder<TApplication>&);
 
 public:
     explicit TApplication(const TInit& init);

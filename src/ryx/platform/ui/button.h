@@ -9,6 +9,7 @@ namespace ryx {
 /// `SetButtonStyle`.
 class RYX_API TButton : public TWinControl {
     RYX_CLASS(TButton, TWinControl)
+    static void Describe(TClassBuilder<TButton>&);
 
 public:
     explicit TButton(const TInit& init);

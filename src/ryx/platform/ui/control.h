@@ -67,6 +67,7 @@ constexpr int ClampCoordinate(int value) {
 /// A component that the user sees: a rectangle in a parent, which paints and answers the mouse.
 class RYX_API TControl : public TComponent {
     RYX_CLASS(TControl, TComponent)
+    static void Describe(TClassBuilder<TControl>&);
 
 public:
     explicit TControl(const TInit& init);

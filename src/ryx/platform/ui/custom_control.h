@@ -8,6 +8,7 @@ namespace ryx {
 /// A windowed control that paints itself.
 class RYX_API TCustomControl : public TWinControl {
     RYX_CLASS(TCustomControl, TWinControl)
+    static void Describe(TClassBuilder<TCustomControl>&);
 
 public:
     explicit TCustomControl(const TInit& init) : TWinControl(init) {}

@@ -9,6 +9,7 @@ RYX_ENUM(TEditCharCase, ecNormal, ecUpperCase, ecLowerCase);
 /// Windows' box for one line of text.
 class RYX_API TEdit : public TWinControl {
     RYX_CLASS(TEdit, TWinControl)
+    static void Describe(TClassBuilder<TEdit>&);
 
 public:
     explicit TEdit(const TInit& init);

@@ -44,6 +44,7 @@ using TCloseQueryEvent = TEvent<void(TObject* sender, bool& canClose)>;
 /// A window of the application. A class derived from it reads the form file that is embedded under the class's name.
 class RYX_API TForm : public TCustomControl {
     RYX_CLASS(TForm, TCustomControl)
+    static void Describe(TClassBuilder<TForm>&);
 
 public:
     explicit TForm(const TInit& init);

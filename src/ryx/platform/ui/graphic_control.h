@@ -8,6 +8,7 @@ namespace ryx {
 /// A light control without a window of its own. It paints on its parent and gets the mouse through it.
 class RYX_API TGraphicControl : public TControl {
     RYX_CLASS(TGraphicControl, TControl)
+    static void Describe(TClassBuilder<TGraphicControl>&);
 
 public:
     explicit TGraphicControl(const TInit& init) : TControl(init) {}

@@ -10,6 +10,7 @@ namespace ryx {
 /// The little window that shows a hint, in its `Color` and its canvas's font. It never takes the focus or the mouse.
 class RYX_API THintWindow : public TCustomControl {
     RYX_CLASS(THintWindow, TCustomControl)
+    static void Describe(TClassBuilder<THintWindow>&);
 
 public:
     explicit THintWindow(const TInit& init);

@@ -11,6 +11,7 @@ RYX_ENUM(TTextLayout, tlTop, tlCenter, tlBottom);
 /// A line or a paragraph of text.
 class RYX_API TLabel : public TGraphicControl {
     RYX_CLASS(TLabel, TGraphicControl)
+    static void Describe(TClassBuilder<TLabel>&);
 
 public:
     explicit TLabel(const TInit& init);

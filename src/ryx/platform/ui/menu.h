@@ -14,6 +14,7 @@ class TForm;
 /// A tree of menu items.
 class RYX_API TMenu : public TComponent {
     RYX_CLASS(TMenu, TComponent)
+    static void Describe(TClassBuilder<TMenu>&);
 
 public:
     /// The unseen item whose submenu this menu is.
@@ -54,6 +55,7 @@ private:
 /// The menu bar of the form whose `Menu` it is.
 class RYX_API TMainMenu : public TMenu {
     RYX_CLASS(TMainMenu, TMenu)
+    static void Describe(TClassBuilder<TMainMenu>&);
 
 public:
     explicit TMainMenu(const TInit& init) : TMenu(init) {}
@@ -74,6 +76,7 @@ RYX_ENUM(TPopupAlignment, paLeft, paRight, paCenter);
 /// A menu that opens at a point of the screen.
 class RYX_API TPopupMenu : public TMenu {
     RYX_CLASS(TPopupMenu, TMenu)
+    static void Describe(TClassBuilder<TPopupMenu>&);
 
 public:
     explicit TPopupMenu(const TInit& init) : TMenu(init) {}

@@ -13,6 +13,7 @@ class TMenu;
 /// A line of a menu: a command, a separator, or the head of a submenu.
 class RYX_API TMenuItem : public TComponent {
     RYX_CLASS(TMenuItem, TComponent)
+    static void Describe(TClassBuilder<TMenuItem>&);
 
 public:
     /// Raises `EOutOfResources` when there is no command number left.

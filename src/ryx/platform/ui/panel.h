@@ -9,6 +9,7 @@ RYX_ENUM(TPanelBevel, bvNone, bvLowered, bvRaised);
 /// A container with a caption and up to two bevels, inside which its children align.
 class RYX_API TPanel : public TCustomControl {
     RYX_CLASS(TPanel, TCustomControl)
+    static void Describe(TClassBuilder<TPanel>&);
 
 public:
     explicit TPanel(const TInit& init);

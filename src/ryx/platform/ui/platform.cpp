@@ -46,8 +46,19 @@ TDesktop& Desktop() {
 void StartPlatform() {
     LoadUserFormatSettings();
     desktop = std::make_unique<TDesktop>().release();
-    desktop->Application = Create<TApplication>().release();
-    RegisterClasses<TButton, TDataModule, TEdit, TForm, TLabel, TMainMenu, TMenuItem, TPanel, TPopupMenu>();
+    try {
+        desktop->Application = Create<TApplication>().release();
+        RegisterClasses<TButton, TDataModule, TEdit, TForm, TLabel, TMainMenu, TMenuItem, TPanel, TPopupMenu>();
+    } catch (...) {
+        // As if it had never started, so that the program can report the failure.
+        if (desktop->Application) {
+            StopPlatform();
+        } else {
+            delete std::exchange(desktop, nullptr);
+            ResetFormatSettings();
+        }
+        throw;
+    }
 }
 
 bool IsPlatformRunning() {

@@ -22,6 +22,7 @@ struct TCreateParams {
 /// A control with a window of its own. It can take the focus and hold other controls.
 class RYX_API TWinControl : public TControl {
     RYX_CLASS(TWinControl, TControl)
+    static void Describe(TClassBuilder<TWinControl>&);
 
 public:
     explicit TWinControl(const TInit& init);

@@ -241,6 +241,7 @@ TEST_F(DockSpeedButtonTest, DocksOnceItsFormFileIsRead) {
 /// A control that offers its special buttons in form files, as an edit does.
 class TToolPanel : public TPanel {
     RYX_CLASS(TToolPanel, TPanel)
+    static void Describe(TClassBuilder<TToolPanel>&);
 
 public:
     using TPanel::TPanel;

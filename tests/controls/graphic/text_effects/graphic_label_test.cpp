@@ -18,6 +18,7 @@ constexpr int kPixels = kPlace.Width() * kPlace.Height();
 /// Counts its changes, and has a text of its own for the fill.
 class TProbeLabel : public TRYXCustomGraphicLabel {
     RYX_CLASS(TProbeLabel, TRYXCustomGraphicLabel)
+    static void Describe(TClassBuilder<TProbeLabel>&);
 
 public:
     using TRYXCustomGraphicLabel::TRYXCustomGraphicLabel;

@@ -9,6 +9,7 @@ namespace ryx {
 /// A push button that stays beside a windowed control, as the "..." of an edit does. It takes the focus itself.
 class RYX_API TRYXDockButton : public TRYXCustomButton, public TRYXDockPart {
     RYX_CLASS(TRYXDockButton, TRYXCustomButton)
+    static void Describe(TClassBuilder<TRYXDockButton>&);
 
 public:
     explicit TRYXDockButton(const TInit& init);

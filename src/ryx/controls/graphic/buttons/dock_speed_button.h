@@ -8,6 +8,7 @@ namespace ryx {
 /// A speed button that stays beside a windowed control, as the "..." of an edit does. Pressing it focuses the control.
 class RYX_API TRYXDockSpeedButton : public TRYXCustomSpeedButton, public TRYXDockPart {
     RYX_CLASS(TRYXDockSpeedButton, TRYXCustomSpeedButton)
+    static void Describe(TClassBuilder<TRYXDockSpeedButton>&);
 
 public:
     explicit TRYXDockSpeedButton(const TInit& init);
@@ -26,6 +27,7 @@ protected:
 /// A docked speed button that is flat until the pointer is on it.
 class RYX_API TRYXDockOfficeButton : public TRYXDockSpeedButton {
     RYX_CLASS(TRYXDockOfficeButton, TRYXDockSpeedButton)
+    static void Describe(TClassBuilder<TRYXDockOfficeButton>&);
 
 public:
     explicit TRYXDockOfficeButton(const TInit& init);

@@ -17,6 +17,7 @@ class RYX_API TRYXBaseGraphicButton : public TRYXBaseControl,
                                       public TRYXRepeatPart,
                                       public TRYXDropDownPart {
     RYX_CLASS(TRYXBaseGraphicButton, TRYXBaseControl)
+    static void Describe(TClassBuilder<TRYXBaseGraphicButton>&);
 
 public:
     explicit TRYXBaseGraphicButton(const TInit& init);

@@ -29,6 +29,7 @@ using TRYXButtonFaceIndices = std::array<TRYXButtonFaceIndex, static_cast<int>(T
 /// borrows that of `bsUp` or `bsDown`. With `AllowTransparency`, the picture's transparent pixels take no clicks.
 class RYX_API TRYXCustomMMButton : public TRYXBaseGraphicButton {
     RYX_CLASS(TRYXCustomMMButton, TRYXBaseGraphicButton)
+    static void Describe(TClassBuilder<TRYXCustomMMButton>&);
 
 public:
     explicit TRYXCustomMMButton(const TInit& init);
@@ -109,6 +110,7 @@ private:
 /// The multimedia button as it is put on forms.
 class RYX_API TRYXMMButton : public TRYXCustomMMButton {
     RYX_CLASS(TRYXMMButton, TRYXCustomMMButton)
+    static void Describe(TClassBuilder<TRYXMMButton>&);
 
 public:
     using TRYXCustomMMButton::TRYXCustomMMButton;

@@ -14,6 +14,7 @@ namespace ryx {
 /// `AllowTransparency`, only the black of the up picture's mask takes clicks.
 class RYX_API TRYXCustom3DButton : public TRYXBaseGraphicButton {
     RYX_CLASS(TRYXCustom3DButton, TRYXBaseGraphicButton)
+    static void Describe(TClassBuilder<TRYXCustom3DButton>&);
 
 public:
     explicit TRYXCustom3DButton(const TInit& init);
@@ -71,6 +72,7 @@ private:
 /// A picture button that publishes `QuickDraw`, and starts with it off.
 class RYX_API TRYX3DEffectButton : public TRYXCustom3DButton {
     RYX_CLASS(TRYX3DEffectButton, TRYXCustom3DButton)
+    static void Describe(TClassBuilder<TRYX3DEffectButton>&);
 
 public:
     explicit TRYX3DEffectButton(const TInit& init) : TRYXCustom3DButton(init) { SetQuickDraw(false); }
@@ -79,6 +81,7 @@ public:
 /// A picture button that keeps `QuickDraw` on.
 class RYX_API TRYX3DCaptionButton : public TRYXCustom3DButton {
     RYX_CLASS(TRYX3DCaptionButton, TRYXCustom3DButton)
+    static void Describe(TClassBuilder<TRYX3DCaptionButton>&);
 
 public:
     using TRYXCustom3DButton::TRYXCustom3DButton;

@@ -22,6 +22,7 @@ class RYX_API TRYXCustomButton : public TButton,
                                  public TRYXRepeatPart,
                                  public TRYXDropDownPart {
     RYX_CLASS(TRYXCustomButton, TButton)
+    static void Describe(TClassBuilder<TRYXCustomButton>&);
 
 public:
     explicit TRYXCustomButton(const TInit& init);
@@ -82,6 +83,7 @@ private:
 /// The library's push button.
 class RYX_API TRYXButton : public TRYXCustomButton {
     RYX_CLASS(TRYXButton, TRYXCustomButton)
+    static void Describe(TClassBuilder<TRYXButton>&);
 
 public:
     explicit TRYXButton(const TInit& init) : TRYXCustomButton(init) {}

@@ -17,6 +17,7 @@ RYX_ENUM(TRYXShapeButtonMode, sbmShapeFast, sbmShapeFill);
 /// The colour of a shape button's face in each state.
 class RYX_API TRYXShapeButtonColor : public TRYXObject {
     RYX_CLASS(TRYXShapeButtonColor, TRYXObject)
+    static void Describe(TClassBuilder<TRYXShapeButtonColor>&);
 
 public:
     void Assign(const TPersistent& source) override;
@@ -50,6 +51,7 @@ private:
 /// A button whose face is a geometric shape. With `AllowTransparency` it answers the mouse only inside that shape.
 class RYX_API TRYXCustomShapeButton : public TRYXBaseGraphicButton {
     RYX_CLASS(TRYXCustomShapeButton, TRYXBaseGraphicButton)
+    static void Describe(TClassBuilder<TRYXCustomShapeButton>&);
 
 public:
     explicit TRYXCustomShapeButton(const TInit& init, TRYXShapeButtonStyle style = TRYXShapeButtonStyle::sbsShadow,
@@ -118,6 +120,7 @@ private:
 /// A shape button with a shadow and a plain face.
 class RYX_API TRYXShapeButton : public TRYXCustomShapeButton {
     RYX_CLASS(TRYXShapeButton, TRYXCustomShapeButton)
+    static void Describe(TClassBuilder<TRYXShapeButton>&);
 
 public:
     explicit TRYXShapeButton(const TInit& init) : TRYXCustomShapeButton(init) {}
@@ -126,6 +129,7 @@ public:
 /// A shape button with a shadow and a fill.
 class RYX_API TRYXShapeLabelButton : public TRYXCustomShapeButton {
     RYX_CLASS(TRYXShapeLabelButton, TRYXCustomShapeButton)
+    static void Describe(TClassBuilder<TRYXShapeLabelButton>&);
 
 public:
     explicit TRYXShapeLabelButton(const TInit& init)
@@ -135,6 +139,7 @@ public:
 /// A shape button with a raised bevel and a plain face.
 class RYX_API TRYX3DShapeButton : public TRYXCustomShapeButton {
     RYX_CLASS(TRYX3DShapeButton, TRYXCustomShapeButton)
+    static void Describe(TClassBuilder<TRYX3DShapeButton>&);
 
 public:
     explicit TRYX3DShapeButton(const TInit& init) : TRYXCustomShapeButton(init, TRYXShapeButtonStyle::sbs3D) {}
@@ -143,6 +148,7 @@ public:
 /// A shape button with a raised bevel and a fill.
 class RYX_API TRYX3DShapeLabelButton : public TRYXCustomShapeButton {
     RYX_CLASS(TRYX3DShapeLabelButton, TRYXCustomShapeButton)
+    static void Describe(TClassBuilder<TRYX3DShapeLabelButton>&);
 
 public:
     explicit TRYX3DShapeLabelButton(const TInit& init)

@@ -14,6 +14,7 @@ using TRYXOnCustomBtnClick = TEvent<void(TObject* sender, int index)>;
 /// The settings of one speed button, which the item puts on the control that owns the collection.
 class RYX_API TRYXSpecialButton : public TCollectionItem {
     RYX_CLASS(TRYXSpecialButton, TCollectionItem)
+    static void Describe(TClassBuilder<TRYXSpecialButton>&);
 
 public:
     TRYXSpecialButton();
@@ -68,6 +69,7 @@ private:
 /// The extra buttons of a control, such as an edit.
 class RYX_API TRYXSpecialButtons : public TCollectionOf<TRYXSpecialButton> {
     RYX_CLASS(TRYXSpecialButtons, TCollection)
+    static void Describe(TClassBuilder<TRYXSpecialButtons>&);
 
 public:
     explicit TRYXSpecialButtons(TWinControl& owner) : TCollectionOf(&owner) {}

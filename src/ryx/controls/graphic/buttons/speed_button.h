@@ -7,6 +7,7 @@ namespace ryx {
 /// A rectangular graphic button in one of the button styles.
 class RYX_API TRYXCustomSpeedButton : public TRYXBaseGraphicButton {
     RYX_CLASS(TRYXCustomSpeedButton, TRYXBaseGraphicButton)
+    static void Describe(TClassBuilder<TRYXCustomSpeedButton>&);
 
 public:
     explicit TRYXCustomSpeedButton(const TInit& init);
@@ -38,6 +39,7 @@ private:
 /// A tool button with a raised face.
 class RYX_API TRYXSpeedButton : public TRYXCustomSpeedButton {
     RYX_CLASS(TRYXSpeedButton, TRYXCustomSpeedButton)
+    static void Describe(TClassBuilder<TRYXSpeedButton>&);
 
 public:
     explicit TRYXSpeedButton(const TInit& init) : TRYXCustomSpeedButton(init) {}
@@ -46,6 +48,7 @@ public:
 /// A tool button that is flat until the pointer is on it.
 class RYX_API TRYXOfficeButton : public TRYXCustomSpeedButton {
     RYX_CLASS(TRYXOfficeButton, TRYXCustomSpeedButton)
+    static void Describe(TClassBuilder<TRYXOfficeButton>&);
 
 public:
     explicit TRYXOfficeButton(const TInit& init);
@@ -54,6 +57,7 @@ public:
 /// A large, flat, transparent tool button, whose glyph takes on colour under the pointer.
 class RYX_API TRYXExplorerButton : public TRYXOfficeButton {
     RYX_CLASS(TRYXExplorerButton, TRYXOfficeButton)
+    static void Describe(TClassBuilder<TRYXExplorerButton>&);
 
 public:
     explicit TRYXExplorerButton(const TInit& init);

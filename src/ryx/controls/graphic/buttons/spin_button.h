@@ -10,6 +10,7 @@ namespace ryx {
 /// the pointer leaves or lets go.
 class RYX_API TRYXSpinButton : public TRYXGraphicControl {
     RYX_CLASS(TRYXSpinButton, TRYXGraphicControl)
+    static void Describe(TClassBuilder<TRYXSpinButton>&);
 
 public:
     explicit TRYXSpinButton(const TInit& init);

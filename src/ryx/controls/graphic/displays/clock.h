@@ -21,6 +21,7 @@ using TRYXClockOptions = TSet<TRYXClockOption>;
 /// but not while it is disabled or in a designer.
 class RYX_API TRYXClock : public TRYXGraphicControl {
     RYX_CLASS(TRYXClock, TRYXGraphicControl)
+    static void Describe(TClassBuilder<TRYXClock>&);
 
 public:
     /// For `DigitalPosX`, centred; for `DigitalPosY`, hanging from the middle of the dial.

@@ -8,6 +8,7 @@ namespace ryx {
 /// The look of one hand of a clock.
 class RYX_API TRYXClockHand : public TRYXObject {
     RYX_CLASS(TRYXClockHand, TRYXObject)
+    static void Describe(TClassBuilder<TRYXClockHand>&);
 
 public:
     static constexpr int kMaxThickness = 255;

@@ -11,6 +11,7 @@ namespace ryx {
 /// Draws text as a display of light-emitting diodes. Sizes beyond their range are taken as its nearest end.
 class RYX_API TRYXLED : public TRYXObject {
     RYX_CLASS(TRYXLED, TRYXObject)
+    static void Describe(TClassBuilder<TRYXLED>&);
 
 public:
     static constexpr int kMaxSize = 255;

@@ -13,6 +13,7 @@ RYX_ENUM(TRYXLEDStyle, lsString, lsInteger);
 /// The base of the labels that look like an LED display. It starts opaque and black.
 class RYX_API TRYXLEDCustomLabel : public TRYXGraphicControl {
     RYX_CLASS(TRYXLEDCustomLabel, TRYXGraphicControl)
+    static void Describe(TClassBuilder<TRYXLEDCustomLabel>&);
 
 public:
     static constexpr int kMaxDigits = 255;
@@ -67,6 +68,7 @@ private:
 /// Shows a caption or a whole number as an LED display.
 class RYX_API TRYXLEDLabel : public TRYXLEDCustomLabel {
     RYX_CLASS(TRYXLEDLabel, TRYXLEDCustomLabel)
+    static void Describe(TClassBuilder<TRYXLEDLabel>&);
 
 public:
     using TRYXLEDCustomLabel::TRYXLEDCustomLabel;

@@ -8,6 +8,7 @@ namespace ryx {
 /// The duration of a countdown, a minute at first, and the time at which it ends.
 class RYX_API TRYXTimeInterval : public TRYXObject {
     RYX_CLASS(TRYXTimeInterval, TRYXObject)
+    static void Describe(TClassBuilder<TRYXTimeInterval>&);
 
 public:
     TRYXTimeInterval() { Restart(); }

@@ -22,6 +22,7 @@ RYX_ENUM(TRYXAnimationStyle, asLoop, asLoopHide, asLoopReverse, asRepeat, asRepe
 /// Changing the style, the direction, the repetitions, the interval, the kind of timer or the range of frames stops it.
 class RYX_API TRYXAniCtrl : public TRYXCustomLImage {
     RYX_CLASS(TRYXAniCtrl, TRYXCustomLImage)
+    static void Describe(TClassBuilder<TRYXAniCtrl>&);
 
 public:
     /// Raises `EOutOfResources` when the application has no timer left.

@@ -8,6 +8,7 @@ namespace ryx {
 /// The base of the controls that show a picture inside a bevel.
 class RYX_API TRYXBaseImage : public TRYXGraphicControl {
     RYX_CLASS(TRYXBaseImage, TRYXGraphicControl)
+    static void Describe(TClassBuilder<TRYXBaseImage>&);
 
 public:
     explicit TRYXBaseImage(const TInit& init) : TRYXGraphicControl(init) {}

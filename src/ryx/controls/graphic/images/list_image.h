@@ -7,6 +7,7 @@ namespace ryx {
 /// The base of the controls that show an image of an image list.
 class RYX_API TRYXCustomLImage : public TRYXBaseImage {
     RYX_CLASS(TRYXCustomLImage, TRYXBaseImage)
+    static void Describe(TClassBuilder<TRYXCustomLImage>&);
 
 public:
     explicit TRYXCustomLImage(const TInit& init) : TRYXBaseImage(init) {}
@@ -39,6 +40,7 @@ private:
 /// Shows one image of an image list.
 class RYX_API TRYXLImage : public TRYXCustomLImage {
     RYX_CLASS(TRYXLImage, TRYXCustomLImage)
+    static void Describe(TClassBuilder<TRYXLImage>&);
 
 public:
     explicit TRYXLImage(const TInit& init) : TRYXCustomLImage(init) {}

@@ -8,6 +8,7 @@ namespace ryx {
 /// The base of the controls that show a bitmap: their own, or that of another such control.
 class RYX_API TRYXCustomNImage : public TRYXBaseImage {
     RYX_CLASS(TRYXCustomNImage, TRYXBaseImage)
+    static void Describe(TClassBuilder<TRYXCustomNImage>&);
 
 public:
     explicit TRYXCustomNImage(const TInit& init);
@@ -49,6 +50,7 @@ private:
 /// Shows a bitmap that is stored with the form.
 class RYX_API TRYXNImage : public TRYXCustomNImage {
     RYX_CLASS(TRYXNImage, TRYXCustomNImage)
+    static void Describe(TClassBuilder<TRYXNImage>&);
 
 public:
     explicit TRYXNImage(const TInit& init) : TRYXCustomNImage(init) {}

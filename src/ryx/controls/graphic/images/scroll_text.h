@@ -25,6 +25,7 @@ RYX_ENUM(TRYXScrollMode, smMarquee, smTicker);
 /// Changing the direction, the style, the mode, the steps, the interval, the kind of timer or `Transparent` stops it.
 class RYX_API TRYXScrollText : public TRYXGraphicControl {
     RYX_CLASS(TRYXScrollText, TRYXGraphicControl)
+    static void Describe(TClassBuilder<TRYXScrollText>&);
 
 public:
     /// Raises `EOutOfResources` when the application has no timer left.

@@ -13,6 +13,7 @@ using TRYXLabelOptions = TSet<TRYXLabelOption>;
 /// What all labels share: a text that is aligned, sizes the control, and may hold an accelerator.
 class RYX_API TRYXBaseLabel : public TRYXBaseGraphicControl {
     RYX_CLASS(TRYXBaseLabel, TRYXBaseGraphicControl)
+    static void Describe(TClassBuilder<TRYXBaseLabel>&);
 
 public:
     explicit TRYXBaseLabel(const TInit& init) : TRYXBaseGraphicControl(init) {}

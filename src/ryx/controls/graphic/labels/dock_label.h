@@ -9,6 +9,7 @@ namespace ryx {
 /// when the control's window is destroyed.
 class RYX_API TRYXCustomDockLabel : public TRYXCustomSimpleLabel, public TRYXDockPart {
     RYX_CLASS(TRYXCustomDockLabel, TRYXCustomSimpleLabel)
+    static void Describe(TClassBuilder<TRYXCustomDockLabel>&);
 
 public:
     explicit TRYXCustomDockLabel(const TInit& init);
@@ -30,6 +31,7 @@ protected:
 /// The dock label with a caption and the docking properties.
 class RYX_API TRYXDockLabel : public TRYXCustomDockLabel {
     RYX_CLASS(TRYXDockLabel, TRYXCustomDockLabel)
+    static void Describe(TClassBuilder<TRYXDockLabel>&);
 
 public:
     explicit TRYXDockLabel(const TInit& init) : TRYXCustomDockLabel(init) {}

@@ -8,6 +8,7 @@ namespace ryx {
 /// A label with a bevel, whose text has a 3D effect and can be turned.
 class RYX_API TRYXCustomLabel : public TRYXBaseLabel, public TRYXBevelPart<TRYXCustomLabel> {
     RYX_CLASS(TRYXCustomLabel, TRYXBaseLabel)
+    static void Describe(TClassBuilder<TRYXCustomLabel>&);
 
 public:
     explicit TRYXCustomLabel(const TInit& init);
@@ -43,6 +44,7 @@ private:
 /// The effect label with a caption.
 class RYX_API TRYXLabel : public TRYXCustomLabel {
     RYX_CLASS(TRYXLabel, TRYXCustomLabel)
+    static void Describe(TClassBuilder<TRYXLabel>&);
 
 public:
     explicit TRYXLabel(const TInit& init) : TRYXCustomLabel(init) {}

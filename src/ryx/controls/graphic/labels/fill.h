@@ -9,6 +9,7 @@ namespace ryx {
 /// A filled rectangle with a bevel and a caption. It is transparent whenever its fill leaves gaps.
 class RYX_API TRYXFill : public TRYXGraphicControl {
     RYX_CLASS(TRYXFill, TRYXGraphicControl)
+    static void Describe(TClassBuilder<TRYXFill>&);
 
 public:
     explicit TRYXFill(const TInit& init);

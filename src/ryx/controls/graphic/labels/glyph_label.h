@@ -9,6 +9,7 @@ namespace ryx {
 /// A label with an image of a list beside its text.
 class RYX_API TRYXCustomGlyphLabel : public TRYXBaseLabel, public TRYXBevelPart<TRYXCustomGlyphLabel> {
     RYX_CLASS(TRYXCustomGlyphLabel, TRYXBaseLabel)
+    static void Describe(TClassBuilder<TRYXCustomGlyphLabel>&);
 
 public:
     explicit TRYXCustomGlyphLabel(const TInit& init);
@@ -40,6 +41,7 @@ private:
 /// The glyph label with a caption.
 class RYX_API TRYXGlyphLabel : public TRYXCustomGlyphLabel {
     RYX_CLASS(TRYXGlyphLabel, TRYXCustomGlyphLabel)
+    static void Describe(TClassBuilder<TRYXGlyphLabel>&);
 
 public:
     explicit TRYXGlyphLabel(const TInit& init) : TRYXCustomGlyphLabel(init) {}

@@ -13,6 +13,7 @@ namespace ryx {
 /// to date by itself, and holds a timer of the pool for that.
 class RYX_API TRYXInformationLabel : public TRYXBaseLabel, public TRYXBevelPart<TRYXInformationLabel> {
     RYX_CLASS(TRYXInformationLabel, TRYXBaseLabel)
+    static void Describe(TClassBuilder<TRYXInformationLabel>&);
 
 public:
     explicit TRYXInformationLabel(const TInit& init);

@@ -9,6 +9,7 @@ namespace ryx {
 /// have the font's colour.
 class RYX_API TRYXCustomLabelFill : public TRYXCustomLabel {
     RYX_CLASS(TRYXCustomLabelFill, TRYXCustomLabel)
+    static void Describe(TClassBuilder<TRYXCustomLabelFill>&);
 
 public:
     explicit TRYXCustomLabelFill(const TInit& init);
@@ -39,6 +40,7 @@ private:
 /// The label fill with a caption.
 class RYX_API TRYXLabelFill : public TRYXCustomLabelFill {
     RYX_CLASS(TRYXLabelFill, TRYXCustomLabelFill)
+    static void Describe(TClassBuilder<TRYXLabelFill>&);
 
 public:
     explicit TRYXLabelFill(const TInit& init) : TRYXCustomLabelFill(init) {}

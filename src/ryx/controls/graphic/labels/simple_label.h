@@ -11,6 +11,7 @@ RYX_ENUM(TRYXJumpModes, jmInternet, jmApplication, jmNone, jmCustom);
 /// A label with a 3D effect that can act as a link.
 class RYX_API TRYXCustomSimpleLabel : public TRYXBaseLabel {
     RYX_CLASS(TRYXCustomSimpleLabel, TRYXBaseLabel)
+    static void Describe(TClassBuilder<TRYXCustomSimpleLabel>&);
 
 public:
     explicit TRYXCustomSimpleLabel(const TInit& init);
@@ -69,6 +70,7 @@ private:
 /// The simple label with a caption and the link properties.
 class RYX_API TRYXSimpleLabel : public TRYXCustomSimpleLabel {
     RYX_CLASS(TRYXSimpleLabel, TRYXCustomSimpleLabel)
+    static void Describe(TClassBuilder<TRYXSimpleLabel>&);
 
 public:
     explicit TRYXSimpleLabel(const TInit& init) : TRYXCustomSimpleLabel(init) {}

@@ -16,6 +16,7 @@ RYX_ENUM(TRYXMeterTextOptions, toNoText, toCaption, toPercent);
 /// caption that changes its colour where it crosses the bar. Descendants draw the bar.
 class RYX_API TRYXBaseMeter : public TRYXGraphicControl {
     RYX_CLASS(TRYXBaseMeter, TRYXGraphicControl)
+    static void Describe(TClassBuilder<TRYXBaseMeter>&);
 
 public:
     static constexpr TRYXPercent kFull = 100;

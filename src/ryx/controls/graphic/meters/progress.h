@@ -16,6 +16,7 @@ using TRYXProgressColorEvent = TEvent<void(TObject* sender, int segment, TColor&
 /// A meter with a bar of one piece or of segments, for descendants that take their value from elsewhere.
 class RYX_API TRYXCustomProgress : public TRYXBaseMeter {
     RYX_CLASS(TRYXCustomProgress, TRYXBaseMeter)
+    static void Describe(TClassBuilder<TRYXCustomProgress>&);
 
 public:
     explicit TRYXCustomProgress(const TInit& init);
@@ -65,6 +66,7 @@ private:
 /// A progress bar.
 class RYX_API TRYXProgress : public TRYXCustomProgress {
     RYX_CLASS(TRYXProgress, TRYXCustomProgress)
+    static void Describe(TClassBuilder<TRYXProgress>&);
 
 public:
     explicit TRYXProgress(const TInit& init) : TRYXCustomProgress(init) {}

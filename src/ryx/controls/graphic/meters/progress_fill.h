@@ -8,6 +8,7 @@ namespace ryx {
 /// A meter whose bar is a brush, a bitmap or a gradient, for descendants that take their value from elsewhere.
 class RYX_API TRYXCustomProgressFill : public TRYXBaseMeter {
     RYX_CLASS(TRYXCustomProgressFill, TRYXBaseMeter)
+    static void Describe(TClassBuilder<TRYXCustomProgressFill>&);
 
 public:
     explicit TRYXCustomProgressFill(const TInit& init);
@@ -38,6 +39,7 @@ private:
 /// A progress bar that is filled with a brush, a bitmap or a gradient.
 class RYX_API TRYXProgressFill : public TRYXCustomProgressFill {
     RYX_CLASS(TRYXProgressFill, TRYXCustomProgressFill)
+    static void Describe(TClassBuilder<TRYXProgressFill>&);
 
 public:
     explicit TRYXProgressFill(const TInit& init) : TRYXCustomProgressFill(init) {}

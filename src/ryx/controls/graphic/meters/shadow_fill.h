@@ -10,6 +10,7 @@ RYX_ENUM(TRYXShadowFillStyle, sfNone, sfShadow, sfFullShadow);
 /// Shades what lies under it, by darkening every other pixel.
 class RYX_API TRYXShadowFill : public TRYXGraphicControl {
     RYX_CLASS(TRYXShadowFill, TRYXGraphicControl)
+    static void Describe(TClassBuilder<TRYXShadowFill>&);
 
 public:
     explicit TRYXShadowFill(const TInit& init) : TRYXGraphicControl(init) {}

@@ -16,6 +16,7 @@ RYX_ENUM(TRYXShapeControlMode, scmShapeFast, scmShapeFill, scmTeethFast, scmTeet
 /// The base of the controls that show a geometric shape with a shadow, a bevel and a caption.
 class RYX_API TRYXBaseShape : public TRYXBaseGraphicControl {
     RYX_CLASS(TRYXBaseShape, TRYXBaseGraphicControl)
+    static void Describe(TClassBuilder<TRYXBaseShape>&);
 
 public:
     explicit TRYXBaseShape(const TInit& init, TRYXShapeControlMode mode = TRYXShapeControlMode::scmShapeFast);

@@ -13,6 +13,7 @@ RYX_ENUM(TRYXDiagonalStyle, dsEndBottomLeft, dsEndBottomRight, dsEndTopLeft, dsE
 /// A frame, a separator or a diagonal in the user's 3D colours.
 class RYX_API TRYXDrawEdge : public TRYXBaseGraphicControl {
     RYX_CLASS(TRYXDrawEdge, TRYXBaseGraphicControl)
+    static void Describe(TClassBuilder<TRYXDrawEdge>&);
 
 public:
     explicit TRYXDrawEdge(const TInit& init);

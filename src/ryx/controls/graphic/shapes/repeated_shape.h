@@ -7,6 +7,7 @@ namespace ryx {
 /// A grid of equal shapes, each filled with `ShapeFill`. Cells without a width or a height show nothing.
 class RYX_API TRYXRepeatedShape : public TRYXBaseShape {
     RYX_CLASS(TRYXRepeatedShape, TRYXBaseShape)
+    static void Describe(TClassBuilder<TRYXRepeatedShape>&);
 
 public:
     explicit TRYXRepeatedShape(const TInit& init) : TRYXBaseShape(init, TRYXShapeControlMode::scmShapeFill) {}

@@ -9,6 +9,7 @@ namespace ryx {
 /// A connector of a technical drawing: a straight, angled or curved line across the control, with signs at its ends.
 class RYX_API TRYXTechnicalLine : public TRYXGraphicControl {
     RYX_CLASS(TRYXTechnicalLine, TRYXGraphicControl)
+    static void Describe(TClassBuilder<TRYXTechnicalLine>&);
 
 public:
     explicit TRYXTechnicalLine(const TInit& init);

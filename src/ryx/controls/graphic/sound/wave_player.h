@@ -8,6 +8,7 @@ namespace ryx {
 /// Keeps one sound in a form file, and plays it.
 class RYX_API TRYXWaveComp : public TRYXComponent {
     RYX_CLASS(TRYXWaveComp, TRYXComponent)
+    static void Describe(TClassBuilder<TRYXWaveComp>&);
 
 public:
     explicit TRYXWaveComp(const TInit& init) : TRYXComponent(init) {}

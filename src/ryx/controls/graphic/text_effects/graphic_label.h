@@ -12,6 +12,7 @@ namespace ryx {
 /// A line of at least two letters that form a figure, such as a wave or an arch. It starts opaque.
 class RYX_API TRYXCustomGraphicLabel : public TRYXGraphicControl {
     RYX_CLASS(TRYXCustomGraphicLabel, TRYXGraphicControl)
+    static void Describe(TClassBuilder<TRYXCustomGraphicLabel>&);
 
 public:
     explicit TRYXCustomGraphicLabel(const TInit& init);
@@ -85,6 +86,7 @@ private:
 /// The graphic label whose text is its `Caption`.
 class RYX_API TRYXGraphicLabel : public TRYXCustomGraphicLabel {
     RYX_CLASS(TRYXGraphicLabel, TRYXCustomGraphicLabel)
+    static void Describe(TClassBuilder<TRYXGraphicLabel>&);
 
 public:
     using TRYXCustomGraphicLabel::TRYXCustomGraphicLabel;
