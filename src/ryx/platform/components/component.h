@@ -292,9 +292,9 @@ inline std::unique_ptr<TComponent> Create(const TClass& type) {
 /// events are cleared at once, so that the code which is still running in it can finish harmlessly. Whatever hands
 /// control to a component from outside (a window procedure, a timer, a menu) pins it; the components need not. A
 /// component that is freed while a pin exists, or that was pinned, keeps its memory until the message loop next turns.
-class [[nodiscard]] RYX_API TPin {
+class RYX_API TPin {
 public:
-    explicit TPin(TComponent* component);
+    [[nodiscard]] explicit TPin(TComponent* component);
     ~TPin();
 
     TPin(TPin&& other) noexcept;
