@@ -25,6 +25,41 @@ constexpr TSilentEvent kSilentEvents[] = {
      "A button answers a double click only while it is held down in a group, and this one publishes no GroupIndex."},
 };
 
+/// Starts what a class does not start by itself, in a way that ends on a tick. The last call may fire an event that
+/// frees the component.
+struct TStarter {
+    const TClass& Class;
+    TAction Start;
+};
+
+template <class T>
+TStarter StartOf(std::function<void(T&)> start) {
+    return {T::Class(), [start = std::move(start)](TComponent& subject) { start(static_cast<T&>(subject)); }};
+}
+
+const TStarter kStarters[] = {
+    StartOf<TRYXTimerPool>([](TRYXTimerPool& pool) { pool.AddTimer(1, pool.MinInterval(), nullptr); }),
+    StartOf<TRYXHiTimer>([](TRYXHiTimer& timer) {
+        timer.SetInterval(timer.MinPeriod());
+        timer.SetEnabled(true);
+    }),
+    StartOf<TRYXAniCtrl>([](TRYXAniCtrl& animation) {
+        animation.SetAnimationStyle(TRYXAnimationStyle::asRepeat);
+        animation.Play();
+    }),
+    StartOf<TRYXScrollText>([](TRYXScrollText& text) {
+        text.SetScrollStyle(TRYXScrollStyle::ssOnce);
+        text.SetSteps(2);
+        text.Execute();
+    }),
+    // A countdown of no time ends at the next tick, and sounds the alarm.
+    StartOf<TRYXClock>([](TRYXClock& clock) {
+        clock.Countdown().SetMinute(0);
+        clock.SetOptions(clock.Options().With(TRYXClockOption::coEnableAlarm));
+        clock.StartCountdown();
+    }),
+};
+
 class LifeCycle : public TSweep {
 protected:
     /// Lives a little, so that whatever still points at something freed is used.
@@ -73,24 +108,9 @@ protected:
             if (const auto leaf = FindLeaf(subject, path)) leaf->TrySet(std::int64_t{1});
         }
 
-        if (auto* pool = dynamic_cast<TRYXTimerPool*>(&subject)) {
-            pool->AddTimer(1, pool->MinInterval(), nullptr);
-        } else if (auto* timer = dynamic_cast<TRYXHiTimer*>(&subject)) {
-            timer->SetInterval(timer->MinPeriod());
-            timer->SetEnabled(true);
-        } else if (auto* animation = dynamic_cast<TRYXAniCtrl*>(&subject)) {
-            animation->SetAnimationStyle(TRYXAnimationStyle::asRepeat);
-            animation->Play();
-        } else if (auto* text = dynamic_cast<TRYXScrollText*>(&subject)) {
-            text->SetScrollStyle(TRYXScrollStyle::ssOnce);
-            text->SetSteps(2);
-            text->Execute();
-        } else if (auto* clock = dynamic_cast<TRYXClock*>(&subject)) {
-            // A countdown of no time ends at the next tick, and sounds the alarm.
-            clock->Countdown().SetMinute(0);
-            clock->SetOptions(clock->Options().With(TRYXClockOption::coEnableAlarm));
-            clock->StartCountdown();
-        }
+        const auto starter =
+            std::ranges::find_if(kStarters, [&](const auto& each) { return subject.InheritsFrom(each.Class); });
+        if (starter != std::end(kStarters)) starter->Start(subject);
     }
 
     /// Clicks in the middle, drags the control onto itself, and leaves it.
