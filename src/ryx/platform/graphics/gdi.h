@@ -170,7 +170,8 @@ private:
 };
 
 /// Moves the origin of `dc` to the top left of `area`, given in the coordinates that drawing uses now, and narrows the
-/// clipping to it: what a child that draws on its parent's device context needs. A `TSavedDC` or a checkpoint undoes it.
+/// clipping to it: what a child that draws on its parent's device context needs. A `TSavedDC` or a checkpoint undoes
+/// it.
 RYX_API void EnterArea(HDC dc, const TRect& area);
 
 /// Whether the display shows colours through a palette.
