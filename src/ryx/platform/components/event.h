@@ -173,7 +173,7 @@ private:
     static THandlerPtr MakeFunctionHandler(Function function) {
         static_assert(detail::Handles<Function, Args...>,
                       "This handler does not fit the event: a handler takes all of the event's arguments, in their "
-                      "order and of their types, or none of them, and returns void. See the event's type for them.");
+                      "order and of their types, or none of them. See the event's type for them.");
         if constexpr (detail::Handles<Function, Args...>) {
             return std::make_shared<detail::TFunctionHandler<Function, Args...>>(std::move(function));
         } else {
@@ -185,7 +185,7 @@ private:
     static THandlerPtr MakeMethodHandler(Object* object, Method Object::*method) {
         static_assert(detail::MethodHandles<Method, Object, Args...>,
                       "This method does not fit the event: a handler takes all of the event's arguments, in their "
-                      "order and of their types, or none of them, and returns void. See the event's type for them.");
+                      "order and of their types, or none of them. See the event's type for them.");
         if constexpr (detail::MethodHandles<Method, Object, Args...>) {
             return std::make_shared<detail::TMethodHandler<Object, Method, Args...>>(object, method);
         } else {
