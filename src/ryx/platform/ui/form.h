@@ -121,7 +121,6 @@ public:
     TDesigner* Designer() const { return designer_; }
     void SetDesigner(TDesigner* designer) { designer_ = designer; }
 
-    void ChangeBounds(const TRect& bounds) override;
     void SetClientSize(TSize size) override;
 
     /// Fires once the form file has been loaded.
@@ -138,6 +137,7 @@ public:
     TCloseEvent OnClose;
 
 protected:
+    void ChangeBounds(const TRect& bounds) override;
     /// These fire the events of the same names.
     void Paint() override;
     virtual void Resize();

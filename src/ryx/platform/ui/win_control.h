@@ -93,7 +93,6 @@ public:
     int HelpContext() const { return helpContext_; }
     void SetHelpContext(int context) { helpContext_ = context; }
 
-    void ChangeBounds(const TRect& bounds) override;
     /// Known even before there is a window.
     TRect ClientRect() const override;
     TPoint ClientOrigin() const override;
@@ -110,6 +109,7 @@ public:
     TKeyEvent OnKeyUp;
 
 protected:
+    void ChangeBounds(const TRect& bounds) override;
     virtual void CreateParams(TCreateParams& params) const;
 
     /// For `CreateParams`: adds a sunken edge or, without `Ctl3D`, a thin line.
