@@ -236,6 +236,7 @@ TModalResult TForm::ShowModal() {
         // The others are enabled again before this one hides, or Windows would activate another program.
         const TDisabledTaskWindows others(Handle());
         Show();
+        const TNestedLoop loop;
         while (!ModalStateEnds()) Application().HandleMessage();
     }
     if (IsWindow(previous)) SetActiveWindow(previous);
