@@ -233,6 +233,30 @@ TEST_F(Component, OneFreedWhileAnotherIsHandledKeepsItsMemoryUntilTheLoopTurns) 
     EXPECT_EQ(log_.Take(), "~A");
 }
 
+TEST_F(Component, ANestedLoopLetsGoOnlyOfWhatWasMadeSinceItBegan) {
+    TProbe& older = Add("Older");
+    {
+        const TPin handling(&older);  // The message that opened the loop.
+        {
+            const TNestedLoop loop;
+            older.Free();
+            Add("Newer").Free();
+            EXPECT_EQ(log_.Take(), "Older leaves, Newer leaves");
+            {
+                const TPin inner(nullptr);  // A handler runs inside the loop.
+                TComponent::ReleaseKept();
+                EXPECT_EQ(log_.Take(), "");
+            }
+            TComponent::ReleaseKept();
+            EXPECT_EQ(log_.Take(), "~Newer");
+        }
+        TComponent::ReleaseKept();
+        EXPECT_EQ(log_.Take(), "");
+    }
+    TComponent::ReleaseKept();
+    EXPECT_EQ(log_.Take(), "~Older");
+}
+
 TEST_F(Component, FreeWithoutAnOwnerLeavesTheMemoryToTheHolder) {
     auto alone = Create<TProbe>(log_, "Alone");
     alone->Free();

@@ -211,7 +211,6 @@ TEST_F(ControlTest, ADesignerTakesTheInputOfWhatItEdits) {
             if (message.Msg == WM_LBUTTONDOWN) Pressed = &control;
             return IsMouseMessage(message.Msg);
         }
-        void Modified() override {}
 
         TControl* Pressed = nullptr;
     } designer;

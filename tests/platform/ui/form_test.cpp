@@ -36,6 +36,21 @@ void TLoginForm::Describe(TClassBuilder<TLoginForm>& form) {
     form.Method("Check", &TLoginForm::Check);
 }
 
+/// Tells when its memory goes.
+class TMortal : public TComponent {
+    RYX_CLASS(TMortal, TComponent)
+    static void Describe(TClassBuilder<TMortal>&);
+
+public:
+    TMortal(const TInit& init, bool& gone) : TComponent(init), gone_(gone) {}
+    ~TMortal() override { gone_ = true; }
+
+private:
+    bool& gone_;
+};
+
+void TMortal::Describe(TClassBuilder<TMortal>&) {}
+
 class TFailingForm : public TForm {
     RYX_CLASS(TFailingForm, TForm)
     static void Describe(TClassBuilder<TFailingForm>&);
@@ -132,6 +147,30 @@ TEST_F(FormTest, AModalFormDisablesTheOthersAndEndsWhenItMay) {
     EXPECT_EQ(Log.Take(), "show, activate, query 6, query 2, close, hide");
     EXPECT_TRUE(IsWindowEnabled(Form().Handle()));
     EXPECT_TRUE(Form().Active());
+}
+
+TEST_F(FormTest, AModalFormLetsGoOfWhatWasMadeAndFreedWhileItRan) {
+    TForm& dialog = AddForm();
+    bool olderGone = false;
+    bool newerGone = false;
+    TMortal& older = Form().Make<TMortal>(olderGone);
+    int queries = 0;
+    dialog.OnCloseQuery = [&](TObject*, bool& canClose) {
+        Log.Add(std::string(newerGone ? "newer gone" : "newer kept") + (olderGone ? " older gone" : " older kept"));
+        canClose = ++queries > 1;
+        if (!canClose) PostMessageA(dialog.Handle(), WM_CLOSE, 0, 0);
+    };
+    const TModalAnswer answer([&](HWND) {
+        older.Free();
+        Form().Make<TMortal>(newerGone).Free();
+        dialog.SetModalResult(mrOk);
+    });
+    dialog.ShowModal();
+    // The one that was made before the form opened may have a method running further down the stack.
+    EXPECT_EQ(Log.Take(), "newer kept older kept, newer gone older kept");
+    EXPECT_FALSE(olderGone);
+    Pump();
+    EXPECT_TRUE(olderGone);
 }
 
 TEST_F(FormTest, AModalFormEndsWhenItIsFreedOrTheApplicationEnds) {

@@ -25,6 +25,10 @@ int livePins = 0;
 /// The components whose memory stays until the message loop next turns with no pin left.
 std::vector<TComponent*> keptComponents;
 bool releasingKept = false;
+/// While `ReleaseKept` runs, the components as new as this one are destroyed when the last pin goes.
+std::uint64_t releasingSince = 0;
+std::uint64_t madeComponents = 0;
+TNestedLoop* innermostLoop = nullptr;
 
 /// Compares from the end, where the names of siblings usually differ.
 bool SameName(std::string_view a, std::string_view b) {
@@ -39,7 +43,8 @@ void TComponent::Describe(TClassBuilder<TComponent>& component) {
     component.Property("Tag", &TComponent::Tag, &TComponent::SetTag).Default(0);
 }
 
-TComponent::TComponent(const TInit& init) : owner_(init.Owner()), designing_(owner_ && owner_->designing_) {}
+TComponent::TComponent(const TInit& init)
+    : owner_(init.Owner()), serial_(++madeComponents), designing_(owner_ && owner_->designing_) {}
 
 TComponent::~TComponent() {
     // Only a component whose constructor threw, or one that took on more while it was pinned, has links left here.
@@ -87,7 +92,8 @@ void TComponent::TearDown() {
 void TComponent::Unpin(bool handled) {
     if (--pins_ > 0 || stage_ != TStage::Freed) return;
     // Code further down the stack, in a handler or in the method that called it, may still be running in it.
-    if (handled || livePins > 0) return KeepAlive();
+    const bool released = releasingKept && serial_ >= releasingSince;
+    if (handled || (livePins > 0 && !released)) return KeepAlive();
     pins_ = 1;  // So that a pin taken by a destructor does not destroy the component again.
     void* memory = dynamic_cast<void*>(this);
     this->~TComponent();
@@ -101,15 +107,28 @@ void TComponent::KeepAlive() {
 }
 
 void TComponent::ReleaseKept() {
-    if (livePins > 0 || releasingKept) return;
+    if (releasingKept) return;
+    std::uint64_t since = 0;
+    if (livePins > 0) {
+        if (!innermostLoop || livePins != innermostLoop->pins_) return;
+        since = innermostLoop->since_;
+    }
     const TScopedValue releasing(releasingKept, true);
-    while (!keptComponents.empty()) {
-        const std::vector<TComponent*> kept = std::exchange(keptComponents, {});
-        for (TComponent* component : kept) {
+    const TScopedValue newest(releasingSince, since);
+    for (;;) {
+        std::vector<TComponent*> due;
+        std::erase_if(keptComponents, [&](TComponent* component) {
+            if (component->serial_ < since) return false;
+            due.push_back(component);
+            return true;
+        });
+        if (due.empty()) break;
+        for (TComponent* component : due) {
             component->kept_ = false;
             component->Unpin();
         }
     }
+    if (keptComponents.empty()) keptComponents = std::vector<TComponent*>();  // Gives back its memory.
 }
 
 void TComponent::MarkDestroying() {
@@ -291,6 +310,14 @@ TComponentPart::TComponentPart(TComponent& holder) : holder_(holder) {
 
 TComponentPart::~TComponentPart() {
     std::erase(holder_.parts_, this);
+}
+
+TNestedLoop::TNestedLoop() : outer_(innermostLoop), pins_(livePins), since_(madeComponents + 1) {
+    innermostLoop = this;
+}
+
+TNestedLoop::~TNestedLoop() {
+    innermostLoop = outer_;
 }
 
 TPin::TPin(TComponent* component) : component_(component) {

@@ -134,7 +134,8 @@ public:
     const std::vector<TComponentPart*>& Parts() const { return parts_; }
 
     /// Lets go of the memory of the components that were freed while a message, a timer or an event was being handled.
-    /// Does nothing while one still is. The message loop calls it between messages, and `Finalize` at the end.
+    /// Does nothing while one still is, except between the messages of a `TNestedLoop`. The message loop calls it
+    /// between messages, and `Finalize` at the end.
     static void ReleaseKept();
 
     /// The component under which a form file nests this one: a control's parent, a menu item's menu.
@@ -180,6 +181,7 @@ protected:
 
 private:
     friend class TComponentPart;
+    friend class TNestedLoop;
     friend class TPin;
     friend class TReader;
     friend class TWeakLink;
@@ -230,6 +232,7 @@ private:
     int tag_ = 0;
     std::uint32_t designInfo_ = 0;
     std::uint32_t rank_ = 0;  ///< Rises along the owner's list.
+    std::uint64_t serial_;    ///< Rises with every component made.
     int pins_ = 0;
     TStage stage_ = TStage::Alive;
     bool loading_ = false;
@@ -302,6 +305,25 @@ public:
 
 private:
     TComponent* component_;
+};
+
+/// Marks a message loop that runs while a message is being handled, such as a modal form's. Between its messages,
+/// `ReleaseKept` lets go of the components that were made and freed since it began: the code that waits for the loop to
+/// end cannot be running in them. Those that are older stay until the outer loop turns.
+class RYX_API TNestedLoop {
+public:
+    TNestedLoop();
+    ~TNestedLoop();
+
+    TNestedLoop(const TNestedLoop&) = delete;
+    TNestedLoop& operator=(const TNestedLoop&) = delete;
+
+private:
+    friend class TComponent;
+
+    TNestedLoop* outer_;
+    int pins_;             ///< The pins that existed when it began.
+    std::uint64_t since_;  ///< The serial of the first component made in it.
 };
 
 template <class Signature, class... Args>

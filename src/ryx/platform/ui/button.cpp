@@ -51,7 +51,7 @@ void TButton::Dispatch(TMessage& message) {
             return;
         case CM_DIALOGKEY: return ClickByKey(message, TakesDialogKey(message));
         case CM_DIALOGCHAR: return ClickByKey(message, IsAccel(message.WParam, Caption()));
-        case CM_FOCUSCHANGED: SetButtonStyle(TakesEnter()); return Inherited::Dispatch(message);
+        case CM_FOCUSCHANGED: Inherited::Dispatch(message); return SetButtonStyle(TakesEnter());
         default: return Inherited::Dispatch(message);
     }
 }

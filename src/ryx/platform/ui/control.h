@@ -32,14 +32,13 @@ RYX_ENUM(TDragMode, dmManual, dmAutomatic);
 RYX_ENUM(TDragState, dsDragEnter, dsDragLeave, dsDragMove);
 
 enum class TControlStyleFlag : std::uint8_t {
-    csAcceptsControls = 0,    ///< A designer may drop controls into it.
-    csCaptureMouse = 1,       ///< It holds the mouse while the left button is down.
-    csDesignInteractive = 2,  ///< In a designer, it takes the right button as the left one.
-    csClickEvents = 3,        ///< The mouse leads to `Click` and `DblClick`.
-    csSetCaption = 5,         ///< Its caption follows its name for as long as they are the same.
-    csOpaque = 6,             ///< It paints all of its area.
-    csDoubleClicks = 7,       ///< Without this, a double click is two presses.
-    csReplicatable = 11,      ///< It can paint a copy of itself elsewhere.
+    csAcceptsControls = 0,  ///< A designer may drop controls into it.
+    csCaptureMouse = 1,     ///< It holds the mouse while the left button is down.
+    csClickEvents = 3,      ///< The mouse leads to `Click` and `DblClick`.
+    csSetCaption = 5,       ///< Its caption follows its name for as long as they are the same.
+    csOpaque = 6,           ///< It paints all of its area.
+    csDoubleClicks = 7,     ///< Without this, a double click is two presses.
+    csReplicatable = 11,    ///< It can paint a copy of itself elsewhere.
 };
 using TControlStyle = TSet<TControlStyleFlag>;
 

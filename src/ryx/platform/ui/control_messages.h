@@ -47,8 +47,6 @@ inline constexpr UINT CM_BUTTONPRESSED = CM_BASE + 24;
 inline constexpr UINT CM_SHOWINGCHANGED = CM_BASE + 25;
 inline constexpr UINT CM_ENTER = CM_BASE + 26;
 inline constexpr UINT CM_EXIT = CM_BASE + 27;
-/// From a designer, with a mouse message's parameters: answer 1 to take the mouse from the designer.
-inline constexpr UINT CM_DESIGNHITTEST = CM_BASE + 28;
 inline constexpr UINT CM_RELEASE = CM_BASE + 29;
 /// The system's fonts were added to or removed.
 inline constexpr UINT CM_FONTCHANGE = CM_BASE + 32;
@@ -105,7 +103,6 @@ inline constexpr std::array kControlMessages{
     CM_SHOWINGCHANGED,
     CM_ENTER,
     CM_EXIT,
-    CM_DESIGNHITTEST,
     CM_RELEASE,
     CM_FONTCHANGE,
     CM_SHOWHINTCHANGED,

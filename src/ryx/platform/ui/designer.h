@@ -14,9 +14,6 @@ public:
 
     /// Sees each message for a control in the designing state before the control does. True takes the message.
     virtual bool IsDesignMsg(TControl& control, TMessage& message) = 0;
-
-    /// A component calls this when it has changed one of its own stored properties.
-    virtual void Modified() = 0;
 };
 
 }  // namespace ryx

@@ -143,6 +143,7 @@ void TEdit::Dispatch(TMessage& message) {
             if (!IsLoading()) Change();
             return;
         case CM_ENTER:
+            // Before the inherited handling, so that `OnEnter` finds the text selected.
             if (autoSelect_ && !ControlState().Contains(TControlStateFlag::csLButtonDown)) SelectAll();
             return Inherited::Dispatch(message);
         case CM_FONTCHANGED: Inherited::Dispatch(message); return AdjustHeight();

@@ -236,6 +236,7 @@ TModalResult TForm::ShowModal() {
         // The others are enabled again before this one hides, or Windows would activate another program.
         const TDisabledTaskWindows others(Handle());
         Show();
+        const TNestedLoop loop;
         while (!ModalStateEnds()) Application().HandleMessage();
     }
     if (IsWindow(previous)) SetActiveWindow(previous);
@@ -299,7 +300,7 @@ void TForm::Dispatch(TMessage& message) {
     if (menu_ && menu_->HandleMessage(message)) return;
     switch (message.Msg) {
         case WM_CLOSE: return Close();
-        case WM_DESTROY: WindowGoing(); return Inherited::Dispatch(message);
+        case WM_DESTROY: Inherited::Dispatch(message); return WindowGoing();
         case WM_HELP: return ShowHelp(*FromParam<const HELPINFO*>(message.LParam));
         case WM_QUERYENDSESSION: message.Result = CloseQuery(); return;
         case WM_SIZE: return Sized(message);

@@ -66,12 +66,6 @@ TRYXBaseGraphicButton::TRYXBaseGraphicButton(const TInit& init)
     SetSize(25, 25);
 }
 
-void TRYXBaseGraphicButton::BeforeDestruction() {
-    EndHold();
-    watch_.Release();
-    Inherited::BeforeDestruction();
-}
-
 void TRYXBaseGraphicButton::Dispatch(TMessage& message) {
     Inherited::Dispatch(message);
     switch (message.Msg) {

@@ -116,7 +116,6 @@ protected:
     void DropDownChanged() override { GetChange(nullptr); }
     HPALETTE GetPalette() override;
     void Dispatch(TMessage& message) override;
-    void BeforeDestruction() override;
 
 private:
     void ShowChange();

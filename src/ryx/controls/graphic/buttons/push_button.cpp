@@ -53,6 +53,7 @@ void TRYXCustomButton::Dispatch(TMessage& message) {
         case WM_ERASEBKGND: break;
         // Windows would not let an owner-drawn button go down for it.
         case WM_LBUTTONDBLCLK: Perform(WM_LBUTTONDOWN, message.WParam, message.LParam); return;
+        // Before the inherited handling, whose click may open a modal form while the repeat would still run.
         case WM_LBUTTONUP:
         case WM_CAPTURECHANGED:
         case WM_DESTROY: StopRepeating(); return Inherited::Dispatch(message);

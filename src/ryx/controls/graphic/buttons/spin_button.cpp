@@ -30,11 +30,6 @@ TRYXSpinButton::TRYXSpinButton(const TInit& init) : TRYXGraphicControl(init) {
     SetSize(20, 20);
 }
 
-void TRYXSpinButton::BeforeDestruction() {
-    repeat_.Stop();
-    Inherited::BeforeDestruction();
-}
-
 void TRYXSpinButton::SetSpinButtons(TRYXSpinButtons buttons) {
     if (!SetField(buttons_, buttons) || buttons.Empty()) return;
     arrows_ = buttons;

@@ -36,7 +36,6 @@ protected:
     void MouseMove(TShiftState shift, int x, int y) override;
     void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
     void Dispatch(TMessage& message) override;
-    void BeforeDestruction() override;
 
 private:
     TRYXSpinButtonState PressedAt(TPoint point) const;

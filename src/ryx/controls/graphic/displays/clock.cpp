@@ -118,11 +118,11 @@ void TRYXClock::Redisplay() {
 void TRYXClock::Dispatch(TMessage& message) {
     // The face that is kept goes before the inherited handling repaints in the new colour.
     if (message.Msg == CM_COLORCHANGED) face_.Clear();
+    Inherited::Dispatch(message);
     if (message.Msg == CM_ENABLEDCHANGED) {
         timer_.SetEnabled(Enabled());
         GetChange(nullptr);
     }
-    Inherited::Dispatch(message);
 }
 
 void TRYXClock::StartStpWatch() {
