@@ -58,6 +58,24 @@ TEST_F(WinControlTest, AnExitHandlerCanKeepTheFocus) {
     EXPECT_EQ(Log.Take(), "+a, +a");
 }
 
+TEST_F(WinControlTest, AnExitThatRaisesKeepsTheFocusAndReachesTheApplication) {
+    auto& a = AddStop("a", Form());
+    auto& b = AddStop("b", Form());
+    a.SetFocus();
+    a.OnExit = [] { throw Exception("Not valid"); };
+    EXPECT_EQ(ReportedErrors([&] { ::SetFocus(b.Handle()); }), "Not valid");
+    EXPECT_TRUE(a.Focused());
+    EXPECT_EQ(Form().ActiveControl(), &a);
+    EXPECT_EQ(ReportedErrors([] { TypeKey(VK_TAB); }), "Not valid");
+    EXPECT_TRUE(a.Focused());
+    EXPECT_EQ(Log.Take(), "+a");
+
+    a.OnExit = Log.Handler("-a");
+    TypeKey(VK_TAB);
+    EXPECT_TRUE(b.Focused());
+    EXPECT_EQ(Log.Take(), "-a, +b");
+}
+
 TEST_F(WinControlTest, AHiddenOrFreedControlGivesTheFocusUp) {
     auto& a = AddStop("a", Form());
     a.SetFocus();

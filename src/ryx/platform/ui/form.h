@@ -193,6 +193,7 @@ private:
 
     bool FocusMovedTo(TWinControl& control);
     bool MoveEntered(TWinControl& control);
+    void RefuseLeaving(TWinControl& control);
     void ControlLeaving(const TWinControl& control);
     void BecomeActiveForm();
     void FocusActiveControl();

@@ -71,7 +71,12 @@ bool TForm::MoveEntered(TWinControl& control) {
     while (entered_ && !control.IsInside(*entered_)) {
         TWinControl* left = entered_;
         entered_ = left->Parent() == this ? nullptr : left->Parent();
-        left->Perform(CM_EXIT);
+        try {
+            left->Perform(CM_EXIT);
+        } catch (...) {
+            RefuseLeaving(*left);
+            throw;
+        }
         if (move != focusMoves_) return false;
     }
     while (innermost() != &control) {
@@ -83,6 +88,14 @@ bool TForm::MoveEntered(TWinControl& control) {
         if (move != focusMoves_) return false;
     }
     return true;
+}
+
+/// A control whose exit has raised keeps the focus, and is still the one entered.
+void TForm::RefuseLeaving(TWinControl& control) {
+    ++focusMoves_;
+    entered_ = &control;
+    activeControl_ = &control;
+    if (control.HandleAllocated() && GetFocus() != control.ExistingHandle()) ::SetFocus(control.ExistingHandle());
 }
 
 void TForm::ControlLeaving(const TWinControl& control) {

@@ -101,7 +101,8 @@ public:
     void InvalidateRect(const TRect& rect);
     void Update() override;
 
-    /// Fire when the focus moves into or out of the control and its children, within one form.
+    /// Fire when the focus moves into or out of the control and its children, within one form. An exit that raises
+    /// keeps the focus where it was, and the exception goes to the application's handler.
     TNotifyEvent OnEnter;
     TNotifyEvent OnExit;
     TKeyEvent OnKeyDown;
