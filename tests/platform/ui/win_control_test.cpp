@@ -47,6 +47,29 @@ TEST_F(WinControlTest, AControlThatWantsTabKeepsIt) {
     EXPECT_EQ(Log.Take(), "+greedy, key");
 }
 
+/// Keeps the arrows from its form.
+class TArrowTaker : public TWindowProbe {
+public:
+    using TWindowProbe::TWindowProbe;
+
+protected:
+    LRESULT WantedKeys(WPARAM, LRESULT classWants) override { return classWants | DLGC_WANTARROWS; }
+};
+
+TEST_F(WinControlTest, AControlSaysWhichKeysItKeepsFromItsForm) {
+    auto& taker = Make<TArrowTaker>(Bounds(0, 0, 50, 50));
+    taker.SetTabStop(true);
+    taker.OnKeyDown = Log.Handler("key");
+    auto& other = AddStop("other", Form());
+    taker.SetFocus();
+    TypeKey(VK_RIGHT);
+    EXPECT_TRUE(taker.Focused());
+    EXPECT_EQ(Log.Take(), "key");
+    TypeKey(VK_TAB);
+    EXPECT_TRUE(other.Focused());
+    EXPECT_EQ(Log.Take(), "+other");
+}
+
 TEST_F(WinControlTest, AnExitHandlerCanKeepTheFocus) {
     auto& a = AddStop("a", Form());
     auto& b = AddStop("b", Form());

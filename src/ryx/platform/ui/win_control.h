@@ -154,6 +154,12 @@ protected:
     /// These fire the events of the same names.
     virtual void DoEnter();
     virtual void DoExit();
+
+    /// The keys that the control keeps from its form while it has the focus, as `DLGC_` flags: `DLGC_WANTARROWS`,
+    /// `DLGC_WANTTAB`, `DLGC_WANTCHARS` or `DLGC_WANTALLKEYS`. `key` is the one that the form asks about, and
+    /// `classWants` what the window's class answers, which is what it gives here. It is the one answer to
+    /// `WM_GETDLGCODE`.
+    virtual LRESULT WantedKeys(WPARAM /*key*/, LRESULT classWants) { return classWants; }
     virtual void KeyDown(WORD& key, TShiftState shift);
     virtual void KeyUp(WORD& key, TShiftState shift);
     virtual void KeyPress(char& key);

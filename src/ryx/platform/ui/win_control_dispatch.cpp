@@ -111,6 +111,10 @@ void TWinControl::Dispatch(TMessage& message) {
         case CM_CANCELMODE:
             for (TWinControl* child : TPinnedList(WindowedControls())) child->Perform(message);
             return;
+        case WM_GETDLGCODE:
+            DefaultHandler(message);
+            message.Result = WantedKeys(message.WParam, message.Result);
+            return;
         case CM_ENTER: return DoEnter();
         case CM_EXIT: return DoExit();
         case CM_VISIBLECHANGED: return VisibleChanged();
