@@ -4,6 +4,8 @@
 #include "cases.h"
 #include "pictures.h"
 
+#include <ryx/platform/ui/application.h>
+
 #include <algorithm>
 
 namespace ryx::bench {
@@ -39,6 +41,8 @@ TFigures ReadGauge(double (*gauge)()) {
     const TBitmap glyph(BallPixels(kGlyphSide));
     const auto withForm = [gauge](std::unique_ptr<TForm> form) {
         ShowAndPaint(*form);
+        // As a program stands once its loop has turned, which frees what was freed while it painted.
+        Application().ProcessMessages();
         return gauge();
     };
     const double one = withForm(CreateButtonForm(glyph, 1));
