@@ -143,6 +143,16 @@ void Drag(TControl& control, TPoint from, TPoint to) {
     ReleaseMouse();
 }
 
+void TurnWheel(TControl& control, int delta, std::optional<TPoint> point) {
+    MoveMouse(control, point);
+    TurnWheel(delta);
+}
+
+void TurnWheel(int delta) {
+    KeepModifiersDown();
+    Send({.type = INPUT_MOUSE, .mi = {0, 0, static_cast<DWORD>(delta), MOUSEEVENTF_WHEEL, 0, 0}});
+}
+
 void PressKey(int key) {
     SendKey(key, 0);
 }

@@ -30,6 +30,11 @@ void DoubleClick(TControl& control, std::optional<TPoint> point = {});
 /// Presses the left button at `from`, moves to `to` and releases it.
 void Drag(TControl& control, TPoint from, TPoint to);
 
+/// Turns the wheel by `delta`, in the system's units: 120 (`WHEEL_DELTA`) is one notch away from the user. A
+/// high-resolution wheel sends less at a time.
+void TurnWheel(TControl& control, int delta, std::optional<TPoint> point = {});
+void TurnWheel(int delta);
+
 /// A key is a `VK_` code, a capital letter or a digit.
 void PressKey(int key);
 void ReleaseKey(int key);

@@ -4,6 +4,7 @@
 
 #include <ryx/platform/runtime/exception.h>
 
+#include "support/caret.h"
 #include "support/event_log.h"
 #include "support/form_fixture.h"
 #include "support/input.h"

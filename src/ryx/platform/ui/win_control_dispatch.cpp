@@ -3,6 +3,7 @@
 #include <ryx/platform/ui/win_control.h>
 
 #include <ryx/platform/ui/application.h>
+#include <ryx/platform/ui/caret.h>
 #include <ryx/platform/ui/form.h>
 #include <ryx/platform/ui/menu.h>
 #include <ryx/platform/ui/mouse.h>
@@ -65,9 +66,11 @@ void TWinControl::WndProc(TMessage& message) {
             if (!FocusArrived()) return;
             break;
         case WM_KILLFOCUS:
+            TCaret::WindowLeft(handle_);
             if (!ParentForm()) Perform(CM_EXIT);
             break;
         case WM_DESTROY:
+            TCaret::WindowLeft(handle_);
             ReleaseDeviceContext();
             for (TControl* control : GraphicControls()) control->ReleaseDeviceContext();
             break;

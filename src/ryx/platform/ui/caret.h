@@ -1,0 +1,70 @@
+#pragma once
+
+#include <ryx/platform/graphics/geometry.h>
+#include <ryx/platform/runtime/export.h>
+#include <ryx/platform/runtime/win32.h>
+
+namespace ryx {
+
+class TWinControl;
+
+/// A control's hold on the thread's caret. Windows keeps one caret per thread, in one window; each control that shows
+/// one keeps a `TCaret`, and only the one that made the caret last holds it. The caret lives while its control has the
+/// focus: it goes when the control loses the focus, whatever moved the focus, when its window goes, and with the
+/// `TCaret`. A new caret starts hidden, at (0, 0).
+///
+///     void TMyEdit::DoEnter() {
+///         caret_.Create({1, TextHeight()});
+///         caret_.MoveTo(CaretPoint());
+///         caret_.Show();
+///         Inherited::DoEnter();
+///     }
+class RYX_API TCaret {
+public:
+    explicit TCaret(TWinControl& owner) : owner_(owner) {}
+    /// Destroys the caret if this holds it, and puts back the blink time that it changed.
+    ~TCaret();
+
+    TCaret(const TCaret&) = delete;
+    TCaret& operator=(const TCaret&) = delete;
+
+    /// Makes a solid caret of `size`, or one of `shape`'s size and pixels, in place of any caret of the thread. Nothing
+    /// happens unless the control's window has the focus. The bitmap stays the caller's, and must outlive the caret.
+    bool Create(TSize size);
+    bool Create(HBITMAP shape);
+    void Destroy();
+
+    /// Whether this holds the thread's caret.
+    bool Exists() const;
+
+    /// These do nothing unless this holds the caret. Windows counts hides; here one `Show` undoes any number of them.
+    void Show();
+    void Hide();
+    bool Visible() const { return Exists() && shown_; }
+
+    /// In the control's client area.
+    void MoveTo(TPoint point);
+    TPoint Position() const { return position_; }
+    TSize Size() const { return size_; }
+
+    /// Milliseconds between two blinks of every caret on the desktop. A change lasts until `RestoreBlinkTime`, or until
+    /// this caret goes.
+    static UINT BlinkTime();
+    void SetBlinkTime(UINT milliseconds);
+    void RestoreBlinkTime();
+
+    /// For `TWinControl`: its window is losing the focus or going, and with it any caret it holds.
+    static void WindowLeft(HWND window);
+
+private:
+    bool Make(HBITMAP shape, TSize size);
+
+    TWinControl& owner_;
+    HWND window_ = nullptr;  ///< Where the caret is, while this holds it.
+    TPoint position_;
+    TSize size_;
+    UINT savedBlinkTime_ = 0;  ///< 0 while the blink time is the desktop's own.
+    bool shown_ = false;
+};
+
+}  // namespace ryx
