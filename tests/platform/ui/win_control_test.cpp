@@ -210,5 +210,50 @@ TEST_F(WinControlTest, APlainWindowErasesItsLastGraphicControl) {
     EXPECT_EQ(TColor{GetPixel(TClientDC(box.Handle()), 5, 5)}, clBlue);
 }
 
+/// Draws a red frame of its own, 3 pixels wide at the left and top and 5 at the right and bottom, inside a border.
+class TFramedProbe : public TWindowProbe {
+public:
+    using TWindowProbe::TWindowProbe;
+
+    int Margin = 3;
+    using TWindowProbe::FrameChanged;
+
+protected:
+    void CreateParams(TCreateParams& params) const override {
+        TWindowProbe::CreateParams(params);
+        params.Style |= WS_BORDER;
+    }
+    TRect NonClientMargins() const override { return {Margin, Margin, Margin + 2, Margin + 2}; }
+    void PaintNonClient(HDC dc) override {
+        RECT window{};
+        GetWindowRect(ExistingHandle(), &window);
+        const TRect inside = TRect(TSize(TRect(window).Size())).Inflated(-1, -1);
+        const RECT area = inside;
+        FillRect(dc, &area, TOwnedBrush(CreateSolidBrush(ColorToRGB(clRed))));
+    }
+};
+
+TEST_F(WinControlTest, AControlDrawsAFrameOfItsOwnOutsideItsClientArea) {
+    auto& framed = Make<TFramedProbe>(Bounds(10, 10, 50, 40));
+    framed.SetColor(clBlue);
+    // The border takes 1 pixel on each side, the frame 3 and 5.
+    const TRect expected(0, 0, 50 - 2 - 8, 40 - 2 - 8);
+    EXPECT_EQ(framed.ClientRect(), expected);  // before there is a window
+    framed.HandleNeeded();
+    Pump();
+    EXPECT_EQ(framed.ClientRect(), expected);
+    EXPECT_EQ(framed.ClientOrigin() - framed.Parent()->ClientToScreen(framed.BoundsRect().TopLeft()), TPoint(4, 4));
+
+    const TSnapshot window(TWindowDC(framed.Handle()), {0, 0, 50, 40});
+    EXPECT_EQ(window.At(0, 0), clBlack);
+    EXPECT_EQ(window.At(1, 1), clRed);
+    EXPECT_EQ(window.At(48, 38), clRed);
+    EXPECT_EQ(window.At(4, 4), clBlue);
+
+    framed.Margin = 0;
+    framed.FrameChanged();
+    EXPECT_EQ(framed.ClientRect(), TRect(0, 0, 46, 36));
+}
+
 }  // namespace
 }  // namespace ryx::test

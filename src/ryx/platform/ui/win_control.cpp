@@ -2,6 +2,7 @@
 
 #include <ryx/platform/ui/win_control.h>
 
+#include <ryx/platform/graphics/gdi.h>
 #include <ryx/platform/runtime/exception.h>
 #include <ryx/platform/runtime/scope.h>
 #include <ryx/platform/system/window_rect.h>
@@ -261,7 +262,31 @@ TSize TWinControl::FrameSize() const {
     CreateParams(params);
     RECT frame{};
     AdjustWindowRectEx(&frame, params.Style, FALSE, params.ExStyle);
-    return TRect(frame).Size();
+    const TRect margins = NonClientMargins();
+    const TSize system = TRect(frame).Size();
+    return {system.Width + margins.Left + margins.Right, system.Height + margins.Top + margins.Bottom};
+}
+
+void TWinControl::FrameChanged() {
+    if (handle_)
+        SetWindowPos(handle_, nullptr, 0, 0, 0, 0,
+                     SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
+}
+
+void TWinControl::MeasureNonClient(TMessage& message) {
+    DefaultHandler(message);
+    const TRect margins = NonClientMargins();
+    if (margins == TRect()) return;
+    RECT& client = *FromParam<RECT*>(message.LParam);  // also the first of `NCCALCSIZE_PARAMS`
+    client.left = std::min<LONG>(client.left + margins.Left, client.right);
+    client.top = std::min<LONG>(client.top + margins.Top, client.bottom);
+    client.right = std::max<LONG>(client.right - margins.Right, client.left);
+    client.bottom = std::max<LONG>(client.bottom - margins.Bottom, client.top);
+}
+
+void TWinControl::PaintNonClientArea(TMessage& message) {
+    DefaultHandler(message);
+    PaintNonClient(TWindowDC(handle_));
 }
 
 TRect TWinControl::ClientRect() const {

@@ -127,8 +127,17 @@ protected:
     /// Whether the window stands on the desktop rather than in a parent.
     virtual bool IsTopLevel() const { return false; }
 
-    /// What the frame takes from the window's size.
+    /// What the frame takes from the window's size: the system's border and caption, and `NonClientMargins`.
     virtual TSize FrameSize() const;
+
+    /// A frame that the control draws itself, between the system's border and the client area (scroll bars lie inside
+    /// it): how far it reaches in from each side. A change of them holds once `FrameChanged` is called.
+    virtual TRect NonClientMargins() const { return {}; }
+    /// Paints that frame, after the system has drawn its border and scroll bars. `dc` covers the whole window, with
+    /// (0, 0) at its top left corner. Each `WM_NCPAINT` comes here, with or without margins.
+    virtual void PaintNonClient(HDC /*dc*/) {}
+    /// Has the system measure the frame again, and paint it.
+    void FrameChanged();
 
     /// Shows or hides the window, and those of the children, as their state demands.
     void UpdateShowing();
@@ -204,6 +213,8 @@ private:
     void TakeParentCtl3D();
     void SendFont();
 
+    void MeasureNonClient(TMessage& message);
+    void PaintNonClientArea(TMessage& message);
     void PaintAll(HDC dc);
     void EraseBackground(TMessage& message);
     void ColorSystemControl(TMessage& message);

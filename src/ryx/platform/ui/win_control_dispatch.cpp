@@ -86,6 +86,8 @@ void TWinControl::Dispatch(TMessage& message) {
         case WM_PAINT: return PaintsItself() ? PaintHandler(message) : DefaultHandler(message);
         case WM_PRINTCLIENT: return PaintsItself() ? PaintAll(FromParam<HDC>(message.WParam)) : DefaultHandler(message);
         case WM_ERASEBKGND: return EraseBackground(message);
+        case WM_NCCALCSIZE: return MeasureNonClient(message);
+        case WM_NCPAINT: return PaintNonClientArea(message);
         case WM_WINDOWPOSCHANGED: return WindowMoved(message);
         case WM_SIZE:
             ReadWindowBounds();
