@@ -98,10 +98,11 @@ TEST_F(SimplePanelTest, FiresItsAfterEventsOnceTheFocusHasMoved) {
 
 TEST_F(SimplePanelTest, CountsTheWheelInWholeNotches) {
     Panel.OnMouseWheel = [this](TObject*, int x, int y, int delta) { Log.Add(Format("%d at %d %d", delta, x, y)); };
-    for (const int turn : {-120, 240, -119}) {
+    // A fine wheel's turns add up to a notch; a turn back starts afresh.
+    for (const int turn : {-120, 240, -119, -1, 100, -60, -60}) {
         SendMessageA(Panel.Handle(), WM_MOUSEWHEEL, MAKEWPARAM(0, turn), PointParam(Panel.ClientToScreen({3, -4})));
     }
-    EXPECT_EQ(Log.Take(), "-1 at 3 -4, 2 at 3 -4, 0 at 3 -4");
+    EXPECT_EQ(Log.Take(), "-1 at 3 -4, 2 at 3 -4, -1 at 3 -4, -1 at 3 -4");
 }
 
 }  // namespace

@@ -55,7 +55,6 @@ void TRYXCustomControl::InvalidateFrame() {
 }
 
 void TRYXCustomControl::Dispatch(TMessage& message) {
-    if (message.Msg == WM_MOUSEWHEEL) return WheelTurned(message);
     if (message.Msg == WM_ERASEBKGND && CheckOptimized()) {
         message.Result = 1;
         return;
@@ -97,9 +96,10 @@ void TRYXCustomControl::BackgroundShifted() {
     }
 }
 
-void TRYXCustomControl::WheelTurned(const TMessage& message) {
-    const TPoint point = ScreenToClient(message.Point());
-    DoMouseWheel(point.X, point.Y, GET_WHEEL_DELTA_WPARAM(message.WParam) / WHEEL_DELTA);
+bool TRYXCustomControl::MouseWheel(TShiftState, int notches, TPoint point) {
+    const bool taken = static_cast<bool>(OnMouseWheel);
+    DoMouseWheel(point.X, point.Y, notches);
+    return taken;
 }
 
 void TRYXCustomControl::DoMouseWheel(int x, int y, int delta) {

@@ -50,6 +50,9 @@ protected:
     /// Fires `OnMouseWheel`.
     virtual void DoMouseWheel(int x, int y, int delta);
 
+    /// Fires `DoMouseWheel`; the wheel goes on to the parent unless `OnMouseWheel` is set.
+    bool MouseWheel(TShiftState shift, int notches, TPoint point) override;
+
     /// Keep `MouseAbove`.
     void MouseEnter() override;
     void MouseExit() override;
@@ -84,7 +87,6 @@ protected:
 private:
     void BackgroundChanged();
     void BackgroundShifted();
-    void WheelTurned(const TMessage& message);
 
     bool transparent_ = false;
     bool flat_ = false;

@@ -244,6 +244,10 @@ protected:
     virtual void MouseDown(TMouseButton button, TShiftState shift, int x, int y);
     virtual void MouseMove(TShiftState shift, int x, int y);
     virtual void MouseUp(TMouseButton button, TShiftState shift, int x, int y);
+    /// The wheel has turned by `notches` (positive: away from the user) while the pointer was at `point` of the client
+    /// area. A wheel that sends less than a notch at a time adds up to one first. True when the control has taken
+    /// it; otherwise its parent is offered it.
+    virtual bool MouseWheel(TShiftState /*shift*/, int /*notches*/, TPoint /*point*/) { return false; }
     virtual void DoStartDrag();
     /// Tells whether the control would take the drop.
     virtual bool DragOver(TObject* source, int x, int y, TDragState state);
@@ -299,6 +303,7 @@ private:
     void ButtonUp(TMessage& message, TMouseButton button);
     void CancelMouse();
     void OpenPopupMenu(TPoint point);
+    void TurnWheel(TMessage& message);
 
     TWinControl* parent_ = nullptr;
     TRect bounds_;
@@ -315,6 +320,7 @@ private:
     TCursor dragCursor_ = crDrag;
     TAlign align_ = TAlign::alNone;
     TDragMode dragMode_ = TDragMode::dmManual;
+    int wheelRest_ = 0;  ///< What the wheel has turned short of a notch.
     bool visible_ = true;
     bool enabled_ = true;
     bool showHint_ = false;

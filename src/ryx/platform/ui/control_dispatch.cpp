@@ -67,6 +67,7 @@ void TControl::Dispatch(TMessage& message) {
             DefaultHandler(message);
             return MouseMove(KeysToShiftState(message.WParam), message.Point().X, message.Point().Y);
         case WM_CANCELMODE: CancelMouse(); return DefaultHandler(message);
+        case CM_MOUSEWHEEL: return TurnWheel(message);
         case CM_HITTEST: message.Result = 1; return;
         case CM_MOUSEENTER: return MouseEnter();
         case CM_MOUSELEAVE: return MouseExit();
@@ -118,6 +119,24 @@ void TControl::CancelMouse() {
     const bool pressed = state_.Contains(csLButtonDown) && MouseCapture();
     SetMouseCapture(false);
     if (pressed) Perform(WM_LBUTTONUP, 0, PointParam({-1, -1}));
+}
+
+/// Adds the turn to what is left of the last ones, and offers whole notches to the control, then to its parents.
+void TControl::TurnWheel(TMessage& message) {
+    const int delta = GET_WHEEL_DELTA_WPARAM(message.WParam);
+    if ((delta < 0) != (wheelRest_ < 0)) wheelRest_ = 0;  // a turn back starts afresh
+    wheelRest_ += delta;
+    const int notches = wheelRest_ / WHEEL_DELTA;
+    if (notches == 0) return;
+    wheelRest_ -= notches * WHEEL_DELTA;
+    const TShiftState shift = KeysToShiftState(GET_KEYSTATE_WPARAM(message.WParam));
+    if (IsDesigning() || MouseWheel(shift, notches, ScreenToClient(message.Point()))) {
+        message.Result = 1;
+        return;
+    }
+    if (!parent_) return;
+    const auto whole = static_cast<WPARAM>(MAKEWPARAM(GET_KEYSTATE_WPARAM(message.WParam), notches * WHEEL_DELTA));
+    message.Result = parent_->Perform(CM_MOUSEWHEEL, whole, message.LParam);
 }
 
 void TControl::OpenPopupMenu(TPoint point) {

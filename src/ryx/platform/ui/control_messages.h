@@ -54,6 +54,9 @@ inline constexpr UINT CM_SHOWHINTCHANGED = CM_BASE + 34;
 inline constexpr UINT CM_PARENTSHOWHINTCHANGED = CM_BASE + 35;
 inline constexpr UINT CM_SYSCOLORCHANGE = CM_BASE + 36;
 inline constexpr UINT CM_RECREATEWND = CM_BASE + 51;
+/// The wheel, handed to the control under the pointer and on to its parents until one takes it. The parameters are
+/// those of `WM_MOUSEWHEEL`.
+inline constexpr UINT CM_MOUSEWHEEL = CM_BASE + 53;
 /// Asks a window that has no graphic controls whether its next paint, erasing included, sets each pixel just once. Such
 /// a paint cannot flicker, and goes straight to the screen.
 inline constexpr UINT CM_PAINTSONCE = CM_BASE + 150;
@@ -109,6 +112,7 @@ inline constexpr std::array kControlMessages{
     CM_PARENTSHOWHINTCHANGED,
     CM_SYSCOLORCHANGE,
     CM_RECREATEWND,
+    CM_MOUSEWHEEL,
     CM_PAINTSONCE,
     CN_COMMAND,
     CN_NOTIFY,

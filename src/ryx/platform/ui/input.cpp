@@ -1,5 +1,7 @@
 #include <ryx/platform/ui/input.h>
 
+#include <utility>
+
 namespace ryx {
 namespace {
 
@@ -24,6 +26,18 @@ TShiftState KeysToShiftState(WPARAM keys) {
         .With(ssLeft, keys & MK_LBUTTON)
         .With(ssRight, keys & MK_RBUTTON)
         .With(ssMiddle, keys & MK_MBUTTON);
+}
+
+WPARAM ShiftStateToKeys(TShiftState shift) {
+    WPARAM keys = 0;
+    for (const auto& [key, flag] : {std::pair{ssShift, MK_SHIFT},
+                                    {ssCtrl, MK_CONTROL},
+                                    {ssLeft, MK_LBUTTON},
+                                    {ssRight, MK_RBUTTON},
+                                    {ssMiddle, MK_MBUTTON}}) {
+        if (shift.Contains(key)) keys |= flag;
+    }
+    return keys;
 }
 
 TShiftState KeyDataToShiftState(LPARAM keyData) {

@@ -23,6 +23,9 @@ using TKeyPressEvent = TEvent<void(TObject* sender, char& key)>;
 /// From the `WParam` of a mouse message.
 RYX_API TShiftState KeysToShiftState(WPARAM keys);
 
+/// The reverse: the `MK_` flags of a mouse message. Alt has none.
+RYX_API WPARAM ShiftStateToKeys(TShiftState shift);
+
 /// From the `LParam` of a key message.
 RYX_API TShiftState KeyDataToShiftState(LPARAM keyData);
 

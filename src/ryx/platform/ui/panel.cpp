@@ -52,26 +52,26 @@ void TPanel::SetAlignment(TAlignment alignment) {
 }
 
 void TPanel::SetBevelOuter(TPanelBevel bevel) {
-    if (SetField(bevelOuter_, bevel)) FrameChanged();
+    if (SetField(bevelOuter_, bevel)) BevelsChanged();
 }
 
 void TPanel::SetBevelInner(TPanelBevel bevel) {
-    if (SetField(bevelInner_, bevel)) FrameChanged();
+    if (SetField(bevelInner_, bevel)) BevelsChanged();
 }
 
 void TPanel::SetBevelWidth(int width) {
-    if (SetField(bevelWidth_, std::clamp(width, 1, kMaxCoordinate))) FrameChanged();
+    if (SetField(bevelWidth_, std::clamp(width, 1, kMaxCoordinate))) BevelsChanged();
 }
 
 void TPanel::SetBorderWidth(int width) {
-    if (SetField(borderWidth_, std::clamp(width, 0, kMaxCoordinate))) FrameChanged();
+    if (SetField(borderWidth_, std::clamp(width, 0, kMaxCoordinate))) BevelsChanged();
 }
 
 void TPanel::SetBorderStyle(TBorderStyle style) {
     if (SetField(borderStyle_, style)) RecreateWnd();
 }
 
-void TPanel::FrameChanged() {
+void TPanel::BevelsChanged() {
     Invalidate();
     Realign();
 }

@@ -45,7 +45,7 @@ protected:
 
 private:
     int ExtentOf(TPanelBevel bevel) const { return bevel == TPanelBevel::bvNone ? 0 : bevelWidth_; }
-    void FrameChanged();
+    void BevelsChanged();
 
     int bevelWidth_ = 1;
     int borderWidth_ = 0;

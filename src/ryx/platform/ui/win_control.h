@@ -60,6 +60,10 @@ public:
     /// Hands a message without parameters to all children.
     void NotifyControls(UINT msg);
 
+    /// Moves the children, and the pixels of the client area with them, by (`dx`, `dy`); what comes into view is
+    /// painted afresh.
+    void ScrollBy(int dx, int dy);
+
     /// Lays the aligned children out again.
     void Realign() { AlignControl(nullptr); }
     /// Hold the layout back during many changes. Calls nest.
@@ -173,6 +177,7 @@ protected:
     virtual void KeyUp(WORD& key, TShiftState shift);
     virtual void KeyPress(char& key);
 
+    bool MouseWheel(TShiftState shift, int notches, TPoint point) override;
     void WndProc(TMessage& message) override;
     void Dispatch(TMessage& message) override;
     void DefaultHandler(TMessage& message) override;
@@ -220,6 +225,7 @@ private:
     void ColorSystemControl(TMessage& message);
 
     bool RouteMouse(TMessage& message);
+    void RouteWheel(TMessage& message);
     void TrackHover();
     bool ChooseCursor(const TMessage& message);
     bool Reflect(TMessage& message);

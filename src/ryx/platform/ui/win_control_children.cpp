@@ -218,6 +218,18 @@ bool TWinControl::PaletteChanged(bool foreground) {
     return found;
 }
 
+void TWinControl::ScrollBy(int dx, int dy) {
+    if (dx == 0 && dy == 0) return;
+    const TScopedValue aligning(aligning_, true);
+    // Windows moves the child windows, which then read their new places; the graphic controls move along here.
+    for (TControl* child : controls_) {
+        if (!handle_ || !dynamic_cast<TWinControl*>(child)) child->bounds_ = child->bounds_.Moved(dx, dy);
+    }
+    if (handle_)
+        ScrollWindowEx(handle_, dx, dy, nullptr, nullptr, nullptr, nullptr,
+                       SW_SCROLLCHILDREN | SW_INVALIDATE | SW_ERASE);
+}
+
 void TWinControl::EnableAlign() {
     if (--alignLocks_ == 0 && alignPending_) Realign();
 }

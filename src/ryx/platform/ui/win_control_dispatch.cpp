@@ -2,6 +2,7 @@
 
 #include <ryx/platform/ui/win_control.h>
 
+#include <ryx/platform/runtime/scope.h>
 #include <ryx/platform/ui/application.h>
 #include <ryx/platform/ui/caret.h>
 #include <ryx/platform/ui/form.h>
@@ -55,6 +56,7 @@ void TWinControl::WndProc(TMessage& message) {
         return;
     }
     switch (message.Msg) {
+        case WM_MOUSEWHEEL: return RouteWheel(message);
         case WM_MOUSELEAVE: trackingHover_ = false; [[fallthrough]];
         case WM_NCMOUSEMOVE:
         case WM_NCMOUSELEAVE: Mouse().UpdateHover(); break;
@@ -165,6 +167,24 @@ bool TWinControl::RouteMouse(TMessage& message) {
     if (!target || target == this) return false;
     message.Result =
         target->Perform(message.Msg, message.WParam, PointParam(message.Point() - target->bounds_.TopLeft()));
+    return true;
+}
+
+/// The wheel goes, as the other mouse messages, to the graphic control under the pointer if there is one. When a
+/// window of the system's own class hands it on to its parent, that parent takes it for itself.
+void TWinControl::RouteWheel(TMessage& message) {
+    static bool routing = false;
+    TControl* target = routing ? nullptr : ControlAtPos(ScreenToClient(message.Point()), false);
+    const TScopedValue inside(routing, true);
+    message.Result = (target ? target : this)->Perform(CM_MOUSEWHEEL, message.WParam, message.LParam);
+}
+
+bool TWinControl::MouseWheel(TShiftState shift, int notches, TPoint point) {
+    if (defWndProc_ == DefWindowProcA || !handle_) return Inherited::MouseWheel(shift, notches, point);
+    // A system control scrolls itself, and hands on to its parent what it does not take.
+    const WPARAM keys = ShiftStateToKeys(shift);
+    CallWindowProcA(defWndProc_, handle_, WM_MOUSEWHEEL, MAKEWPARAM(keys, notches * WHEEL_DELTA),
+                    PointParam(ClientToScreen(point)));
     return true;
 }
 
