@@ -17,6 +17,40 @@ using enum TAlign;
 
 using ControlTest = TFormTest;
 
+/// Asks for a size of its own while `Wanted` holds one.
+class TSizingProbe : public TGraphicProbe {
+public:
+    using TGraphicProbe::TGraphicProbe;
+    std::optional<TSize> Wanted;
+
+protected:
+    std::optional<TSize> WantedSize() override { return Wanted; }
+};
+
+TEST_F(ControlTest, AControlTakesTheSizeItWantsSaveWhatItsAlignmentGivesIt) {
+    auto& still = Make<TSizingProbe>(Bounds(10, 20, 30, 40));
+    EXPECT_FALSE(still.AdjustSize());
+    EXPECT_EQ(still.BoundsRect(), Bounds(10, 20, 30, 40));
+
+    struct TCase {
+        TAlign Align;
+        TSize Expected;  // the form's client area is 400 by 300
+    };
+    for (const TCase step : {TCase{alNone, {50, 60}},
+                             {alTop, {400, 60}},
+                             {alLeft, {50, 300}},
+                             {alClient, {400, 300}},
+                             {alBottom, {400, 60}}}) {
+        auto& probe = Make<TSizingProbe>(Bounds(0, 0, 1, 1));
+        probe.SetAlign(step.Align);
+        probe.Wanted = TSize{50, 60};
+        EXPECT_EQ(probe.AdjustSize(), step.Align != alClient) << static_cast<int>(step.Align);
+        EXPECT_EQ(probe.BoundsRect().Size(), step.Expected) << static_cast<int>(step.Align);
+        EXPECT_FALSE(probe.AdjustSize()) << static_cast<int>(step.Align);
+        probe.Free();
+    }
+}
+
 TEST_F(ControlTest, AlignedControlsShareTheirParentInOrder) {
     const auto aligned = [this](TAlign align, const TRect& bounds) -> TControl& {
         auto& control = Make<TGraphicProbe>(bounds);

@@ -131,6 +131,17 @@ void TControl::SetBounds(int left, int top, int width, int height) {
     BoundsChanged(before);
 }
 
+bool TControl::AdjustSize() {
+    const std::optional<TSize> wanted = WantedSize();
+    if (!wanted) return false;
+    using enum TAlign;
+    const TSize before = bounds_.Size();
+    const int width = IsOneOf(align_, alTop, alBottom, alClient) ? before.Width : wanted->Width;
+    const int height = IsOneOf(align_, alLeft, alRight, alClient) ? before.Height : wanted->Height;
+    SetBounds(bounds_.Left, bounds_.Top, width, height);
+    return bounds_.Size() != before;
+}
+
 void TControl::ChangeBounds(const TRect& bounds) {
     InvalidateArea();
     bounds_ = bounds;

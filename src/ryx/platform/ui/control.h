@@ -8,6 +8,7 @@
 #include <ryx/platform/ui/input.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 namespace ryx {
@@ -186,6 +187,10 @@ public:
     void SetControlState(TControlStateFlag flag, bool set) { state_.Set(flag, set); }
 
     /// Has the control painted again, over whatever lies behind it, once messages are next handled.
+    /// Gives the control the size that its content asks for, if it sizes itself (`WantedSize`). An extent that
+    /// `Align` dictates stays. True when the size has changed.
+    bool AdjustSize();
+
     virtual void Invalidate();
     /// Does the painting that is due now.
     virtual void Update();
@@ -233,6 +238,10 @@ protected:
 
     /// Moves and sizes the control to `bounds`, which `SetBounds` has limited and found to differ.
     virtual void ChangeBounds(const TRect& bounds);
+
+    /// The size that the control's content asks for now, or none while it keeps the size that it is given. It only
+    /// measures; `AdjustSize` applies it, at the moment that the control chooses.
+    virtual std::optional<TSize> WantedSize() { return std::nullopt; }
 
     /// Hears that `SetBounds` has moved or sized the control, which was at `before`; not while it is loading.
     virtual void BoundsChanged(const TRect& /*before*/) {}

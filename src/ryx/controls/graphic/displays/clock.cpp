@@ -223,13 +223,11 @@ TPoint TRYXClock::DigitalCorner(int width) const {
     return {place(digitalPos_.X, Width() / 2 - width / 2), place(digitalPos_.Y, std::min(Width(), Height()) / 2)};
 }
 
-bool TRYXClock::CorrectBounds() {
+std::optional<TSize> TRYXClock::WantedSize() {
     // The parent would undo the size of an aligned clock, and each paint would bring the next.
-    if (!digitalOnly_ || Align() != TAlign::alNone) return false;
-    const TRect before = BoundsRect();
+    if (!digitalOnly_ || Align() != TAlign::alNone) return std::nullopt;
     const TSize digits = DigitalSize(GetDigitalText());
-    SetSize(digits.Width + DblBevelExt() + 1, digits.Height + DblBevelExt());
-    return BoundsRect() != before;
+    return TSize{digits.Width + DblBevelExt() + 1, digits.Height + DblBevelExt()};
 }
 
 void TRYXClock::Paint() {

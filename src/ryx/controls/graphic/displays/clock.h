@@ -91,7 +91,7 @@ public:
     std::string GetDigitalText() const;
 
     /// Gives a `DigitalOnly` clock the size of its text, and tells whether that changed anything.
-    bool CorrectBounds();
+    bool CorrectBounds() { return AdjustSize(); }
 
     /// The time of the start while the stopwatch runs, and afterwards the time that it ran.
     TDateTime Stopwatch() const { return stopwatch_; }
@@ -127,6 +127,7 @@ public:
     TNotifyEvent OnStopWatchEnd;
 
 protected:
+    std::optional<TSize> WantedSize() override;
     void Loaded() override;
     void Paint() override;
     void Dispatch(TMessage& message) override;

@@ -60,19 +60,20 @@ std::string TRYXLEDCustomLabel::ValueString(int value) const {
     return text.insert(value < 0 ? 1 : 0, width - text.size(), '0');
 }
 
-void TRYXLEDCustomLabel::CalcBoundsRect() {
+std::optional<TSize> TRYXLEDCustomLabel::WantedSize() {
+    if (!autosize_) return std::nullopt;
     const TRect room = led_.CalcBoundsRect(GetLabelText(), BevelExt());
-    SetSize(room.Right, room.Bottom);
+    return TSize{room.Right, room.Bottom};
 }
 
 void TRYXLEDCustomLabel::GetChange(TObject* sender) {
-    if (autosize_ && !IsLoading()) CalcBoundsRect();
+    if (!IsLoading()) AdjustSize();
     Inherited::GetChange(sender);
 }
 
 void TRYXLEDCustomLabel::Loaded() {
     Inherited::Loaded();
-    if (autosize_) CalcBoundsRect();
+    AdjustSize();
 }
 
 void TRYXLEDCustomLabel::Dispatch(TMessage& message) {

@@ -44,12 +44,11 @@ public:
     /// `value` in `Digits` characters: padded with zeros after the sign, or all minus signs when it does not fit.
     std::string ValueString(int value) const;
 
-    /// Gives the label the size of its text.
-    void CalcBoundsRect();
-
     void GetChange(TObject* sender) override;
 
 protected:
+    /// With `Autosize`, the size of the text.
+    std::optional<TSize> WantedSize() override;
     void Loaded() override;
     void Paint() override;
     void Dispatch(TMessage& message) override;

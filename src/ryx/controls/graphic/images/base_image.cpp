@@ -32,13 +32,10 @@ TRYXBlitMode TRYXBaseImage::AddStyleFlags(TRYXBlitMode mode) const {
     return BevelExt() == 0 ? mode.With(bfClip, !mode.Contains(bfClip)) : mode;
 }
 
-bool TRYXBaseImage::AutoSizeTo(TSize picture) {
-    if (style_ != sbAutosize) return false;
+std::optional<TSize> TRYXBaseImage::FittedSize(TSize picture) const {
+    if (style_ != sbAutosize) return std::nullopt;
     if (GetEmpty()) picture = kEmptySize;
-    const TSize before = BoundsRect().Size();
-    SetSize(IsOneOf(Align(), alTop, alBottom, alClient) ? Width() : picture.Width + DblBevelExt(),
-            IsOneOf(Align(), alLeft, alRight, alClient) ? Height() : picture.Height + DblBevelExt());
-    return BoundsRect().Size() != before;
+    return TSize{picture.Width + DblBevelExt(), picture.Height + DblBevelExt()};
 }
 
 TSelectedPalette TRYXBaseImage::UsePalette(HPALETTE palette) {

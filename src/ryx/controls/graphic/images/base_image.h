@@ -21,14 +21,14 @@ public:
     void SetStyle(TRYXBitmapStyle style);
 
     /// Fits the control to its picture if `Style` asks for that, and tells whether the size has changed.
-    virtual bool CorrectBounds() { return false; }
+    bool CorrectBounds() { return AdjustSize(); }
 
 protected:
     /// `mode` with the flags that place a picture as `Style` says.
     TRYXBlitMode AddStyleFlags(TRYXBlitMode mode) const;
 
-    /// Does the work of `CorrectBounds` for a picture of that size. An extent that `Align` dictates stays.
-    bool AutoSizeTo(TSize picture);
+    /// The size that `CorrectBounds` gives the control for a picture of that size.
+    std::optional<TSize> FittedSize(TSize picture) const;
 
     /// Realizes `palette` on the control's canvas for a scope, unless `QuickDraw` is on.
     TSelectedPalette UsePalette(HPALETTE palette);

@@ -21,8 +21,8 @@ void TRYXCustomLImage::SetSilentMove(bool silent) {
     if (SetField(silentMove_, silent)) InvalidateControl();
 }
 
-bool TRYXCustomLImage::CorrectBounds() {
-    return AutoSizeTo(GetEmpty() ? TSize() : ImageList()->Dimensions(ListIndex()));
+std::optional<TSize> TRYXCustomLImage::WantedSize() {
+    return FittedSize(GetEmpty() ? TSize() : ImageList()->Dimensions(ListIndex()));
 }
 
 HPALETTE TRYXCustomLImage::GetPalette() {

@@ -20,10 +20,10 @@ public:
     bool SilentMove() const { return silentMove_; }
     void SetSilentMove(bool silent);
 
-    bool CorrectBounds() override;
     bool GetEmpty() const override { return IMLEmpty(); }
 
 protected:
+    std::optional<TSize> WantedSize() override;
     HPALETTE GetPalette() override;
 
     /// Whether `SilentMove` is on and the parent is a panel with a background to hand out.

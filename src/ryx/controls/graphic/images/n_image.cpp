@@ -41,8 +41,8 @@ const TBitmap& TRYXCustomNImage::GetBitmap(TBitmap*) const {
     return control_ ? control_->bitmap_ : bitmap_;
 }
 
-bool TRYXCustomNImage::CorrectBounds() {
-    return AutoSizeTo(GetBitmap(nullptr).Size());
+std::optional<TSize> TRYXCustomNImage::WantedSize() {
+    return FittedSize(GetBitmap(nullptr).Size());
 }
 
 bool TRYXCustomNImage::GetEmpty() const {

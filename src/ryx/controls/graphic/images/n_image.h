@@ -30,10 +30,10 @@ public:
     /// at other times `spare` is null.
     virtual const TBitmap& GetBitmap(TBitmap* spare) const;
 
-    bool CorrectBounds() override;
     bool GetEmpty() const override;
 
 protected:
+    std::optional<TSize> WantedSize() override;
     HPALETTE GetPalette() override;
     void Notification(TComponent* component, TOperation operation) override;
     void Paint() override;

@@ -41,8 +41,8 @@ public:
     /// The text that is measured and drawn. Here it is `Caption`.
     virtual std::string GetLabelText() const { return Caption(); }
 
-    /// Takes the size of the content, if `AutoSize` is on.
-    virtual void CorrectBounds() {}
+    /// Takes the size of the content, if `AutoSize` is on (`WantedSize` measures it).
+    virtual void CorrectBounds() { AdjustSize(); }
 
     /// Here it sizes the label and shows it afresh.
     void GetChange(TObject* sender) override;

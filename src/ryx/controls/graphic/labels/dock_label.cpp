@@ -29,13 +29,14 @@ void TRYXCustomDockLabel::SetFocusControl(TWinControl* control) {
 }
 
 void TRYXCustomDockLabel::CorrectBounds() {
-    if (!Docking().HasControl()) return Inherited::CorrectBounds();
-    if (!AutoSize() || IsLoading()) return;
-    const TSize present = BoundsRect().Size();
-    const TSize size = Docking().SharedSize(MeasureText(GetLabelText(), Font3D(), 0, 0), present);
-    if (size == present) return;
-    SetSize(size.Width, size.Height);
-    Docking().Dock();  // Or a label on the left or top would grow over its control.
+    // Or a label on the left or top would grow over its control.
+    if (AdjustSize() && Docking().HasControl()) Docking().Dock();
+}
+
+std::optional<TSize> TRYXCustomDockLabel::WantedSize() {
+    if (!Docking().HasControl()) return Inherited::WantedSize();
+    if (!AutoSize() || IsLoading()) return std::nullopt;
+    return Docking().SharedSize(MeasureText(GetLabelText(), Font3D(), 0, 0), BoundsRect().Size());
 }
 
 void TRYXCustomDockLabel::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {

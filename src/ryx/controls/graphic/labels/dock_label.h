@@ -23,6 +23,7 @@ public:
     void DockControl() { Docking().Dock(); }
 
 protected:
+    std::optional<TSize> WantedSize() override;
     /// `OnBoundsChange` does not fire.
     void BoundsChange(TRYXBoundsChangeStates) override {}
     void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;

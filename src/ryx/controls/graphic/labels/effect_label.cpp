@@ -25,10 +25,10 @@ void TRYXCustomLabel::FontChange(TObject* sender) {
     if (!fontFx_.Reconcile(Font(), sender)) GetChange(sender);
 }
 
-void TRYXCustomLabel::CorrectBounds() {
-    if (!AutoSize() || IsLoading()) return;
+std::optional<TSize> TRYXCustomLabel::WantedSize() {
+    if (!AutoSize() || IsLoading()) return std::nullopt;
     const TSize size = MeasureText(GetLabelText(), fontFx_, GetBevelExtend(), GetOptionsFlag());
-    SetSize(size.Width + ControlGap(), size.Height);
+    return TSize{size.Width + ControlGap(), size.Height};
 }
 
 TRect TRYXCustomLabel::TextRect(std::string_view text, const TRect& frame, UINT flags) {

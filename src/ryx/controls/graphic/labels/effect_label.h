@@ -20,10 +20,10 @@ public:
 
     int GetBevelExtend() const { return BevelExt(); }
 
-    void CorrectBounds() override;
     bool GetEmpty() const override { return GetBevelExtend() == 0 && Inherited::GetEmpty(); }
 
 protected:
+    std::optional<TSize> WantedSize() override;
     void FontChange(TObject* sender) override;
     void Paint() override;
 

@@ -31,12 +31,12 @@ HPALETTE TRYXCustomGlyphLabel::GetPalette() {
     return IMLEmpty() ? nullptr : ImageList()->Palette(ListIndex());
 }
 
-void TRYXCustomGlyphLabel::CorrectBounds() {
-    if (!AutoSize() || IsLoading()) return;
-    SizeTo(GetLabelText(), IMLEmpty() ? TSize() : ImageList()->ItemRect(ListIndex(), ImageIndex()).Size());
+std::optional<TSize> TRYXCustomGlyphLabel::WantedSize() {
+    if (!AutoSize() || IsLoading()) return std::nullopt;
+    return SizeFor(GetLabelText(), IMLEmpty() ? TSize() : ImageList()->ItemRect(ListIndex(), ImageIndex()).Size());
 }
 
-void TRYXCustomGlyphLabel::SizeTo(std::string_view text, TSize glyph) {
+TSize TRYXCustomGlyphLabel::SizeFor(std::string_view text, TSize glyph) {
     TSize size = MeasureText(text, font3D_, BevelExt(), 0);
     const int spacing = ClampCoordinate(layout_.Spacing());
     if (IsOneOf(layout_.AlignText2Glyph(), taLeft, taLeftTop, taRight, taRightTop)) {
@@ -44,8 +44,8 @@ void TRYXCustomGlyphLabel::SizeTo(std::string_view text, TSize glyph) {
     } else {
         size = {std::max(size.Width, glyph.Width + DblBevelExt()), size.Height + spacing + glyph.Height};
     }
-    SetSize(ControlGap() + size.Width + ClampCoordinate(layout_.OffsetX()),
-            size.Height + ClampCoordinate(layout_.OffsetY()));
+    return {ControlGap() + size.Width + ClampCoordinate(layout_.OffsetX()),
+            size.Height + ClampCoordinate(layout_.OffsetY())};
 }
 
 void TRYXCustomGlyphLabel::Paint() {

@@ -23,14 +23,13 @@ public:
     const TRYX3DCaption& Font3D() const { return font3D_; }
     void SetFont3D(const TRYX3DCaption& effect) { font3D_.Assign(effect); }
 
-    void CorrectBounds() override;
-
 protected:
+    std::optional<TSize> WantedSize() override;
     void Paint() override;
     HPALETTE GetPalette() override;
 
-    /// For a descendant with a text or a glyph of its own: these size the label for the two, and paint them.
-    void SizeTo(std::string_view text, TSize glyph);
+    /// For a descendant with a text or a glyph of its own: these measure the label for the two, and paint them.
+    TSize SizeFor(std::string_view text, TSize glyph);
     void PaintContent(std::string_view text, const TBitmap& glyph);
 
 private:

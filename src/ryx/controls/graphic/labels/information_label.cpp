@@ -115,10 +115,10 @@ void TRYXInformationLabel::GetChange(TObject*) {
     Invalidate();
 }
 
-void TRYXInformationLabel::CorrectBounds() {
-    if (!AutoSize() || IsReading()) return;
+std::optional<TSize> TRYXInformationLabel::WantedSize() {
+    if (!AutoSize() || IsReading()) return std::nullopt;
     const TSize size = MeasureText(ReturnCaption(), font3D_, BevelExt(), GetOptionsFlag());
-    SetSize(size.Width + ControlGap(), size.Height);
+    return TSize{size.Width + ControlGap(), size.Height};
 }
 
 void TRYXInformationLabel::Paint() {

@@ -54,9 +54,9 @@ public:
     std::string ReturnCaption() const;
 
     void GetChange(TObject* sender) override;
-    void CorrectBounds() override;
 
 protected:
+    std::optional<TSize> WantedSize() override;
     void AfterConstruction() override;
     void Paint() override;
 

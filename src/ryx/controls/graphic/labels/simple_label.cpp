@@ -113,10 +113,9 @@ void TRYXCustomSimpleLabel::OpenAddress() {
     SetEnabled(false);
 }
 
-void TRYXCustomSimpleLabel::CorrectBounds() {
-    if (!AutoSize() || IsLoading()) return;
-    const TSize size = MeasureText(GetLabelText(), font3D_, 0, GetOptionsFlag());
-    SetSize(size.Width, size.Height);
+std::optional<TSize> TRYXCustomSimpleLabel::WantedSize() {
+    if (!AutoSize() || IsLoading()) return std::nullopt;
+    return MeasureText(GetLabelText(), font3D_, 0, GetOptionsFlag());
 }
 
 void TRYXCustomSimpleLabel::Paint() {

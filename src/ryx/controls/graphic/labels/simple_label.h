@@ -43,9 +43,9 @@ public:
     void ResetCounter();
 
     void Click() override;
-    void CorrectBounds() override;
 
 protected:
+    std::optional<TSize> WantedSize() override;
     void Paint() override;
     void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
     void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;

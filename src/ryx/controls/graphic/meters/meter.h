@@ -67,8 +67,9 @@ public:
     const TRYX3DCaption& Font3D() const { return font3D_; }
     void SetFont3D(const TRYX3DCaption& caption) { font3D_.Assign(caption); }
 
-    /// Adjusts the size to the bar, and tells whether it changed. It runs before each paint.
-    virtual bool CorrectBounds() { return false; }
+    /// Adjusts the size to the bar (`WantedSize` measures it), and tells whether it changed. It runs before each
+    /// paint.
+    bool CorrectBounds() { return AdjustSize(); }
 
 protected:
     /// The value to draw, from 0 to 100; here `Position`.

@@ -75,13 +75,11 @@ int TRYXCustomProgress::SegmentLength(TSize area) const {
     return smallBar_.GetBarExtend(Direction(), area.Width, area.Height);
 }
 
-bool TRYXCustomProgress::CorrectBounds() {
-    if (!SizesItself()) return false;
-    const TRect before = BoundsRect();
+std::optional<TSize> TRYXCustomProgress::WantedSize() {
+    if (!SizesItself()) return std::nullopt;
     const int segment = SegmentLength({Width() - DblBevelExt(), Height() - DblBevelExt()});
     const int length = (segment + Gap()) * smallBar_.BarCount() + Gap() + DblBevelExt();
-    IsHorizontal() ? SetWidth(length) : SetHeight(length);
-    return BoundsRect() != before;
+    return IsHorizontal() ? TSize{length, Height()} : TSize{Width(), length};
 }
 
 void TRYXCustomProgress::DrawBar(TCanvas& canvas, const TRect& filled, const TRect& rest, const TRect& whole) {

@@ -37,14 +37,13 @@ public:
 
     void GetChange(TObject* sender) override;
 
-    /// With `SmallBar().Autosize()`, gives a meter that is not aligned a length that its segments fill exactly.
-    bool CorrectBounds() override;
-
     TRYXProgressColorEvent OnGetColor;
     /// No caption is drawn over what it draws.
     TRYXProgressPaintEvent OnPaint;
 
 protected:
+    /// With `SmallBar().Autosize()`, a meter that is not aligned takes a length that its segments fill exactly.
+    std::optional<TSize> WantedSize() override;
     void DrawBar(TCanvas& canvas, const TRect& filled, const TRect& rest, const TRect& whole) override;
 
 private:
