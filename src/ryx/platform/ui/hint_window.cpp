@@ -1,21 +1,13 @@
 #include <ryx/platform/ui/hint_window.h>
 
+#include <ryx/platform/ui/popup_window.h>
+
 namespace ryx {
 namespace {
 
 constexpr UINT kTextFlags = DT_LEFT | DT_NOPREFIX | DT_WORDBREAK;
 constexpr int kBorder = 1;
 constexpr TSize kMargin{2, 1};
-
-TRect MovedOntoScreen(const TRect& rect) {
-    MONITORINFO monitor{};
-    monitor.cbSize = sizeof monitor;
-    GetMonitorInfoA(MonitorFromPoint(rect.TopLeft(), MONITOR_DEFAULTTONEAREST), &monitor);
-    const TRect screen = monitor.rcMonitor;
-    const TPoint corner(std::max(screen.Left, std::min(rect.Left, screen.Right - rect.Width())),
-                        std::max(screen.Top, std::min(rect.Top, screen.Bottom - rect.Height())));
-    return {corner, rect.Size()};
-}
 
 }  // namespace
 
@@ -42,7 +34,7 @@ TRect THintWindow::CalcHintRect(int maxWidth, const std::string& text) {
 
 void THintWindow::ActivateHint(const TRect& rect, const std::string& text) {
     SetCaption(text);
-    SetBoundsRect(MovedOntoScreen(rect));
+    SetBoundsRect(FitOntoScreen(rect));
     Show();
     SetWindowPos(Handle(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     Invalidate();

@@ -8,6 +8,7 @@
 #include <ryx/platform/ui/form.h>
 #include <ryx/platform/ui/menu.h>
 #include <ryx/platform/ui/mouse.h>
+#include <ryx/platform/ui/popup_window.h>
 #include <ryx/platform/ui/screen.h>
 
 namespace ryx {
@@ -69,6 +70,7 @@ void TWinControl::WndProc(TMessage& message) {
             break;
         case WM_KILLFOCUS:
             TCaret::WindowLeft(handle_);
+            TPopupWindow::OwnerLeft(*this);
             if (!ParentForm()) Perform(CM_EXIT);
             break;
         case WM_DESTROY:
@@ -210,6 +212,8 @@ bool TWinControl::FocusArrived() {
 
 /// Lets the menus and the form take a key before it is dispatched to the focused control.
 bool TWinControl::OfferKey(TMessage& message) {
+    // While a popup is open, Escape and Enter are its own, not the form's.
+    if (const TPopupWindow* popup = TPopupWindow::Current(); popup && popup->Owner() == this) return false;
     const auto offerToForm = [&](UINT msg, LRESULT keptBy) {
         TForm* form = ParentForm();
         if (!form || (Perform(WM_GETDLGCODE, message.WParam) & keptBy)) return false;
@@ -242,6 +246,7 @@ bool TWinControl::IsShortCut(const TMessage& message) {
 
 /// Fires the key events, the form's first if it previews them. True when a handler has swallowed the key.
 bool TWinControl::HandleKey(TMessage& message) {
+    if (TPopupWindow::OfferKey(*this, message)) return true;
     TForm* form = ParentForm();
     if (form && form != this && form->KeyPreview()) {
         const TPin pin(form);
