@@ -10,6 +10,7 @@
 #include <ryx/platform/ui/drag_session.h>
 #include <ryx/platform/ui/edit.h>
 #include <ryx/platform/ui/form.h>
+#include <ryx/platform/ui/header_control.h>
 #include <ryx/platform/ui/hint_window.h>
 #include <ryx/platform/ui/label.h>
 #include <ryx/platform/ui/menu.h>
@@ -48,7 +49,8 @@ void StartPlatform() {
     desktop = std::make_unique<TDesktop>().release();
     try {
         desktop->Application = Create<TApplication>().release();
-        RegisterClasses<TButton, TDataModule, TEdit, TForm, TLabel, TMainMenu, TMenuItem, TPanel, TPopupMenu>();
+        RegisterClasses<TButton, TDataModule, TEdit, TForm, THeaderControl, TLabel, TMainMenu, TMenuItem, TPanel,
+                        TPopupMenu>();
     } catch (...) {
         // As if it had never started, so that the program can report the failure.
         if (desktop->Application) {
