@@ -17,6 +17,7 @@
 #include <ryx/platform/ui/mouse.h>
 #include <ryx/platform/ui/panel.h>
 #include <ryx/platform/ui/screen.h>
+#include <ryx/platform/ui/tab_control.h>
 #include <ryx/platform/ui/window_table.h>
 
 #include <ranges>
@@ -50,7 +51,7 @@ void StartPlatform() {
     try {
         desktop->Application = Create<TApplication>().release();
         RegisterClasses<TButton, TDataModule, TEdit, TForm, THeaderControl, TLabel, TMainMenu, TMenuItem, TPanel,
-                        TPopupMenu>();
+                        TPopupMenu, TTabControl>();
     } catch (...) {
         // As if it had never started, so that the program can report the failure.
         if (desktop->Application) {
