@@ -7,6 +7,7 @@
 #include <ryx/platform/ui/application.h>
 #include <ryx/platform/ui/buffered_paint.h>
 #include <ryx/platform/ui/button.h>
+#include <ryx/platform/ui/color_dialog.h>
 #include <ryx/platform/ui/drag_session.h>
 #include <ryx/platform/ui/edit.h>
 #include <ryx/platform/ui/form.h>
@@ -50,8 +51,8 @@ void StartPlatform() {
     desktop = std::make_unique<TDesktop>().release();
     try {
         desktop->Application = Create<TApplication>().release();
-        RegisterClasses<TButton, TDataModule, TEdit, TForm, THeaderControl, TLabel, TMainMenu, TMenuItem, TPanel,
-                        TPopupMenu, TTabControl>();
+        RegisterClasses<TButton, TColorDialog, TDataModule, TEdit, TForm, THeaderControl, TLabel, TMainMenu, TMenuItem,
+                        TPanel, TPopupMenu, TTabControl>();
     } catch (...) {
         // As if it had never started, so that the program can report the failure.
         if (desktop->Application) {
