@@ -188,10 +188,9 @@ void THeaderControl::WidthChanged(int index, int width) {
 void THeaderControl::DrawItem(const DRAWITEMSTRUCT& item) {
     if (item.itemID >= static_cast<UINT>(sections_.Count())) return;
     const TPin pin(this);
-    canvas_.SetHandle(item.hDC);
+    const TControlCanvas::TPaintScope scope(canvas_, item.hDC);
     canvas_.Font().Assign(Font());
     DrawSection(sections_[static_cast<int>(item.itemID)], item.rcItem, (item.itemState & ODS_SELECTED) != 0);
-    canvas_.SetHandle(nullptr);
 }
 
 void THeaderControl::SectionClick(THeaderSection& section) {

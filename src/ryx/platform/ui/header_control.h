@@ -1,7 +1,7 @@
 #pragma once
 
 #include <ryx/platform/components/collection.h>
-#include <ryx/platform/graphics/canvas.h>
+#include <ryx/platform/ui/control_canvas.h>
 #include <ryx/platform/ui/win_control.h>
 
 #include <string>
@@ -86,10 +86,11 @@ public:
     bool HotTrack() const { return hotTrack_; }
     void SetHotTrack(bool hotTrack);
 
-    /// What `OnDrawSection` draws on; it has a device context only while that runs.
+    /// What `OnDrawSection` draws on. It can measure text at any time.
     TCanvas& Canvas() { return canvas_; }
 
-    /// Fire when the user has clicked a section, and when a section's width has changed, by the user or the program.
+    /// Fire when the user has clicked a section, and when the user has changed a section's width. A width set by the
+    /// program fires nothing.
     TSectionNotifyEvent OnSectionClick;
     TSectionNotifyEvent OnSectionResize;
     /// Fires as the user drags a section's right edge: at the press, at each move and at the release.
@@ -106,6 +107,7 @@ protected:
     void CreateParams(TCreateParams& params) const override;
     void CreateWnd() override;
     void Dispatch(TMessage& message) override;
+    void ReleaseDeviceContext() override { canvas_.FreeHandle(); }
 
 private:
     friend class THeaderSections;
@@ -118,7 +120,7 @@ private:
     void DrawItem(const DRAWITEMSTRUCT& item);
 
     THeaderSections sections_{*this};
-    TCanvas canvas_;
+    TControlCanvas canvas_{*this};
     bool hotTrack_ = false;
     bool filling_ = false;  ///< The window is being given the sections, and tells of changes that are ours.
 };
