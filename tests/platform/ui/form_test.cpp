@@ -310,6 +310,14 @@ TEST_F(FormTest, AFormMadeFromItsClassServesAsABorderlessPage) {
     EXPECT_EQ(Form().ActiveControl(), &edit);
     Click(tabs, TPoint(20, 10));
     EXPECT_EQ(Form().ActiveControl(), &tabs);
+
+    // What a page that is shown does with the focus: its own active control takes it, or else the page.
+    page.SetFocus();
+    EXPECT_TRUE(page.Focused());
+    EXPECT_EQ(Form().ActiveControl(), &page);
+    page.SetActiveControl(&edit);
+    page.ActiveControl()->SetFocus();
+    EXPECT_TRUE(edit.Focused());
 }
 
 TEST_F(FormTest, ShowsItsOwnIconElseTheApplications) {
