@@ -87,6 +87,25 @@ TEST_F(ButtonTest, EnterGoesToTheFocusedButtonElseTheDefaultOne) {
     EXPECT_EQ(Log.Take(), "");
 }
 
+TEST_F(ButtonTest, ItsModalResultClosesTheModalFormAfterOnClickUnlessThatTakesItBack) {
+    TForm& dialog = Form().Make<TForm>();
+    auto& ok = dialog.Make<TButton>();
+    ok.SetParent(&dialog);
+    ok.SetModalResult(mrOk);
+    int clicks = 0;
+    ok.OnClick = [&] {
+        Log.Add("click " + std::to_string(dialog.ModalResult()));
+        if (++clicks == 1) dialog.SetModalResult(mrNone);
+    };
+    const TModalAnswer answer([&](HWND) {
+        Click(ok);
+        EXPECT_TRUE(dialog.Visible());
+        Click(ok);
+    });
+    EXPECT_EQ(dialog.ShowModal(), mrOk);
+    EXPECT_EQ(Log.Take(), "click 1, click 1");
+}
+
 TEST_F(ButtonTest, MayFreeItselfWhenClicked) {
     const TWeakPtr<TButton> button = &AddButton("", 10);
     button->OnClick = [&] { button->Free(); };

@@ -6,6 +6,7 @@
 #include <ryx/platform/ui/mouse.h>
 #include <ryx/platform/ui/panel.h>
 #include <ryx/platform/ui/screen.h>
+#include <ryx/platform/ui/tab_control.h>
 
 #include "support/test_bed.h"
 
@@ -62,6 +63,24 @@ public:
 };
 
 void TFailingForm::Describe(TClassBuilder<TFailingForm>&) {}
+
+class TPageForm : public TForm {
+    RYX_CLASS(TPageForm, TForm)
+    static void Describe(TClassBuilder<TPageForm>&);
+
+public:
+    using TForm::TForm;
+
+    int Paints = 0;
+
+protected:
+    void Paint() override {
+        ++Paints;
+        Inherited::Paint();
+    }
+};
+
+void TPageForm::Describe(TClassBuilder<TPageForm>&) {}
 
 class FormTest : public TFormTest {
 protected:
@@ -265,6 +284,40 @@ TEST_F(FormTest, CanBeAChildControl) {
     EXPECT_EQ(Screen().ActiveForm(), &Form());
     inner.Hide();
     EXPECT_FALSE(IsWindowVisible(edit.Handle()));
+}
+
+TEST_F(FormTest, AFormMadeFromItsClassServesAsABorderlessPage) {
+    auto& tabs = Make<TTabControl>(Bounds(10, 10, 300, 200));
+    tabs.Tabs().Add("page");
+    auto& page = dynamic_cast<TPageForm&>(tabs.Make(TPageForm::Class()));
+    page.OnPaint = Log.Handler("paint");
+    page.SetBorderStyle(bsNone);
+    page.SetParent(&tabs);
+    page.SetAlign(TAlign::alClient);
+    auto& edit = page.Make<TEdit>();
+    edit.SetParent(&page);
+    page.Show();
+    EXPECT_EQ(page.BoundsRect(), tabs.DisplayRect());
+    EXPECT_EQ(page.ClientRect(), TRect(TPoint(), page.BoundsRect().Size()));
+
+    page.Repaint();
+    EXPECT_GT(page.Paints, 0);
+    EXPECT_EQ(Log.Take().substr(0, 5), "paint");
+
+    tabs.SetFocus();
+    TypeKey(VK_TAB);
+    EXPECT_TRUE(edit.Focused());
+    EXPECT_EQ(Form().ActiveControl(), &edit);
+    Click(tabs, TPoint(20, 10));
+    EXPECT_EQ(Form().ActiveControl(), &tabs);
+
+    // What a page that is shown does with the focus: its own active control takes it, or else the page.
+    page.SetFocus();
+    EXPECT_TRUE(page.Focused());
+    EXPECT_EQ(Form().ActiveControl(), &page);
+    page.SetActiveControl(&edit);
+    page.ActiveControl()->SetFocus();
+    EXPECT_TRUE(edit.Focused());
 }
 
 TEST_F(FormTest, ShowsItsOwnIconElseTheApplications) {

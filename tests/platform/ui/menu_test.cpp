@@ -2,6 +2,8 @@
 
 #include <ryx/platform/ui/application.h>
 #include <ryx/platform/ui/edit.h>
+#include <ryx/platform/ui/label.h>
+#include <ryx/platform/ui/panel.h>
 
 #include "support/test_bed.h"
 
@@ -116,6 +118,28 @@ TEST_F(MenuTest, APopupsCommandArrivesAfterItHasClosedAndMayFreeIt) {
     EXPECT_TRUE(menu);
     Pump();
     EXPECT_FALSE(menu);
+}
+
+TEST_F(MenuTest, ARightClickOpensTheMenuOfTheNearestHolder) {
+    auto& panel = Make<TPanel>(Bounds(10, 10, 200, 100));
+    panel.SetName("Holder");
+    auto& label = Make<TLabel>(panel, Bounds(10, 10, 50, 20));
+    panel.SetPopupMenu(&Popup);
+    Popup.AddItem("&Copy", Log.Handler("copy"));
+    Popup.AddItem("-");
+    Popup.AddItem("&Delete", Log.Handler("delete"));
+    Popup.OnPopup = [this] { Log.Add("popup for " + Popup.PopupComponent()->Name()); };
+    EXPECT_EQ(Entries(Popup.Handle()), "&Copy, ---, &Delete");
+    {
+        const TModalAnswer answer([](HWND) { TypeKey('D'); });
+        RightClick(label);
+    }
+    Pump();
+    EXPECT_EQ(Log.Take(), "popup for Holder, delete");
+
+    Popup.SetAutoPopup(false);
+    RightClick(label);
+    EXPECT_EQ(Log.Take(), "");
 }
 
 TEST_F(MenuTest, ShortCutsGoToTheNearestEnabledItem) {
