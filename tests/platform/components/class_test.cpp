@@ -56,6 +56,17 @@ void TDial::Describe(TClassBuilder<TDial>&) {}
 
 }  // namespace other
 
+namespace cased {
+
+class Tdial : public TComponent {
+    RYX_CLASS(Tdial, TComponent)
+    static void Describe(TClassBuilder<Tdial>&);
+};
+
+void Tdial::Describe(TClassBuilder<Tdial>&) {}
+
+}  // namespace cased
+
 std::string PropertyNames(const TClass& type) {
     std::string names;
     for (const TPropertyInfo& property : type.Properties()) names += std::string(property.Name) + ' ';
@@ -111,9 +122,11 @@ TEST(Class, PropertiesAreReachedByPathAndChecked) {
         EXPECT_THROW(gadget->SetPropertyValue(path, value), EPropertyError) << path;
 }
 
-TEST(ClassRegistry, FindsByNameAndRefusesANamesake) {
-    RegisterClasses<TRack, TDial, TGadget, TDial>();
-    EXPECT_EQ(FindClass("tdial"), &TDial::Class());
+TEST(ClassRegistry, FindsByExactNameAndRefusesANamesake) {
+    RegisterClasses<TRack, TDial, cased::Tdial, TGadget, TDial>();
+    EXPECT_EQ(FindClass("TDial"), &TDial::Class());
+    EXPECT_EQ(FindClass("Tdial"), &cased::Tdial::Class());
+    EXPECT_EQ(FindClass("tdial"), nullptr);
     EXPECT_EQ(std::ranges::count(RegisteredClasses(), &TDial::Class()), 1);
     EXPECT_TRUE(std::ranges::is_sorted(RegisteredClasses(), {}, [](auto* type) { return UpperCase(type->Name()); }));
     EXPECT_THROW(GetClass("TDia"), EClassNotFound);
