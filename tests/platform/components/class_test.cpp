@@ -45,6 +45,27 @@ void TDial::Describe(TClassBuilder<TDial>& dial) {
     dial.Amend("Steps").Stored([](TDial& self) { return self.Angle > 0; });
 }
 
+/// Several properties share one accessor, which takes their index.
+class TSwitches : public TComponent {
+    RYX_CLASS(TSwitches, TComponent)
+    static void Describe(TClassBuilder<TSwitches>&);
+
+public:
+    using TComponent::TComponent;
+
+    bool GetBool(int index) const { return (Bits >> index & 1) != 0; }
+    void SetBool(int index, bool value) { Bits = value ? Bits | 1U << index : Bits & ~(1U << index); }
+
+    std::uint32_t Bits = 1;
+};
+
+void TSwitches::Describe(TClassBuilder<TSwitches>& switches) {
+    using T = TSwitches;
+    switches.Property("First", Indexed(&T::GetBool, 0), Indexed(&T::SetBool, 0)).Default(true);
+    switches.Property("Fourth", Indexed(&T::GetBool, 3), Indexed(&T::SetBool, 3)).Default(false);
+    switches.Property("Fifth", Indexed(&T::GetBool, 4));
+}
+
 namespace other {
 
 class TDial : public TComponent {
@@ -97,6 +118,16 @@ TEST(Class, RepublishingKeepsThePlaceAndLeavesTheAncestorAlone) {
     EXPECT_EQ(FormText(*dial), "object TDial\n  Angle = 0\n  Caption = ''\nend\n");
     dial->Angle = 90;
     EXPECT_EQ(FormText(*dial), "object TDial\n  Steps = 0\n  Caption = ''\nend\n");
+}
+
+TEST(Class, PropertiesMayShareAnIndexedAccessor) {
+    const auto switches = Create<TSwitches>();
+    switches->SetPropertyValue("Fourth", std::int64_t{1});
+    switches->SetPropertyValue("First", std::int64_t{0});
+    switches->Bits |= 1U << 4;
+    EXPECT_EQ(switches->Bits, 0b11000U);
+    EXPECT_EQ(std::get<std::int64_t>(switches->PropertyValue("Fifth")), 1);
+    EXPECT_EQ(FormText(*switches), "object TSwitches\n  First = False\n  Fourth = True\nend\n");
 }
 
 TEST(Class, PropertiesAreReachedByPathAndChecked) {
