@@ -45,6 +45,51 @@ void TDial::Describe(TClassBuilder<TDial>& dial) {
     dial.Amend("Steps").Stored([](TDial& self) { return self.Angle > 0; });
 }
 
+/// Publishes what its ancestor declared read-only, and leaves another out of form files.
+class TFixedDial : public TDial {
+    RYX_CLASS(TFixedDial, TDial)
+    static void Describe(TClassBuilder<TFixedDial>&);
+
+public:
+    using TDial::TDial;
+};
+
+void TFixedDial::Describe(TClassBuilder<TFixedDial>& dial) {
+    dial.Publish("Angle").ReadOnly();
+    dial.Publish("Steps").Stored(false);
+}
+
+class TCustomPlate : public TComponent {
+    RYX_CLASS(TCustomPlate, TComponent)
+    static void Describe(TClassBuilder<TCustomPlate>&);
+
+public:
+    using TComponent::TComponent;
+
+    TLook FontFx;
+};
+
+void TCustomPlate::Describe(TClassBuilder<TCustomPlate>& plate) {
+    plate.Property("FontFx", [](TCustomPlate& self) -> TLook& { return self.FontFx; });
+}
+
+/// Has a sub-object of its own whose name differs from the inherited one only in case.
+class TKey : public TCustomPlate {
+    RYX_CLASS(TKey, TCustomPlate)
+    static void Describe(TClassBuilder<TKey>&);
+
+public:
+    using TCustomPlate::TCustomPlate;
+
+    int Size = 0;
+    TLook FontFX;
+};
+
+void TKey::Describe(TClassBuilder<TKey>& key) {
+    key.Property("Size", &TKey::Size).Default(0);
+    key.Property("FontFX", [](TKey& self) -> TLook& { return self.FontFX; });
+}
+
 /// Several properties share one accessor, which takes their index.
 class TSwitches : public TComponent {
     RYX_CLASS(TSwitches, TComponent)
@@ -118,6 +163,32 @@ TEST(Class, RepublishingKeepsThePlaceAndLeavesTheAncestorAlone) {
     EXPECT_EQ(FormText(*dial), "object TDial\n  Angle = 0\n  Caption = ''\nend\n");
     dial->Angle = 90;
     EXPECT_EQ(FormText(*dial), "object TDial\n  Steps = 0\n  Caption = ''\nend\n");
+
+    EXPECT_EQ(PropertyNames(TFixedDial::Class()), "Name Tag Angle Steps Caption ");
+    const auto fixed = Create<TFixedDial>();
+    fixed->Angle = 5;
+    EXPECT_EQ(FormText(*fixed), "object TFixedDial\n  Caption = ''\nend\n");
+    EXPECT_THROW(fixed->SetPropertyValue("Angle", std::int64_t{6}), EPropertyError);
+    EXPECT_EQ(std::get<std::int64_t>(fixed->PropertyValue("Angle")), 5);
+}
+
+TEST(Class, ADescendantsNameThatDiffersOnlyInCaseHidesTheInheritedOne) {
+    const auto named = [](const TClass& type) {
+        std::string names;
+        for (const TPropertyInfo& property : type.Properties()) {
+            if (SameText(property.Name, "FontFx")) names += property.Name;
+        }
+        return names;
+    };
+    EXPECT_EQ(named(TKey::Class()), "FontFX");
+    EXPECT_EQ(TKey::Class().FindProperty("FontFx")->Name, "FontFX");
+    EXPECT_EQ(named(TCustomPlate::Class()), "FontFx");
+
+    const auto key = Create<TKey>();
+    ReadFormText("object TKey FontFx.Tint = 7 end", *key);
+    EXPECT_EQ(key->FontFX.Tint, TTint{7});
+    EXPECT_EQ(key->FontFx.Tint, TTint{});
+    EXPECT_EQ(FormText(*key), "object TKey\n  FontFX.Tint = 7\nend\n");
 }
 
 TEST(Class, PropertiesMayShareAnIndexedAccessor) {
