@@ -279,6 +279,60 @@ void TShelf::Describe(TClassBuilder<TShelf>& shelf) {
         [](TShelf&, const TCollection&) { throw EInvalidOperation("Entries are read in place"); });
 }
 
+/// An item that holds a collection of its own.
+class TFolder : public TCollectionItem {
+    RYX_CLASS(TFolder, TCollectionItem)
+    static void Describe(TClassBuilder<TFolder>&);
+
+public:
+    TCollectionOf<TEntry> Entries{this};
+};
+
+void TFolder::Describe(TClassBuilder<TFolder>& folder) {
+    folder.Property("Entries", [](TFolder& self) -> TCollection& { return self.Entries; });
+}
+
+class TCabinet : public TComponent {
+    RYX_CLASS(TCabinet, TComponent)
+    static void Describe(TClassBuilder<TCabinet>&);
+
+public:
+    using TComponent::TComponent;
+
+    TCollectionOf<TFolder> Folders{this};
+};
+
+void TCabinet::Describe(TClassBuilder<TCabinet>& cabinet) {
+    cabinet.Property("Folders", [](TCabinet& self) -> TCollection& { return self.Folders; });
+}
+
+TEST_F(FormFile, CollectionsNestInItems) {
+    constexpr std::string_view file = R"(object TCabinet
+  Folders = <
+    item
+      Entries = <
+        item
+          Text = 'a'
+          EntryId = 2
+        end
+        item
+        end>
+    end
+    item
+      Entries = <>
+    end>
+end
+)";
+    const auto cabinet = Create<TCabinet>();
+    ReadFormText(file, *cabinet);
+    ASSERT_EQ(cabinet->Folders.Count(), 2);
+    ASSERT_EQ(cabinet->Folders[0].Entries.Count(), 2);
+    EXPECT_EQ(cabinet->Folders[0].Entries[0].Id, 2);
+    EXPECT_EQ(cabinet->Folders[0].Entries.GetOwner(), &cabinet->Folders[0]);
+    EXPECT_EQ(FormText(*cabinet), file);
+    EXPECT_EQ(FormText(*RoundTrip(*cabinet)), file);
+}
+
 TEST_F(FormFile, CollectionIsReadInPlace) {
     const auto shelf = Create<TShelf>();
     ReadFormText("object TShelf Entries = <item Text = 'a' end item Text = 'b' end> end", *shelf);
