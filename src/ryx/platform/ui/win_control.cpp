@@ -286,7 +286,7 @@ void TWinControl::MeasureNonClient(TMessage& message) {
 
 void TWinControl::PaintNonClientArea(TMessage& message) {
     DefaultHandler(message);
-    PaintNonClient(TWindowDC(handle_));
+    PaintNonClient(TWindowDC(handle_), TRect(WindowRect(handle_).Size()));
 }
 
 TRect TWinControl::ClientRect() const {

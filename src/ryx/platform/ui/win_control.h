@@ -137,9 +137,10 @@ protected:
     /// A frame that the control draws itself, between the system's border and the client area (scroll bars lie inside
     /// it): how far it reaches in from each side. A change of them holds once `FrameChanged` is called.
     virtual TRect NonClientMargins() const { return {}; }
-    /// Paints that frame, after the system has drawn its border and scroll bars. `dc` covers the whole window, with
-    /// (0, 0) at its top left corner. Each `WM_NCPAINT` comes here, with or without margins.
-    virtual void PaintNonClient(HDC /*dc*/) {}
+    /// Paints that frame, after the system has drawn its border and scroll bars. `dc` covers the whole window, `window`
+    /// (at (0, 0)). Each `WM_NCPAINT` comes here, with or without margins; the first while the window is being made,
+    /// before `BoundsRect` knows its size.
+    virtual void PaintNonClient(HDC /*dc*/, const TRect& /*window*/) {}
     /// Has the system measure the frame again, and paint it.
     void FrameChanged();
 
