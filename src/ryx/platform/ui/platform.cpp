@@ -7,6 +7,7 @@
 #include <ryx/platform/ui/application.h>
 #include <ryx/platform/ui/buffered_paint.h>
 #include <ryx/platform/ui/button.h>
+#include <ryx/platform/ui/combo_box.h>
 #include <ryx/platform/ui/drag_session.h>
 #include <ryx/platform/ui/edit.h>
 #include <ryx/platform/ui/form.h>
@@ -48,7 +49,8 @@ void StartPlatform() {
     desktop = std::make_unique<TDesktop>().release();
     try {
         desktop->Application = Create<TApplication>().release();
-        RegisterClasses<TButton, TDataModule, TEdit, TForm, TLabel, TMainMenu, TMenuItem, TPanel, TPopupMenu>();
+        RegisterClasses<TButton, TComboBox, TDataModule, TEdit, TForm, TLabel, TMainMenu, TMenuItem, TPanel,
+                        TPopupMenu>();
     } catch (...) {
         // As if it had never started, so that the program can report the failure.
         if (desktop->Application) {
