@@ -336,13 +336,8 @@ void TCustomComboBox::DrawItemMessage(TMessage& message) {
 }
 
 void TCustomComboBox::DrawItem(int index, TRect rect, TOwnerDrawState state) {
-    if (OnDrawItem) {
-        if (!Fire(OnDrawItem, this, index, rect, state)) return;
-    } else {
-        canvas_.FillRect(rect);
-        if (index >= 0 && index < items_.Count()) canvas_.TextOut(rect.Left + 2, rect.Top, items_.Get(index));
-    }
-    if (state.Contains(TOwnerDrawStateFlag::odFocused)) canvas_.DrawFocusRect(rect);
+    if (OnDrawItem) return OnDrawItem(this, index, rect, state);
+    DrawItemText(canvas_, rect, state, index >= 0 && index < items_.Count() ? items_.Get(index) : "");
 }
 
 void TCustomComboBox::MeasureItemMessage(TMessage& message) {

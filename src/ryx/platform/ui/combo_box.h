@@ -74,7 +74,8 @@ public:
 
     TNotifyEvent OnChange;
     TNotifyEvent OnDropDown;
-    /// For the owner-drawn styles: the canvas comes with the font and the colours set for the item.
+    /// For the owner-drawn styles: the canvas comes with the font and the colours set for the item. The handler draws
+    /// all of it, the focus rectangle too.
     TDrawItemEvent OnDrawItem;
     /// For `csOwnerDrawVariable`.
     TMeasureItemEvent OnMeasureItem;
@@ -84,9 +85,8 @@ protected:
     virtual void Change();
     virtual void DropDown();
 
-    /// Draws one item of an owner-drawn style on `Canvas`, whose brush and font colour are set for it already. Here it
-    /// hands the work to `OnDrawItem`, or draws the text, and then draws the focus rectangle for a focused item. An
-    /// override that draws by itself draws that rectangle too.
+    /// Draws one item of an owner-drawn style on `Canvas`, whose brush and font colour are set for it already. Whoever
+    /// draws an item draws its focus rectangle too. Here it hands the work to `OnDrawItem`, or else draws the text.
     virtual void DrawItem(int index, TRect rect, TOwnerDrawState state);
 
     /// For `csOwnerDrawVariable`: `height` comes in as `ItemHeight`. Index -1 is the edit field. Here it fires

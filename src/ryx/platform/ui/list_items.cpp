@@ -1,5 +1,6 @@
 #include <ryx/platform/ui/list_items.h>
 
+#include <ryx/platform/graphics/canvas.h>
 #include <ryx/platform/runtime/exception.h>
 
 namespace ryx {
@@ -27,6 +28,12 @@ TOwnerDrawState OwnerDrawState(UINT itemState) {
     TOwnerDrawState state;
     for (const TFlag& flag : kFlags) state.Set(flag.Flag, (itemState & flag.Bit) != 0);
     return state;
+}
+
+void DrawItemText(TCanvas& canvas, const TRect& rect, TOwnerDrawState state, std::string_view text) {
+    canvas.FillRect(rect);
+    if (!text.empty()) canvas.TextOut(rect.Left + 2, rect.Top, text);
+    if (state.Contains(odFocused)) canvas.DrawFocusRect(rect);
 }
 
 void TListItems::Describe(TClassBuilder<TListItems>&) {}

@@ -5,6 +5,8 @@
 
 namespace ryx {
 
+class TCanvas;
+
 /// How an item of an owner-drawn list is to look. The members follow Windows' `ODS_` flags.
 RYX_ENUM(TOwnerDrawStateFlag, odSelected, odGrayed, odDisabled, odChecked, odFocused, odDefault, odHotLight, odInactive,
          odNoAccel, odNoFocusRect, odComboBoxEdit);
@@ -12,6 +14,10 @@ using TOwnerDrawState = TSet<TOwnerDrawStateFlag>;
 
 /// The state of a `DRAWITEMSTRUCT`.
 RYX_API TOwnerDrawState OwnerDrawState(UINT itemState);
+
+/// How an owner-drawn list draws an item that no one else draws: it fills `rect`, writes `text` in it and, for a
+/// focused item, draws the focus rectangle.
+RYX_API void DrawItemText(TCanvas& canvas, const TRect& rect, TOwnerDrawState state, std::string_view text);
 
 /// `rect` is in the control's client area. `index` is -1 for an empty list's focus rectangle.
 using TDrawItemEvent = TEvent<void(TWinControl* control, int index, TRect rect, TOwnerDrawState state)>;

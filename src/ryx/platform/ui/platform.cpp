@@ -13,6 +13,7 @@
 #include <ryx/platform/ui/form.h>
 #include <ryx/platform/ui/hint_window.h>
 #include <ryx/platform/ui/label.h>
+#include <ryx/platform/ui/list_box.h>
 #include <ryx/platform/ui/menu.h>
 #include <ryx/platform/ui/mouse.h>
 #include <ryx/platform/ui/panel.h>
@@ -49,7 +50,7 @@ void StartPlatform() {
     desktop = std::make_unique<TDesktop>().release();
     try {
         desktop->Application = Create<TApplication>().release();
-        RegisterClasses<TButton, TComboBox, TDataModule, TEdit, TForm, TLabel, TMainMenu, TMenuItem, TPanel,
+        RegisterClasses<TButton, TComboBox, TDataModule, TEdit, TForm, TLabel, TListBox, TMainMenu, TMenuItem, TPanel,
                         TPopupMenu>();
     } catch (...) {
         // As if it had never started, so that the program can report the failure.
