@@ -1,6 +1,7 @@
 #include <ryx/platform/ui/combo_box.h>
 
 #include <ryx/platform/runtime/scope.h>
+#include <ryx/platform/ui/edit.h>
 
 namespace ryx {
 
@@ -68,7 +69,8 @@ void TCustomComboBox::CreateParams(TCreateParams& params) const {
 /// Windows takes the height of a window that drops a list down as that of the field and the list together.
 int TCustomComboBox::DroppedHeight() const {
     if (style_ == csSimple) return Height();
-    return Height() + dropDownCount_ * ItemHeight() + 2;
+    const std::int64_t height = Height() + std::int64_t{dropDownCount_} * ItemHeight() + 2;
+    return static_cast<int>(std::min<std::int64_t>(height, kMaxCoordinate));
 }
 
 void TCustomComboBox::ChangeBounds(const TRect& bounds) {
@@ -265,6 +267,7 @@ void TCustomComboBox::Command(WORD code) {
         case CBN_SELCHANGE: return SelectionChanged();
         case CBN_EDITCHANGE: return EditChanged();
         case CBN_DROPDOWN: return DropDown();
+        case CBN_DBLCLK: return DblClick();
         default: return;
     }
 }
@@ -306,9 +309,15 @@ void TCustomComboBox::ComboWndProc(TMessage& message, HWND window, const TWindow
                 if (msg != WM_SETFOCUS && message.WParam == 0) return;
                 break;
             }
-            default: break;
+            case WM_CONTEXTMENU:
+                if (HasOtherMenu(*this)) return;
+                break;
+            default:
+                if (IsMouseMessage(message.Msg)) ForwardMouse(message, window);
+                break;
         }
     }
+    const TSystemCall call(*this);
     next.CallNext(message);
 }
 
@@ -317,6 +326,14 @@ void TCustomComboBox::ComboWndProc(TMessage& message, HWND window, const TWindow
 void TCustomComboBox::ForwardToSelf(TMessage& message) {
     const TScopedValue forwarding(forwarded_, &message);
     Perform(message);
+}
+
+/// In the combo box's coordinates, so that its mouse events and its popup menu take the edit field's mouse.
+void TCustomComboBox::ForwardMouse(const TMessage& message, HWND window) {
+    POINT point = message.Point();
+    MapWindowPoints(window, ExistingHandle(), &point, 1);
+    TMessage own{message.Msg, message.WParam, PointParam(point)};
+    ForwardToSelf(own);
 }
 
 void TCustomComboBox::DrawItemMessage(TMessage& message) {

@@ -120,6 +120,7 @@ private:
     void EditChanged();
     std::string WindowText() const;
     void ForwardToSelf(TMessage& message);
+    void ForwardMouse(const TMessage& message, HWND window);
     void DrawItemMessage(TMessage& message);
     void MeasureItemMessage(TMessage& message);
 

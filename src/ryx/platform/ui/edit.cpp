@@ -13,15 +13,14 @@ using enum TEditCharCase;
 /// What the border and the margins add to the height of a line.
 constexpr int kFrameHeight = 8;
 
-/// Whether a menu of the program takes the place of the one that Windows has for edit boxes.
+}  // namespace
+
 bool HasOtherMenu(const TControl& edit) {
     for (const TControl* parent = edit.Parent(); parent; parent = parent->Parent()) {
         if (parent->PopupMenu() && parent->PopupMenu()->AutoPopup()) return true;
     }
     return edit.PopupMenu() != nullptr;
 }
-
-}  // namespace
 
 void TCustomEdit::Describe(TClassBuilder<TCustomEdit>& edit) {
     edit.Declare("AutoSelect", &TCustomEdit::AutoSelect, &TCustomEdit::SetAutoSelect).Default(true);

@@ -6,6 +6,9 @@ namespace ryx {
 
 RYX_ENUM(TEditCharCase, ecNormal, ecUpperCase, ecLowerCase);
 
+/// Whether a menu of the program takes the place of the one that Windows has for the edit field of `edit`.
+RYX_API bool HasOtherMenu(const TControl& edit);
+
 /// Windows' box for one line of text, for the controls that build on it. It publishes nothing of its own; `TEdit`
 /// does. It may hold child controls, whose windows lie inside its own.
 class RYX_API TCustomEdit : public TWinControl {

@@ -93,7 +93,8 @@ void TCustomListBox::DestroyWnd() {
 }
 
 void TCustomListBox::SendLayout() const {
-    if (columns_ > 0) Send(LB_SETCOLUMNWIDTH, std::max((Width() + columns_ - 3) / columns_, 1));
+    if (columns_ > 0)
+        Send(LB_SETCOLUMNWIDTH, std::max<std::int64_t>((Width() - 3 + std::int64_t{columns_}) / columns_, 1));
     if (tabWidth_ != 0) Send(LB_SETTABSTOPS, 1, ToParam(&tabWidth_));
 }
 
