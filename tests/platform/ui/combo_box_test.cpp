@@ -1,4 +1,5 @@
 #include <ryx/platform/ui/combo_box.h>
+#include <ryx/platform/ui/menu.h>
 
 #include "support/test_bed.h"
 
@@ -7,6 +8,15 @@ namespace {
 
 using enum TComboBoxStyle;
 using enum TOwnerDrawStateFlag;
+
+/// Tells where it would open, and returns at once.
+class TNoteMenu : public TPopupMenu {
+public:
+    using TPopupMenu::TPopupMenu;
+    void Popup(int x, int y) override { Opened = TPoint(x, y); }
+
+    TPoint Opened{-1, -1};
+};
 
 class ComboBoxTest : public TFormTest {
 protected:
@@ -103,6 +113,26 @@ TEST_F(ComboBoxTest, SelectsInTheEditField) {
     Combo.SelectAll();
     TypeText("1234567");
     EXPECT_EQ(Combo.Text(), "123456");
+}
+
+TEST_F(ComboBoxTest, TheEditFieldsMouseIsTheComboBoxs) {
+    auto& menu = Make<TNoteMenu>();
+    Combo.SetPopupMenu(&menu);
+    Combo.OnMouseDown = [this](TObject*, TMouseButton, TShiftState, int x, int y) {
+        Log.Add(std::to_string(x) + "," + std::to_string(y));
+    };
+    const TPoint inField(12, Combo.Height() / 2);
+    Click(Combo, inField);
+    EXPECT_EQ(Log.Take(), "12," + std::to_string(inField.Y));
+    RightClick(Combo, inField);
+    EXPECT_EQ(menu.Opened, Combo.ClientToScreen(inField)) << "in place of the menu of the edit field";
+    Log.Take();
+
+    Combo.SetStyle(csSimple);
+    Combo.SetHeight(80);
+    Combo.OnDblClick = Log.Handler("double");
+    DoubleClick(Combo, Combo.ScreenToClient(ItemOnScreen(1)));
+    EXPECT_EQ(Log.Take(), "click two, change two, double");
 }
 
 TEST_F(ComboBoxTest, DrawsItsOwnItemsWithTheColoursSet) {
