@@ -38,7 +38,7 @@ TItemMessages TCustomComboBox::ItemMessages() {
 }
 
 TCustomComboBox::TCustomComboBox(const TInit& init) : TWinControl(init) {
-    SetControlStyle({TControlStyleFlag::csDoubleClicks});
+    SetControlStyle({TControlStyleFlag::csSetCaption, TControlStyleFlag::csDoubleClicks});
     SetSize(145, 21);
     SetTabStop(true);
     SetParentColor(false);
