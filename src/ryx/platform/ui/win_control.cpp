@@ -159,9 +159,19 @@ void TWinControl::AdoptParkedWindows() {
 }
 
 void TWinControl::DestroyWnd() {
+    if (systemCalls_ > 0 && IsDestroying()) {
+        ShowWindow(handle_, SW_HIDE);
+        windowLeftOver_ = true;
+        return;
+    }
     SetControlState(TControlStateFlag::csDestroyingHandle, true);
     DestroyWindow(handle_);
     SetControlState(TControlStateFlag::csDestroyingHandle, false);
+}
+
+TWinControl::TSystemCall::~TSystemCall() {
+    if (--control_.systemCalls_ > 0 || !std::exchange(control_.windowLeftOver_, false)) return;
+    if (control_.handle_) DestroyWindow(control_.handle_);
 }
 
 void TWinControl::WindowDestroyed() {

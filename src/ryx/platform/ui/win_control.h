@@ -152,6 +152,20 @@ protected:
     /// The procedure that `DefaultHandler` calls: that of the system class, else Windows' default one.
     WNDPROC DefWndProc() const { return defWndProc_; }
 
+    /// Lives while Windows' own procedure works on the window, or on a window that the system class made inside it. A
+    /// control freed meanwhile keeps its window, hidden, until the procedure has returned, for it to finish there.
+    class [[nodiscard]] TSystemCall {
+    public:
+        explicit TSystemCall(TWinControl& control) : control_(control) { ++control_.systemCalls_; }
+        ~TSystemCall();
+
+        TSystemCall(const TSystemCall&) = delete;
+        TSystemCall& operator=(const TSystemCall&) = delete;
+
+    private:
+        TWinControl& control_;
+    };
+
     /// Places the aligned children inside `rect` and leaves in it what they have not taken. `control` is the child
     /// whose change led here, if any.
     virtual void AlignControls(TControl* control, TRect& rect);
@@ -246,6 +260,8 @@ private:
     int storedTabOrder_ = INT_MAX;  ///< From the form file, until the siblings have been read too.
     int helpContext_ = 0;
     int alignLocks_ = 0;
+    int systemCalls_ = 0;
+    bool windowLeftOver_ = false;  ///< Waits for the last `TSystemCall` to be destroyed.
     bool alignPending_ = false;
     bool aligning_ = false;
     bool painting_ = false;
