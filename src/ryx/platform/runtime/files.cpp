@@ -22,4 +22,21 @@ bool RemoveFile(const std::string& path) {
     return DeleteFileA(path.c_str()) != FALSE;
 }
 
+std::string GetDir(int drive) {
+    constexpr int kDrives = 'Z' - 'A' + 1;
+    std::string path(MAX_PATH, '\0');
+    if (drive < 1 || drive > kDrives) {
+        path.resize(GetCurrentDirectoryA(MAX_PATH, path.data()));
+        return path;
+    }
+    // Windows keeps the current folder of each drive, and resolves a bare "X:" against it.
+    const std::string root{static_cast<char>('A' + drive - 1), ':'};
+    const DWORD length = GetFullPathNameA(root.c_str(), MAX_PATH, path.data(), nullptr);
+    if (length == 0 || length >= MAX_PATH) return root + '\\';
+    path.resize(length);
+    // Windows adds a backslash to a folder that is not a root.
+    if (path.size() > root.size() + 1 && path.back() == '\\') path.pop_back();
+    return path;
+}
+
 }  // namespace ryx
