@@ -15,6 +15,7 @@
 #include <ryx/platform/ui/menu.h>
 #include <ryx/platform/ui/mouse.h>
 #include <ryx/platform/ui/panel.h>
+#include <ryx/platform/ui/printer.h>
 #include <ryx/platform/ui/screen.h>
 #include <ryx/platform/ui/window_table.h>
 
@@ -29,6 +30,7 @@ struct TDesktop {
     TScreen Screen;
     TMouse Mouse;
     TDragSession Drag;
+    TPrinter Printer;
     const TClass* HintWindowClass = &THintWindow::Class();
     TApplication* Application = nullptr;  ///< Stays reachable while it is being freed.
     bool NewStyleControls = true;
@@ -97,6 +99,10 @@ TScreen& Screen() {
 
 TMouse& Mouse() {
     return Desktop().Mouse;
+}
+
+TPrinter& Printer() {
+    return Desktop().Printer;
 }
 
 TDragSession& DragSession() {
