@@ -2,6 +2,7 @@
 
 #include <ryx/platform/ui/button.h>
 #include <ryx/platform/ui/label.h>
+#include <ryx/platform/ui/screen.h>
 
 #include "support/test_bed.h"
 
@@ -71,6 +72,25 @@ TEST(MessageDlgTest, AClickOnAllGivesAll) {
 TEST(MessageDlgTest, ClosingTheWindowCancels) {
     TModalAnswer answer([](HWND window) { PostMessageA(window, WM_CLOSE, 0, 0); });
     EXPECT_EQ(MessageDlg("Sure?", TMsgDlgType::mtInformation, {mbYes, mbNo}), mrCancel);
+}
+
+TEST(MessageDlgTest, BreaksALongTextIntoLinesWithinHalfTheScreen) {
+    std::string text;
+    for (int i = 0; i < 60; ++i) text += "word" + std::to_string(i) + ' ';
+    int lineHeight = 0;
+    TModalAnswer answer([&](HWND window) {
+        auto& dialog = dynamic_cast<TForm&>(*FindControl(window));
+        for (TControl* control : dialog.Controls()) {
+            if (auto* label = dynamic_cast<TLabel*>(control)) {
+                lineHeight = label->Canvas().TextHeight("W");
+                EXPECT_LE(label->Width(), Screen().Width() / 2);
+                EXPECT_GE(label->Height(), 3 * lineHeight);
+            }
+        }
+        TypeKey(VK_RETURN);
+    });
+    EXPECT_EQ(MessageDlg(text, TMsgDlgType::mtError, {mbOK}), mrOk);
+    EXPECT_GT(lineHeight, 0);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <ryx/platform/ui/application.h>
 #include <ryx/platform/ui/button.h>
 #include <ryx/platform/ui/label.h>
+#include <ryx/platform/ui/screen.h>
 
 #include <algorithm>
 #include <vector>
@@ -82,6 +83,11 @@ TModalResult MessageDlg(const std::string& text, TMsgDlgType type, TMsgDlgButton
     message.SetLeft(textLeft);
     message.SetTop(kMargin);
     message.SetParent(dialog.get());
+    if (const int widest = Screen().Width() / 2; message.Width() > widest) {
+        // A long text is broken into lines rather than stretching the dialog across the screen.
+        message.SetWidth(widest);
+        message.SetWordWrap(true);
+    }
 
     const TMsgDlgBtn defaultButton = DefaultOf(buttons);
     const TMsgDlgBtn cancelButton = buttons.Contains(mbCancel) ? mbCancel : buttons.Contains(mbNo) ? mbNo : mbOK;
