@@ -1,5 +1,6 @@
 #include <ryx/platform/runtime/files.h>
 
+#include <ryx/platform/runtime/path.h>
 #include <ryx/platform/runtime/win32.h>
 
 namespace ryx {
@@ -24,17 +25,12 @@ bool RemoveFile(const std::string& path) {
 
 std::string GetDir(int drive) {
     constexpr int kDrives = 'Z' - 'A' + 1;
-    std::string path(MAX_PATH, '\0');
-    if (drive < 1 || drive > kDrives) {
-        path.resize(GetCurrentDirectoryA(MAX_PATH, path.data()));
-        return path;
-    }
+    if (drive < 1 || drive > kDrives) return ExpandFileName(".");
     // Windows keeps the current folder of each drive, and resolves a bare "X:" against it.
     const std::string root{static_cast<char>('A' + drive - 1), ':'};
-    const DWORD length = GetFullPathNameA(root.c_str(), MAX_PATH, path.data(), nullptr);
-    if (length == 0 || length >= MAX_PATH) return root + '\\';
-    path.resize(length);
-    // Windows adds a backslash to a folder that is not a root.
+    std::string path = ExpandFileName(root);
+    if (path.size() <= root.size()) return root + '\\';
+    // It adds a backslash to a folder that is not a root.
     if (path.size() > root.size() + 1 && path.back() == '\\') path.pop_back();
     return path;
 }
