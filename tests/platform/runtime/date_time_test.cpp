@@ -38,6 +38,17 @@ TEST(DateTime, CountsDaysFromTheEndOf1899) {
     EXPECT_EQ(DecodeTime(-1.25).Hour, 6);
 }
 
+TEST(DateTime, KnowsTheLengthOfEachMonth) {
+    const struct {
+        int Year, Month, Days;
+    } cases[] = {{2001, 1, 31}, {2001, 2, 28},  {2004, 2, 29}, {1900, 2, 28}, {2000, 2, 29},
+                 {2001, 4, 30}, {2001, 12, 31}, {2001, 0, 0},  {2001, 13, 0}};
+    for (const auto& c : cases) EXPECT_EQ(DaysInMonth(c.Year, c.Month), c.Days) << c.Year << '-' << c.Month;
+    EXPECT_TRUE(IsLeapYear(1600));
+    EXPECT_FALSE(IsLeapYear(1700));
+    EXPECT_FALSE(IsLeapYear(1999));
+}
+
 TEST(DateTime, DecodesAnyNumber) {
     const TDateTime almostMidnight = 2.9999999999;
     EXPECT_EQ(DecodeDate(almostMidnight), (TDateParts{1900, 1, 2}));
