@@ -93,7 +93,7 @@ TEST(Numbers, ScaleInExactIntegers) {
     for (const auto& c : cases) {
         EXPECT_EQ(MulDivTrunc(c.Number, c.Numerator, c.Denominator), c.Scaled) << c.Number << '*' << c.Numerator;
     }
-    static_assert(Trunc(1.0 / 49 * 49) == 0, "What the helper is for");
+    static_assert(Trunc(1.0 / 49 * 49) == 0, "Why MulDivTrunc exists");
 }
 
 TEST(Text, LowersAFileNameByTheUsersLanguage) {
