@@ -19,6 +19,7 @@
 #include <ryx/platform/ui/menu.h>
 #include <ryx/platform/ui/mouse.h>
 #include <ryx/platform/ui/panel.h>
+#include <ryx/platform/ui/printer.h>
 #include <ryx/platform/ui/screen.h>
 #include <ryx/platform/ui/scroll_box.h>
 #include <ryx/platform/ui/tab_control.h>
@@ -35,6 +36,7 @@ struct TDesktop {
     TScreen Screen;
     TMouse Mouse;
     TDragSession Drag;
+    TPrinter Printer;
     const TClass* HintWindowClass = &THintWindow::Class();
     TApplication* Application = nullptr;  ///< Stays reachable while it is being freed.
     bool NewStyleControls = true;
@@ -104,6 +106,10 @@ TScreen& Screen() {
 
 TMouse& Mouse() {
     return Desktop().Mouse;
+}
+
+TPrinter& Printer() {
+    return Desktop().Printer;
 }
 
 TDragSession& DragSession() {
