@@ -77,7 +77,7 @@ TEST_F(CaretTest, OnlyAFocusedControlMakesACaretAndOnlyTheLastOneHoldsIt) {
 
     first.SetFocus();
     ASSERT_TRUE(first.Caret.Exists());
-    // A second caret made in the same window, say by a control inside it, takes the thread's one over.
+    // The caret of another control, made when it takes the focus by any path, takes the thread's one over.
     ::SetFocus(second.Handle());
     EXPECT_FALSE(first.Caret.Exists());
     EXPECT_TRUE(second.Caret.Exists());
@@ -102,16 +102,44 @@ TEST_F(CaretTest, ShowAndHideDoNotCountAndAFreedCaretGoes) {
     EXPECT_FALSE(ReadCaret());
 }
 
-TEST_F(CaretTest, TheBlinkTimeComesBackWhenTheCaretGoes) {
+TEST_F(CaretTest, TheDesktopsBlinkTimeComesBackWhenTheCaretGoes) {
     const UINT desktops = TCaret::BlinkTime();
-    auto& editor = Make<TCaretProbe>(Bounds(10, 10, 80, 30));
-    {
-        TCaret caret(editor);
-        caret.SetBlinkTime(desktops + 100);
-        caret.SetBlinkTime(desktops + 200);
-        EXPECT_EQ(TCaret::BlinkTime(), desktops + 200);
-    }
+    auto& first = Make<TCaretProbe>(Bounds(10, 10, 80, 30));
+    auto& second = Make<TCaretProbe>(Bounds(10, 50, 80, 30));
+    first.SetFocus();
+    TCaret::SetBlinkTime(desktops + 100);
+    // Another caret's rate is not the one to go back to.
+    second.SetFocus();
+    TCaret::SetBlinkTime(desktops + 200);
+    EXPECT_EQ(TCaret::BlinkTime(), desktops + 200);
+    first.SetFocus();
     EXPECT_EQ(TCaret::BlinkTime(), desktops);
+
+    TCaret::SetBlinkTime(desktops + 300);
+    TCaret::RestoreBlinkTime();
+    EXPECT_EQ(TCaret::BlinkTime(), desktops);
+}
+
+TEST_F(CaretTest, ACaretMayShowInAChildWhileItsOwnerHasTheFocus) {
+    auto& bar = Make<TWindowProbe>(Bounds(10, 10, 100, 20));
+    auto& thumb = Make<TWindowProbe>(bar, Bounds(30, 2, 20, 16));
+    auto& other = Make<TWindowProbe>(Bounds(10, 50, 80, 30));
+    TCaret caret(bar, thumb);
+    bar.SetFocus();
+    ASSERT_TRUE(caret.Create(TSize{18, 14}));
+    caret.MoveTo({1, 1});
+    EXPECT_EQ(ReadCaret()->Window, thumb.Handle());
+    EXPECT_EQ(ReadCaret()->Rect, TRect(1, 1, 19, 15));
+
+    other.SetFocus();
+    EXPECT_FALSE(caret.Exists());
+    EXPECT_FALSE(ReadCaret());
+
+    // Nor does it outlive the window that shows it.
+    bar.SetFocus();
+    ASSERT_TRUE(caret.Create(TSize{18, 14}));
+    thumb.DestroyHandle();
+    EXPECT_FALSE(caret.Exists());
 }
 
 }  // namespace

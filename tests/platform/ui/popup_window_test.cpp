@@ -41,6 +41,7 @@ TEST_F(PopupWindowTest, ItOpensBelowItsOwnerAndTheFocusStaysThere) {
     EXPECT_TRUE(Popup.IsOpen());
     EXPECT_TRUE(Edit.Focused());
     EXPECT_EQ(Log.Take(), "press");
+    Popup.ClosePopup();
 }
 
 TEST_F(PopupWindowTest, AClickOutsideClosesItAndGoesNoFurther) {
@@ -54,14 +55,15 @@ TEST_F(PopupWindowTest, AClickOutsideClosesItAndGoesNoFurther) {
 }
 
 TEST_F(PopupWindowTest, EscapeClosesItBeforeTheOwnerOrTheFormSeesIt) {
-    Form().KeyPreview();
+    Form().SetKeyPreview(true);
+    Form().OnKeyDown = [this](TObject*, WORD& key, TShiftState) { Log.Add("form " + std::to_string(key)); };
     Open();
     TypeKey(VK_DOWN);
     TypeKey(VK_ESCAPE);
     EXPECT_FALSE(Popup.IsOpen());
-    EXPECT_EQ(Log.Take(), "key " + std::to_string(VK_DOWN) + ", close");
+    EXPECT_EQ(Log.Take(), "form 40, key 40, close");
     TypeKey(VK_ESCAPE);
-    EXPECT_EQ(Log.Take(), "key " + std::to_string(VK_ESCAPE));
+    EXPECT_EQ(Log.Take(), "form 27, key 27");
 }
 
 TEST_F(PopupWindowTest, ItClosesWhenTheFocusOrTheMouseIsTakenAway) {

@@ -1,5 +1,6 @@
 #include <ryx/platform/ui/scroll_box.h>
 
+#include <ryx/platform/ui/edit.h>
 #include <ryx/platform/ui/panel.h>
 
 #include "platform/ui/probe.h"
@@ -95,6 +96,14 @@ TEST_F(ScrollBoxTest, TheWheelScrollsTheBoxFromAGraphicChildThatDoesNotTakeIt) {
     EXPECT_EQ(Vert.Position(), 0);
 }
 
+TEST_F(ScrollBoxTest, ASystemControlThatCannotScrollPassesTheWheelOn) {
+    auto& edit = Make<TEdit>(Box, Bounds(5, 5, 60, 20));
+    Pump();
+    edit.SetFocus();
+    TurnWheel(edit, -WHEEL_DELTA);
+    EXPECT_GT(Vert.Position(), 0);
+}
+
 TEST_F(ScrollBoxTest, AControlThatTakesTheWheelKeepsItFromTheBox) {
     struct TTaker : TWindowProbe {
         using TWindowProbe::TWindowProbe;
@@ -110,6 +119,14 @@ TEST_F(ScrollBoxTest, AControlThatTakesTheWheelKeepsItFromTheBox) {
     TurnWheel(taker, -2 * WHEEL_DELTA);
     EXPECT_EQ(taker.Turned, -2);
     EXPECT_EQ(Vert.Position(), 0);
+}
+
+TEST_F(ScrollBoxTest, AMeasuredRangeIsNotStoredAndAGivenOneIs) {
+    Pump();
+    const std::unique_ptr<TForm> measured = RoundTrip(Form());
+    const auto& box = dynamic_cast<TScrollBox&>(*measured->Controls().front());
+    EXPECT_TRUE(box.AutoScroll());
+    EXPECT_EQ(FormText(Form()).find("Range"), std::string::npos);
 }
 
 TEST_F(ScrollBoxTest, AGivenRangeTurnsAutoScrollOffAndTheBarsStream) {

@@ -2,18 +2,16 @@
 
 #include <ryx/platform/ui/win_control.h>
 
+#include <utility>
+
 namespace ryx {
 namespace {
 
-/// The caret that holds the thread's one; main thread only, as every control.
-TCaret* holder = nullptr;
+// Main thread only, as every control.
+TCaret* holder = nullptr;   ///< The one that holds the thread's caret.
+UINT desktopBlinkTime = 0;  ///< 0 while the blink time is the desktop's own.
 
 }  // namespace
-
-TCaret::~TCaret() {
-    Destroy();
-    RestoreBlinkTime();
-}
 
 bool TCaret::Exists() const {
     return holder == this;
@@ -30,11 +28,13 @@ bool TCaret::Create(HBITMAP shape) {
 }
 
 bool TCaret::Make(HBITMAP shape, TSize size) {
-    const HWND window = owner_.ExistingHandle();
-    if (!window || GetFocus() != window) return false;
+    const HWND owner = owner_.ExistingHandle();
+    if (!owner || GetFocus() != owner) return false;
+    const HWND window = shownIn_.Handle();
     if (holder) holder->Destroy();
     if (!CreateCaret(window, shape, size.Width, size.Height)) return false;
     holder = this;
+    ownerWindow_ = owner;
     window_ = window;
     size_ = size;
     position_ = {};
@@ -47,6 +47,7 @@ void TCaret::Destroy() {
     holder = nullptr;
     shown_ = false;
     DestroyCaret();
+    RestoreBlinkTime();
 }
 
 void TCaret::Show() {
@@ -68,16 +69,16 @@ UINT TCaret::BlinkTime() {
 }
 
 void TCaret::SetBlinkTime(UINT milliseconds) {
-    if (!savedBlinkTime_) savedBlinkTime_ = GetCaretBlinkTime();
+    if (!desktopBlinkTime) desktopBlinkTime = GetCaretBlinkTime();
     SetCaretBlinkTime(milliseconds);
 }
 
 void TCaret::RestoreBlinkTime() {
-    if (savedBlinkTime_) SetCaretBlinkTime(std::exchange(savedBlinkTime_, 0));
+    if (desktopBlinkTime) SetCaretBlinkTime(std::exchange(desktopBlinkTime, 0));
 }
 
 void TCaret::WindowLeft(HWND window) {
-    if (holder && holder->window_ == window) holder->Destroy();
+    if (holder && (holder->ownerWindow_ == window || holder->window_ == window)) holder->Destroy();
 }
 
 }  // namespace ryx

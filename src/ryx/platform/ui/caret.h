@@ -10,8 +10,8 @@ class TWinControl;
 
 /// A control's hold on the thread's caret. Windows keeps one caret per thread, in one window; each control that shows
 /// one keeps a `TCaret`, and only the one that made the caret last holds it. The caret lives while its control has the
-/// focus: it goes when the control loses the focus, whatever moved the focus, when its window goes, and with the
-/// `TCaret`. A new caret starts hidden, at (0, 0).
+/// focus: it goes when the control loses the focus, whatever moved the focus, when its window or the window that shows
+/// it goes, and with the `TCaret`. A new caret starts hidden, at (0, 0).
 ///
 ///     void TMyEdit::DoEnter() {
 ///         caret_.Create({1, TextHeight()});
@@ -21,15 +21,18 @@ class TWinControl;
 ///     }
 class RYX_API TCaret {
 public:
-    explicit TCaret(TWinControl& owner) : owner_(owner) {}
-    /// Destroys the caret if this holds it, and puts back the blink time that it changed.
-    ~TCaret();
+    explicit TCaret(TWinControl& owner) : TCaret(owner, owner) {}
+    /// A caret that shows in the window of `shownIn`, a child of `owner`, while `owner` has the focus.
+    TCaret(TWinControl& owner, TWinControl& shownIn) : owner_(owner), shownIn_(shownIn) {}
+    /// Destroys the caret if this holds it.
+    ~TCaret() { Destroy(); }
 
     TCaret(const TCaret&) = delete;
     TCaret& operator=(const TCaret&) = delete;
 
     /// Makes a solid caret of `size`, or one of `shape`'s size and pixels, in place of any caret of the thread. Nothing
     /// happens unless the control's window has the focus. The bitmap stays the caller's, and must outlive the caret.
+    /// `Destroy` also puts back the blink time.
     bool Create(TSize size);
     bool Create(HBITMAP shape);
     void Destroy();
@@ -48,22 +51,23 @@ public:
     TSize Size() const { return size_; }
 
     /// Milliseconds between two blinks of every caret on the desktop. A change lasts until `RestoreBlinkTime`, or until
-    /// this caret goes.
+    /// the caret goes; the desktop's own time comes back then, whichever caret changed it.
     static UINT BlinkTime();
-    void SetBlinkTime(UINT milliseconds);
-    void RestoreBlinkTime();
+    static void SetBlinkTime(UINT milliseconds);
+    static void RestoreBlinkTime();
 
-    /// For `TWinControl`: its window is losing the focus or going, and with it any caret it holds.
+    /// For `TWinControl`: its window is losing the focus or going, and with it any caret that it holds or shows.
     static void WindowLeft(HWND window);
 
 private:
     bool Make(HBITMAP shape, TSize size);
 
     TWinControl& owner_;
-    HWND window_ = nullptr;  ///< Where the caret is, while this holds it.
+    TWinControl& shownIn_;
+    HWND ownerWindow_ = nullptr;  ///< These two while this holds the caret.
+    HWND window_ = nullptr;
     TPoint position_;
     TSize size_;
-    UINT savedBlinkTime_ = 0;  ///< 0 while the blink time is the desktop's own.
     bool shown_ = false;
 };
 

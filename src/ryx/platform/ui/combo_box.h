@@ -103,6 +103,10 @@ protected:
     void DestroyWnd() override;
     void ChangeBounds(const TRect& bounds) override;
     LRESULT WantedKeys(WPARAM key, LRESULT classWants) override;
+    /// The wheel steps through the items, as Windows has it.
+    bool MouseWheel(TShiftState shift, int notches, TPoint point) override {
+        return SystemWheel(shift, notches, point);
+    }
     void Dispatch(TMessage& message) override;
     void DefaultHandler(TMessage& message) override;
     void ReleaseDeviceContext() override { canvas_.FreeHandle(); }

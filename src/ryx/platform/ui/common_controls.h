@@ -8,7 +8,8 @@
 
 namespace ryx {
 
-/// Registers Windows' common control classes of a group, such as `ICC_BAR_CLASSES`, once for the process. Raises
+/// Registers Windows' common control classes of a group, such as `ICC_BAR_CLASSES`; Windows does nothing for a group
+/// that it has registered already. Raises
 /// `EOutOfResources` when Windows cannot.
 RYX_API void InitCommonControl(DWORD classes);
 

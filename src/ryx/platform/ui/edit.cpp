@@ -76,13 +76,13 @@ void TCustomEdit::SendSettings() {
 }
 
 void TCustomEdit::SetAutoSize(bool autoSize) {
-    if (SetField(autoSize_, autoSize)) AdjustHeight();
+    if (SetField(autoSize_, autoSize)) AdjustSize();
 }
 
 void TCustomEdit::SetBorderStyle(TBorderStyle style) {
     if (!SetField(borderStyle_, style)) return;
     const TPin pin(this);
-    AdjustHeight();
+    AdjustSize();
     RecreateWnd();
 }
 
@@ -148,7 +148,10 @@ void TCustomEdit::Dispatch(TMessage& message) {
             // Before the inherited handling, so that `OnEnter` finds the text selected.
             if (autoSelect_ && !ControlState().Contains(TControlStateFlag::csLButtonDown)) SelectAll();
             return Inherited::Dispatch(message);
-        case CM_FONTCHANGED: Inherited::Dispatch(message); return AdjustHeight();
+        case CM_FONTCHANGED:
+            Inherited::Dispatch(message);
+            AdjustSize();
+            return;
         case CM_CTL3DCHANGED: Inherited::Dispatch(message); return RecreateWnd();
         default: return Inherited::Dispatch(message);
     }
@@ -164,12 +167,12 @@ void TCustomEdit::TakeWindowText() {
     Perform(CM_TEXTCHANGED);
 }
 
-void TCustomEdit::AdjustHeight() {
-    if (!autoSize_ || IsLoading() || borderStyle_ == bsNone) return;
+std::optional<TSize> TCustomEdit::WantedSize() {
+    if (!autoSize_ || IsLoading() || borderStyle_ == bsNone) return std::nullopt;
     const TScreenDC screen;
     TCanvas canvas(screen);
     canvas.Font().Assign(Font());
-    SetHeight(canvas.TextHeight("0") + kFrameHeight);
+    return TSize{Width(), canvas.TextHeight("0") + kFrameHeight};
 }
 
 void TCustomEdit::Change() {

@@ -56,6 +56,8 @@ public:
     TNotifyEvent OnChange;
 
 protected:
+    /// With `AutoSize` and a border, the height of a line of the font.
+    std::optional<TSize> WantedSize() override;
     /// Fires `OnChange`.
     virtual void Change();
 
@@ -67,7 +69,6 @@ private:
     std::pair<int, int> SelectionEnds() const;
     void SendSettings();
     void TakeWindowText();
-    void AdjustHeight();
 
     int maxLength_ = 0;
     TBorderStyle borderStyle_ = TBorderStyle::bsSingle;

@@ -22,7 +22,11 @@ int WheelLines() {
 }  // namespace
 
 void TControlScrollBar::Describe(TClassBuilder<TControlScrollBar>& bar) {
-    bar.Property("Range", &TControlScrollBar::Range, &TControlScrollBar::SetRange).Range(0, kMaxCoordinate).Default(0);
+    // A measured range is measured again; only one that was given is stored.
+    bar.Property("Range", &TControlScrollBar::Range, &TControlScrollBar::SetRange)
+        .Range(0, kMaxCoordinate)
+        .Default(0)
+        .Stored([](const TControlScrollBar& self) { return !self.control_.AutoScroll(); });
     bar.Property("Position", &TControlScrollBar::Position, &TControlScrollBar::SetPosition).Default(0);
     bar.Property("Visible", &TControlScrollBar::Visible, &TControlScrollBar::SetVisible).Default(true);
 }

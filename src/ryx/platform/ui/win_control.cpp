@@ -283,6 +283,10 @@ void TWinControl::FrameChanged() {
                      SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
 }
 
+void TWinControl::RedrawFrame() {
+    if (handle_) RedrawWindow(handle_, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_NOCHILDREN);
+}
+
 void TWinControl::MeasureNonClient(TMessage& message) {
     DefaultHandler(message);
     const TRect margins = NonClientMargins();

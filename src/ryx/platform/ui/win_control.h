@@ -143,6 +143,8 @@ protected:
     virtual void PaintNonClient(HDC /*dc*/, const TRect& /*window*/) {}
     /// Has the system measure the frame again, and paint it.
     void FrameChanged();
+    /// Has the frame painted again, as it is.
+    void RedrawFrame();
 
     /// Shows or hides the window, and those of the children, as their state demands.
     void UpdateShowing();
@@ -193,6 +195,8 @@ protected:
     virtual void KeyPress(char& key);
 
     bool MouseWheel(TShiftState shift, int notches, TPoint point) override;
+    /// Hands the wheel to the procedure of the system's class, which takes it or passes it on to the parent window.
+    bool SystemWheel(TShiftState shift, int notches, TPoint point);
     void WndProc(TMessage& message) override;
     void Dispatch(TMessage& message) override;
     void DefaultHandler(TMessage& message) override;

@@ -182,11 +182,18 @@ void TWinControl::RouteWheel(TMessage& message) {
     message.Result = (target ? target : this)->Perform(CM_MOUSEWHEEL, message.WParam, message.LParam);
 }
 
+/// A system control with scroll bars scrolls itself. One without, such as a one-line edit, may swallow the wheel, so it
+/// goes on to the parent.
 bool TWinControl::MouseWheel(TShiftState shift, int notches, TPoint point) {
-    if (defWndProc_ == DefWindowProcA || !handle_) return Inherited::MouseWheel(shift, notches, point);
-    // A system control scrolls itself, and hands on to its parent what it does not take.
-    const WPARAM keys = ShiftStateToKeys(shift);
-    CallWindowProcA(defWndProc_, handle_, WM_MOUSEWHEEL, MAKEWPARAM(keys, notches * WHEEL_DELTA),
+    const bool scrolls = handle_ && (GetWindowLongA(handle_, GWL_STYLE) & (WS_VSCROLL | WS_HSCROLL));
+    if (defWndProc_ == DefWindowProcA || !scrolls) return Inherited::MouseWheel(shift, notches, point);
+    return SystemWheel(shift, notches, point);
+}
+
+bool TWinControl::SystemWheel(TShiftState shift, int notches, TPoint point) {
+    if (!handle_ || defWndProc_ == DefWindowProcA) return false;
+    const TSystemCall call(*this);
+    CallWindowProcA(defWndProc_, handle_, WM_MOUSEWHEEL, MAKEWPARAM(ShiftStateToKeys(shift), notches * WHEEL_DELTA),
                     PointParam(ClientToScreen(point)));
     return true;
 }
@@ -214,7 +221,10 @@ bool TWinControl::FocusArrived() {
 /// Lets the menus and the form take a key before it is dispatched to the focused control.
 bool TWinControl::OfferKey(TMessage& message) {
     // While a popup is open, Escape and Enter are its own, not the form's.
-    if (const TPopupWindow* popup = TPopupWindow::Current(); popup && popup->Owner() == this) return false;
+    if (const TPopupWindow* popup = TPopupWindow::Current();
+        popup && popup->Owner() == this && (message.WParam == VK_ESCAPE || message.WParam == VK_RETURN)) {
+        return false;
+    }
     const auto offerToForm = [&](UINT msg, LRESULT keptBy) {
         TForm* form = ParentForm();
         if (!form || (Perform(WM_GETDLGCODE, message.WParam) & keptBy)) return false;

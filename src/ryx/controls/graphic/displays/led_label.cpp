@@ -60,8 +60,13 @@ std::string TRYXLEDCustomLabel::ValueString(int value) const {
     return text.insert(value < 0 ? 1 : 0, width - text.size(), '0');
 }
 
+void TRYXLEDCustomLabel::CalcBoundsRect() {
+    const TScopedValue asked(sizeAsked_, true);
+    AdjustSize();
+}
+
 std::optional<TSize> TRYXLEDCustomLabel::WantedSize() {
-    if (!autosize_) return std::nullopt;
+    if (!autosize_ && !sizeAsked_) return std::nullopt;
     const TRect room = led_.CalcBoundsRect(GetLabelText(), BevelExt());
     return TSize{room.Right, room.Bottom};
 }

@@ -44,10 +44,13 @@ public:
     /// `value` in `Digits` characters: padded with zeros after the sign, or all minus signs when it does not fit.
     std::string ValueString(int value) const;
 
+    /// Gives the label the size of its text, with `Autosize` or without.
+    void CalcBoundsRect();
+
     void GetChange(TObject* sender) override;
 
 protected:
-    /// With `Autosize`, the size of the text.
+    /// With `Autosize`, or when `CalcBoundsRect` asks, the size of the text.
     std::optional<TSize> WantedSize() override;
     void Loaded() override;
     void Paint() override;
@@ -62,6 +65,7 @@ private:
     int value_ = 0;
     TRYXLEDStyle style_ = TRYXLEDStyle::lsString;
     bool autosize_ = false;
+    bool sizeAsked_ = false;
 };
 
 /// Shows a caption or a whole number as an LED display.
