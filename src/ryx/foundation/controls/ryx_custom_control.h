@@ -47,7 +47,8 @@ public:
     TRYXMouseWheelEvent OnMouseWheel;
 
 protected:
-    /// Fires `OnMouseWheel`.
+    /// Fires `OnMouseWheel`. An override that acts on the wheel also overrides `MouseWheel` to say that it took it, so
+    /// that a scrolling parent does not scroll as well.
     virtual void DoMouseWheel(int x, int y, int delta);
 
     /// Fires `DoMouseWheel`; the wheel goes on to the parent unless `OnMouseWheel` is set.
