@@ -13,6 +13,15 @@
 namespace ryx {
 namespace {
 
+/// Orders the lines of a sorted list, and a text among them, case-blind.
+struct TLineOrder {
+    static std::string_view TextOf(std::string_view text) { return text; }
+    template <class Line>
+    requires requires(const Line& line) { line.Text; }
+    static std::string_view TextOf(const Line& line) { return line.Text; }
+    bool operator()(const auto& a, const auto& b) const { return TTextLess()(TextOf(a), TextOf(b)); }
+};
+
 constexpr std::string_view kLineBreak = "\r\n";
 
 std::vector<std::string> SplitLines(std::string_view text) {
@@ -260,7 +269,7 @@ void TStringList::Clear() {
 int TStringList::Add(std::string line) {
     if (!sorted_) return Inherited::Add(std::move(line));
 
-    const auto [first, last] = std::ranges::equal_range(lines_, line, TTextLess(), &TLine::Text);
+    const auto [first, last] = std::equal_range(lines_.begin(), lines_.end(), line, TLineOrder());
     if (first != last && duplicates_ == TDuplicates::dupIgnore) return static_cast<int>(first - lines_.begin());
     if (first != last && duplicates_ == TDuplicates::dupError) throw EListError(Format(SDuplicateString, line));
 
@@ -272,13 +281,13 @@ int TStringList::Add(std::string line) {
 
 int TStringList::IndexOf(std::string_view line) const {
     if (!sorted_) return Inherited::IndexOf(line);
-    const auto [first, last] = std::ranges::equal_range(lines_, line, TTextLess(), &TLine::Text);
+    const auto [first, last] = std::equal_range(lines_.begin(), lines_.end(), line, TLineOrder());
     return first == last ? -1 : static_cast<int>(first - lines_.begin());
 }
 
 void TStringList::Sort() {
-    if (std::ranges::is_sorted(lines_, TTextLess(), &TLine::Text)) return;
-    std::ranges::stable_sort(lines_, TTextLess(), &TLine::Text);
+    if (std::is_sorted(lines_.begin(), lines_.end(), TLineOrder())) return;
+    std::stable_sort(lines_.begin(), lines_.end(), TLineOrder());
     NoteChange();
 }
 
