@@ -1,5 +1,6 @@
 #include <ryx/platform/ui/control.h>
 
+#include <ryx/platform/runtime/format.h>
 #include <ryx/platform/ui/designer.h>
 #include <ryx/platform/ui/label.h>
 #include <ryx/platform/ui/panel.h>
@@ -258,6 +259,36 @@ TEST_F(ControlTest, ADesignerTakesTheInputOfWhatItEdits) {
     Form().SetDesigner(nullptr);
     EXPECT_EQ(designer.Pressed, &probe);
     EXPECT_EQ(Log.Take(), "");
+}
+
+TEST_F(ControlTest, AtDesignTimeAControlMayKeepTheMouseFromTheDesigner) {
+    struct TGreedyDesigner : TDesigner {
+        explicit TGreedyDesigner(TEventLog& log) : Log(log) {}
+        bool IsDesignMsg(TControl&, TMessage& message) override {
+            if (message.Msg == WM_LBUTTONDOWN) Log.Add("designer");
+            return IsMouseMessage(message.Msg);
+        }
+
+        TEventLog& Log;
+    } designer(Log);
+    Form().SetDesigning(true);
+    Form().SetDesigner(&designer);
+    auto& probe = Make<TGraphicProbe>(Bounds(10, 10, 20, 20));
+    // Its left half is a part that the user drags at design time too.
+    probe.OnMessage = [this](TMessage& message) {
+        if (message.Msg != CM_DESIGNHITTEST) return;
+        const TPoint point = message.Point();
+        if (message.WParam != 0) Log.Add(Format("hit %d,%d keys %d", point.X, point.Y, int(message.WParam)));
+        message.Result = point.X < 10;
+    };
+    probe.OnMouseDown = [this](TObject*, TMouseButton, TShiftState, int x, int y) {
+        Log.Add(Format("down %d,%d", x, y));
+    };
+    probe.OnMouseUp = Log.Handler("up");
+    Click(probe, TPoint{3, 4});
+    Click(probe, TPoint{15, 4});
+    Form().SetDesigner(nullptr);
+    EXPECT_EQ(Log.Take(), "hit 3,4 keys 1, down 3,4, up, hit 15,4 keys 1, designer");
 }
 
 }  // namespace

@@ -311,6 +311,7 @@ private:
     void ButtonDown(TMessage& message, TMouseButton button);
     void ButtonUp(TMessage& message, TMouseButton button);
     void CancelMouse();
+    bool TakesDesignMouse(const TMessage& message);
     void OpenPopupMenu(TPoint point);
     void TurnWheel(TMessage& message);
 

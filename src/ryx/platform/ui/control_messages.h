@@ -47,6 +47,9 @@ inline constexpr UINT CM_BUTTONPRESSED = CM_BASE + 24;
 inline constexpr UINT CM_SHOWINGCHANGED = CM_BASE + 25;
 inline constexpr UINT CM_ENTER = CM_BASE + 26;
 inline constexpr UINT CM_EXIT = CM_BASE + 27;
+/// To a control in a designer, before a mouse message: whether the control takes it rather than the designer. `WParam`
+/// holds the `MK_` keys and `LParam` the point in the control's client area, as in that message. Answer 1 to take it.
+inline constexpr UINT CM_DESIGNHITTEST = CM_BASE + 28;
 inline constexpr UINT CM_RELEASE = CM_BASE + 29;
 /// The system's fonts were added to or removed.
 inline constexpr UINT CM_FONTCHANGE = CM_BASE + 32;
@@ -106,6 +109,7 @@ inline constexpr std::array kControlMessages{
     CM_SHOWINGCHANGED,
     CM_ENTER,
     CM_EXIT,
+    CM_DESIGNHITTEST,
     CM_RELEASE,
     CM_FONTCHANGE,
     CM_SHOWHINTCHANGED,
