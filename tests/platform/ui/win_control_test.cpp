@@ -255,5 +255,43 @@ TEST_F(WinControlTest, AControlDrawsAFrameOfItsOwnOutsideItsClientArea) {
     EXPECT_EQ(framed.ClientRect(), TRect(0, 0, 46, 36));
 }
 
+TEST_F(WinControlTest, KnowsTheWindowOfItsOutermostParent) {
+    auto& panel = Make<TPanel>(Bounds(0, 0, 50, 50));
+    auto& inner = Make<TWindowProbe>(panel, Bounds(0, 0, 10, 10));
+    EXPECT_EQ(inner.GetTopParentHandle(), Form().Handle());
+
+    const auto loose = Create<TPanel>();
+    auto& held = Make<TWindowProbe>(*loose, Bounds(0, 0, 10, 10));
+    loose->SetParentWindow(panel.Handle());
+    EXPECT_EQ(held.GetTopParentHandle(), panel.Handle());
+}
+
+/// Publishes the input method's properties, as the editors do.
+class TImeControl : public TCustomControl {
+    RYX_CLASS(TImeControl, TCustomControl)
+    static void Describe(TClassBuilder<TImeControl>&);
+
+public:
+    using TCustomControl::TCustomControl;
+};
+
+void TImeControl::Describe(TClassBuilder<TImeControl>& control) {
+    control.Publish("ImeMode", "ImeName");
+}
+
+TEST_F(WinControlTest, AFormFileKeepsWhatTheInputMethodIsToDo) {
+    auto& control = Make<TImeControl>(Bounds(0, 0, 10, 10));
+    control.SetName("Control");
+    const std::string defaults = FormText(Form());
+    EXPECT_EQ(defaults.find("ImeMode"), std::string::npos);
+    EXPECT_EQ(defaults.find("ImeName"), std::string::npos);
+    control.SetImeMode(TImeMode::imDisable);
+    control.SetImeName("Input");
+    const auto copy = RoundTrip(Form());
+    EXPECT_EQ(copy->Component<TImeControl>("Control").ImeMode(), TImeMode::imDisable);
+    EXPECT_EQ(copy->Component<TImeControl>("Control").ImeName(), "Input");
+    EXPECT_NE(FormText(Form()).find("ImeMode = imDisable"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace ryx::test
