@@ -261,6 +261,22 @@ TEST_F(ControlTest, ADesignerTakesTheInputOfWhatItEdits) {
     EXPECT_EQ(Log.Take(), "");
 }
 
+TEST_F(ControlTest, ANewValueIsToldToWhatHooksTheControl) {
+    struct TChangingProbe : TGraphicProbe {
+        using TGraphicProbe::Changed;
+        using TGraphicProbe::TGraphicProbe;
+    };
+    auto& probe = Make<TChangingProbe>(Bounds(0, 0, 10, 10));
+    const TWndMethod inner = probe.WindowProc();
+    probe.SetWindowProc([&](TMessage& message) {
+        if (message.Msg == CM_CHANGED) Log.Add(message.LParam == ToParam<TControl>(&probe) ? "changed" : "other");
+        inner(message);
+    });
+    probe.Changed();
+    probe.SetWindowProc(inner);
+    EXPECT_EQ(Log.Take(), "changed");
+}
+
 TEST_F(ControlTest, AtDesignTimeAControlMayKeepTheMouseFromTheDesigner) {
     struct TGreedyDesigner : TDesigner {
         explicit TGreedyDesigner(TEventLog& log) : Log(log) {}

@@ -255,6 +255,37 @@ TEST_F(WinControlTest, AControlDrawsAFrameOfItsOwnOutsideItsClientArea) {
     EXPECT_EQ(framed.ClientRect(), TRect(0, 0, 46, 36));
 }
 
+TEST_F(WinControlTest, FontNoticesArePerformedPostedOrComeFromTheSystem) {
+    auto& box = Make<TWindowProbe>(Bounds(0, 0, 50, 50));
+    auto& dot = Make<TGraphicProbe>(box, Bounds(0, 0, 10, 10));
+    box.OnMessage = [this](TMessage& message) {
+        if (message.Msg == CM_FONTCHANGED) Log.Add("box font");
+        if (message.Msg == CM_FONTCHANGE) Log.Add("box fonts");
+    };
+    dot.OnMessage = [this](TMessage& message) {
+        if (message.Msg == CM_FONTCHANGE) Log.Add("dot fonts");
+    };
+    PostMessageA(box.Handle(), CM_FONTCHANGED, 0, 0);
+    EXPECT_EQ(Log.Take(), "");
+    Pump();
+    EXPECT_EQ(Log.Take(), "box font");
+
+    // The system's fonts have changed: each control hears it, the children first.
+    SendMessageA(Form().Handle(), WM_FONTCHANGE, 0, 0);
+    EXPECT_EQ(Log.Take(), "dot fonts, box fonts");
+
+    // A parent may hand on a font of its choice, which only a control that follows its parent's takes.
+    TFont given;
+    given.SetSize(30);
+    dot.Perform(CM_PARENTFONTCHANGED, 1, ToParam<const TFont>(&given));
+    EXPECT_EQ(dot.Font().Size(), 30);
+    EXPECT_TRUE(dot.ParentFont());
+    dot.Font().SetSize(9);
+    dot.Perform(CM_PARENTFONTCHANGED, 1, ToParam<const TFont>(&given));
+    EXPECT_EQ(dot.Font().Size(), 9);
+    EXPECT_EQ(box.Font().Size(), Form().Font().Size());
+}
+
 TEST_F(WinControlTest, KnowsTheWindowOfItsOutermostParent) {
     auto& panel = Make<TPanel>(Bounds(0, 0, 50, 50));
     auto& inner = Make<TWindowProbe>(panel, Bounds(0, 0, 10, 10));

@@ -56,6 +56,8 @@ inline constexpr UINT CM_FONTCHANGE = CM_BASE + 32;
 inline constexpr UINT CM_SHOWHINTCHANGED = CM_BASE + 34;
 inline constexpr UINT CM_PARENTSHOWHINTCHANGED = CM_BASE + 35;
 inline constexpr UINT CM_SYSCOLORCHANGE = CM_BASE + 36;
+/// From a control to itself, where whatever hooks it hears it: its value has changed. `LParam` is the control.
+inline constexpr UINT CM_CHANGED = CM_BASE + 37;
 inline constexpr UINT CM_RECREATEWND = CM_BASE + 51;
 /// The wheel, handed to the control under the pointer and on to its parents until one takes it. The parameters are
 /// those of `WM_MOUSEWHEEL`.
@@ -115,6 +117,7 @@ inline constexpr std::array kControlMessages{
     CM_SHOWHINTCHANGED,
     CM_PARENTSHOWHINTCHANGED,
     CM_SYSCOLORCHANGE,
+    CM_CHANGED,
     CM_RECREATEWND,
     CM_MOUSEWHEEL,
     CM_PAINTSONCE,
