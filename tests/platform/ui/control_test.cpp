@@ -261,6 +261,37 @@ TEST_F(ControlTest, ADesignerTakesTheInputOfWhatItEdits) {
     EXPECT_EQ(Log.Take(), "");
 }
 
+/// Takes the press of the left button wholly, in place of the inherited handling, and moves without the event.
+class TPressTaker : public TGraphicProbe {
+public:
+    using TGraphicProbe::TGraphicProbe;
+    int Moves = 0;
+
+protected:
+    void Dispatch(TMessage& message) override {
+        if (message.Msg != WM_LBUTTONDOWN) TGraphicProbe::Dispatch(message);
+    }
+    void MouseMove(TShiftState, int, int) override { ++Moves; }
+};
+
+TEST_F(ControlTest, AClickNeedsTheInheritedPressButAReleaseOrADoubleClickDoesNot) {
+    auto& probe = Make<TPressTaker>(Bounds(10, 10, 20, 20));
+    probe.OnClick = Log.Handler("click");
+    probe.OnDblClick = Log.Handler("double");
+    probe.OnMouseDown = Log.Handler("down");
+    probe.OnMouseUp = Log.Handler("up");
+    probe.OnMouseMove = Log.Handler("move");
+    Click(probe);
+    EXPECT_EQ(Log.Take(), "up");
+    DoubleClick(probe);
+    EXPECT_EQ(Log.Take(), "up, double, down, up");
+    MoveMouse(probe, TPoint{5, 5});
+    MoveMouse(probe, TPoint{6, 7});
+    EXPECT_GT(probe.Moves, 0);
+    EXPECT_EQ(Log.Take(), "");  // the events fire from the inherited handlers alone
+    EXPECT_FALSE(probe.MouseCapture());
+}
+
 TEST_F(ControlTest, ANewValueIsToldToWhatHooksTheControl) {
     struct TChangingProbe : TGraphicProbe {
         using TGraphicProbe::Changed;

@@ -2,10 +2,13 @@
 
 #include <ryx/platform/runtime/format.h>
 #include <ryx/platform/system/window_hook.h>
+#include <ryx/platform/ui/edit.h>
 #include <ryx/platform/ui/panel.h>
 
 #include "platform/ui/probe.h"
 #include "support/test_bed.h"
+
+#include <array>
 
 namespace ryx::test {
 namespace {
@@ -33,6 +36,39 @@ TEST_F(WinControlTest, TabWalksTheTabOrderAndEntersParentsFirst) {
     EXPECT_EQ(Log.Take(), "+a, -a, +c, -c, +box, +b, -b, -box, +a");
     TypeKeys({VK_SHIFT, VK_TAB});
     EXPECT_EQ(Log.Take(), "-a, +box, +b");
+}
+
+TEST_F(WinControlTest, ArrowsWalkTheGroupRoundAndStayInIt) {
+    AddStop("before", Form());
+    auto& group = Make<TPanel>(Bounds(0, 0, 200, 60));
+    auto& a = AddStop("a", group);
+    AddStop("b", group);
+    AddStop("c", group);
+    AddStop("after", Form());
+    a.SetFocus();
+    for (int key : {VK_DOWN, VK_RIGHT, VK_DOWN, VK_UP, VK_LEFT}) TypeKey(key);
+    EXPECT_EQ(Log.Take(), "+a, -a, +b, -b, +c, -c, +a, -a, +c, -c, +b");
+}
+
+TEST_F(WinControlTest, KeysThatTheFocusedControlLeavesReachGraphicControls) {
+    auto& a = AddStop("a", Form());
+    a.OnKeyDown = [this](TObject*, WORD& key, TShiftState) {
+        if (key == VK_RETURN) Log.Add("a's enter");
+    };
+    a.OnKeyPress = Log.Handler("a's char");
+    auto& box = Make<TPanel>(Bounds(0, 0, 100, 100));
+    auto& dot = Make<TGraphicProbe>(box, Bounds(0, 0, 10, 10));
+    dot.OnMessage = [this](TMessage& message) {
+        if (message.Msg == CM_DIALOGKEY && message.WParam == VK_RETURN) Log.Add("dot's enter");
+        if (message.Msg == CM_DIALOGCHAR) Log.Add(std::string("dot's ") + static_cast<char>(message.WParam));
+        message.Result = message.Msg == CM_DIALOGCHAR && message.WParam == 'q';
+        if (message.Msg == CM_DIALOGKEY) message.Result = message.WParam == VK_RETURN;
+    };
+    a.SetFocus();
+    Log.Take();
+    TypeKey(VK_RETURN);
+    TypeText("qr");
+    EXPECT_EQ(Log.Take(), "dot's enter, dot's q, dot's r, a's char");
 }
 
 TEST_F(WinControlTest, AControlThatWantsTabKeepsIt) {
@@ -120,6 +156,26 @@ TEST_F(WinControlTest, KeysPassThePreviewingFormAndMayBeChanged) {
     a.OnKeyPress = [this](TObject*, char& key) { Log.Add(std::string(1, key)); };
     TypeText("xy");
     EXPECT_EQ(Log.Take(), "+a, !");
+}
+
+TEST_F(WinControlTest, TheWindowGetsTheKeysAsTheHandlersLeaveThem) {
+    auto& edit = Make<TEdit>(Bounds(0, 0, 100, 20));
+    edit.SetFocus();
+    edit.OnKeyPress = [](TObject*, char& key) {
+        if (key == 'a') key = 'b';
+        if (key == 'x') key = '\0';
+    };
+    edit.OnKeyDown = [](TObject*, WORD& key, TShiftState) {
+        if (key == VK_HOME) key = VK_END;
+        if (key == VK_LEFT) key = 0;
+    };
+    TypeText("axc");
+    TypeKey(VK_HOME);
+    TypeKey(VK_LEFT);
+    TypeText("a");
+    std::array<char, 16> text{};
+    GetWindowTextA(edit.Handle(), text.data(), static_cast<int>(text.size()));
+    EXPECT_STREQ(text.data(), "bcb");
 }
 
 TEST_F(WinControlTest, ANewWindowKeepsItsChildrenTheFocusAndItsPlaceInTheStack) {
