@@ -1,5 +1,6 @@
 #include <ryx/platform/ui/win_control.h>
 
+#include <ryx/platform/components/class_registry.h>
 #include <ryx/platform/runtime/format.h>
 #include <ryx/platform/system/window_hook.h>
 #include <ryx/platform/ui/edit.h>
@@ -342,6 +343,40 @@ TEST_F(WinControlTest, FontNoticesArePerformedPostedOrComeFromTheSystem) {
     EXPECT_EQ(box.Font().Size(), Form().Font().Size());
 }
 
+/// Takes `WM_SIZE` wholly, in place of the inherited handling.
+class TSizeTaker : public TWindowProbe {
+public:
+    using TWindowProbe::TWindowProbe;
+    std::function<void()> OnSize;
+
+protected:
+    void Dispatch(TMessage& message) override {
+        if (message.Msg != WM_SIZE) return TWindowProbe::Dispatch(message);
+        if (OnSize) OnSize();
+    }
+};
+
+TEST_F(WinControlTest, AControlThatTakesTheSizeWhollyStillKnowsItsBounds) {
+    auto& taker = Make<TSizeTaker>(Bounds(0, 0, 20, 20));
+    taker.HandleNeeded();
+    taker.OnSize = [&] { Log.Add(Format("size %d %d", taker.Width(), taker.ClientWidth())); };
+    taker.SetWidth(30);
+    SetWindowPos(taker.Handle(), nullptr, 5, 0, 40, 20, SWP_NOZORDER | SWP_NOACTIVATE);
+    EXPECT_EQ(Log.Take(), "size 30 30, size 40 40");
+    EXPECT_EQ(taker.BoundsRect(), Bounds(5, 0, 40, 20));
+}
+
+TEST_F(WinControlTest, AWindowHearsOfAPressOnAChildWindow) {
+    auto& box = Make<TWindowProbe>(Bounds(0, 0, 100, 100));
+    auto& child = Make<TWindowProbe>(box, Bounds(10, 20, 30, 30));
+    box.OnMessage = [this](TMessage& message) {
+        if (message.Msg == WM_PARENTNOTIFY && LOWORD(message.WParam) == WM_LBUTTONDOWN)
+            Log.Add(Format("press %d,%d", message.Point().X, message.Point().Y));
+    };
+    Click(child, TPoint{2, 3});
+    EXPECT_EQ(Log.Take(), "press 12,23");
+}
+
 TEST_F(WinControlTest, KnowsTheWindowOfItsOutermostParent) {
     auto& panel = Make<TPanel>(Bounds(0, 0, 50, 50));
     auto& inner = Make<TWindowProbe>(panel, Bounds(0, 0, 10, 10));
@@ -378,6 +413,61 @@ TEST_F(WinControlTest, AFormFileKeepsWhatTheInputMethodIsToDo) {
     EXPECT_EQ(copy->Component<TImeControl>("Control").ImeMode(), TImeMode::imDisable);
     EXPECT_EQ(copy->Component<TImeControl>("Control").ImeName(), "Input");
     EXPECT_NE(FormText(Form()).find("ImeMode = imDisable"), std::string::npos);
+}
+
+/// Paints from a setter, as controls do that show a new value at once.
+class TPaintingSetter : public TCustomControl {
+    RYX_CLASS(TPaintingSetter, TCustomControl)
+    static void Describe(TClassBuilder<TPaintingSetter>&);
+
+public:
+    using TCustomControl::TCustomControl;
+
+    int Level() const { return level_; }
+    void SetLevel(int level) {
+        level_ = level;
+        Paint();
+    }
+
+    int Measured = 0;
+    bool HadWindow = false;
+
+protected:
+    void Paint() override {
+        HadWindow = HandleAllocated();
+        Measured = Canvas().TextWidth("Level");
+        Canvas().Brush().Set(clRed);
+        Canvas().FillRect(ClientRect());
+    }
+
+private:
+    int level_ = 0;
+};
+
+void TPaintingSetter::Describe(TClassBuilder<TPaintingSetter>& control) {
+    control.Property("Level", &TPaintingSetter::Level, &TPaintingSetter::SetLevel).Default(0);
+}
+
+TEST_F(WinControlTest, PaintingWithoutAParentOrWhileLoadingMeasuresAndMakesNoWindow) {
+    const TMemoryDC screen;
+    const TSelectedObject font(screen, Form().Font().Handle());
+    SIZE expected{};
+    GetTextExtentPoint32A(screen, "Level", 5, &expected);
+
+    const auto loose = Create<TPaintingSetter>();
+    loose->SetLevel(1);
+    EXPECT_FALSE(loose->HandleAllocated());
+    EXPECT_EQ(loose->Measured, expected.cx);
+
+    RegisterClasses<TPaintingSetter>();
+    ReadFormText(R"(
+        object Form: TForm
+          object Setter: TPaintingSetter Width = 40 Height = 20 Level = 2 end
+        end)",
+                 Form());
+    const auto& read = Form().Component<TPaintingSetter>("Setter");
+    EXPECT_FALSE(read.HadWindow);
+    EXPECT_EQ(read.Measured, expected.cx);
 }
 
 }  // namespace
