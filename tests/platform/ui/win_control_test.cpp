@@ -72,6 +72,27 @@ TEST_F(WinControlTest, KeysThatTheFocusedControlLeavesReachGraphicControls) {
     EXPECT_EQ(Log.Take(), "dot's enter, dot's q, dot's r, a's char");
 }
 
+TEST_F(WinControlTest, AnEnterHandlerMayMoveTheFocusOnOrRaise) {
+    auto& a = AddStop("a", Form());
+    auto& b = AddStop("b", Form());
+    auto& c = AddStop("c", Form());
+    a.SetFocus();
+    b.OnEnter = [this, &c] {
+        Log.Add("+b");
+        c.SetFocus();
+    };
+    TypeKey(VK_TAB);
+    EXPECT_TRUE(c.Focused());
+    EXPECT_EQ(Form().ActiveControl(), &c);
+    EXPECT_EQ(Log.Take(), "+a, -a, +b, -b, +c");
+
+    a.OnEnter = [] { throw Exception("Not ready"); };
+    EXPECT_EQ(ReportedErrors([] { TypeKey(VK_TAB); }), "Not ready");
+    EXPECT_TRUE(a.Focused());
+    TypeKey(VK_TAB);
+    EXPECT_EQ(Log.Take(), "-c, -a, +b, -b, +c");
+}
+
 TEST_F(WinControlTest, AControlThatWantsTabKeepsIt) {
     auto& greedy = AddStop("greedy", Form());
     AddStop("other", Form());
@@ -375,6 +396,43 @@ TEST_F(WinControlTest, AWindowHearsOfAPressOnAChildWindow) {
     };
     Click(child, TPoint{2, 3});
     EXPECT_EQ(Log.Take(), "press 12,23");
+}
+
+/// An owner-drawn list of the system, which hears what its parent is asked about it.
+class TOwnerDrawnList : public TWinControl {
+public:
+    using TWinControl::TWinControl;
+    std::function<void(const std::string&)> Heard;
+
+protected:
+    void CreateParams(TCreateParams& params) const override {
+        TWinControl::CreateParams(params);
+        params.SystemClass = "LISTBOX";
+        params.Style |= LBS_OWNERDRAWFIXED | LBS_HASSTRINGS | WS_VISIBLE;
+    }
+    void Dispatch(TMessage& message) override {
+        if (message.Msg == CN_MEASUREITEM) {
+            FromParam<MEASUREITEMSTRUCT*>(message.LParam)->itemHeight = 17;
+            Heard("measure");
+        } else if (message.Msg == CN_DRAWITEM) {
+            Heard("draw " + std::to_string(FromParam<const DRAWITEMSTRUCT*>(message.LParam)->itemID));
+        } else {
+            TWinControl::Dispatch(message);
+        }
+    }
+};
+
+TEST_F(WinControlTest, AParentHandsOnWhatItIsAskedAboutAChild) {
+    const auto list = Create<TOwnerDrawnList>();
+    list->Heard = [this](const std::string& what) { Log.Add(what); };
+    list->SetBounds(0, 0, 100, 100);
+    list->SetParent(&Form());
+    list->HandleNeeded();
+    EXPECT_EQ(Log.Take(), "measure");
+    EXPECT_EQ(SendMessageA(list->Handle(), LB_GETITEMHEIGHT, 0, 0), 17);
+    SendMessageA(list->Handle(), LB_ADDSTRING, 0, ToParam("one"));
+    list->Repaint();
+    EXPECT_EQ(Log.Take(), "draw 0");
 }
 
 TEST_F(WinControlTest, KnowsTheWindowOfItsOutermostParent) {
