@@ -116,6 +116,27 @@ TEST_F(ControlTest, PaintsBackToFrontAndOnlyInsideItself) {
     EXPECT_TRUE(LooksLike(TSnapshot(Form()).Part({0, 0, 6, 4}), "RRR... RRR... ...... ......"));
 }
 
+TEST_F(ControlTest, BringingToFrontAndSendingToBackReorderTheControlsEachKindApart) {
+    auto& g1 = Make<TGraphicProbe>(Bounds(0, 0, 5, 5));
+    auto& g2 = Make<TGraphicProbe>(Bounds(0, 0, 5, 5));
+    auto& w1 = Make<TWindowProbe>(Bounds(0, 0, 5, 5));
+    auto& w2 = Make<TWindowProbe>(Bounds(0, 0, 5, 5));
+    using TOrder = std::vector<TControl*>;
+    struct TStep {
+        TControl* Control;
+        bool ToFront;
+        TOrder Expected;  // from the back to the front
+        TWinControl* TopWindow;
+    };
+    for (const TStep& step :
+         {TStep{&g2, false, {&g2, &g1, &w1, &w2}, &w2}, TStep{&w1, true, {&g2, &g1, &w2, &w1}, &w1},
+          TStep{&g2, true, {&g1, &g2, &w2, &w1}, &w1}, TStep{&w1, false, {&g1, &g2, &w1, &w2}, &w2}}) {
+        step.ToFront ? step.Control->BringToFront() : step.Control->SendToBack();
+        EXPECT_EQ(Form().Controls(), step.Expected);
+        EXPECT_EQ(GetTopWindow(Form().Handle()), step.TopWindow->Handle());
+    }
+}
+
 TEST_F(ControlTest, InvalidatingPaintsOnlyWhatOverlaps) {
     auto& first = Make<TGraphicProbe>(Bounds(0, 0, 20, 20));
     auto& overlapping = Make<TGraphicProbe>(Bounds(10, 10, 20, 20));
