@@ -277,6 +277,22 @@ TEST_F(WinControlTest, TheLayoutTakesInWhatResizeHandlersChange) {
     EXPECT_LT(box.Height(), 200);
 }
 
+TEST_F(WinControlTest, PaintsItselfAndItsGraphicControlsOntoADeviceContextThatItIsGiven) {
+    auto& box = Make<TWindowProbe>(Bounds(0, 0, 20, 20));
+    box.SetColor(clBlue);
+    auto& dot = Make<TGraphicProbe>(box, Bounds(5, 5, 10, 10));
+    dot.SetColor(clRed);
+    box.Hide();  // a copy is painted from the state, not from the screen
+    const TWindowDC screen(nullptr);
+    const TOwnedBitmap bitmap(CreateCompatibleBitmap(screen, 20, 20));
+    const TMemoryDC dc(bitmap);
+    box.Perform(WM_PAINT, ToParam(static_cast<HDC>(dc)));
+    const TSnapshot copy(dc, {0, 0, 20, 20});
+    EXPECT_EQ(copy.At(1, 1), clBlue);
+    EXPECT_EQ(copy.At(7, 7), clRed);
+    EXPECT_EQ(copy.At(16, 16), clBlue);
+}
+
 TEST_F(WinControlTest, APlainWindowErasesItsLastGraphicControl) {
     auto& box = Make<TWinControl>(Bounds(0, 0, 10, 10));
     box.SetColor(clBlue);
