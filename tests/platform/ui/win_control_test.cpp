@@ -214,6 +214,43 @@ TEST_F(WinControlTest, ANewWindowKeepsItsChildrenTheFocusAndItsPlaceInTheStack) 
     EXPECT_EQ(Log.Take(), "");
 }
 
+TEST_F(WinControlTest, RecreationGoesThroughItsMessageWhichAReplacedProcedureMayHoldBack) {
+    auto& probe = Make<TWindowProbe>(Bounds(0, 0, 10, 10));
+    HWND before = probe.Handle();
+    const TWndMethod inner = probe.WindowProc();
+    probe.SetWindowProc([&](TMessage& message) {
+        if (message.Msg != CM_RECREATEWND) inner(message);
+    });
+    probe.RecreateWnd();
+    EXPECT_EQ(probe.ExistingHandle(), before);
+    probe.SetWindowProc(inner);
+    probe.RecreateWnd();
+    EXPECT_NE(probe.ExistingHandle(), before);
+}
+
+/// A procedure put on a window from outside, which counts what passes it.
+int gSubclassed = 0;
+WNDPROC gSubclassedNext = nullptr;
+LRESULT CALLBACK CountingProcedure(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) {
+    if (msg == CM_TEXTCHANGED) ++gSubclassed;
+    return CallWindowProcA(gSubclassedNext, window, msg, wParam, lParam);
+}
+
+TEST_F(WinControlTest, PerformGoesPastAProcedurePutOnTheWindow) {
+    auto& probe = Make<TWindowProbe>(Bounds(0, 0, 10, 10));
+    probe.OnMessage = [this](TMessage& message) {
+        if (message.Msg == CM_TEXTCHANGED) Log.Add("text");
+    };
+    gSubclassed = 0;
+    gSubclassedNext = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrA(probe.Handle(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&CountingProcedure)));
+    probe.Perform(CM_TEXTCHANGED);
+    SendMessageA(probe.Handle(), CM_TEXTCHANGED, 0, 0);
+    SetWindowLongPtrA(probe.Handle(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(gSubclassedNext));
+    EXPECT_EQ(gSubclassed, 1);
+    EXPECT_EQ(Log.Take(), "text, text");
+}
+
 TEST_F(WinControlTest, AHookSeesRealMessagesWithTheBoundsAlreadyCurrent) {
     auto& probe = Make<TWindowProbe>(Bounds(0, 0, 10, 10));
     std::optional<TWindowHook> hook;
