@@ -93,6 +93,26 @@ TEST_F(WinControlTest, AnEnterHandlerMayMoveTheFocusOnOrRaise) {
     EXPECT_EQ(Log.Take(), "-c, -a, +b, -b, +c");
 }
 
+TEST_F(WinControlTest, SelectFirstPrefersATabStopAndTakesOnlyWhatCanBeFocused) {
+    auto& group = Make<TPanel>(Bounds(0, 0, 200, 60));
+    auto& plain = AddStop("plain", group);
+    plain.SetTabStop(false);
+    AddStop("disabled", group).SetEnabled(false);
+    auto& stop = AddStop("stop", group);
+    AddStop("outside", Form()).SetFocus();
+    group.SelectFirst();
+    EXPECT_TRUE(stop.Focused());
+
+    stop.Hide();
+    EXPECT_FALSE(stop.CanFocus());
+    group.SelectFirst();
+    EXPECT_TRUE(plain.Focused());
+
+    group.SetEnabled(false);
+    EXPECT_FALSE(plain.CanFocus());
+    EXPECT_THROW(plain.SetFocus(), EInvalidOperation);
+}
+
 TEST_F(WinControlTest, AControlThatWantsTabKeepsIt) {
     auto& greedy = AddStop("greedy", Form());
     AddStop("other", Form());
