@@ -9,6 +9,7 @@
 #include <climits>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace ryx::test {
@@ -68,6 +69,8 @@ const TFault kFaults[] = {
     {"BrushLeak", [] { CreateSolidBrush(0); }, "a handle from CreateSolidBrush"},
     {"DeviceContextLeak", [] { GetDC(nullptr); }, "a handle from GetDC"},
     {"WindowLeak", [] { MakeWindow(); }, "a handle from CreateWindowExA"},
+    {"TimerLeft", [] { SetTimer(nullptr, 0, 60'000, nullptr); }, "Left 1 timers running."},
+    {"CaretLeft", [] { CreateCaret(MakeWindow(), nullptr, 1, 10); }, "Left a caret behind."},
 };
 
 void PrintTo(const TFault& fault, std::ostream* out) {
@@ -106,7 +109,10 @@ TEST_P(Guard, FailsTheTestThatCommitsTheFault) {
     const std::string output = folder.Read("output");
     EXPECT_THAT(output, HasSubstr(name));
     EXPECT_THAT(output, HasSubstr(GetParam().Report));
-    EXPECT_THAT(output, HasSubstr("stack: 0x"));
+    // What the thread still holds was not made at one place.
+    if (!std::string_view(GetParam().Report).starts_with("Left ")) {
+        EXPECT_THAT(output, HasSubstr("stack: 0x"));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Runner, Guard, testing::ValuesIn(kFaults), testing::PrintToStringParamName());

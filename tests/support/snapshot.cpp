@@ -117,6 +117,13 @@ TSnapshot TSnapshot::OfScreen(const TRect& area) {
     return {TScreenDC(), area};
 }
 
+TSnapshot TSnapshot::OfFrame(TWinControl& control) {
+    Pump();
+    RECT window{};
+    GetWindowRect(control.Handle(), &window);
+    return {TWindowDC(control.Handle()), TRect(TRect(window).Size())};
+}
+
 TSnapshot::TSnapshot(HDC source, const TRect& area) : pixels_(area.Size()) {
     if (area.Empty()) return;
     const BITMAPINFO format{{sizeof(BITMAPINFOHEADER), Width(), -Height(), 1, 32, BI_RGB, 0, 0, 0, 0, 0}, {}};

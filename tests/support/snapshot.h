@@ -1,7 +1,7 @@
 #pragma once
 
 #include <ryx/platform/graphics/bitmap.h>
-#include <ryx/platform/ui/control.h>
+#include <ryx/platform/ui/win_control.h>
 
 #include <gtest/gtest.h>
 
@@ -27,6 +27,9 @@ public:
 
     /// What the control shows once all that is due has been painted; of a form, the client area.
     TSnapshot(TControl& control);
+
+    /// The whole window of a control, its frame and scroll bars included, once all that is due has been painted.
+    static TSnapshot OfFrame(TWinControl& control);
 
     /// What the user sees there, other windows and the desktop included.
     static TSnapshot OfScreen(const TRect& area);

@@ -25,7 +25,7 @@ protected:
 
 TEST_F(Timers, AdvanceTimeFiresTheTicksThatAreDueInOrder) {
     SetTimer(nullptr, 0, 50'000, Once);
-    SetTimer(nullptr, 0, 20'000, Fast);
+    const UINT_PTR fast = SetTimer(nullptr, 0, 20'000, Fast);
     const DWORD start = GetTickCount();
 
     AdvanceTime(19'999);
@@ -34,10 +34,11 @@ TEST_F(Timers, AdvanceTimeFiresTheTicksThatAreDueInOrder) {
     EXPECT_EQ(log.Take(), "fast, fast, once, fast, fast, fast");
     EXPECT_GE(GetTickCount() - start, 100'000u);
     EXPECT_EQ(RunningTimerCount(), 1);
+    KillTimer(nullptr, fast);
 }
 
 TEST_F(Timers, AHeldTimerFiresOnlyWhenAsked) {
-    SetTimer(nullptr, 0, 10, Fast);
+    const UINT_PTR fast = SetTimer(nullptr, 0, 10, Fast);
     MSG message;
     Sleep(40);
     EXPECT_FALSE(PeekMessageA(&message, nullptr, WM_TIMER, WM_TIMER, PM_REMOVE));
@@ -47,6 +48,7 @@ TEST_F(Timers, AHeldTimerFiresOnlyWhenAsked) {
 
     HoldTimers(false);
     EXPECT_TRUE(GetMessageA(&message, nullptr, WM_TIMER, WM_TIMER));
+    KillTimer(nullptr, fast);
 }
 
 }  // namespace

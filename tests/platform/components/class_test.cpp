@@ -45,6 +45,72 @@ void TDial::Describe(TClassBuilder<TDial>& dial) {
     dial.Amend("Steps").Stored([](TDial& self) { return self.Angle > 0; });
 }
 
+/// Publishes what its ancestor declared read-only, and leaves another out of form files.
+class TFixedDial : public TDial {
+    RYX_CLASS(TFixedDial, TDial)
+    static void Describe(TClassBuilder<TFixedDial>&);
+
+public:
+    using TDial::TDial;
+};
+
+void TFixedDial::Describe(TClassBuilder<TFixedDial>& dial) {
+    dial.Publish("Angle").ReadOnly();
+    dial.Publish("Steps").Stored(false);
+}
+
+class TCustomPlate : public TComponent {
+    RYX_CLASS(TCustomPlate, TComponent)
+    static void Describe(TClassBuilder<TCustomPlate>&);
+
+public:
+    using TComponent::TComponent;
+
+    TLook FontFx;
+};
+
+void TCustomPlate::Describe(TClassBuilder<TCustomPlate>& plate) {
+    plate.Property("FontFx", [](TCustomPlate& self) -> TLook& { return self.FontFx; });
+}
+
+/// Has a sub-object of its own whose name differs from the inherited one only in case.
+class TKey : public TCustomPlate {
+    RYX_CLASS(TKey, TCustomPlate)
+    static void Describe(TClassBuilder<TKey>&);
+
+public:
+    using TCustomPlate::TCustomPlate;
+
+    int Size = 0;
+    TLook FontFX;
+};
+
+void TKey::Describe(TClassBuilder<TKey>& key) {
+    key.Property("Size", &TKey::Size).Default(0);
+    key.Property("FontFX", [](TKey& self) -> TLook& { return self.FontFX; });
+}
+
+/// Several properties share one accessor, which takes their index.
+class TSwitches : public TComponent {
+    RYX_CLASS(TSwitches, TComponent)
+    static void Describe(TClassBuilder<TSwitches>&);
+
+public:
+    using TComponent::TComponent;
+
+    bool GetBool(int index) const { return (Bits >> index & 1) != 0; }
+    void SetBool(int index, bool value) { Bits = value ? Bits | 1U << index : Bits & ~(1U << index); }
+
+    std::uint32_t Bits = 1;
+};
+
+void TSwitches::Describe(TClassBuilder<TSwitches>& switches) {
+    using T = TSwitches;
+    switches.Property("First", Indexed(&T::GetBool, 0), Indexed(&T::SetBool, 0)).Default(true);
+    switches.Property("Fourth", Indexed(&T::GetBool, 3), Indexed(&T::SetBool, 3)).Default(false);
+    switches.Property("Fifth", Indexed(&T::GetBool, 4));
+}
+
 namespace other {
 
 class TDial : public TComponent {
@@ -55,6 +121,17 @@ class TDial : public TComponent {
 void TDial::Describe(TClassBuilder<TDial>&) {}
 
 }  // namespace other
+
+namespace cased {
+
+class Tdial : public TComponent {
+    RYX_CLASS(Tdial, TComponent)
+    static void Describe(TClassBuilder<Tdial>&);
+};
+
+void Tdial::Describe(TClassBuilder<Tdial>&) {}
+
+}  // namespace cased
 
 std::string PropertyNames(const TClass& type) {
     std::string names;
@@ -86,6 +163,42 @@ TEST(Class, RepublishingKeepsThePlaceAndLeavesTheAncestorAlone) {
     EXPECT_EQ(FormText(*dial), "object TDial\n  Angle = 0\n  Caption = ''\nend\n");
     dial->Angle = 90;
     EXPECT_EQ(FormText(*dial), "object TDial\n  Steps = 0\n  Caption = ''\nend\n");
+
+    EXPECT_EQ(PropertyNames(TFixedDial::Class()), "Name Tag Angle Steps Caption ");
+    const auto fixed = Create<TFixedDial>();
+    fixed->Angle = 5;
+    EXPECT_EQ(FormText(*fixed), "object TFixedDial\n  Caption = ''\nend\n");
+    EXPECT_THROW(fixed->SetPropertyValue("Angle", std::int64_t{6}), EPropertyError);
+    EXPECT_EQ(std::get<std::int64_t>(fixed->PropertyValue("Angle")), 5);
+}
+
+TEST(Class, ADescendantsNameThatDiffersOnlyInCaseHidesTheInheritedOne) {
+    const auto named = [](const TClass& type) {
+        std::string names;
+        for (const TPropertyInfo& property : type.Properties()) {
+            if (SameText(property.Name, "FontFx")) names += property.Name;
+        }
+        return names;
+    };
+    EXPECT_EQ(named(TKey::Class()), "FontFX");
+    EXPECT_EQ(TKey::Class().FindProperty("FontFx")->Name, "FontFX");
+    EXPECT_EQ(named(TCustomPlate::Class()), "FontFx");
+
+    const auto key = Create<TKey>();
+    ReadFormText("object TKey FontFx.Tint = 7 end", *key);
+    EXPECT_EQ(key->FontFX.Tint, TTint{7});
+    EXPECT_EQ(key->FontFx.Tint, TTint{});
+    EXPECT_EQ(FormText(*key), "object TKey\n  FontFX.Tint = 7\nend\n");
+}
+
+TEST(Class, PropertiesMayShareAnIndexedAccessor) {
+    const auto switches = Create<TSwitches>();
+    switches->SetPropertyValue("Fourth", std::int64_t{1});
+    switches->SetPropertyValue("First", std::int64_t{0});
+    switches->Bits |= 1U << 4;
+    EXPECT_EQ(switches->Bits, 0b11000U);
+    EXPECT_EQ(std::get<std::int64_t>(switches->PropertyValue("Fifth")), 1);
+    EXPECT_EQ(FormText(*switches), "object TSwitches\n  First = False\n  Fourth = True\nend\n");
 }
 
 TEST(Class, PropertiesAreReachedByPathAndChecked) {
@@ -111,9 +224,11 @@ TEST(Class, PropertiesAreReachedByPathAndChecked) {
         EXPECT_THROW(gadget->SetPropertyValue(path, value), EPropertyError) << path;
 }
 
-TEST(ClassRegistry, FindsByNameAndRefusesANamesake) {
-    RegisterClasses<TRack, TDial, TGadget, TDial>();
-    EXPECT_EQ(FindClass("tdial"), &TDial::Class());
+TEST(ClassRegistry, FindsByExactNameAndRefusesANamesake) {
+    RegisterClasses<TRack, TDial, cased::Tdial, TGadget, TDial>();
+    EXPECT_EQ(FindClass("TDial"), &TDial::Class());
+    EXPECT_EQ(FindClass("Tdial"), &cased::Tdial::Class());
+    EXPECT_EQ(FindClass("tdial"), nullptr);
     EXPECT_EQ(std::ranges::count(RegisteredClasses(), &TDial::Class()), 1);
     EXPECT_TRUE(std::ranges::is_sorted(RegisteredClasses(), {}, [](auto* type) { return UpperCase(type->Name()); }));
     EXPECT_THROW(GetClass("TDia"), EClassNotFound);

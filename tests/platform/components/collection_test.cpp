@@ -50,10 +50,11 @@ TEST(Collection, UpdatesOnceAfterEachChange) {
     rows[3].SetIndex(1);
     rows[1].SetIndex(1);
     rows[2].Changed(false);
+    rows[0].SetDisplayName("first");
     rows.Delete(0);
     rows[1].Free();
     rows.Clear();
-    EXPECT_EQ(rows.Log.Take(), "[abcd], [bcad], [bdca], item 2, [dca], [da], []");
+    EXPECT_EQ(rows.Log.Take(), "[abcd], [bcad], [bdca], item 2, item 0, [dca], [da], []");
 }
 
 TEST(Collection, NestedUpdatesAreHeldBackEvenByAFailingBatch) {

@@ -47,6 +47,7 @@ constexpr std::string_view kEveryKind = R"(object Main: TGadget
       item
         Text = 'first'
         Link = Outer
+        EntryId = 3
       end
       item
       end>
@@ -158,6 +159,7 @@ TEST_F(FormFile, ReadsEveryKindOfProperty) {
     EXPECT_EQ(inner.Link, &rack.Component<TGadget>("Part"));
     ASSERT_EQ(rack.Entries.Count(), 2);
     EXPECT_EQ(rack.Entries[0].Link, &outer);
+    EXPECT_EQ(rack.Entries[0].Id, 3);
 
     inner.OnPing(nullptr);
     root_->OnPing(nullptr);
@@ -254,6 +256,159 @@ TEST_F(FormFile, DefinedPropertiesReadRawBytesOrAreSkipped) {
 
     ReadFormText("object TGadget Obsolete = (1 300 70000 1.5 'a' b [c] {00} <item D = nil end>) Size = 8 end", *root_);
     EXPECT_EQ(root_->Size, 8);
+}
+
+/// Its collection's setter refuses, as one that only assigns from outside may: a form file reads into the collection.
+class TShelf : public TRack {
+    RYX_CLASS(TShelf, TRack)
+    static void Describe(TClassBuilder<TShelf>&);
+
+public:
+    using TRack::TRack;
+
+protected:
+    /// The newest first.
+    std::vector<TComponent*> GetChildren(const TComponent&) const override {
+        return {Components().rbegin(), Components().rend()};
+    }
+};
+
+void TShelf::Describe(TClassBuilder<TShelf>& shelf) {
+    shelf.Property(
+        "Entries", [](TShelf& self) -> TCollection& { return self.Entries; },
+        [](TShelf&, const TCollection&) { throw EInvalidOperation("Entries are read in place"); });
+}
+
+/// An item that holds a collection of its own.
+class TFolder : public TCollectionItem {
+    RYX_CLASS(TFolder, TCollectionItem)
+    static void Describe(TClassBuilder<TFolder>&);
+
+public:
+    TCollectionOf<TEntry> Entries{this};
+};
+
+void TFolder::Describe(TClassBuilder<TFolder>& folder) {
+    folder.Property("Entries", [](TFolder& self) -> TCollection& { return self.Entries; });
+}
+
+class TCabinet : public TComponent {
+    RYX_CLASS(TCabinet, TComponent)
+    static void Describe(TClassBuilder<TCabinet>&);
+
+public:
+    using TComponent::TComponent;
+
+    TCollectionOf<TFolder> Folders{this};
+};
+
+void TCabinet::Describe(TClassBuilder<TCabinet>& cabinet) {
+    cabinet.Property("Folders", [](TCabinet& self) -> TCollection& { return self.Folders; });
+}
+
+TEST_F(FormFile, CollectionsNestInItems) {
+    constexpr std::string_view file = R"(object TCabinet
+  Folders = <
+    item
+      Entries = <
+        item
+          Text = 'a'
+          EntryId = 2
+        end
+        item
+        end>
+    end
+    item
+      Entries = <>
+    end>
+end
+)";
+    const auto cabinet = Create<TCabinet>();
+    ReadFormText(file, *cabinet);
+    ASSERT_EQ(cabinet->Folders.Count(), 2);
+    ASSERT_EQ(cabinet->Folders[0].Entries.Count(), 2);
+    EXPECT_EQ(cabinet->Folders[0].Entries[0].Id, 2);
+    EXPECT_EQ(cabinet->Folders[0].Entries.GetOwner(), &cabinet->Folders[0]);
+    EXPECT_EQ(FormText(*cabinet), file);
+    EXPECT_EQ(FormText(*RoundTrip(*cabinet)), file);
+}
+
+TEST_F(FormFile, CollectionIsReadInPlace) {
+    const auto shelf = Create<TShelf>();
+    ReadFormText("object TShelf Entries = <item Text = 'a' end item Text = 'b' end> end", *shelf);
+    ASSERT_EQ(shelf->Entries.Count(), 2);
+    EXPECT_EQ(shelf->Entries[1].Text, "b");
+    EXPECT_THROW(shelf->SetPropertyValue("Entries", static_cast<TPersistent*>(&shelf->Entries)), EInvalidOperation);
+}
+
+TEST_F(FormFile, ChildrenAreWrittenInTheOrderThatTheirParentGives) {
+    const auto shelf = Create<TShelf>();
+    shelf->Make<TGadget>().SetName("Older");
+    shelf->Make<TGadget>().SetName("Newer");
+    EXPECT_EQ(FormText(*shelf),
+              "object TShelf\n  Entries = <>\n  object Newer: TGadget\n  end\n  object Older: TGadget\n  end\nend\n");
+}
+
+TEST_F(FormFile, ANamelessRootWithAnOwnerIsWrittenAndReadAgain) {
+    // As a carrier component that its holder owns while it streams the holder's collection.
+    const auto holder = Create<TGadget>();
+    auto& carrier = holder->Make<TRack>();
+    carrier.Entries.Add().Text = "a";
+    TMemoryStream stream;
+    WriteComponent(stream, carrier);
+    EXPECT_EQ(stream.Text(), "TPF0\5TRack\0\7Entries\16\1\4Text\6\1a\0\0\0\0"s);
+
+    auto& copy = holder->Make<TRack>();
+    copy.Entries.Add().Text = "old";
+    stream.SetPosition(0);
+    ReadComponent(stream, copy);
+    EXPECT_EQ(copy.Name(), "");
+    ASSERT_EQ(copy.Entries.Count(), 1);
+    EXPECT_EQ(copy.Entries[0].Text, "a");
+    EXPECT_THAT(holder->Components(), ElementsAre(&carrier, &copy));
+    EXPECT_FALSE(copy.IsLoading());
+}
+
+class TSheet : public TGadget {
+    RYX_CLASS(TSheet, TGadget)
+    static void Describe(TClassBuilder<TSheet>&);
+
+public:
+    using TGadget::TGadget;
+};
+
+void TSheet::Describe(TClassBuilder<TSheet>&) {}
+
+/// Registers the class of its children, which nothing else registers.
+class TBinder : public TRack {
+    RYX_CLASS(TBinder, TRack)
+    static void Describe(TClassBuilder<TBinder>&);
+
+public:
+    explicit TBinder(const TInit& init) : TRack(init) { RegisterClasses<TSheet>(); }
+};
+
+void TBinder::Describe(TClassBuilder<TBinder>&) {}
+
+TEST_F(FormFile, AConstructorRegistersTheClassesThatItsInstancesStream) {
+    constexpr std::string_view file = "object TBinder object Page: TSheet end end";
+    for (int run = 0; run < 2; ++run) {
+        UnregisterAllClasses();  // As `Finalize` does before the library is used again.
+        const auto binder = Create<TBinder>();
+        const auto other = Create<TBinder>();
+        EXPECT_EQ(std::ranges::count(RegisteredClasses(), &TSheet::Class()), 1);
+        ReadFormText(file, *binder);
+        EXPECT_EQ(binder->Component<TSheet>("Page").ClassName(), "TSheet");
+    }
+}
+
+TEST_F(FormFile, ReadsWhatOlderFilesHold) {
+    ReadFormText("object TGadget Ratio = 2 Look.Sections = (#0'100'#0'Name' '' 'Plain') end", *root_);
+    EXPECT_EQ(root_->Ratio, 2.0L);
+    EXPECT_THAT(root_->Look.Sections, ElementsAre("\0"
+                                                  "100\0Name"s,
+                                                  "", "Plain"));
+    EXPECT_EQ(FormText(*root_), "object TGadget\n  Ratio = 2.0\nend\n");
 }
 
 TEST_F(FormFile, CollectionIsReplacedAndReferencesOfDroppedItemsAreForgotten) {

@@ -27,7 +27,7 @@ struct ryx::TTypeTraits<ryx::test::TTint> : TOrdinalTraits<test::TTint> {
 
 namespace ryx::test {
 
-/// A sub-object with a defined binary property.
+/// A sub-object with a defined binary property, and a defined list that older files hold and that is no longer written.
 class TLook : public TPersistent {
     RYX_CLASS(TLook, TPersistent)
     static void Describe(TClassBuilder<TLook>&);
@@ -35,12 +35,19 @@ class TLook : public TPersistent {
 public:
     TTint Tint{};
     TBytes Data;
+    std::vector<std::string> Sections;
 
 protected:
     void DefineProperties(TFiler& filer) override {
         const auto read = [this](TStream& stream) { Data = stream.ReadBytes(stream.Size()); };
         const auto write = [this](TStream& stream) { stream.WriteBytes(Data); };
         filer.DefineBinaryProperty("Data", read, write, !Data.empty());
+        const auto readSections = [this](TReader& reader) {
+            reader.ReadListBegin();
+            while (!reader.EndOfList()) Sections.push_back(reader.ReadString());
+            reader.ReadListEnd();
+        };
+        filer.DefineProperty("Sections", readSections, nullptr, !Sections.empty());
     }
 };
 
@@ -48,6 +55,7 @@ inline void TLook::Describe(TClassBuilder<TLook>& look) {
     look.Property("Tint", &TLook::Tint).Default(0);
 }
 
+/// An item with a defined property of its own.
 class TEntry : public TCollectionItem {
     RYX_CLASS(TEntry, TCollectionItem)
     static void Describe(TClassBuilder<TEntry>&);
@@ -55,8 +63,16 @@ class TEntry : public TCollectionItem {
 public:
     std::string Text;
     TWeakPtr<TComponent> Link;
+    int Id = 0;
 
     void Assign(const TPersistent& source) override { Text = dynamic_cast<const TEntry&>(source).Text; }
+
+protected:
+    void DefineProperties(TFiler& filer) override {
+        const auto read = [this](TReader& reader) { Id = reader.ReadInteger(); };
+        const auto write = [this](TWriter& writer) { writer.WriteInteger(Id); };
+        filer.DefineProperty("EntryId", read, write, Id != 0);
+    }
 };
 
 inline void TEntry::Describe(TClassBuilder<TEntry>& entry) {

@@ -115,5 +115,34 @@ TEST(StringList, ReportsAnUpdateOnce) {
     EXPECT_EQ(log.Take(), "0, 1");
 }
 
+TEST(StringList, KeepsEachLinesObjectWithIt) {
+    TStringList owner;  // Any object will do.
+    TStringList list;
+    list.AddObject("b", &owner);
+    list.AddObject("c", 7);
+    list.InsertObject(0, "a", -1);
+    list.Add("d");
+    list.Move(3, 0);
+    list.Exchange(1, 3);
+    EXPECT_EQ(list.Lines(), (TLines{"d", "c", "b", "a"}));
+    EXPECT_TRUE(list.Objects(0).Empty());
+    EXPECT_EQ(list.Objects(1).Number(), 7);
+    EXPECT_EQ(list.Objects(2).As<TStringList>(), &owner);
+    EXPECT_EQ(list.Objects(3).Number(), -1);
+    EXPECT_EQ(list.IndexOfObject(&owner), 2);
+    EXPECT_EQ(list.IndexOfObject(0), -1);
+    EXPECT_THROW(list.Objects(4), EListError);
+
+    list.SetSorted(true);
+    EXPECT_EQ(list.Lines(), (TLines{"a", "b", "c", "d"}));
+    EXPECT_EQ(list.Objects(2).Number(), 7);
+
+    TStringList copy{"gone"};
+    copy.Assign(list);
+    EXPECT_EQ(copy.Objects(1).Object(), &owner);
+    copy.Put(1, "B");
+    EXPECT_EQ(copy.IndexOfObject(&owner), 1);
+}
+
 }  // namespace
 }  // namespace ryx

@@ -165,6 +165,28 @@ TEST(Bitmap, ItsCanvasMayBeDetachedByHand) {
     EXPECT_TRUE(LooksLike(copy, "W"));
 }
 
+TEST(Bitmap, ItsDeviceContextKeepsNoClipAfterThePaintThatSetIt) {
+    // A paint is one message, and each message has its scope of leases. A device context that outlives it is one that
+    // is locked, or that was in use already when the message came.
+    for (const bool locked : {true, false}) {
+        TBitmap bitmap(TSize{4, 1});
+        TCanvas& canvas = bitmap.Canvas();
+        if (locked) canvas.Lock();
+        canvas.Handle();
+        {
+            const TDCLeaseScope paint;
+            SelectClipRgn(canvas.Handle(), RectRegion({0, 0, 2, 1}));
+            canvas.Brush().SetColor(clRed);
+            canvas.FillRect(bitmap.Rect());
+        }
+        EXPECT_TRUE(canvas.HandleAllocated());
+        canvas.Brush().SetColor(clBlue);
+        canvas.FillRect({1, 0, 4, 1});
+        EXPECT_TRUE(LooksLike(bitmap, "RBBB")) << locked;
+        if (locked) canvas.Unlock();
+    }
+}
+
 TEST(Bitmap, ASourceHandleOutlastsACopysFirstChange) {
     const TBitmap source = BitmapOf("RB");
     TBitmap target = source;

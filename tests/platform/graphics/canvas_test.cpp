@@ -2,6 +2,8 @@
 
 #include "support/test_bed.h"
 
+#include <set>
+
 namespace ryx::test {
 namespace {
 
@@ -67,6 +69,61 @@ TEST(Canvas, LeavesAForeignDeviceContextWithItsOwnObjects) {
     canvas.SetHandle(nullptr);
     EXPECT_EQ(GetCurrentObject(dc, OBJ_PEN), pen);
     EXPECT_THROW(canvas.LineTo(1, 1), EInvalidOperation);
+}
+
+TEST(Canvas, DrawsOnADeviceContextItIsGivenUntilGivenNone) {
+    TBitmap target(TSize{3, 1});
+    TCanvas canvas;
+    EXPECT_FALSE(canvas.HandleAllocated());
+    canvas.SetHandle(target.Canvas().Handle());
+    canvas.Brush().SetColor(clRed);
+    canvas.FillRect({0, 0, 1, 1});
+    SelectClipRgn(canvas.Handle(), RectRegion({2, 0, 3, 1}));
+    canvas.Brush().SetColor(clBlue);
+    canvas.FillRect({0, 0, 3, 1});
+    canvas.SetHandle(nullptr);
+    EXPECT_FALSE(canvas.HandleAllocated());
+    EXPECT_THROW(canvas.FillRect({0, 0, 1, 1}), EInvalidOperation);
+    EXPECT_TRUE(LooksLike(target, "RWB"));
+}
+
+TEST(Canvas, TextRectFillsItsRectangleAndDrawsNothingOutside) {
+    TBitmap bitmap(TSize{40, 20});
+    TCanvas& canvas = bitmap.Canvas();
+    canvas.Brush().SetColor(clLime);
+    canvas.Font().SetColor(clRed);
+    canvas.TextRect({10, 0, 20, 20}, 0, 0, "WWWWWWWW");
+    // Outside the rectangle all stays white; inside there are only the brush and the font's colour.
+    std::set<TColor> inside;
+    std::set<TColor> outside;
+    const TPixels drawn = bitmap.Pixels();
+    for (int y = 0; y < 20; ++y) {
+        for (int x = 0; x < 40; ++x) (x >= 10 && x < 20 ? inside : outside).insert(ToColor(drawn(x, y)));
+    }
+    EXPECT_EQ(inside, (std::set{clRed, clLime}));
+    EXPECT_EQ(outside, std::set{clWhite});
+
+    canvas.Brush().SetStyle(TBrushStyle::bsClear);
+    canvas.TextRect({30, 0, 40, 20}, 30, 0, "");
+    EXPECT_EQ(canvas.Pixel(35, 5), clWhite);
+}
+
+TEST(Canvas, AFocusRectangleGoesWhenDrawnAgain) {
+    TBitmap bitmap = BitmapOf("RGBRG GBRGB RGBRG");
+    const TSnapshot before(bitmap);
+    bitmap.Canvas().DrawFocusRect(bitmap.Rect());
+    EXPECT_NE(TSnapshot(bitmap), before);
+    bitmap.Canvas().DrawFocusRect(bitmap.Rect());
+    EXPECT_EQ(TSnapshot(bitmap), before);
+}
+
+TEST(Canvas, StretchDrawsAGraphicOverTheRectangle) {
+    const TBitmap source = BitmapOf("RB");
+    TBitmap target(TSize{6, 2});
+    target.Canvas().StretchDraw({1, 0, 5, 2}, source);
+    EXPECT_TRUE(LooksLike(target, "WRRBBW WRRBBW"));
+    target.Canvas().StretchDraw({0, 0, 6, 2}, TBitmap());
+    EXPECT_TRUE(LooksLike(target, "WRRBBW WRRBBW"));
 }
 
 TEST(Canvas, AClipScopeNarrowsInDrawingCoordinatesAndThenWidensAgain) {

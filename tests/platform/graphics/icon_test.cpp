@@ -54,6 +54,26 @@ TEST(Icon, ACopyOfAHandleOutlivesItAndCanBeSaved) {
     EXPECT_TRUE(LooksLike(Drawn(icon), "R# RW"));
 }
 
+TEST(Icon, DestroysItsHandleWhenTheLastCopyLetsGo) {
+    const auto alive = [](HICON handle) {
+        ICONINFO parts{};
+        if (!GetIconInfo(handle, &parts)) return false;
+        DeleteObject(parts.hbmColor);
+        DeleteObject(parts.hbmMask);
+        return true;
+    };
+    TIcon icon;
+    Load(icon, kFile);
+    HICON handle = icon.Handle();
+    TIcon copy;
+    copy.Assign(icon);
+    EXPECT_EQ(copy.Handle(), handle);
+    icon.Clear();
+    EXPECT_TRUE(alive(handle));
+    copy.Clear();
+    EXPECT_FALSE(alive(handle));
+}
+
 TEST(Icon, RefusesADamagedFileAndStaysAsItWas) {
     TIcon icon;
     Load(icon, kFile);

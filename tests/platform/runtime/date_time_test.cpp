@@ -30,10 +30,23 @@ TEST(DateTime, CountsDaysFromTheEndOf1899) {
     EXPECT_EQ(DecodeDate(Afternoon()), (TDateParts{2001, 3, 5}));
     EXPECT_EQ(DecodeTime(Afternoon()), (TTimeParts{14, 7, 9, 40}));
     EXPECT_EQ(DayOfWeek(Afternoon()), 2);
+    EXPECT_EQ(DayOfWeek(EncodeDate(2001, 3, 4)), 1);
+    EXPECT_EQ(DayOfWeek(EncodeDate(2001, 3, 10)), 7);
 
     EXPECT_EQ(CombineDateTime(-1, 0.25), -1.25);
     EXPECT_EQ(DecodeDate(-1.25), (TDateParts{1899, 12, 29}));
     EXPECT_EQ(DecodeTime(-1.25).Hour, 6);
+}
+
+TEST(DateTime, KnowsTheLengthOfEachMonth) {
+    const struct {
+        int Year, Month, Days;
+    } cases[] = {{2001, 1, 31}, {2001, 2, 28},  {2004, 2, 29}, {1900, 2, 28}, {2000, 2, 29},
+                 {2001, 4, 30}, {2001, 12, 31}, {2001, 0, 0},  {2001, 13, 0}};
+    for (const auto& c : cases) EXPECT_EQ(DaysInMonth(c.Year, c.Month), c.Days) << c.Year << '-' << c.Month;
+    EXPECT_TRUE(IsLeapYear(1600));
+    EXPECT_FALSE(IsLeapYear(1700));
+    EXPECT_FALSE(IsLeapYear(1999));
 }
 
 TEST(DateTime, DecodesAnyNumber) {
@@ -49,6 +62,8 @@ TEST(DateTime, RefusesWhatDoesNotExist) {
     EXPECT_TRUE(TryEncodeDate(2000, 2, 29));
     EXPECT_THROW(EncodeDate(1900, 2, 29), EConvertError);
     EXPECT_THROW(EncodeDate(2000, 257, 1), EConvertError);
+    EXPECT_THROW(EncodeDate(0, 1, 1), EConvertError);
+    EXPECT_THROW(EncodeDate(10000, 1, 1), EConvertError);
     EXPECT_THROW(EncodeTime(24, 0, 0), EConvertError);
 }
 

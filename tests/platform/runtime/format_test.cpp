@@ -1,5 +1,6 @@
 #include <ryx/platform/runtime/format.h>
 
+#include <ryx/platform/runtime/date_text.h>
 #include <ryx/platform/runtime/exception.h>
 #include <ryx/platform/runtime/float_text.h>
 
@@ -83,6 +84,32 @@ TEST(FloatText, FollowsTheSeparators) {
     for (const char* bad : {"", ",", "1.5", "1e", "e5", "1,2,3", "nan", "1e99999999999"}) {
         EXPECT_THROW(StrToFloat(bad, comma), EConvertError) << bad;
     }
+}
+
+TEST(FormatSettings, WhatAProgramSetsIsWhatTheConversionsUse) {
+    struct TRestore {
+        TFormatSettings Saved = FormatSettings();
+        ~TRestore() { FormatSettings() = Saved; }
+    } restore;
+    TFormatSettings& settings = FormatSettings();
+    settings.DecimalSeparator = ',';
+    settings.ThousandSeparator = '.';
+    settings.DateSeparator = '.';
+    settings.TimeSeparator = '-';
+    settings.ShortDateFormat = "dd/mm/yyyy";
+    settings.LongTimeFormat = "hh:nn:ss";
+    settings.CurrencyString = "EUR";
+    settings.CurrencyFormat = 3;
+    settings.CurrencyDecimals = 1;
+
+    EXPECT_EQ(FloatToStr(1.5), "1,5");
+    EXPECT_EQ(StrToFloat("2,25"), 2.25L);
+    EXPECT_THROW(StrToFloat("2.25"), EConvertError);
+    EXPECT_EQ(DateToStr(EncodeDate(2001, 3, 5)), "05.03.2001");
+    EXPECT_EQ(StrToDate("5.3.2001"), EncodeDate(2001, 3, 5));
+    EXPECT_EQ(TimeToStr(EncodeTime(14, 7, 9)), "14-07-09");
+    EXPECT_EQ(StrToTime("14-07"), EncodeTime(14, 7, 0));
+    EXPECT_EQ(FloatToCurrency(1234.56), "1.234,6 EUR");
 }
 
 }  // namespace

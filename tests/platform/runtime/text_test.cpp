@@ -2,6 +2,7 @@
 
 #include <ryx/platform/runtime/exception.h>
 #include <ryx/platform/runtime/numbers.h>
+#include <ryx/platform/runtime/user_locale.h>
 
 #include <gtest/gtest.h>
 
@@ -76,6 +77,28 @@ TEST(Numbers, RoundHalvesToEvenAndSaturate) {
         EXPECT_EQ(Round(c.Value), c.Rounded) << c.Value;
         EXPECT_EQ(Trunc(c.Value), c.Truncated) << c.Value;
     }
+}
+
+TEST(Numbers, ScaleInExactIntegers) {
+    const struct {
+        int Number, Numerator, Denominator, Scaled;
+    } cases[] = {{49, 1, 49, 1},  // 1.0 / 49 * 49 in double is 0.99...
+                 {98, 1, 49, 2},
+                 {7, 2, 4, 3},    // the fraction goes
+                 {-7, 2, 4, -3},  // toward zero
+                 {1'000'000, 1'000'000, 1000, 1'000'000'000},
+                 {INT_MAX, INT_MAX, 1, INT_MAX},  // saturates
+                 {INT_MIN, 2, 1, INT_MIN},
+                 {5, 5, 0, 0}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(MulDivTrunc(c.Number, c.Numerator, c.Denominator), c.Scaled) << c.Number << '*' << c.Numerator;
+    }
+    static_assert(Trunc(1.0 / 49 * 49) == 0, "Why MulDivTrunc exists");
+}
+
+TEST(Text, LowersAFileNameByTheUsersLanguage) {
+    EXPECT_EQ(AnsiLowerCaseFileName("C:\\Temp\\\xC4RGER.TXT"), "c:\\temp\\\xE4rger.txt");
+    EXPECT_EQ(AnsiLowerCaseFileName(""), "");
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include <ryx/platform/ui/edit.h>
+#include <ryx/platform/ui/panel.h>
 
 #include "support/test_bed.h"
 
@@ -61,6 +62,20 @@ TEST_F(EditTest, HeightFollowsTheFont) {
     Edit.Font().SetName("Arial");
     Edit.Font().SetHeight(30);
     EXPECT_NEAR(Edit.Height(), 38, 1);
+}
+
+TEST_F(EditTest, HostsAChildWindowThroughANewWindow) {
+    auto& inner = Make<TPanel>(Edit, Bounds(90, 0, 16, 16));
+    inner.OnClick = [this] { Log.Add("inner"); };
+    Edit.SetFocus();
+    TypeText("x");
+    EXPECT_EQ(GetParent(inner.Handle()), Edit.Handle());
+
+    Edit.SetBorderStyle(TBorderStyle::bsNone);
+    Click(inner);
+    EXPECT_EQ(GetParent(inner.Handle()), Edit.Handle());
+    EXPECT_TRUE(IsWindowVisible(inner.Handle()));
+    EXPECT_EQ(Log.Take(), "x, inner");
 }
 
 }  // namespace

@@ -375,12 +375,9 @@ protected:
         params.Style |= WS_BORDER;
     }
     TRect NonClientMargins() const override { return {Margin, Margin, Margin + 2, Margin + 2}; }
-    void PaintNonClient(HDC dc) override {
-        RECT window{};
-        GetWindowRect(ExistingHandle(), &window);
-        const TRect inside = TRect(TSize(TRect(window).Size())).Inflated(-1, -1);
-        const RECT area = inside;
-        FillRect(dc, &area, TOwnedBrush(CreateSolidBrush(ColorToRGB(clRed))));
+    void PaintNonClient(HDC dc, const TRect& window) override {
+        const RECT inside = window.Inflated(-1, -1);
+        FillRect(dc, &inside, TOwnedBrush(CreateSolidBrush(ColorToRGB(clRed))));
     }
 };
 
@@ -395,7 +392,8 @@ TEST_F(WinControlTest, AControlDrawsAFrameOfItsOwnOutsideItsClientArea) {
     EXPECT_EQ(framed.ClientRect(), expected);
     EXPECT_EQ(framed.ClientOrigin() - framed.Parent()->ClientToScreen(framed.BoundsRect().TopLeft()), TPoint(4, 4));
 
-    const TSnapshot window(TWindowDC(framed.Handle()), {0, 0, 50, 40});
+    const TSnapshot window = TSnapshot::OfFrame(framed);
+    ASSERT_EQ(window.Size(), TSize(50, 40));
     EXPECT_EQ(window.At(0, 0), clBlack);
     EXPECT_EQ(window.At(1, 1), clRed);
     EXPECT_EQ(window.At(48, 38), clRed);

@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <string>
 
 namespace ryx::test {
 namespace {
@@ -32,6 +33,7 @@ class TTestGuard : public testing::EmptyTestEventListener {
 
     void OnTestEnd(const testing::TestInfo& test) override {
         Finalize();
+        if (const std::string left = Leftovers(); !left.empty()) ADD_FAILURE_AT(test.file(), test.line()) << left;
         ForgetTimers();
         DiscardMessages();
         VerifyHeap();
@@ -49,6 +51,18 @@ class TTestGuard : public testing::EmptyTestEventListener {
                 << "Leaked memory, " << count << " blocks. Run this test by its name to see their origins.\n"
                 << blocks;
         }
+    }
+
+    /// What the thread still holds once the application is gone: each of these would reach into the next test.
+    static std::string Leftovers() {
+        std::string left;
+        GUITHREADINFO thread{};
+        thread.cbSize = sizeof thread;
+        GetGUIThreadInfo(GetCurrentThreadId(), &thread);
+        if (thread.hwndCaret) left += "Left a caret behind.\n";
+        if (GetCapture()) left += "Left the mouse captured.\n";
+        if (const int timers = RunningTimerCount()) left += "Left " + std::to_string(timers) + " timers running.\n";
+        return left;
     }
 
     /// Keeps what one test has posted, a quit message above all, from the next.

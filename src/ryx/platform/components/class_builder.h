@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <type_traits>
+#include <utility>
 
 namespace ryx::detail {
 /// Hides the base's `Describe` from the class's own lookup, so that only one the class declares is found.
@@ -186,6 +187,15 @@ private:
 
     TClassTable& table_;
 };
+
+/// Binds an accessor that several properties share, and that takes the property's index before the value, to one
+/// index. A getter and a setter alike: `Property("Sorted", Indexed(&T::GetBool, 4), Indexed(&T::SetBool, 4))`.
+template <class Accessor>
+auto Indexed(Accessor accessor, int index) {
+    return [accessor, index](auto& self, auto&&... value) -> decltype(auto) {
+        return std::invoke(accessor, self, index, std::forward<decltype(value)>(value)...);
+    };
+}
 
 namespace detail {
 

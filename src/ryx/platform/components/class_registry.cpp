@@ -10,25 +10,32 @@ namespace {
 
 constinit std::vector<const TClass*> registry;
 
+/// Names that differ only in case are different classes; they stand side by side, so that the list reads
+/// alphabetically.
+bool ComesBefore(std::string_view a, std::string_view b) {
+    const int order = CompareText(a, b);
+    return order != 0 ? order < 0 : a < b;
+}
+
 auto PlaceOf(std::string_view name) {
     return std::ranges::partition_point(registry,
-                                        [name](const TClass* type) { return CompareText(type->Name(), name) < 0; });
+                                        [name](const TClass* type) { return ComesBefore(type->Name(), name); });
 }
 
 }  // namespace
 
 void RegisterClassType(const TClass& type) {
-    const TClass* known = FindClass(type.Name());
-    if (!known) {
-        registry.insert(PlaceOf(type.Name()), &type);
-    } else if (known != &type) {
+    const auto place = PlaceOf(type.Name());
+    if (place == registry.end() || (*place)->Name() != type.Name()) {
+        registry.insert(place, &type);
+    } else if (*place != &type) {
         throw EComponentError("A class named " + std::string(type.Name()) + " already exists");
     }
 }
 
 const TClass* FindClass(std::string_view name) {
     const auto place = PlaceOf(name);
-    return place != registry.end() && SameText((*place)->Name(), name) ? *place : nullptr;
+    return place != registry.end() && (*place)->Name() == name ? *place : nullptr;
 }
 
 const TClass& GetClass(std::string_view name) {
@@ -36,7 +43,7 @@ const TClass& GetClass(std::string_view name) {
     throw EClassNotFound("Class " + std::string(name) + " not found");
 }
 
-std::span<const TClass* const> RegisteredClasses() {
+std::vector<const TClass*> RegisteredClasses() {
     return registry;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <ryx/platform/runtime/export.h>
+#include <ryx/platform/runtime/extended.h>
 
 #include <cstdint>
 #include <functional>
@@ -35,8 +36,8 @@ enum class TValueType : std::uint8_t {
 /// The first bytes of a binary form file.
 inline constexpr std::string_view kFormSignature = "TPF0";
 
-/// The bytes of a `vaExtended` value: those of a `long double` without its padding.
-inline constexpr std::size_t kExtendedSize = 10;
+/// The bytes of a `vaExtended` value.
+inline constexpr std::size_t kExtendedSize = std::tuple_size_v<TExtendedBytes>;
 
 /// How deep components, collections, lists and sub-objects may lie within each other in a form file.
 inline constexpr int kMaxFormDepth = 100;

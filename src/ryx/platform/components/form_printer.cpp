@@ -17,7 +17,6 @@ namespace ryx {
 namespace {
 
 using enum TValueType;
-using TExtendedBits = std::array<std::uint8_t, kExtendedSize>;
 
 constexpr std::size_t kCharactersPerLine = 64;
 constexpr std::size_t kBytesPerLine = 32;
@@ -57,9 +56,8 @@ std::string Hex(TByteView bytes) {
 }
 
 /// The shortest decimal that gives these very bits back, or else the bits.
-std::string FloatText(const TExtendedBits& bits) {
-    long double value = 0;
-    std::memcpy(&value, bits.data(), bits.size());
+std::string FloatText(const TExtendedBytes& bits) {
+    const long double value = ExtendedToFloat(bits);
     const TFormatSettings neutral{};
     constexpr int kMostDigits = std::numeric_limits<long double>::max_digits10;
     for (int digits = kFloatDigits; digits <= kMostDigits && std::isfinite(value); ++digits) {
@@ -67,9 +65,7 @@ std::string FloatText(const TExtendedBits& bits) {
         if (text.find_first_of(".E") == std::string::npos) text += ".0";
         const auto again = TryStrToFloat(text, neutral);
         if (!again) continue;
-        TExtendedBits againBits{};
-        std::memcpy(againBits.data(), &*again, againBits.size());
-        if (againBits == bits) return text;
+        if (FloatToExtended(*again) == bits) return text;
     }
     return "Extended({" + Hex(bits) + "})";
 }
@@ -136,7 +132,7 @@ private:
     }
 
     void PrintFloat() {
-        TExtendedBits bits{};
+        TExtendedBytes bits{};
         binary_.ReadValue();
         binary_.Read(bits.data(), bits.size());
         text_ += FloatText(bits);

@@ -31,24 +31,54 @@ std::vector<std::string> SplitLines(std::string_view text) {
 
 void TStrings::Describe(TClassBuilder<TStrings>&) {}
 
+TLineObject TStrings::Objects(int index) const {
+    CheckIndex(index, Count());
+    return {};
+}
+
+void TStrings::SetObjects(int index, TLineObject) {
+    CheckIndex(index, Count());
+}
+
 int TStrings::Add(std::string line) {
     const int index = Count();
     Insert(index, std::move(line));
     return index;
 }
 
-void TStrings::AddStrings(const TStrings& lines) {
+int TStrings::AddObject(std::string line, TLineObject object) {
+    int index = -1;
     Update([&] {
-        for (std::string& line : lines.Lines()) Add(std::move(line));
+        index = Add(std::move(line));
+        SetObjects(index, object);
+    });
+    return index;
+}
+
+void TStrings::InsertObject(int index, std::string line, TLineObject object) {
+    Update([&] {
+        Insert(index, std::move(line));
+        SetObjects(index, object);
+    });
+}
+
+void TStrings::AddStrings(const TStrings& lines) {
+    const int count = lines.Count();
+    Update([&] {
+        for (int index = 0; index < count; ++index) AddObject(lines.Get(index), lines.Objects(index));
     });
 }
 
 void TStrings::Exchange(int first, int second) {
     std::string firstLine = Get(first);
     std::string secondLine = Get(second);
+    const TLineObject firstObject = Objects(first);
+    const TLineObject secondObject = Objects(second);
     Update([&] {
         Put(first, std::move(secondLine));
+        SetObjects(first, secondObject);
         Put(second, std::move(firstLine));
+        SetObjects(second, firstObject);
     });
 }
 
@@ -59,7 +89,7 @@ void TStrings::Move(int from, int to) {
 
     // Inserting first loses no line in a list that refuses it.
     Update([&] {
-        Insert(to > from ? to + 1 : to, Get(from));
+        InsertObject(to > from ? to + 1 : to, Get(from), Objects(from));
         Delete(to > from ? from : from + 1);
     });
 }
@@ -67,6 +97,13 @@ void TStrings::Move(int from, int to) {
 int TStrings::IndexOf(std::string_view line) const {
     for (int index = 0; index < Count(); ++index) {
         if (SameText(Get(index), line)) return index;
+    }
+    return -1;
+}
+
+int TStrings::IndexOfObject(const TLineObject& object) const {
+    for (int index = 0; index < Count(); ++index) {
+        if (Objects(index) == object) return index;
     }
     return -1;
 }
@@ -153,7 +190,11 @@ void TStrings::Update(const std::function<void()>& changes) {
 void TStrings::Assign(const TPersistent& source) {
     const auto* strings = dynamic_cast<const TStrings*>(&source);
     if (!strings) return Inherited::Assign(source);
-    if (strings != this) SetLines(strings->Lines());
+    if (strings == this) return;
+    Update([&] {
+        Clear();
+        AddStrings(*strings);
+    });
 }
 
 void TStrings::SetUpdateState(bool) {}
@@ -179,12 +220,21 @@ void TStringList::Describe(TClassBuilder<TStringList>& list) {
 }
 
 std::string TStringList::Get(int index) const {
-    return lines_[CheckIndex(index, lines_.size())];
+    return lines_[CheckIndex(index, lines_.size())].Text;
 }
 
 void TStringList::Put(int index, std::string line) {
     CheckNotSorted();
-    lines_[CheckIndex(index, lines_.size())] = std::move(line);
+    lines_[CheckIndex(index, lines_.size())].Text = std::move(line);
+    NoteChange();
+}
+
+TLineObject TStringList::Objects(int index) const {
+    return lines_[CheckIndex(index, lines_.size())].Object;
+}
+
+void TStringList::SetObjects(int index, TLineObject object) {
+    lines_[CheckIndex(index, lines_.size())].Object = object;
     NoteChange();
 }
 
@@ -210,7 +260,7 @@ void TStringList::Clear() {
 int TStringList::Add(std::string line) {
     if (!sorted_) return Inherited::Add(std::move(line));
 
-    const auto [first, last] = std::equal_range(lines_.begin(), lines_.end(), line, TTextLess());
+    const auto [first, last] = std::ranges::equal_range(lines_, line, TTextLess(), &TLine::Text);
     if (first != last && duplicates_ == TDuplicates::dupIgnore) return static_cast<int>(first - lines_.begin());
     if (first != last && duplicates_ == TDuplicates::dupError) throw EListError(Format(SDuplicateString, line));
 
@@ -222,13 +272,13 @@ int TStringList::Add(std::string line) {
 
 int TStringList::IndexOf(std::string_view line) const {
     if (!sorted_) return Inherited::IndexOf(line);
-    const auto [first, last] = std::equal_range(lines_.begin(), lines_.end(), line, TTextLess());
+    const auto [first, last] = std::ranges::equal_range(lines_, line, TTextLess(), &TLine::Text);
     return first == last ? -1 : static_cast<int>(first - lines_.begin());
 }
 
 void TStringList::Sort() {
-    if (std::is_sorted(lines_.begin(), lines_.end(), TTextLess())) return;
-    std::stable_sort(lines_.begin(), lines_.end(), TTextLess());
+    if (std::ranges::is_sorted(lines_, TTextLess(), &TLine::Text)) return;
+    std::ranges::stable_sort(lines_, TTextLess(), &TLine::Text);
     NoteChange();
 }
 

@@ -2,17 +2,49 @@
 
 #include <ryx/platform/components/persistent.h>
 
+#include <concepts>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <iterator>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace ryx {
 
 class TStream;
+
+/// What a line may carry beside its text: nothing, a number of the caller's, or an object that the line does not own.
+class TLineObject {
+public:
+    TLineObject() = default;
+    template <std::integral N>
+    TLineObject(N number) : kind_(TKind::Number), number_(number) {}  // NOLINT(google-explicit-constructor)
+    TLineObject(TObject* object) : kind_(object ? TKind::Object : TKind::None), object_(object) {}  // NOLINT
+
+    bool Empty() const { return kind_ == TKind::None; }
+    bool IsNumber() const { return kind_ == TKind::Number; }
+
+    /// 0 unless it holds a number.
+    std::int64_t Number() const { return number_; }
+    /// Null unless it holds an object.
+    TObject* Object() const { return object_; }
+    template <typename T>
+    T* As() const {
+        return dynamic_cast<T*>(object_);
+    }
+
+    bool operator==(const TLineObject&) const = default;
+
+private:
+    enum class TKind : std::uint8_t { None, Number, Object };
+
+    TKind kind_ = TKind::None;
+    std::int64_t number_ = 0;
+    TObject* object_ = nullptr;
+};
 
 /// Lines of text, wherever they are kept. An index outside the list raises `EListError`. Searches ignore case.
 class RYX_API TStrings : public TPersistent {
@@ -54,8 +86,14 @@ public:
     virtual void Delete(int index) = 0;
     virtual void Clear() = 0;
 
+    /// What goes with each line. A list that keeps none gives an empty one and ignores what it is given.
+    virtual TLineObject Objects(int index) const;
+    virtual void SetObjects(int index, TLineObject object);
+
     /// Returns the line's index.
     virtual int Add(std::string line);
+    int AddObject(std::string line, TLineObject object);
+    void InsertObject(int index, std::string line, TLineObject object);
     virtual void AddStrings(const TStrings& lines);
     virtual void Exchange(int first, int second);
     void Move(int from, int to);
@@ -67,8 +105,9 @@ public:
 
     /// -1 when there is no such line.
     virtual int IndexOf(std::string_view line) const;
+    int IndexOfObject(const TLineObject& object) const;
 
-    /// All lines at once.
+    /// All lines at once, without their objects. `Assign` and `AddStrings` take the objects along.
     std::vector<std::string> Lines() const;
     void SetLines(std::vector<std::string> lines);
 
@@ -118,7 +157,7 @@ class RYX_API TStringList : public TStrings {
 
 public:
     TStringList() = default;
-    TStringList(std::initializer_list<std::string> lines) : lines_(lines) {}
+    TStringList(std::initializer_list<std::string> lines) : lines_(lines.begin(), lines.end()) {}
 
     int Count() const override { return static_cast<int>(lines_.size()); }
     std::string Get(int index) const override;
@@ -126,6 +165,8 @@ public:
     void Insert(int index, std::string line) override;
     void Delete(int index) override;
     void Clear() override;
+    TLineObject Objects(int index) const override;
+    void SetObjects(int index, TLineObject object) override;
     int Add(std::string line) override;
     int IndexOf(std::string_view line) const override;
 
@@ -149,10 +190,17 @@ protected:
     void SetUpdateState(bool updating) override;
 
 private:
+    struct TLine {
+        TLine(std::string text) : Text(std::move(text)) {}  // NOLINT(google-explicit-constructor)
+
+        std::string Text;
+        TLineObject Object;
+    };
+
     void NoteChange();
     void CheckNotSorted() const;
 
-    std::vector<std::string> lines_;
+    std::vector<TLine> lines_;
     TDuplicates duplicates_ = TDuplicates::dupIgnore;
     bool sorted_ = false;
     bool changePending_ = false;

@@ -81,9 +81,9 @@ int TValueReader::ReadInteger() {
 long double TValueReader::ReadFloat() {
     if (NextValue() != vaExtended) return ReadInteger();
     ReadValue();
-    long double value = 0;
-    Read(&value, kExtendedSize);
-    return value;
+    TExtendedBytes bytes{};
+    Read(bytes.data(), bytes.size());
+    return ExtendedToFloat(bytes);
 }
 
 std::string TValueReader::ReadString() {

@@ -47,7 +47,8 @@ void TValueWriter::WriteInteger(int value, TValueType tag) {
 
 void TValueWriter::WriteFloat(long double value) {
     WriteValue(vaExtended);
-    Write(&value, kExtendedSize);
+    const TExtendedBytes bytes = FloatToExtended(value);
+    Write(bytes.data(), bytes.size());
 }
 
 void TValueWriter::WriteString(std::string_view text) {

@@ -166,11 +166,8 @@ HDC TBitmapImage::DC(TCanvas* painter) {
     if (!dc_) {
         Wake();
         dc_.emplace();
-        if (handle_) {
-            stockBitmap_ = SelectObject(*dc_, handle_);
-        } else {
-            SelectClipRgn(*dc_, RectRegion());
-        }
+        if (handle_) stockBitmap_ = SelectObject(*dc_, handle_);
+        ResetClip();
         if (IsPaletteDisplay() && Palette()) {
             SelectPalette(*dc_, Palette(), TRUE);
             RealizePalette(*dc_);
@@ -188,6 +185,16 @@ void TBitmapImage::DetachPainter() {
 void TBitmapImage::LeaseEnded() {
     if (TCanvas* painter = std::exchange(painter_, nullptr)) painter->SetHandle(nullptr);
     dc_.reset();
+}
+
+void TBitmapImage::ResetClip() {
+    // An empty image has nothing to draw on.
+    SelectClipRgn(*dc_, handle_ ? nullptr : RectRegion().Get());
+}
+
+void TBitmapImage::LeaseOutlived() {
+    // A clip that a paint set would otherwise cut off the next one, which has no way to know of it.
+    if (dc_) ResetClip();
 }
 
 bool TBitmapImage::IsLeaseLocked() const {

@@ -65,8 +65,10 @@ public:
 private:
     void LeaseEnded() override;
     bool IsLeaseLocked() const override;
+    void LeaseOutlived() override;
 
     void Wake();
+    void ResetClip();
     template <class Transfer>
     void TransferBits(Transfer transfer);
 

@@ -71,13 +71,31 @@ TRgb Channels(TColor color) {
 }
 
 std::string ColorToString(TColor color) {
-    const std::string_view name = TTypeTraits<TColor>::Info().NameOf(static_cast<std::int32_t>(color));
+    const std::string_view name = ColorToIdent(color);
     return name.empty() ? "$" + IntToHex(ColorBits(color), 8) : std::string(name);
 }
 
 TColor StringToColor(std::string_view text) {
-    const auto named = TTypeTraits<TColor>::Info().ValueOf(text);
-    return static_cast<TColor>(named ? *named : StrToInt(text));
+    const auto named = IdentToColor(text);
+    return named ? *named : static_cast<TColor>(StrToInt(text));
+}
+
+std::optional<TColor> IdentToColor(std::string_view name) {
+    for (const TIdent& ident : kColorNames) {
+        if (SameText(ident.Name, name)) return static_cast<TColor>(ident.Value);
+    }
+    return std::nullopt;
+}
+
+std::string_view ColorToIdent(TColor color) {
+    for (const TIdent& ident : kColorNames) {
+        if (static_cast<TColor>(ident.Value) == color) return ident.Name;
+    }
+    return {};
+}
+
+void GetColorValues(const std::function<void(const std::string&)>& take) {
+    for (const TIdent& ident : kColorNames) take(std::string(ident.Name));
 }
 
 }  // namespace ryx

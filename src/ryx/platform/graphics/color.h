@@ -4,6 +4,8 @@
 #include <ryx/platform/runtime/win32.h>
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -101,6 +103,16 @@ RYX_API std::string ColorToString(TColor color);
 
 /// Takes a name or an integer; raises `EConvertError` for anything else.
 RYX_API TColor StringToColor(std::string_view text);
+
+/// The colour of a name such as "clRed", whatever its case; empty for any other text.
+RYX_API std::optional<TColor> IdentToColor(std::string_view name);
+
+/// The name of a colour that has one, such as "clRed"; empty for any other colour.
+RYX_API std::string_view ColorToIdent(TColor color);
+
+/// Hands over the name of every named colour: the sixteen standard colours first, then the system colours, then
+/// "clNone" and "clDefault".
+RYX_API void GetColorValues(const std::function<void(const std::string&)>& take);
 
 template <>
 struct TTypeTraits<TColor> : TOrdinalTraits<TColor, std::int32_t> {

@@ -41,9 +41,13 @@ void TDCLease::MakeRoom() {
 }
 
 void TDCLease::EndThoseAfter(std::uint64_t moment) {
-    for (TDCLease* lease = newest; lease && lease->began_ > moment;) {
+    for (TDCLease* lease = newest; lease;) {
         TDCLease* older = lease->older_;
-        if (!lease->IsLeaseLocked()) lease->EndLease();
+        if (lease->began_ > moment && !lease->IsLeaseLocked()) {
+            lease->EndLease();
+        } else if (lease->used_ > moment) {
+            lease->LeaseOutlived();
+        }
         lease = older;
     }
 }

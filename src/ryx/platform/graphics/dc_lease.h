@@ -29,6 +29,9 @@ protected:
     /// Gives the device context back.
     virtual void LeaseEnded() = 0;
     virtual bool IsLeaseLocked() const = 0;
+    /// Runs at the end of a message that used the device context but did not begin the lease, or whose lease is
+    /// locked: what that message set on the device context, beyond the canvas's own settings, may be undone here.
+    virtual void LeaseOutlived() {}
 
 private:
     friend class TDCLeaseScope;

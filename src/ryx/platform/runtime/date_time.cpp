@@ -108,4 +108,14 @@ int DayOfWeek(TDateTime value) {
     return static_cast<int>(chrono::weekday(DayOf(value)).c_encoding()) + 1;
 }
 
+bool IsLeapYear(int year) {
+    return chrono::year(year).is_leap();
+}
+
+int DaysInMonth(int year, int month) {
+    if (!InRange(month, 1, 12)) return 0;
+    const auto last = chrono::year_month_day_last(chrono::year(year), chrono::month_day_last(chrono::month(month)));
+    return static_cast<int>(static_cast<unsigned>(last.day()));
+}
+
 }  // namespace ryx

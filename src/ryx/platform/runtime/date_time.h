@@ -54,4 +54,10 @@ RYX_API TTimeParts DecodeTime(TDateTime value);
 /// From 1 for Sunday to 7 for Saturday.
 RYX_API int DayOfWeek(TDateTime value);
 
+/// By the Gregorian rule, also for years before it was made.
+RYX_API bool IsLeapYear(int year);
+
+/// From 28 to 31; 0 for a month outside 1 to 12.
+RYX_API int DaysInMonth(int year, int month);
+
 }  // namespace ryx

@@ -17,4 +17,8 @@ RYX_API bool RenameFile(const std::string& oldPath, const std::string& newPath);
 /// Deletes a file. Returns false when it fails.
 RYX_API bool RemoveFile(const std::string& path);
 
+/// The current folder of a drive: 0 for the current drive, 1 for A, 2 for B and so on. A drive with no current folder
+/// of its own gives its root, such as "X:\".
+RYX_API std::string GetDir(int drive = 0);
+
 }  // namespace ryx

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <climits>
+#include <cstdint>
 
 namespace ryx {
 
@@ -21,6 +22,15 @@ constexpr int Round(long double value) noexcept {
     if (fraction > 0.5L || (fraction == 0.5L && odd)) return whole + 1;
     if (fraction < -0.5L || (fraction == -0.5L && odd)) return whole - 1;
     return whole;
+}
+
+/// `number * numerator / denominator` in exact integers, without the fraction. Unlike going through a float, a
+/// product that is a whole multiple never falls one short. A result beyond `int` is treated as in `Trunc`; a zero
+/// denominator gives 0.
+constexpr int MulDivTrunc(int number, int numerator, int denominator) noexcept {
+    if (denominator == 0) return 0;
+    const std::int64_t result = std::int64_t{number} * numerator / denominator;
+    return result > INT_MAX ? INT_MAX : result < INT_MIN ? INT_MIN : static_cast<int>(result);
 }
 
 }  // namespace ryx

@@ -116,4 +116,18 @@ std::string AnsiLowerCase(std::string_view text) {
     return result;
 }
 
+std::string AnsiLowerCaseFileName(std::string_view name) {
+    CPINFO codePage{};
+    if (!GetCPInfo(CP_ACP, &codePage) || codePage.MaxCharSize == 1) return AnsiLowerCase(name);
+    std::string result(name);
+    for (std::size_t i = 0; i < result.size(); ++i) {
+        if (IsDBCSLeadByte(static_cast<BYTE>(result[i]))) {
+            ++i;
+        } else {
+            result[i] = LowerCase(result[i]);
+        }
+    }
+    return result;
+}
+
 }  // namespace ryx

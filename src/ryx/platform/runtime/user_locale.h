@@ -19,4 +19,8 @@ RYX_API int AnsiCompareText(std::string_view a, std::string_view b);
 RYX_API std::string AnsiUpperCase(std::string_view text);
 RYX_API std::string AnsiLowerCase(std::string_view text);
 
+/// `AnsiLowerCase` for a file name. In a code page of two-byte characters only the letters A to Z change, since the
+/// second byte of a character may look like a letter.
+RYX_API std::string AnsiLowerCaseFileName(std::string_view name);
+
 }  // namespace ryx

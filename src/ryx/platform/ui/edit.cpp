@@ -13,7 +13,8 @@ using enum TEditCharCase;
 /// What the border and the margins add to the height of a line.
 constexpr int kFrameHeight = 8;
 
-/// Whether a menu of the program takes the place of the one that Windows has for edit boxes.
+}  // namespace
+
 bool HasOtherMenu(const TControl& edit) {
     for (const TControl* parent = edit.Parent(); parent; parent = parent->Parent()) {
         if (parent->PopupMenu() && parent->PopupMenu()->AutoPopup()) return true;
@@ -21,36 +22,37 @@ bool HasOtherMenu(const TControl& edit) {
     return edit.PopupMenu() != nullptr;
 }
 
-}  // namespace
+void TCustomEdit::Describe(TClassBuilder<TCustomEdit>& edit) {
+    edit.Declare("AutoSelect", &TCustomEdit::AutoSelect, &TCustomEdit::SetAutoSelect).Default(true);
+    edit.Declare("AutoSize", &TCustomEdit::AutoSize, &TCustomEdit::SetAutoSize).Default(true);
+    edit.Declare("BorderStyle", &TCustomEdit::BorderStyle, &TCustomEdit::SetBorderStyle).Default(bsSingle);
+    edit.Declare("CharCase", &TCustomEdit::CharCase, &TCustomEdit::SetCharCase).Default(ecNormal);
+    edit.Declare("MaxLength", &TCustomEdit::MaxLength, &TCustomEdit::SetMaxLength).Default(0);
+    edit.Declare("PasswordChar", &TCustomEdit::PasswordChar, &TCustomEdit::SetPasswordChar).Default('\0');
+    edit.Declare("ReadOnly", &TCustomEdit::ReadOnly, &TCustomEdit::SetReadOnly).Default(false);
+    edit.DeclareEvent("OnChange", &TCustomEdit::OnChange);
+}
 
 void TEdit::Describe(TClassBuilder<TEdit>& edit) {
-    edit.Property("AutoSelect", &TEdit::AutoSelect, &TEdit::SetAutoSelect).Default(true);
-    edit.Property("AutoSize", &TEdit::AutoSize, &TEdit::SetAutoSize).Default(true);
-    edit.Property("BorderStyle", &TEdit::BorderStyle, &TEdit::SetBorderStyle).Default(bsSingle);
-    edit.Property("CharCase", &TEdit::CharCase, &TEdit::SetCharCase).Default(ecNormal);
-    edit.Publish("Color", "Ctl3D", "DragCursor", "DragMode", "Enabled", "Font");
-    edit.Property("MaxLength", &TEdit::MaxLength, &TEdit::SetMaxLength).Default(0);
+    edit.Publish("AutoSelect", "AutoSize", "BorderStyle", "CharCase");
+    edit.Publish("Color", "Ctl3D", "DragCursor", "DragMode", "Enabled", "Font", "MaxLength");
     edit.Publish("ParentColor").Default(false);
-    edit.Publish("ParentCtl3D", "ParentFont", "ParentShowHint");
-    edit.Property("PasswordChar", &TEdit::PasswordChar, &TEdit::SetPasswordChar).Default('\0');
-    edit.Publish("PopupMenu");
-    edit.Property("ReadOnly", &TEdit::ReadOnly, &TEdit::SetReadOnly).Default(false);
-    edit.Publish("ShowHint", "TabOrder");
+    edit.Publish("ParentCtl3D", "ParentFont", "ParentShowHint", "PasswordChar", "PopupMenu", "ReadOnly", "ShowHint",
+                 "TabOrder");
     edit.Publish("TabStop").Default(true);
-    edit.Publish("Text", "Visible");
-    edit.Event("OnChange", &TEdit::OnChange);
+    edit.Publish("Text", "Visible", "OnChange");
     edit.Publish("OnClick", "OnDblClick", "OnDragDrop", "OnDragOver", "OnEndDrag", "OnEnter", "OnExit", "OnKeyDown",
                  "OnKeyPress", "OnKeyUp", "OnMouseDown", "OnMouseMove", "OnMouseUp", "OnStartDrag");
 }
 
-TEdit::TEdit(const TInit& init) : TWinControl(init) {
+TCustomEdit::TCustomEdit(const TInit& init) : TWinControl(init) {
     SetControlStyle(TControlStyleFlag::csCaptureMouse, false);
     SetSize(121, 21);
     SetTabStop(true);
     SetParentColor(false);
 }
 
-void TEdit::CreateParams(TCreateParams& params) const {
+void TCustomEdit::CreateParams(TCreateParams& params) const {
     Inherited::CreateParams(params);
     params.SystemClass = "EDIT";
     params.Style |= ES_AUTOHSCROLL;
@@ -58,13 +60,13 @@ void TEdit::CreateParams(TCreateParams& params) const {
     if (borderStyle_ == bsSingle) AddBorder(params);
 }
 
-void TEdit::CreateWnd() {
+void TCustomEdit::CreateWnd() {
     Inherited::CreateWnd();
     SendSettings();
     TakeWindowText();
 }
 
-void TEdit::SendSettings() {
+void TCustomEdit::SendSettings() {
     HWND window = ExistingHandle();
     if (!window) return;
     SendMessageA(window, EM_SETLIMITTEXT, maxLength_, 0);
@@ -73,34 +75,34 @@ void TEdit::SendSettings() {
     Invalidate();
 }
 
-void TEdit::SetAutoSize(bool autoSize) {
+void TCustomEdit::SetAutoSize(bool autoSize) {
     if (SetField(autoSize_, autoSize)) AdjustHeight();
 }
 
-void TEdit::SetBorderStyle(TBorderStyle style) {
+void TCustomEdit::SetBorderStyle(TBorderStyle style) {
     if (!SetField(borderStyle_, style)) return;
     const TPin pin(this);
     AdjustHeight();
     RecreateWnd();
 }
 
-void TEdit::SetCharCase(TEditCharCase charCase) {
+void TCustomEdit::SetCharCase(TEditCharCase charCase) {
     if (SetField(charCase_, charCase)) RecreateWnd();
 }
 
-void TEdit::SetMaxLength(int length) {
+void TCustomEdit::SetMaxLength(int length) {
     if (SetField(maxLength_, std::max(length, 0))) SendSettings();
 }
 
-void TEdit::SetPasswordChar(char character) {
+void TCustomEdit::SetPasswordChar(char character) {
     if (SetField(passwordChar_, character)) SendSettings();
 }
 
-void TEdit::SetReadOnly(bool readOnly) {
+void TCustomEdit::SetReadOnly(bool readOnly) {
     if (SetField(readOnly_, readOnly)) SendSettings();
 }
 
-std::pair<int, int> TEdit::SelectionEnds() const {
+std::pair<int, int> TCustomEdit::SelectionEnds() const {
     DWORD start = 0;
     DWORD end = 0;
     if (HandleAllocated()) SendMessageA(ExistingHandle(), EM_GETSEL, ToParam(&start), ToParam(&end));
@@ -108,30 +110,30 @@ std::pair<int, int> TEdit::SelectionEnds() const {
     return {std::min(start, length), std::min(end, length)};
 }
 
-int TEdit::SelStart() const {
+int TCustomEdit::SelStart() const {
     return SelectionEnds().first;
 }
 
-int TEdit::SelLength() const {
+int TCustomEdit::SelLength() const {
     const auto [start, end] = SelectionEnds();
     return end - start;
 }
 
-std::string TEdit::SelText() const {
+std::string TCustomEdit::SelText() const {
     return Text().substr(SelStart(), SelLength());
 }
 
-void TEdit::Select(int start, int length) {
+void TCustomEdit::Select(int start, int length) {
     const auto size = static_cast<int>(Text().size());
     const int first = std::clamp(start, 0, size);
     SendMessageA(Handle(), EM_SETSEL, first, first + std::clamp(length, 0, size - first));
 }
 
-void TEdit::SetSelText(const std::string& text) {
+void TCustomEdit::SetSelText(const std::string& text) {
     SendMessageA(Handle(), EM_REPLACESEL, TRUE, ToParam(text.c_str()));
 }
 
-void TEdit::Dispatch(TMessage& message) {
+void TCustomEdit::Dispatch(TMessage& message) {
     switch (message.Msg) {
         case CN_COMMAND:
             if (HIWORD(message.WParam) == EN_CHANGE) TakeWindowText();
@@ -152,7 +154,7 @@ void TEdit::Dispatch(TMessage& message) {
     }
 }
 
-void TEdit::TakeWindowText() {
+void TCustomEdit::TakeWindowText() {
     HWND window = ExistingHandle();
     if (!window) return;
     std::string text(GetWindowTextLengthA(window) + 1, '\0');
@@ -162,7 +164,7 @@ void TEdit::TakeWindowText() {
     Perform(CM_TEXTCHANGED);
 }
 
-void TEdit::AdjustHeight() {
+void TCustomEdit::AdjustHeight() {
     if (!autoSize_ || IsLoading() || borderStyle_ == bsNone) return;
     const TScreenDC screen;
     TCanvas canvas(screen);
@@ -170,7 +172,7 @@ void TEdit::AdjustHeight() {
     SetHeight(canvas.TextHeight("0") + kFrameHeight);
 }
 
-void TEdit::Change() {
+void TCustomEdit::Change() {
     OnChange(this);
 }
 

@@ -6,13 +6,17 @@ namespace ryx {
 
 RYX_ENUM(TEditCharCase, ecNormal, ecUpperCase, ecLowerCase);
 
-/// Windows' box for one line of text.
-class RYX_API TEdit : public TWinControl {
-    RYX_CLASS(TEdit, TWinControl)
-    static void Describe(TClassBuilder<TEdit>&);
+/// Whether a menu of the program takes the place of the one that Windows has for the edit field of `edit`.
+RYX_API bool HasOtherMenu(const TControl& edit);
+
+/// Windows' box for one line of text, for the controls that build on it. It publishes nothing of its own; `TEdit`
+/// does. It may hold child controls, whose windows lie inside its own.
+class RYX_API TCustomEdit : public TWinControl {
+    RYX_CLASS(TCustomEdit, TWinControl)
+    static void Describe(TClassBuilder<TCustomEdit>&);
 
 public:
-    explicit TEdit(const TInit& init);
+    explicit TCustomEdit(const TInit& init);
 
     /// Whether all text is selected when the keyboard brings the focus here.
     bool AutoSelect() const { return autoSelect_; }
@@ -72,6 +76,15 @@ private:
     bool autoSelect_ = true;
     bool autoSize_ = true;
     bool readOnly_ = false;
+};
+
+/// The edit box as a form file names it.
+class RYX_API TEdit : public TCustomEdit {
+    RYX_CLASS(TEdit, TCustomEdit)
+    static void Describe(TClassBuilder<TEdit>&);
+
+public:
+    using TCustomEdit::TCustomEdit;
 };
 
 }  // namespace ryx

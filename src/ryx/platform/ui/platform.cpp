@@ -8,16 +8,20 @@
 #include <ryx/platform/ui/buffered_paint.h>
 #include <ryx/platform/ui/button.h>
 #include <ryx/platform/ui/color_dialog.h>
+#include <ryx/platform/ui/combo_box.h>
 #include <ryx/platform/ui/drag_session.h>
 #include <ryx/platform/ui/edit.h>
 #include <ryx/platform/ui/form.h>
 #include <ryx/platform/ui/header_control.h>
 #include <ryx/platform/ui/hint_window.h>
 #include <ryx/platform/ui/label.h>
+#include <ryx/platform/ui/list_box.h>
 #include <ryx/platform/ui/menu.h>
 #include <ryx/platform/ui/mouse.h>
 #include <ryx/platform/ui/panel.h>
+#include <ryx/platform/ui/printer.h>
 #include <ryx/platform/ui/screen.h>
+#include <ryx/platform/ui/scroll_box.h>
 #include <ryx/platform/ui/tab_control.h>
 #include <ryx/platform/ui/window_table.h>
 
@@ -32,6 +36,7 @@ struct TDesktop {
     TScreen Screen;
     TMouse Mouse;
     TDragSession Drag;
+    TPrinter Printer;
     const TClass* HintWindowClass = &THintWindow::Class();
     TApplication* Application = nullptr;  ///< Stays reachable while it is being freed.
     bool NewStyleControls = true;
@@ -51,8 +56,8 @@ void StartPlatform() {
     desktop = std::make_unique<TDesktop>().release();
     try {
         desktop->Application = Create<TApplication>().release();
-        RegisterClasses<TButton, TColorDialog, TDataModule, TEdit, TForm, THeaderControl, TLabel, TMainMenu, TMenuItem,
-                        TPanel, TPopupMenu, TTabControl>();
+        RegisterClasses<TButton, TColorDialog, TComboBox, TDataModule, TEdit, TForm, THeaderControl, TLabel, TListBox,
+                        TMainMenu, TMenuItem, TPanel, TPopupMenu, TScrollBox, TTabControl>();
     } catch (...) {
         // As if it had never started, so that the program can report the failure.
         if (desktop->Application) {
@@ -101,6 +106,10 @@ TScreen& Screen() {
 
 TMouse& Mouse() {
     return Desktop().Mouse;
+}
+
+TPrinter& Printer() {
+    return Desktop().Printer;
 }
 
 TDragSession& DragSession() {

@@ -39,7 +39,9 @@ TRect DropDownRect(const TRect& anchor, TSize size) {
     return FitOntoScreen({{anchor.Left, above ? anchor.Top - size.Height : anchor.Bottom}, size});
 }
 
-void TPopupWindow::Describe(TClassBuilder<TPopupWindow>&) {}
+void TPopupWindow::Describe(TClassBuilder<TPopupWindow>& popupWindow) {
+    popupWindow.DeclareEvent("OnClose", &TPopupWindow::OnClose);
+}
 
 TPopupWindow::TPopupWindow(const TInit& init) : TCustomControl(init) {
     SetVisible(false);

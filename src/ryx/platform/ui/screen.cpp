@@ -1,7 +1,12 @@
 #include <ryx/platform/ui/screen.h>
 
+#include <ryx/platform/graphics/font_enumeration.h>
+#include <ryx/platform/graphics/gdi.h>
+#include <ryx/platform/runtime/user_locale.h>
 #include <ryx/platform/ui/form.h>
 #include <ryx/platform/ui/mouse.h>
+
+#include <algorithm>
 
 namespace ryx {
 
@@ -26,6 +31,18 @@ void TScreen::SetCursorHandle(TCursor cursor, HCURSOR handle) {
     } else {
         cursors_.erase(cursor);
     }
+}
+
+std::vector<std::string> TScreen::Fonts() const {
+    std::vector<std::string> fonts;
+    EnumerateFonts(TScreenDC(), "", [&fonts](const LOGFONTA& font, const TEXTMETRICA&, DWORD) {
+        fonts.emplace_back(font.lfFaceName, strnlen(font.lfFaceName, LF_FACESIZE));
+        return true;
+    });
+    std::ranges::sort(fonts, [](const std::string& a, const std::string& b) { return AnsiCompareText(a, b) < 0; });
+    // A family may come once for each of its character sets.
+    fonts.erase(std::unique(fonts.begin(), fonts.end()), fonts.end());
+    return fonts;
 }
 
 }  // namespace ryx

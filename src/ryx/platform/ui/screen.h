@@ -4,6 +4,7 @@
 #include <ryx/platform/ui/cursor.h>
 
 #include <map>
+#include <string>
 #include <vector>
 
 namespace ryx {
@@ -29,6 +30,10 @@ public:
     /// The table of cursors. A handle that is put into it stays the caller's; null removes it.
     HCURSOR CursorHandle(TCursor cursor) const;
     void SetCursorHandle(TCursor cursor, HCURSOR handle);
+
+    /// The names of the fonts that the screen can show, in alphabetical order without regard to case. Read afresh each
+    /// time, so that it follows fonts that are installed or removed.
+    std::vector<std::string> Fonts() const;
 
 private:
     friend class TForm;

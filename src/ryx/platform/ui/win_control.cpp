@@ -161,9 +161,19 @@ void TWinControl::AdoptParkedWindows() {
 }
 
 void TWinControl::DestroyWnd() {
+    if (systemCalls_ > 0 && IsDestroying()) {
+        ShowWindow(handle_, SW_HIDE);
+        windowLeftOver_ = true;
+        return;
+    }
     SetControlState(TControlStateFlag::csDestroyingHandle, true);
     DestroyWindow(handle_);
     SetControlState(TControlStateFlag::csDestroyingHandle, false);
+}
+
+TWinControl::TSystemCall::~TSystemCall() {
+    if (--control_.systemCalls_ > 0 || !std::exchange(control_.windowLeftOver_, false)) return;
+    if (control_.handle_) DestroyWindow(control_.handle_);
 }
 
 void TWinControl::WindowDestroyed() {
@@ -294,7 +304,7 @@ void TWinControl::MeasureNonClient(TMessage& message) {
 
 void TWinControl::PaintNonClientArea(TMessage& message) {
     DefaultHandler(message);
-    PaintNonClient(TWindowDC(handle_));
+    PaintNonClient(TWindowDC(handle_), TRect(WindowRect(handle_).Size()));
 }
 
 TRect TWinControl::ClientRect() const {

@@ -150,9 +150,10 @@ protected:
     /// A frame that the control draws itself, between the system's border and the client area (scroll bars lie inside
     /// it): how far it reaches in from each side. A change of them holds once `FrameChanged` is called.
     virtual TRect NonClientMargins() const { return {}; }
-    /// Paints that frame, after the system has drawn its border and scroll bars. `dc` covers the whole window, with
-    /// (0, 0) at its top left corner. Each `WM_NCPAINT` comes here, with or without margins.
-    virtual void PaintNonClient(HDC /*dc*/) {}
+    /// Paints that frame, after the system has drawn its border and scroll bars. `dc` covers the whole window, `window`
+    /// (at (0, 0)). Each `WM_NCPAINT` comes here, with or without margins; the first while the window is being made,
+    /// before `BoundsRect` knows its size.
+    virtual void PaintNonClient(HDC /*dc*/, const TRect& /*window*/) {}
     /// Has the system measure the frame again, and paint it.
     void FrameChanged();
 
@@ -163,6 +164,20 @@ protected:
 
     /// The procedure that `DefaultHandler` calls: that of the system class, else Windows' default one.
     WNDPROC DefWndProc() const { return defWndProc_; }
+
+    /// Lives while Windows' own procedure works on the window, or on a window that the system class made inside it. A
+    /// control freed meanwhile keeps its window, hidden, until the procedure has returned, for it to finish there.
+    class [[nodiscard]] TSystemCall {
+    public:
+        explicit TSystemCall(TWinControl& control) : control_(control) { ++control_.systemCalls_; }
+        ~TSystemCall();
+
+        TSystemCall(const TSystemCall&) = delete;
+        TSystemCall& operator=(const TSystemCall&) = delete;
+
+    private:
+        TWinControl& control_;
+    };
 
     /// Places the aligned children inside `rect` and leaves in it what they have not taken. `control` is the child
     /// whose change led here, if any.
@@ -259,7 +274,9 @@ private:
     int storedTabOrder_ = INT_MAX;  ///< From the form file, until the siblings have been read too.
     int helpContext_ = 0;
     int alignLocks_ = 0;
+    int systemCalls_ = 0;
     TImeMode imeMode_ = TImeMode::imDontCare;
+    bool windowLeftOver_ = false;  ///< Waits for the last `TSystemCall` to be destroyed.
     bool alignPending_ = false;
     bool aligning_ = false;
     bool painting_ = false;

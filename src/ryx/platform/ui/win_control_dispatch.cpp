@@ -144,8 +144,9 @@ void TWinControl::Dispatch(TMessage& message) {
 
 void TWinControl::DefaultHandler(TMessage& message) {
     const bool ours = message.Msg >= CM_BASE && message.Msg < CN_BASE + WM_USER;
-    if (handle_ && !ours)
-        message.Result = CallWindowProcA(defWndProc_, handle_, message.Msg, message.WParam, message.LParam);
+    if (!handle_ || ours) return;
+    const TSystemCall call(*this);
+    message.Result = CallWindowProcA(defWndProc_, handle_, message.Msg, message.WParam, message.LParam);
 }
 
 bool TWinControl::Reflect(TMessage& message) {

@@ -1,0 +1,57 @@
+#include <ryx/platform/graphics/image_list.h>
+
+#include "support/test_bed.h"
+
+#include <shellapi.h>
+
+namespace ryx::test {
+namespace {
+
+TEST(ImageList, MakesAnEmptyListOfItsSizeWhenAsked) {
+    auto list = Create<TImageList>();
+    EXPECT_FALSE(list->HandleAllocated());
+    list->SetWidth(24);
+    HIMAGELIST handle = list->Handle();
+    ASSERT_NE(handle, nullptr);
+    EXPECT_EQ(list->Count(), 0);
+    int width = 0;
+    int height = 0;
+    ImageList_GetIconSize(handle, &width, &height);
+    EXPECT_EQ(TSize(width, height), TSize(24, 16));
+
+    ImageList_AddMasked(handle, BitmapOf("RRRRRRRRRRRRRRRRRRRRRRRR").Handle(), CLR_NONE);
+    EXPECT_EQ(list->Count(), 1);
+    list->SetHeight(1);
+    EXPECT_EQ(list->Count(), 0);
+}
+
+TEST(ImageList, LetsTheShellsListGoWithoutDestroyingIt) {
+    SHFILEINFOA info{};
+    auto* shells = reinterpret_cast<HIMAGELIST>(
+        SHGetFileInfoA("C:\\", 0, &info, sizeof info, SHGFI_SYSICONINDEX | SHGFI_SMALLICON));
+    ASSERT_NE(shells, nullptr);
+    const int icons = ImageList_GetImageCount(shells);
+    {
+        auto list = Create<TImageList>();
+        list->SetShareImages(true);
+        list->SetHandle(shells);
+        EXPECT_EQ(list->Count(), icons);
+        list->SetHandle(nullptr);
+        EXPECT_EQ(list->Count(), 0);
+        list->SetHandle(shells);
+    }
+    EXPECT_EQ(ImageList_GetImageCount(shells), icons);
+
+    // One of its own goes with it.
+    HIMAGELIST owned = nullptr;
+    {
+        auto list = Create<TImageList>();
+        owned = list->Handle();
+        ImageList_AddMasked(owned, BitmapOf(std::string(16, 'R')).Handle(), CLR_NONE);
+        EXPECT_EQ(ImageList_GetImageCount(owned), 1);
+    }
+    EXPECT_EQ(ImageList_GetImageCount(owned), 0);
+}
+
+}  // namespace
+}  // namespace ryx::test
