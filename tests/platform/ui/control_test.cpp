@@ -1,5 +1,6 @@
 #include <ryx/platform/ui/control.h>
 
+#include <ryx/platform/runtime/format.h>
 #include <ryx/platform/ui/designer.h>
 #include <ryx/platform/ui/label.h>
 #include <ryx/platform/ui/panel.h>
@@ -113,6 +114,27 @@ TEST_F(ControlTest, PaintsBackToFrontAndOnlyInsideItself) {
     red.SetLeft(0);
     blue.Hide();
     EXPECT_TRUE(LooksLike(TSnapshot(Form()).Part({0, 0, 6, 4}), "RRR... RRR... ...... ......"));
+}
+
+TEST_F(ControlTest, BringingToFrontAndSendingToBackReorderTheControlsEachKindApart) {
+    auto& g1 = Make<TGraphicProbe>(Bounds(0, 0, 5, 5));
+    auto& g2 = Make<TGraphicProbe>(Bounds(0, 0, 5, 5));
+    auto& w1 = Make<TWindowProbe>(Bounds(0, 0, 5, 5));
+    auto& w2 = Make<TWindowProbe>(Bounds(0, 0, 5, 5));
+    using TOrder = std::vector<TControl*>;
+    struct TStep {
+        TControl* Control;
+        bool ToFront;
+        TOrder Expected;  // from the back to the front
+        TWinControl* TopWindow;
+    };
+    for (const TStep& step :
+         {TStep{&g2, false, {&g2, &g1, &w1, &w2}, &w2}, TStep{&w1, true, {&g2, &g1, &w2, &w1}, &w1},
+          TStep{&g2, true, {&g1, &g2, &w2, &w1}, &w1}, TStep{&w1, false, {&g1, &g2, &w1, &w2}, &w2}}) {
+        step.ToFront ? step.Control->BringToFront() : step.Control->SendToBack();
+        EXPECT_EQ(Form().Controls(), step.Expected);
+        EXPECT_EQ(GetTopWindow(Form().Handle()), step.TopWindow->Handle());
+    }
 }
 
 TEST_F(ControlTest, InvalidatingPaintsOnlyWhatOverlaps) {
@@ -258,6 +280,83 @@ TEST_F(ControlTest, ADesignerTakesTheInputOfWhatItEdits) {
     Form().SetDesigner(nullptr);
     EXPECT_EQ(designer.Pressed, &probe);
     EXPECT_EQ(Log.Take(), "");
+}
+
+/// Takes the press of the left button wholly, in place of the inherited handling, and moves without the event.
+class TPressTaker : public TGraphicProbe {
+public:
+    using TGraphicProbe::TGraphicProbe;
+    int Moves = 0;
+
+protected:
+    void Dispatch(TMessage& message) override {
+        if (message.Msg != WM_LBUTTONDOWN) TGraphicProbe::Dispatch(message);
+    }
+    void MouseMove(TShiftState, int, int) override { ++Moves; }
+};
+
+TEST_F(ControlTest, AClickNeedsTheInheritedPressButAReleaseOrADoubleClickDoesNot) {
+    auto& probe = Make<TPressTaker>(Bounds(10, 10, 20, 20));
+    probe.OnClick = Log.Handler("click");
+    probe.OnDblClick = Log.Handler("double");
+    probe.OnMouseDown = Log.Handler("down");
+    probe.OnMouseUp = Log.Handler("up");
+    probe.OnMouseMove = Log.Handler("move");
+    Click(probe);
+    EXPECT_EQ(Log.Take(), "up");
+    DoubleClick(probe);
+    EXPECT_EQ(Log.Take(), "up, double, down, up");
+    MoveMouse(probe, TPoint{5, 5});
+    MoveMouse(probe, TPoint{6, 7});
+    EXPECT_GT(probe.Moves, 0);
+    EXPECT_EQ(Log.Take(), "");  // the events fire from the inherited handlers alone
+    EXPECT_FALSE(probe.MouseCapture());
+}
+
+TEST_F(ControlTest, ANewValueIsToldToWhatHooksTheControl) {
+    struct TChangingProbe : TGraphicProbe {
+        using TGraphicProbe::Changed;
+        using TGraphicProbe::TGraphicProbe;
+    };
+    auto& probe = Make<TChangingProbe>(Bounds(0, 0, 10, 10));
+    const TWndMethod inner = probe.WindowProc();
+    probe.SetWindowProc([&](TMessage& message) {
+        if (message.Msg == CM_CHANGED) Log.Add(message.LParam == ToParam<TControl>(&probe) ? "changed" : "other");
+        inner(message);
+    });
+    probe.Changed();
+    probe.SetWindowProc(inner);
+    EXPECT_EQ(Log.Take(), "changed");
+}
+
+TEST_F(ControlTest, AtDesignTimeAControlMayKeepTheMouseFromTheDesigner) {
+    struct TGreedyDesigner : TDesigner {
+        explicit TGreedyDesigner(TEventLog& log) : Log(log) {}
+        bool IsDesignMsg(TControl&, TMessage& message) override {
+            if (message.Msg == WM_LBUTTONDOWN) Log.Add("designer");
+            return IsMouseMessage(message.Msg);
+        }
+
+        TEventLog& Log;
+    } designer(Log);
+    Form().SetDesigning(true);
+    Form().SetDesigner(&designer);
+    auto& probe = Make<TGraphicProbe>(Bounds(10, 10, 20, 20));
+    // Its left half is a part that the user drags at design time too.
+    probe.OnMessage = [this](TMessage& message) {
+        if (message.Msg != CM_DESIGNHITTEST) return;
+        const TPoint point = message.Point();
+        if (message.WParam != 0) Log.Add(Format("hit %d,%d keys %d", point.X, point.Y, int(message.WParam)));
+        message.Result = point.X < 10;
+    };
+    probe.OnMouseDown = [this](TObject*, TMouseButton, TShiftState, int x, int y) {
+        Log.Add(Format("down %d,%d", x, y));
+    };
+    probe.OnMouseUp = Log.Handler("up");
+    Click(probe, TPoint{3, 4});
+    Click(probe, TPoint{15, 4});
+    Form().SetDesigner(nullptr);
+    EXPECT_EQ(Log.Take(), "hit 3,4 keys 1, down 3,4, up, hit 15,4 keys 1, designer");
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include <ryx/platform/ui/drag_session.h>
 
+#include <ryx/platform/graphics/gdi.h>
 #include <ryx/platform/ui/label.h>
 #include <ryx/platform/ui/panel.h>
+#include <ryx/platform/ui/screen.h>
 
 #include "support/test_bed.h"
 
@@ -81,6 +83,44 @@ TEST_F(DragTest, TheSourceHearsOfTheEndEvenIfTheDropFails) {
     DragOverTarget({20, 30});
     EXPECT_EQ(ReportedErrors([] { ReleaseMouse(); }), "full");
     EXPECT_EQ(Log.Take(), "start, dsDragEnter, dsDragLeave, taken");
+}
+
+/// The cursor as it shows over blue.
+TSnapshot OverBlue(HCURSOR cursor) {
+    const TWindowDC screen(nullptr);
+    const TOwnedBitmap bitmap(CreateCompatibleBitmap(screen, 32, 32));
+    const TMemoryDC dc(bitmap);
+    const RECT all{0, 0, 32, 32};
+    FillRect(dc, &all, TOwnedBrush(CreateSolidBrush(ColorToRGB(clBlue))));
+    DrawIconEx(dc, 0, 0, cursor, 32, 32, 0, nullptr, DI_NORMAL);
+    return {dc, {0, 0, 32, 32}};
+}
+
+TEST_F(DragTest, ShowsWhetherTheTargetTakesTheDropWithCursorsOfItsOwn) {
+    DragOverTarget({20, 30});
+    EXPECT_EQ(GetCursor(), Screen().CursorHandle(crDrag));
+    MoveMouse(Target, TPoint(70, 30));
+    EXPECT_EQ(GetCursor(), Screen().CursorHandle(crNoDrop));
+    ReleaseMouse();
+
+    // An arrow with a sheet under it, its tip at the pointer.
+    const TSnapshot drag = OverBlue(Screen().CursorHandle(crDrag));
+    EXPECT_EQ(drag.At(0, 0), clBlack);
+    EXPECT_EQ(drag.At(2, 5), clWhite);
+    EXPECT_EQ(drag.At(9, 13), clBlack);
+    EXPECT_EQ(drag.At(13, 17), clWhite);
+    EXPECT_EQ(drag.At(28, 4), clBlue);
+    ICONINFO info{};
+    ASSERT_TRUE(GetIconInfo(Screen().CursorHandle(crDrag), &info));
+    EXPECT_EQ(TPoint(int(info.xHotspot), int(info.yHotspot)), TPoint(0, 0));
+    DeleteObject(info.hbmMask);
+
+    // A ring with a bar across, around the pointer.
+    const TSnapshot noDrop = OverBlue(Screen().CursorHandle(crNoDrop));
+    EXPECT_EQ(noDrop.At(16, 16), clBlack);
+    EXPECT_EQ(noDrop.At(25, 16), clBlack);
+    EXPECT_EQ(noDrop.At(19, 13), clBlue);
+    EXPECT_EQ(noDrop.At(0, 0), clBlue);
 }
 
 }  // namespace

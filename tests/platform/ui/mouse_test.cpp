@@ -54,8 +54,11 @@ TYPED_TEST(MouseTest, AReleaseOutsideArrivesButIsNoClick) {
 }
 
 TYPED_TEST(MouseTest, ACancelledPressEndsAsIfReleasedOutside) {
+    const auto pressed = [this] { return this->Target.ControlState().Contains(TControlStateFlag::csLButtonDown); };
     PressMouse(this->Target, TPoint(1, 1));
+    EXPECT_TRUE(pressed());
     SendMessageA(GetCapture(), WM_CANCELMODE, 0, 0);
+    EXPECT_FALSE(pressed());
     EXPECT_EQ(this->Log.Take(), "down 1 1, up -1 -1");
     ReleaseMouse();
     EXPECT_EQ(this->Log.Take(), "up 1 1");

@@ -246,6 +246,9 @@ protected:
     /// Hears that `SetBounds` has moved or sized the control, which was at `before`; not while it is loading.
     virtual void BoundsChanged(const TRect& /*before*/) {}
 
+    /// Says that the value that the control shows has changed, in a `CM_CHANGED`.
+    void Changed() { Perform(CM_CHANGED, 0, ToParam(this)); }
+
     /// These fire the events of the same names.
     virtual void DblClick();
     virtual void MouseEnter();
@@ -311,6 +314,7 @@ private:
     void ButtonDown(TMessage& message, TMouseButton button);
     void ButtonUp(TMessage& message, TMouseButton button);
     void CancelMouse();
+    bool TakesDesignMouse(const TMessage& message);
     void OpenPopupMenu(TPoint point);
     void TurnWheel(TMessage& message);
 

@@ -39,7 +39,7 @@ TWndMethod TControl::WindowProc() {
 }
 
 void TControl::WndProc(TMessage& message) {
-    if (IsDesigning()) {
+    if (IsDesigning() && !TakesDesignMouse(message)) {
         const TForm* form = ParentForm();
         if (form && form->Designer() && form->Designer()->IsDesignMsg(*this, message)) return;
     }
@@ -83,6 +83,11 @@ void TControl::Dispatch(TMessage& message) {
 }
 
 void TControl::DefaultHandler(TMessage&) {}
+
+/// A control may keep some of the mouse from the designer, so that its user can arrange its inner parts there.
+bool TControl::TakesDesignMouse(const TMessage& message) {
+    return IsMouseMessage(message.Msg) && Perform(CM_DESIGNHITTEST, message.WParam, message.LParam) != 0;
+}
 
 void TControl::LeftButtonDown(TMessage& message) {
     if (TForm* form = ParentForm()) form->Perform(CM_CANCELMODE, 0, ToParam(this));

@@ -47,12 +47,17 @@ inline constexpr UINT CM_BUTTONPRESSED = CM_BASE + 24;
 inline constexpr UINT CM_SHOWINGCHANGED = CM_BASE + 25;
 inline constexpr UINT CM_ENTER = CM_BASE + 26;
 inline constexpr UINT CM_EXIT = CM_BASE + 27;
+/// To a control in a designer, before a mouse message: whether the control takes it rather than the designer. `WParam`
+/// holds the `MK_` keys and `LParam` the point in the control's client area, as in that message. Answer 1 to take it.
+inline constexpr UINT CM_DESIGNHITTEST = CM_BASE + 28;
 inline constexpr UINT CM_RELEASE = CM_BASE + 29;
 /// The system's fonts were added to or removed.
 inline constexpr UINT CM_FONTCHANGE = CM_BASE + 32;
 inline constexpr UINT CM_SHOWHINTCHANGED = CM_BASE + 34;
 inline constexpr UINT CM_PARENTSHOWHINTCHANGED = CM_BASE + 35;
 inline constexpr UINT CM_SYSCOLORCHANGE = CM_BASE + 36;
+/// From a control to itself, where whatever hooks it hears it: its value has changed. `LParam` is the control.
+inline constexpr UINT CM_CHANGED = CM_BASE + 37;
 inline constexpr UINT CM_RECREATEWND = CM_BASE + 51;
 /// The wheel, handed to the control under the pointer and on to its parents until one takes it. The parameters are
 /// those of `WM_MOUSEWHEEL`.
@@ -106,11 +111,13 @@ inline constexpr std::array kControlMessages{
     CM_SHOWINGCHANGED,
     CM_ENTER,
     CM_EXIT,
+    CM_DESIGNHITTEST,
     CM_RELEASE,
     CM_FONTCHANGE,
     CM_SHOWHINTCHANGED,
     CM_PARENTSHOWHINTCHANGED,
     CM_SYSCOLORCHANGE,
+    CM_CHANGED,
     CM_RECREATEWND,
     CM_MOUSEWHEEL,
     CM_PAINTSONCE,

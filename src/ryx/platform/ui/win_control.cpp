@@ -31,6 +31,8 @@ void TWinControl::Describe(TClassBuilder<TWinControl>& control) {
 
     control.Declare("Ctl3D", &TWinControl::Ctl3D, &TWinControl::SetCtl3D)
         .Stored(std::not_fn(&TWinControl::ParentCtl3D));
+    control.Declare("ImeMode", &TWinControl::ImeMode, &TWinControl::SetImeMode).Default(TImeMode::imDontCare);
+    control.Declare("ImeName", &TWinControl::ImeName, &TWinControl::SetImeName).As("TImeName");
     control.Declare("ParentCtl3D", &TWinControl::ParentCtl3D, &TWinControl::SetParentCtl3D).Default(true);
     control.Declare("TabOrder", &TWinControl::TabOrder, &TWinControl::SetTabOrder).Default(-1);
     control.Declare("TabStop", &TWinControl::TabStop, &TWinControl::SetTabStop).Default(false);
@@ -193,6 +195,12 @@ void TWinControl::RemakeWindow() {
     DestroyHandle();
     UpdateShowing();
     if (refocus && refocus->handle_) ::SetFocus(refocus->handle_);
+}
+
+HWND TWinControl::GetTopParentHandle() {
+    TWinControl* top = this;
+    while (top->parent_) top = top->parent_;
+    return top->parentWindow_ ? top->parentWindow_ : top->Handle();
 }
 
 void TWinControl::SetParentWindow(HWND window) {

@@ -19,6 +19,10 @@ struct TCreateParams {
     const char* SystemClass = nullptr;  ///< A class of Windows to build on, such as "BUTTON".
 };
 
+/// What the input method of an East Asian language is to do while a control has the focus.
+RYX_ENUM(TImeMode, imDisable, imClose, imOpen, imDontCare, imSAlpha, imAlpha, imHira, imSKata, imKata, imChinese,
+         imSHanguel, imHanguel);
+
 /// A control with a window of its own. It can take the focus and hold other controls.
 class RYX_API TWinControl : public TControl {
     RYX_CLASS(TWinControl, TControl)
@@ -45,6 +49,9 @@ public:
     /// A foreign window to live in, for a control without a `Parent`.
     HWND ParentWindow() const { return parentWindow_; }
     void SetParentWindow(HWND window);
+
+    /// The window of the outermost control that holds this one, or the foreign window that that control lives in.
+    HWND GetTopParentHandle();
 
     /// Whether the window is on the screen: it is visible, and so are all its parents.
     bool Showing() const { return showing_; }
@@ -96,6 +103,12 @@ public:
 
     int HelpContext() const { return helpContext_; }
     void SetHelpContext(int context) { helpContext_ = context; }
+
+    /// Kept for the form file and for the control's own use; the input method itself is left to the system.
+    TImeMode ImeMode() const { return imeMode_; }
+    void SetImeMode(TImeMode mode) { imeMode_ = mode; }
+    const std::string& ImeName() const { return imeName_; }
+    void SetImeName(const std::string& name) { imeName_ = name; }
 
     /// Known even before there is a window.
     TRect ClientRect() const override;
@@ -261,10 +274,12 @@ private:
     std::vector<TWinControl*> tabList_;
     TSharedHandle<HFONT> windowFont_;  ///< What a system control was given to draw with.
     TSharedHandle<HBRUSH> windowBrush_;
+    std::string imeName_;
     int storedTabOrder_ = INT_MAX;  ///< From the form file, until the siblings have been read too.
     int helpContext_ = 0;
     int alignLocks_ = 0;
     int systemCalls_ = 0;
+    TImeMode imeMode_ = TImeMode::imDontCare;
     bool windowLeftOver_ = false;  ///< Waits for the last `TSystemCall` to be destroyed.
     bool alignPending_ = false;
     bool aligning_ = false;
