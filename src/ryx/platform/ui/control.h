@@ -186,11 +186,11 @@ public:
     TControlState ControlState() const { return state_; }
     void SetControlState(TControlStateFlag flag, bool set) { state_.Set(flag, set); }
 
-    /// Has the control painted again, over whatever lies behind it, once messages are next handled.
     /// Gives the control the size that its content asks for, if it sizes itself (`WantedSize`). An extent that
     /// `Align` dictates stays. True when the size has changed.
     bool AdjustSize();
 
+    /// Has the control painted again, over whatever lies behind it, once messages are next handled.
     virtual void Invalidate();
     /// Does the painting that is due now.
     virtual void Update();
