@@ -96,6 +96,15 @@ TEST(StringList, StaysSorted) {
     EXPECT_EQ(list.Lines(), (TLines{"A", "b", "B", "c"}));
 }
 
+TEST(StringList, AnIgnoredDuplicateLeavesTheObjectOfTheLineThatWasThere) {
+    TStringList list;
+    list.SetSorted(true);
+    EXPECT_EQ(list.AddObject("a", 1), 0);
+    EXPECT_EQ(list.AddObject("A", 2), 0);
+    EXPECT_EQ(list.Count(), 1);
+    EXPECT_EQ(list.Objects(0).Number(), 1);
+}
+
 TEST(StringList, ReportsAnUpdateOnce) {
     test::TEventLog log;
     TStringList list;
@@ -130,7 +139,10 @@ TEST(StringList, KeepsEachLinesObjectWithIt) {
     EXPECT_EQ(list.Objects(2).As<TStringList>(), &owner);
     EXPECT_EQ(list.Objects(3).Number(), -1);
     EXPECT_EQ(list.IndexOfObject(&owner), 2);
-    EXPECT_EQ(list.IndexOfObject(0), -1);
+    // The number 0 is no object at all, so it finds the line that has none.
+    EXPECT_EQ(TLineObject(0), TLineObject());
+    EXPECT_EQ(list.IndexOfObject(0), 0);
+    EXPECT_EQ(list.IndexOfObject(nullptr), 0);
     EXPECT_THROW(list.Objects(4), EListError);
 
     list.SetSorted(true);

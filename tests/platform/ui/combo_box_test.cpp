@@ -103,6 +103,59 @@ TEST_F(ComboBoxTest, KeepsItsItemsObjectsAndChoiceWithoutAWindowAndThroughANewOn
     EXPECT_EQ(bare.Text(), "");
 }
 
+TEST_F(ComboBoxTest, WithoutAWindowTheTextStylesTakeTheHeightOfTheFont) {
+    for (const TComboBoxStyle style : {csDropDown, csSimple, csDropDownList}) {
+        SCOPED_TRACE(static_cast<int>(style));
+        TComboBox& bare = Form().Make<TComboBox>();
+        bare.SetStyle(style);
+        const int without = bare.ItemHeight();
+        bare.SetParent(&Form());
+        EXPECT_EQ(without, SendMessageA(bare.Handle(), CB_GETITEMHEIGHT, 0, 0));
+    }
+}
+
+TEST_F(ComboBoxTest, AnIndexThatNamesNoItemChoosesNoneWithoutAWindow) {
+    TComboBox& bare = Form().Make<TComboBox>();
+    bare.Items().SetLines({"a", "b", "c"});
+    for (const int index : {-5, 3, 8}) {
+        bare.SetItemIndex(index);
+        EXPECT_EQ(bare.ItemIndex(), -1) << index;
+    }
+    bare.Items().SetLines({"a", "b", "c", "d", "e", "f", "g", "h", "i"});
+    EXPECT_EQ(bare.ItemIndex(), -1);
+}
+
+/// Each handler frees the combo box while Windows is still at work in it for the user.
+TEST_F(ComboBoxTest, MayBeFreedFromItsEventsWhileTheUserWorksIt) {
+    enum class TFatal { Change, KeyDown, ListClick };
+    for (const TFatal fatal : {TFatal::Change, TFatal::KeyDown, TFatal::ListClick}) {
+        SCOPED_TRACE(static_cast<int>(fatal));
+        const TWeakPtr<TComboBox> combo = &Make<TComboBox>(Bounds(10, 40, 120, 21));
+        combo->Items().SetLines({"one", "two", "three"});
+        const auto free = [&combo] { combo->Free(); };
+        switch (fatal) {
+            case TFatal::Change: combo->OnChange = free; break;
+            case TFatal::KeyDown: combo->OnKeyDown = [free](TObject*, WORD&, TShiftState) { free(); }; break;
+            case TFatal::ListClick: combo->OnClick = free; break;
+        }
+        if (fatal == TFatal::ListClick) {
+            Click(*combo, TPoint(combo->Width() - 8, combo->Height() / 2));
+            ASSERT_TRUE(combo->DroppedDown());
+            RECT list{};
+            GetWindowRect(combo->ListHandle(), &list);
+            const auto height = static_cast<int>(SendMessageA(combo->ListHandle(), LB_GETITEMHEIGHT, 0, 0));
+            MoveMouse({list.left + 20, list.top + 2 + height + height / 2});
+            PressMouse();
+            ReleaseMouse();
+            Pump();
+        } else {
+            combo->SetFocus();
+            TypeText("ab");
+        }
+        EXPECT_EQ(combo, nullptr);
+    }
+}
+
 TEST_F(ComboBoxTest, SelectsInTheEditField) {
     Combo.SetText("hello");
     Combo.SetSelStart(1);

@@ -64,6 +64,14 @@ TEST_F(EditTest, HeightFollowsTheFont) {
     EXPECT_NEAR(Edit.Height(), 38, 1);
 }
 
+TEST_F(EditTest, MayBeFreedFromItsChangeWhileTheUserTypes) {
+    const TWeakPtr<TEdit> edit = &Edit;
+    Edit.OnChange = [&edit] { edit->Free(); };
+    Edit.SetFocus();
+    TypeText("ab");
+    EXPECT_EQ(edit, nullptr);
+}
+
 TEST_F(EditTest, HostsAChildWindowThroughANewWindow) {
     auto& inner = Make<TPanel>(Edit, Bounds(90, 0, 16, 16));
     inner.OnClick = [this] { Log.Add("inner"); };

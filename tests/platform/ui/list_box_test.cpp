@@ -1,3 +1,4 @@
+#include <ryx/platform/runtime/exception.h>
 #include <ryx/platform/ui/list_box.h>
 
 #include "support/test_bed.h"
@@ -7,6 +8,25 @@ namespace {
 
 using enum TListBoxStyle;
 using enum TOwnerDrawStateFlag;
+
+/// A list box whose window takes no more rows while it is `Full`, and which notes the redraw switches it gets.
+class TFullListBox : public TListBox {
+public:
+    using TListBox::TListBox;
+
+    bool Full = false;
+    std::vector<WPARAM> Redraws;
+
+protected:
+    void Dispatch(TMessage& message) override {
+        if (message.Msg == LB_INSERTSTRING && Full) {
+            message.Result = LB_ERRSPACE;
+            return;
+        }
+        if (message.Msg == WM_SETREDRAW) Redraws.push_back(message.WParam);
+        TListBox::Dispatch(message);
+    }
+};
 
 class ListBoxTest : public TFormTest {
 protected:
@@ -111,6 +131,75 @@ TEST_F(ListBoxTest, KeepsItemsAndSelectionWithoutAWindowAndThroughANewOne) {
     check();
     bare.SetIntegralHeight(true);
     check();
+}
+
+TEST_F(ListBoxTest, ASortedListShowsTheSameTextTwice) {
+    List.SetSorted(true);
+    List.Items().SetLines({"b", "a", "A", "a"});
+    EXPECT_EQ(List.Items().Count(), 4);
+    EXPECT_EQ(List.Items().Get(3), "b");
+    EXPECT_EQ(SendMessageA(List.Handle(), LB_GETCOUNT, 0, 0), 4);
+}
+
+TEST_F(ListBoxTest, TheSelectionWithoutAWindowFollowsTheItems) {
+    for (const bool multiSelect : {false, true}) {
+        SCOPED_TRACE(multiSelect);
+        TListBox& bare = Form().Make<TListBox>();
+        bare.SetMultiSelect(multiSelect);
+        bare.Items().SetLines({"a", "b", "c"});
+        bare.SetSelected(1, true);
+        bare.SetItemIndex(1);
+        bare.Items().Insert(0, "x");
+        EXPECT_EQ(bare.ItemIndex(), 2);
+        EXPECT_TRUE(bare.Selected(2));
+        EXPECT_FALSE(bare.Selected(1));
+        bare.Items().Delete(0);
+        EXPECT_EQ(bare.ItemIndex(), 1);
+        EXPECT_TRUE(bare.Selected(1));
+        bare.Items().Delete(1);
+        EXPECT_EQ(bare.ItemIndex(), -1);
+        EXPECT_FALSE(bare.Selected(1));
+        EXPECT_EQ(bare.SelCount(), multiSelect ? 0 : -1);
+        bare.SetItemIndex(1);
+        bare.Items().Clear();
+        bare.Items().SetLines({"a", "b"});
+        EXPECT_EQ(bare.ItemIndex(), -1);
+    }
+}
+
+TEST_F(ListBoxTest, AnIndexThatNamesNoItemChoosesNoneWithoutAWindow) {
+    TListBox& bare = Form().Make<TListBox>();
+    bare.Items().SetLines({"a", "b", "c"});
+    for (const int index : {-5, 3, 8}) {
+        bare.SetItemIndex(index);
+        EXPECT_EQ(bare.ItemIndex(), -1) << index;
+    }
+    bare.Items().SetLines({"a", "b", "c", "d", "e", "f", "g", "h", "i"});
+    EXPECT_EQ(bare.ItemIndex(), -1);
+}
+
+TEST_F(ListBoxTest, AWindowThatRefusesARowKeepsItsRowsAndDrawsAgain) {
+    auto& full = Make<TFullListBox>(Bounds(150, 10, 100, 60));
+    full.Items().SetLines({"b", "a"});
+    full.HandleNeeded();
+    full.Full = true;
+    EXPECT_THROW(full.Items().Put(0, "c"), EOutOfResources);
+    EXPECT_EQ(full.Items().Lines(), (std::vector<std::string>{"b", "a"}));
+    EXPECT_EQ(SendMessageA(full.Handle(), LB_GETCOUNT, 0, 0), 2);
+
+    full.Redraws.clear();
+    EXPECT_THROW(full.SetSorted(true), EOutOfResources);
+    ASSERT_FALSE(full.Redraws.empty());
+    EXPECT_EQ(full.Redraws.back(), WPARAM{TRUE});
+}
+
+TEST_F(ListBoxTest, StandardItemsTakeTheHeightOfTheFontWithoutAWindowToo) {
+    TListBox& bare = Form().Make<TListBox>();
+    bare.Font().SetName("Arial");
+    bare.Font().SetHeight(30);
+    const int without = bare.ItemHeight();
+    bare.SetParent(&Form());
+    EXPECT_EQ(without, SendMessageA(bare.Handle(), LB_GETITEMHEIGHT, 0, 0));
 }
 
 TEST_F(ListBoxTest, StandardItemsTakeTheHeightOfTheFont) {

@@ -58,8 +58,10 @@ int TStrings::Add(std::string line) {
 int TStrings::AddObject(std::string line, TLineObject object) {
     int index = -1;
     Update([&] {
+        const int count = Count();
         index = Add(std::move(line));
-        SetObjects(index, object);
+        // A sorted list that ignores duplicates keeps the line it had, and that line keeps its object.
+        if (Count() > count) SetObjects(index, object);
     });
     return index;
 }

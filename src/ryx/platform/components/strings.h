@@ -17,11 +17,13 @@ namespace ryx {
 class TStream;
 
 /// What a line may carry beside its text: nothing, a number of the caller's, or an object that the line does not own.
+/// The number 0 is nothing, as a null object is: a flag or an index kept in a line tests against none.
 class TLineObject {
 public:
     TLineObject() = default;
     template <std::integral N>
-    TLineObject(N number) : kind_(TKind::Number), number_(number) {}  // NOLINT(google-explicit-constructor)
+    TLineObject(N number)  // NOLINT(google-explicit-constructor)
+        : kind_(number != 0 ? TKind::Number : TKind::None), number_(number) {}
     TLineObject(TObject* object) : kind_(object ? TKind::Object : TKind::None), object_(object) {}  // NOLINT
 
     bool Empty() const { return kind_ == TKind::None; }

@@ -141,8 +141,10 @@ int TCustomComboBox::ItemIndex() const {
 void TCustomComboBox::SetItemIndex(int index) {
     HWND window = ExistingHandle();
     if (!window) {
+        // As the window does, which chooses none for an index that names no item.
+        if (index < 0 || index >= items_.Count()) index = -1;
         itemIndex_ = index;
-        if (index >= 0 && index < items_.Count()) RecordText(items_.Get(index));
+        if (index >= 0) RecordText(items_.Get(index));
         if (index == -1 && !IsReading()) RecordText("");
         return;
     }
@@ -182,7 +184,8 @@ void TCustomComboBox::SetDroppedDown(bool dropped) {
 
 int TCustomComboBox::ItemHeight() const {
     HWND window = ExistingHandle();
-    if (!window || IsOwnerDrawn()) return itemHeight_;
+    if (IsOwnerDrawn()) return itemHeight_;
+    if (!window) return TextItemHeight(Font());
     return static_cast<int>(SendMessageA(window, CB_GETITEMHEIGHT, 0, 0));
 }
 
@@ -277,7 +280,7 @@ void TCustomComboBox::SelectionChanged() {
     // The edit field shows the new item only after this notice.
     RecordText(index >= 0 ? items_.Get(index) : "");
     Click();
-    if (!IsDestroying()) Change();
+    Change();
 }
 
 void TCustomComboBox::EditChanged() {
@@ -288,11 +291,11 @@ void TCustomComboBox::EditChanged() {
 }
 
 void TCustomComboBox::Change() {
-    OnChange(this);
+    Fire(OnChange, this);
 }
 
 void TCustomComboBox::DropDown() {
-    OnDropDown(this);
+    Fire(OnDropDown, this);
 }
 
 void TCustomComboBox::ComboWndProc(TMessage& message, HWND window, const TWindowHook& next) {
@@ -353,7 +356,10 @@ void TCustomComboBox::DrawItemMessage(TMessage& message) {
 }
 
 void TCustomComboBox::DrawItem(int index, TRect rect, TOwnerDrawState state) {
-    if (OnDrawItem) return OnDrawItem(this, index, rect, state);
+    if (OnDrawItem) {
+        Fire(OnDrawItem, this, index, rect, state);
+        return;
+    }
     DrawItemText(canvas_, rect, state, index >= 0 && index < items_.Count() ? items_.Get(index) : "");
 }
 
@@ -366,7 +372,7 @@ void TCustomComboBox::MeasureItemMessage(TMessage& message) {
 }
 
 void TCustomComboBox::MeasureItem(int index, int& height) {
-    OnMeasureItem(this, index, height);
+    Fire(OnMeasureItem, this, index, height);
 }
 
 }  // namespace ryx

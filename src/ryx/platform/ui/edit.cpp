@@ -176,7 +176,7 @@ std::optional<TSize> TCustomEdit::WantedSize() {
 }
 
 void TCustomEdit::Change() {
-    OnChange(this);
+    Fire(OnChange, this);
 }
 
 }  // namespace ryx

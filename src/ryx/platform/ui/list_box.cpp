@@ -44,6 +44,27 @@ TCustomListBox::TCustomListBox(const TInit& init) : TWinControl(init) {
     SetSize(121, 97);
     SetTabStop(true);
     SetParentColor(false);
+    items_.Shifted = [this](int index, int change) { ShiftSelection(index, change); };
+}
+
+/// Without a window, the selection kept in its place moves with the items, as the window's would.
+void TCustomListBox::ShiftSelection(int index, int change) {
+    if (index < 0) {
+        itemIndex_ = -1;
+        selected_.clear();
+        return;
+    }
+    if (change > 0) {
+        if (itemIndex_ >= index) ++itemIndex_;
+        if (static_cast<std::size_t>(index) < selected_.size()) selected_.insert(selected_.begin() + index, false);
+    } else {
+        if (itemIndex_ == index) {
+            itemIndex_ = -1;
+        } else if (itemIndex_ > index) {
+            --itemIndex_;
+        }
+        if (static_cast<std::size_t>(index) < selected_.size()) selected_.erase(selected_.begin() + index);
+    }
 }
 
 LRESULT TCustomListBox::Send(UINT msg, WPARAM wParam, LPARAM lParam) const {
@@ -105,7 +126,7 @@ int TCustomListBox::ItemIndex() const {
 
 void TCustomListBox::SetItemIndex(int index) {
     if (!ExistingHandle()) {
-        itemIndex_ = index;
+        itemIndex_ = index >= 0 && index < items_.Count() ? index : -1;
     } else if (multiSelect_) {
         Send(LB_SETCARETINDEX, index, FALSE);
     } else {
@@ -167,7 +188,7 @@ int TCustomListBox::ItemAtPos(TPoint point, bool existing) const {
         for (int index = std::max(TopIndex(), 0); index < count; ++index) {
             const TRect rect = ItemRect(index);
             if (rect.Contains(point)) return index;
-            if (rect.Top >= client.Bottom && rect.Left >= client.Right) break;
+            if (rect.Top >= client.Bottom || rect.Left >= client.Right) break;
         }
     }
     return existing ? -1 : count;
@@ -202,7 +223,8 @@ void TCustomListBox::SetIntegralHeight(bool integral) {
 }
 
 int TCustomListBox::ItemHeight() const {
-    if (!ExistingHandle() || IsOwnerDrawn()) return itemHeight_;
+    if (IsOwnerDrawn()) return itemHeight_;
+    if (!ExistingHandle()) return TextItemHeight(Font());
     return static_cast<int>(Send(LB_GETITEMHEIGHT));
 }
 
@@ -260,7 +282,10 @@ void TCustomListBox::DrawItemMessage(TMessage& message) {
 }
 
 void TCustomListBox::DrawItem(int index, TRect rect, TOwnerDrawState state) {
-    if (OnDrawItem) return OnDrawItem(this, index, rect, state);
+    if (OnDrawItem) {
+        Fire(OnDrawItem, this, index, rect, state);
+        return;
+    }
     DrawItemText(canvas_, rect, state, index < items_.Count() ? items_.Get(index) : "");
 }
 
@@ -273,7 +298,7 @@ void TCustomListBox::MeasureItemMessage(TMessage& message) {
 }
 
 void TCustomListBox::MeasureItem(int index, int& height) {
-    OnMeasureItem(this, index, height);
+    Fire(OnMeasureItem, this, index, height);
 }
 
 }  // namespace ryx

@@ -108,6 +108,7 @@ private:
     static TItemMessages ItemMessages();
 
     bool IsOwnerDrawn() const { return style_ != TListBoxStyle::lbStandard; }
+    void ShiftSelection(int index, int change);
     LRESULT Send(UINT msg, WPARAM wParam = 0, LPARAM lParam = 0) const;
     void SendLayout() const;
     void Command(WORD code);

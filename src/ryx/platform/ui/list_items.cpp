@@ -1,7 +1,9 @@
 #include <ryx/platform/ui/list_items.h>
 
 #include <ryx/platform/graphics/canvas.h>
+#include <ryx/platform/graphics/gdi.h>
 #include <ryx/platform/runtime/exception.h>
+#include <ryx/platform/runtime/scope.h>
 
 namespace ryx {
 
@@ -36,13 +38,29 @@ void DrawItemText(TCanvas& canvas, const TRect& rect, TOwnerDrawState state, std
     if (state.Contains(odFocused)) canvas.DrawFocusRect(rect);
 }
 
+int TextItemHeight(const TFont& font) {
+    const TScreenDC screen;
+    TCanvas canvas(screen);
+    canvas.Font().Assign(font);
+    TEXTMETRICA metrics{};
+    GetTextMetricsA(canvas.Handle(), &metrics);
+    return metrics.tmHeight;
+}
+
 void TListItems::Describe(TClassBuilder<TListItems>&) {}
 
+/// The new row goes in before the old one goes, so that a window that refuses it keeps all its rows.
 void TListItems::Put(int index, std::string line) {
+    std::string old = lines_.Get(index);
     lines_.Put(index, std::move(line));
     if (!Window()) return;
-    SendMessageA(Window(), messages_.DeleteString, index, 0);
-    SendLine(index);
+    try {
+        SendLine(index);
+    } catch (...) {
+        lines_.Put(index, std::move(old));
+        throw;
+    }
+    SendMessageA(Window(), messages_.DeleteString, index + 1, 0);
 }
 
 void TListItems::Insert(int index, std::string line) {
@@ -52,12 +70,20 @@ void TListItems::Insert(int index, std::string line) {
 
 void TListItems::Delete(int index) {
     lines_.Delete(index);
-    if (Window()) SendMessageA(Window(), messages_.DeleteString, index, 0);
+    if (Window()) {
+        SendMessageA(Window(), messages_.DeleteString, index, 0);
+    } else if (Shifted) {
+        Shifted(index, -1);
+    }
 }
 
 void TListItems::Clear() {
     lines_.Clear();
-    if (Window()) SendMessageA(Window(), messages_.ResetContent, 0, 0);
+    if (Window()) {
+        SendMessageA(Window(), messages_.ResetContent, 0, 0);
+    } else if (Shifted) {
+        Shifted(-1, 0);
+    }
 }
 
 int TListItems::Add(std::string line) {
@@ -74,6 +100,10 @@ void TListItems::SetSorted(bool sorted) {
 }
 
 void TListItems::InsertInWindow(int index) {
+    if (!Window()) {
+        if (Shifted) Shifted(index, 1);
+        return;
+    }
     try {
         SendLine(index);
     } catch (...) {
@@ -93,10 +123,13 @@ void TListItems::FillWindow() const {
     HWND window = Window();
     if (!window) return;
     SendMessageA(window, WM_SETREDRAW, FALSE, 0);
+    // Also when the window refuses a row: it must not stay frozen.
+    const TFinally redraw([this, window] {
+        SendMessageA(window, WM_SETREDRAW, !IsUpdating(), 0);
+        if (!IsUpdating()) InvalidateRect(window, nullptr, TRUE);
+    });
     SendMessageA(window, messages_.ResetContent, 0, 0);
     for (int index = 0; index < lines_.Count(); ++index) SendLine(index);
-    SendMessageA(window, WM_SETREDRAW, !IsUpdating(), 0);
-    if (!IsUpdating()) InvalidateRect(window, nullptr, TRUE);
 }
 
 void TListItems::SetUpdateState(bool updating) {

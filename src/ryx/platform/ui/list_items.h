@@ -31,15 +31,25 @@ struct TItemMessages {
     UINT ResetContent = 0;
 };
 
+/// The height that Windows gives the text items of a list in `font`: that of a line of it.
+RYX_API int TextItemHeight(const TFont& font);
+
 /// The items of a list box or a combo box. They are kept here, with their objects, and the control's window shows
 /// them while there is one: so they can be filled before the window exists and outlive a new one. A sorted list
 /// orders itself by `CompareText`; the window never sorts on its own, so that an index means the same on both sides.
+/// A list may show the same text twice, as Windows' lists do.
 class RYX_API TListItems final : public TStrings {
     RYX_CLASS(TListItems, TStrings)
     static void Describe(TClassBuilder<TListItems>&);
 
 public:
-    TListItems(TWinControl& control, const TItemMessages& messages) : control_(control), messages_(messages) {}
+    TListItems(TWinControl& control, const TItemMessages& messages) : control_(control), messages_(messages) {
+        lines_.SetDuplicates(TDuplicates::dupAccept);
+    }
+
+    /// Told, while there is no window, that an item came in at `index` (`change` 1) or went from it (-1), or that
+    /// all went (`index` -1): so that what the control keeps of its items in place of the window can follow.
+    std::function<void(int index, int change)> Shifted;
 
     int Count() const override { return lines_.Count(); }
     std::string Get(int index) const override { return lines_.Get(index); }

@@ -2,6 +2,7 @@
 
 #include <ryx/platform/graphics/font_enumeration.h>
 #include <ryx/platform/graphics/gdi.h>
+#include <ryx/platform/runtime/text.h>
 #include <ryx/platform/runtime/user_locale.h>
 #include <ryx/platform/ui/form.h>
 #include <ryx/platform/ui/mouse.h>
@@ -40,8 +41,10 @@ std::vector<std::string> TScreen::Fonts() const {
         return true;
     });
     std::ranges::sort(fonts, [](const std::string& a, const std::string& b) { return AnsiCompareText(a, b) < 0; });
-    // A family may come once for each of its character sets.
-    fonts.erase(std::unique(fonts.begin(), fonts.end()), fonts.end());
+    // A family may come once for each of its character sets, and not always spelt alike.
+    fonts.erase(
+        std::ranges::unique(fonts, [](const std::string& a, const std::string& b) { return SameText(a, b); }).begin(),
+        fonts.end());
     return fonts;
 }
 
