@@ -266,13 +266,7 @@ void TCustomListBox::DrawItemMessage(TMessage& message) {
     const int index = items_.Empty() ? -1 : static_cast<int>(item.itemID);
     const TOwnerDrawState state = OwnerDrawState(item.itemState);
     const TControlCanvas::TPaintScope scope(canvas_, item.hDC);
-    canvas_.Font().Assign(Font());
-    canvas_.Brush().SetStyle(TBrushStyle::bsSolid);
-    canvas_.Brush().SetColor(Color());
-    if (index >= 0 && state.Contains(TOwnerDrawStateFlag::odSelected)) {
-        canvas_.Brush().SetColor(clHighlight);
-        canvas_.Font().SetColor(clHighlightText);
-    }
+    PrepareItemCanvas(canvas_, *this, index, state);
     if (index >= 0) {
         DrawItem(index, item.rcItem, state);
     } else {

@@ -32,6 +32,16 @@ TOwnerDrawState OwnerDrawState(UINT itemState) {
     return state;
 }
 
+void PrepareItemCanvas(TCanvas& canvas, const TControl& control, int index, TOwnerDrawState state) {
+    canvas.Font().Assign(control.Font());
+    canvas.Brush().SetStyle(TBrushStyle::bsSolid);
+    canvas.Brush().SetColor(control.Color());
+    if (index >= 0 && state.Contains(TOwnerDrawStateFlag::odSelected)) {
+        canvas.Brush().SetColor(clHighlight);
+        canvas.Font().SetColor(clHighlightText);
+    }
+}
+
 void DrawItemText(TCanvas& canvas, const TRect& rect, TOwnerDrawState state, std::string_view text) {
     canvas.FillRect(rect);
     if (!text.empty()) canvas.TextOut(rect.Left + 2, rect.Top, text);

@@ -15,6 +15,9 @@ using TOwnerDrawState = TSet<TOwnerDrawStateFlag>;
 /// The state of a `DRAWITEMSTRUCT`.
 RYX_API TOwnerDrawState OwnerDrawState(UINT itemState);
 
+/// Sets `canvas` up for an item of `control`: its font on its colour, or the highlight's colours for a selected item.
+RYX_API void PrepareItemCanvas(TCanvas& canvas, const TControl& control, int index, TOwnerDrawState state);
+
 /// How an owner-drawn list draws an item that no one else draws: it fills `rect`, writes `text` in it and, for a
 /// focused item, draws the focus rectangle.
 RYX_API void DrawItemText(TCanvas& canvas, const TRect& rect, TOwnerDrawState state, std::string_view text);
