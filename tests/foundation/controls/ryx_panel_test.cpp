@@ -2,6 +2,7 @@
 
 #include <ryx/platform/runtime/format.h>
 #include <ryx/platform/ui/screen.h>
+#include <ryx/platform/ui/scroll_box.h>
 
 #include "support/test_bed.h"
 
@@ -103,6 +104,17 @@ TEST_F(SimplePanelTest, CountsTheWheelInWholeNotches) {
         SendMessageA(Panel.Handle(), WM_MOUSEWHEEL, MAKEWPARAM(0, turn), PointParam(Panel.ClientToScreen({3, -4})));
     }
     EXPECT_EQ(Log.Take(), "-1 at 3 -4, 2 at 3 -4, -1 at 3 -4, -1 at 3 -4");
+}
+
+TEST_F(SimplePanelTest, KeepsTheWheelFromAScrollingParentEvenWithoutAHandler) {
+    auto& box = Make<TScrollBox>(Bounds(100, 10, 100, 80));
+    Make<TRYXSimplePanel>(box, Bounds(0, 200, 10, 10));
+    auto& inner = Make<TRYXSimplePanel>(box, Bounds(10, 10, 50, 40));
+    Pump();
+    ASSERT_TRUE(box.VertScrollBar().IsScrollBarVisible());
+    inner.SetFocus();
+    TurnWheel(inner, -WHEEL_DELTA);
+    EXPECT_EQ(box.VertScrollBar().Position(), 0);
 }
 
 }  // namespace

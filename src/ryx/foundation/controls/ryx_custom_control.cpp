@@ -97,9 +97,8 @@ void TRYXCustomControl::BackgroundShifted() {
 }
 
 bool TRYXCustomControl::MouseWheel(TShiftState, int notches, TPoint point) {
-    const bool taken = static_cast<bool>(OnMouseWheel);
     DoMouseWheel(point.X, point.Y, notches);
-    return taken;
+    return true;
 }
 
 void TRYXCustomControl::DoMouseWheel(int x, int y, int delta) {

@@ -47,11 +47,10 @@ public:
     TRYXMouseWheelEvent OnMouseWheel;
 
 protected:
-    /// Fires `OnMouseWheel`. An override that acts on the wheel also overrides `MouseWheel` to say that it took it, so
-    /// that a scrolling parent does not scroll as well.
+    /// Fires `OnMouseWheel`.
     virtual void DoMouseWheel(int x, int y, int delta);
 
-    /// Fires `DoMouseWheel`; the wheel goes on to the parent unless `OnMouseWheel` is set.
+    /// Fires `DoMouseWheel`, and keeps the wheel from the parent.
     bool MouseWheel(TShiftState shift, int notches, TPoint point) override;
 
     /// Keep `MouseAbove`.
