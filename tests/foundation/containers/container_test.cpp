@@ -45,6 +45,24 @@ TEST_F(Container, AChangeOfTheListReachesTheLinksAndThenTheEvent) {
     EXPECT_TRUE(List->Components().empty());
 }
 
+TEST_F(Container, ALinkHearsOnlyTheContainerThatItIsRegisteredWith) {
+    EXPECT_EQ(Link.Sender(), List.get());
+    const auto other = Create<TRYXBitmapList>();
+    other->RegisterChanges(Link);
+    EXPECT_EQ(Link.Sender(), other.get());
+    List->Change();
+    other->Change();
+    EXPECT_EQ(Log.Take(), "change, link");
+
+    List->UnRegisterChanges(Link);  // not its container: changes nothing
+    EXPECT_EQ(Link.Sender(), other.get());
+    other->UnRegisterChanges(Link);
+    EXPECT_EQ(Link.Sender(), nullptr);
+    other->Change();
+    List->Change();
+    EXPECT_EQ(Log.Take(), "change");
+}
+
 TEST_F(Container, AChangeInAnItemReachesNoLink) {
     TObject* sender = nullptr;
     List->OnChange = [&](TObject* changed) { sender = changed; };

@@ -10,6 +10,8 @@
 
 #include "support/test_bed.h"
 
+#include <algorithm>
+
 namespace ryx::test {
 namespace {
 
@@ -210,6 +212,26 @@ TEST_F(FormShape, TakesItsFillFromAListForAsLongAsThatLives) {
     list.Free();
     EXPECT_EQ(Shape.ImageList(), nullptr);
     EXPECT_EQ(Log.Take(), "change");
+}
+
+TEST_F(FormShape, IsTheLastOfItsClassAmongTheComponentsOfAControlsForm) {
+    auto& panel = Make<TRYXSimplePanel>(Bounds(0, 0, 100, 100));
+    auto& onForm = Make<TLabel>(Bounds(120, 0, 40, 20));
+    auto& onPanel = Make<TLabel>(panel, Bounds(5, 5, 40, 20));
+    const auto place = [this](const TComponent& component) {
+        return static_cast<int>(std::ranges::find(Form().Components(), &component) - Form().Components().begin());
+    };
+    EXPECT_EQ(RYXCheckForFormShape(onForm), place(Shape));
+    EXPECT_EQ(RYXCheckForFormShape(panel), place(Shape));
+    EXPECT_EQ(RYXCheckForFormShape(onPanel), -1);
+
+    auto& second = Make<TRYXFormShape>();
+    Make<TLabel>();
+    EXPECT_EQ(RYXCheckForFormShape(onForm), place(second));
+
+    second.Free();
+    Shape.Free();
+    EXPECT_EQ(RYXCheckForFormShape(onForm), -1);
 }
 
 TEST_F(FormShape, MayBeFreedByTheFormsHandlers) {
