@@ -9,9 +9,9 @@ namespace {
 using enum TRYXCaretStyles;
 using enum TRYXCaretBitmap;
 
-class CaretTest : public TFormTest {
+class RYXCaretTest : public TFormTest {
 protected:
-    CaretTest() { Owner.SetFocus(); }
+    RYXCaretTest() { Owner.SetFocus(); }
 
     /// The caret's rectangle at (0, 0), as the system has it.
     static TRect Shape() {
@@ -23,7 +23,7 @@ protected:
     TRYXCaret Caret{Owner};
 };
 
-TEST_F(CaretTest, StartsWithTheDesktopsBlinkRateAndAThinLine) {
+TEST_F(RYXCaretTest, StartsWithTheDesktopsBlinkRateAndAThinLine) {
     EXPECT_EQ(Caret.BlinkRate(), TCaret::BlinkTime());
     EXPECT_EQ(Caret.Style(), csDefault);
     EXPECT_EQ(Caret.Width(), 2);
@@ -32,7 +32,7 @@ TEST_F(CaretTest, StartsWithTheDesktopsBlinkRateAndAThinLine) {
     EXPECT_TRUE(Caret.Bitmap().Empty());
 }
 
-TEST_F(CaretTest, EachStyleMakesItsShape) {
+TEST_F(RYXCaretTest, EachStyleMakesItsShape) {
     Caret.SetWidth(7);
     Caret.SetHeight(5);
     Caret.SetDefaultHeight(14);
@@ -59,7 +59,7 @@ TEST_F(CaretTest, EachStyleMakesItsShape) {
     }
 }
 
-TEST_F(CaretTest, AChangeShowsAtTheNextBuildAndEnableBuildsOnlyOnce) {
+TEST_F(RYXCaretTest, AChangeShowsAtTheNextBuildAndEnableBuildsOnlyOnce) {
     Caret.SetStyle(csBlock);
     Caret.Enable();
     EXPECT_EQ(Shape(), TRect(TSize{2, 10}));
@@ -79,7 +79,7 @@ TEST_F(CaretTest, AChangeShowsAtTheNextBuildAndEnableBuildsOnlyOnce) {
     EXPECT_EQ(Shape(), TRect(TSize{6, 10}));
 }
 
-TEST_F(CaretTest, ItsBlinkRateHoldsWhileItShowsAndTheDesktopsComesBack) {
+TEST_F(RYXCaretTest, ItsBlinkRateHoldsWhileItShowsAndTheDesktopsComesBack) {
     const UINT desktops = TCaret::BlinkTime();
     Caret.SetBlinkRate(static_cast<std::uint16_t>(desktops + 150));
     Caret.Enable();
@@ -91,20 +91,20 @@ TEST_F(CaretTest, ItsBlinkRateHoldsWhileItShowsAndTheDesktopsComesBack) {
     EXPECT_EQ(TCaret::BlinkTime(), desktops);
 }
 
-TEST_F(CaretTest, ACaretOfADesignedControlNeverShows) {
+TEST_F(RYXCaretTest, ACaretOfADesignedControlNeverShows) {
     Form().SetDesigning(true);
     Caret.Enable();
     EXPECT_FALSE(ReadCaret());
     Form().SetDesigning(false);
 }
 
-TEST_F(CaretTest, AnEmptyBitmapStillMakesACaret) {
+TEST_F(RYXCaretTest, AnEmptyBitmapStillMakesACaret) {
     Caret.SetStyle(csBitmap);
     Caret.BuildCaret();
     EXPECT_TRUE(ReadCaret());
 }
 
-TEST_F(CaretTest, AssignCopiesTheRateTheSizeAndTheStyleOnly) {
+TEST_F(RYXCaretTest, AssignCopiesTheRateTheSizeAndTheStyleOnly) {
     TRYXCaret other(Owner);
     other.SetBlinkRate(321);
     other.SetWidth(4);
