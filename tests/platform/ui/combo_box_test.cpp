@@ -125,6 +125,24 @@ TEST_F(ComboBoxTest, AnIndexThatNamesNoItemChoosesNoneWithoutAWindow) {
     EXPECT_EQ(bare.ItemIndex(), -1);
 }
 
+TEST_F(ComboBoxTest, WithoutAWindowTheChosenItemFollowsTheItems) {
+    TComboBox& bare = Form().Make<TComboBox>();
+    bare.Items().SetLines({"a", "b", "c"});
+    bare.SetItemIndex(1);
+    bare.Items().Insert(0, "first");
+    EXPECT_EQ(bare.ItemIndex(), 2);
+    bare.Items().Delete(3);
+    EXPECT_EQ(bare.ItemIndex(), 2);
+    bare.Items().Delete(0);
+    EXPECT_EQ(bare.ItemIndex(), 1);
+    bare.Items().Delete(1);
+    EXPECT_EQ(bare.ItemIndex(), -1);
+
+    bare.SetItemIndex(0);
+    bare.SetParent(&Form());
+    EXPECT_EQ(bare.Text(), "a");
+}
+
 /// Each handler frees the combo box while Windows is still at work in it for the user.
 TEST_F(ComboBoxTest, MayBeFreedFromItsEventsWhileTheUserWorksIt) {
     enum class TFatal { Change, KeyDown, ListClick };

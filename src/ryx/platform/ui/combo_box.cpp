@@ -42,6 +42,14 @@ TCustomComboBox::TCustomComboBox(const TInit& init) : TWinControl(init) {
     SetSize(145, 21);
     SetTabStop(true);
     SetParentColor(false);
+    // Without a window, the chosen item keeps its place among the items, as the window's would.
+    items_.Shifted = [this](int index, int change) {
+        if (index < 0 || (change < 0 && itemIndex_ == index)) {
+            itemIndex_ = -1;
+        } else if (itemIndex_ >= index) {
+            itemIndex_ += change;
+        }
+    };
 }
 
 bool TCustomComboBox::IsOwnerDrawn() const {
