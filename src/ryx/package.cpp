@@ -1,6 +1,7 @@
 #include <ryx/package.h>
 
 #include <ryx/controls/graphic/register_classes.h>
+#include <ryx/controls/windowed/register_classes.h>
 #include <ryx/foundation/containers/global_container.h>
 #include <ryx/foundation/core/ryx_application.h>
 #include <ryx/foundation/register_classes.h>
@@ -19,6 +20,7 @@ constexpr TStartStep kLayers[] = {
     {StartRYXApplication, StopRYXApplication},
     {StartGlobalContainer, StopGlobalContainer},
     {RegisterGraphicControls, nullptr},
+    {RegisterWindowedControls, nullptr},
     // What the freed components leave behind goes before the layers that it may still use.
     {nullptr, TComponent::ReleaseKept},
     {nullptr, FreeApplicationComponents},

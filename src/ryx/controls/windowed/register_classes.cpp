@@ -1,0 +1,11 @@
+#include <ryx/controls/windowed/register_classes.h>
+
+#include <ryx/platform/components/class_registry.h>
+
+namespace ryx {
+
+void RegisterWindowedControls() {
+    // A line for each family, in no particular order.
+}
+
+}  // namespace ryx
