@@ -10,6 +10,7 @@
 #include "pages/panels.h"
 #include "pages/shaped_forms.h"
 #include "pages/shapes.h"
+#include "pages/spin_mask.h"
 #include "pages/text_effects.h"
 
 namespace ryx::gallery {
@@ -21,7 +22,7 @@ std::span<const TPageEntry> Pages() {
         {"Panels and bevels", TPanelsPage::Class}, {"Fills and gradients", TFillsPage::Class},
         {"Shapes and lines", TShapesPage::Class},  {"Images and animation", TImagesPage::Class},
         {"Clock and LED", TClockPage::Class},      {"Shaped forms", TShapedFormsPage::Class},
-        {"Non-visual", TNonVisualPage::Class},
+        {"Non-visual", TNonVisualPage::Class},     {"Spin and mask edits", TSpinMaskPage::Class},
     };
     return kPages;
 }
