@@ -2,6 +2,7 @@
 
 #include "pages/buttons.h"
 #include "pages/clock.h"
+#include "pages/edits.h"
 #include "pages/fills.h"
 #include "pages/images.h"
 #include "pages/labels.h"
@@ -17,12 +18,19 @@ namespace ryx::gallery {
 
 std::span<const TPageEntry> Pages() {
     static constexpr TPageEntry kPages[] = {
-        {"Buttons", TButtonsPage::Class},          {"Labels", TLabelsPage::Class},
-        {"Text effects", TTextEffectsPage::Class}, {"Meters", TMetersPage::Class},
-        {"Panels and bevels", TPanelsPage::Class}, {"Fills and gradients", TFillsPage::Class},
-        {"Shapes and lines", TShapesPage::Class},  {"Images and animation", TImagesPage::Class},
-        {"Clock and LED", TClockPage::Class},      {"Shaped forms", TShapedFormsPage::Class},
-        {"Non-visual", TNonVisualPage::Class},     {"Spin and mask edits", TSpinMaskPage::Class},
+        {"Buttons", TButtonsPage::Class},
+        {"Labels", TLabelsPage::Class},
+        {"Text effects", TTextEffectsPage::Class},
+        {"Meters", TMetersPage::Class},
+        {"Panels and bevels", TPanelsPage::Class},
+        {"Fills and gradients", TFillsPage::Class},
+        {"Shapes and lines", TShapesPage::Class},
+        {"Images and animation", TImagesPage::Class},
+        {"Clock and LED", TClockPage::Class},
+        {"Shaped forms", TShapedFormsPage::Class},
+        {"Edits", TEditsPage::Class},
+        {"Non-visual", TNonVisualPage::Class},
+        {"Spin and mask edits", TSpinMaskPage::Class},
     };
     return kPages;
 }
