@@ -11,7 +11,6 @@
 #include "pages/panels.h"
 #include "pages/shaped_forms.h"
 #include "pages/shapes.h"
-#include "pages/spin_mask.h"
 #include "pages/text_effects.h"
 
 namespace ryx::gallery {
@@ -30,7 +29,6 @@ std::span<const TPageEntry> Pages() {
         {"Shaped forms", TShapedFormsPage::Class},
         {"Edits", TEditsPage::Class},
         {"Non-visual", TNonVisualPage::Class},
-        {"Spin and mask edits", TSpinMaskPage::Class},
     };
     return kPages;
 }
