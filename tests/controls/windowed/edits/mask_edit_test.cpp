@@ -74,6 +74,25 @@ TEST_F(MaskEditTest, AMaskIsFilledInPlaceAndKeepsItsLiterals) {
     EXPECT_EQ(Edit.DisplayText(), "**-*4");
 }
 
+TEST_F(MaskEditTest, ADateMaskTakesTheMouseAndTheKeys) {
+    Edit.SetMask("00\\/00\\/0000");
+    Click(Edit, TPoint(Edit.ClientWidth() - 4, Edit.ClientHeight() / 2));
+    EXPECT_EQ(Edit.CursorPos(), 11);  // After the last position.
+    Click(Edit, TPoint(3, Edit.ClientHeight() / 2));
+    EXPECT_EQ(Edit.CursorPos(), 1);
+    TypeText("12");
+    TypeKey(VK_RIGHT);
+    TypeText("31");
+    TypeKey(VK_RIGHT);
+    TypeText("19999");
+    EXPECT_EQ(Edit.Text(), "12/31/1999");
+    EXPECT_EQ(Edit.DisplayText(), "12/31/1999");
+    TypeKeys({VK_SHIFT, VK_HOME});
+    EXPECT_EQ(Edit.SelLength(), 10);
+    TypeText("0");  // Over the first character of the selection.
+    EXPECT_EQ(Edit.Text(), "02/31/1999");
+}
+
 TEST_F(MaskEditTest, ARefusedChangeLeavesTheTextWhole) {
     Edit.SetMask("00\\-00");
     Edit.SetText("12-34");

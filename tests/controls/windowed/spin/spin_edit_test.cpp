@@ -156,6 +156,14 @@ TEST_F(SpinEditTest, TheRangeRefusesAnEmptyOrInvertedPair) {
     EXPECT_EQ(Edit.Text(), "10");
     Edit.SetValue(INT_MAX);
     EXPECT_EQ(Edit.Text(), "20");
+
+    // A step past the largest number stops there.
+    Edit.SetMaxValue(INT_MAX);
+    Edit.SetLineSize(INT_MAX);
+    Edit.SetValue(INT_MAX - 1);
+    Edit.SetFocus();
+    TypeKey(VK_UP);
+    EXPECT_EQ(Edit.GetValue(), INT_MAX);
 }
 
 TEST_F(SpinEditTest, AFormFileMayHoldTheRangeOnEitherSideOfTheDefaults) {

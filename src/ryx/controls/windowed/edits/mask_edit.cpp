@@ -6,7 +6,6 @@
 #include <ryx/platform/components/writer.h>
 #include <ryx/platform/runtime/date_text.h>
 #include <ryx/platform/runtime/float_text.h>
-#include <ryx/platform/runtime/scope.h>
 
 #include <algorithm>
 
@@ -161,8 +160,8 @@ bool TRYXCustomMaskEdit::TextStillFits() {
 }
 
 void TRYXCustomMaskEdit::ChangedText(int at) {
-    if (!restoring_ && !TextStillFits()) {
-        const TScopedValue restoring(restoring_, true);
+    if (!TextStillFits()) {
+        // The mask's way resets the caret; a date or a time keeps it where the change left it.
         if (maskType_ == meMask) {
             SetText(restoreText_);
         } else {

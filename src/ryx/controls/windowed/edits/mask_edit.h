@@ -94,7 +94,6 @@ private:
     TRYXMaskType maskType_ = TRYXMaskType::meMask;
     int numberBase_ = 10;
     char blankChar_ = '_';
-    bool restoring_ = false;
 };
 
 /// The mask edit as it is placed on a form.
