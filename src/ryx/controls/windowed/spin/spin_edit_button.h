@@ -12,9 +12,10 @@ namespace ryx::spin_edit {
 RYX_ENUM(TRYXSpinButtonState, sbUp, sbTopDown, sbBottomDown, sbDisabled);
 
 /// One square face that its rising diagonal splits into an "up" half at the top left and a "down" half at the bottom
-/// right. A press fires the half's event at once, again after the repeat interval and 200 ms more, and then every
-/// repeat interval while the pointer stays on that half. It holds a timer of the pool for its whole life, and raises
-/// `EOutOfResources` when the pool has none.
+/// right. A press fires the half's event at once, again within the repeat interval and 200 ms more, and then every
+/// repeat interval while the pointer stays on that half; the pool's timers tick together, so the first repeat may come
+/// early. It holds a timer of the pool for its whole life, and raises `EOutOfResources` when the pool has none. Its
+/// intervals go to the pool in its steps of 50 ms.
 class RYX_API TRYXSpinButton : public TGraphicControl {
     RYX_CLASS(TRYXSpinButton, TGraphicControl)
     static void Describe(TClassBuilder<TRYXSpinButton>&);
