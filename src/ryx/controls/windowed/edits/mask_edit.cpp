@@ -115,6 +115,7 @@ void TRYXCustomMaskEdit::TypeChar(TMessage& message) {
 }
 
 void TRYXCustomMaskEdit::GetCommandKey(WORD& key, TShiftState shift) {
+    if (!Enabled()) return;
     if (key == VK_DELETE && maskType_ == meMask) {
         key = 0;
         if (ClampedSelStart() > rules_.Length()) return;
