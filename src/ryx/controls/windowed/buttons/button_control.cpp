@@ -12,7 +12,7 @@ using enum TRYXDrawTextStyle;
 
 void TRYXButtonControl::Describe(TClassBuilder<TRYXButtonControl>& button) {
     using T = TRYXButtonControl;
-    button.Declare("Alignment", &T::Alignment, &T::SetAlignment);
+    button.Declare("Alignment", &T::Alignment, &T::SetAlignment).NoDefaultFor("Spacing");
     button.Declare("AutoSize", &T::AutoSize, &T::SetAutoSize).Default(false);
     button.Declare("FocusColor", &T::FocusColor, &T::SetFocusColor).Default(clGray);
     button.Declare("FocusStyle", &T::FocusStyle, &T::SetFocusStyle).Default(TRYXGlyphTextFocusStyle::fcText);

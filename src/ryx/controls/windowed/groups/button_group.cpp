@@ -3,6 +3,7 @@
 #include <ryx/platform/runtime/scope.h>
 
 #include <algorithm>
+#include <cstdint>
 
 namespace ryx {
 namespace {
@@ -11,6 +12,11 @@ namespace {
 constexpr std::string_view kGlyphInternal = "GlyphInternal";
 
 constexpr int kMaxColumns = 12;
+
+/// A position worked out in 64 bits, within what a control's bounds can hold.
+int Coordinate(std::int64_t value) {
+    return static_cast<int>(std::clamp<std::int64_t>(value, -kMaxCoordinate, kMaxCoordinate));
+}
 
 }  // namespace
 
@@ -201,14 +207,16 @@ void TRYXCustomButtonGroup::ArrangeButtons() {
         default: room = {e, m, w - e, height - e}; break;
     }
     room = room.Inflated(-1, -1);
+    const int offset = ClampCoordinate(itemOffset_);
     const int n = ButtonCount();
     const int rows = (n + columns_ - 1) / columns_;
-    const int columnWidth = (room.Width() - itemOffset_) / columns_;
-    const int itemHeight = itemHeight_ >= 0 ? itemHeight_ : (room.Height() - 2) / rows;
+    const int columnWidth = (room.Width() - offset) / columns_;
+    const int itemHeight = itemHeight_ >= 0 ? ClampCoordinate(itemHeight_) : (room.Height() - 2) / rows;
     const int top = room.Top + 1 + (itemHeight % rows) / 2;
     for (int i = 0; i < n; ++i) {
+        const std::int64_t left = std::int64_t{room.Left} + offset + std::int64_t{i / rows} * columnWidth;
         TRYXButtonControl& button = *buttons_[i];
-        button.SetBounds(room.Left + itemOffset_ + (i / rows) * columnWidth, top + (i % rows) * itemHeight, columnWidth,
+        button.SetBounds(Coordinate(left), Coordinate(top + std::int64_t{i % rows} * itemHeight), columnWidth,
                          itemHeight);
         button.SetVisible(true);
     }
@@ -222,6 +230,10 @@ void TRYXCustomButtonGroup::Dispatch(TMessage& message) {
             return;
         case CM_FONTCHANGED:
         case WM_SIZE: return ArrangeButtons();
+        case WM_LBUTTONDBLCLK:
+            // A press on the group itself is no click, for that means a new value; a double click is its own event.
+            if (!ControlStyle().Contains(TControlStyleFlag::csClickEvents)) DblClick();
+            return;
         default: return;
     }
 }

@@ -89,7 +89,7 @@ void TRYXCustomGroupBox::SetShowAccelChar(bool show) {
 }
 
 void TRYXCustomGroupBox::SetCaptionParentFont(bool follow) {
-    if (SetField(captionParentFont_, follow) && Parent()) Perform(CM_PARENTFONTCHANGED, 0, 0);
+    if (SetField(captionParentFont_, follow) && Parent() && !IsLoading()) Perform(CM_PARENTFONTCHANGED, 0, 0);
 }
 
 void TRYXCustomGroupBox::SetCaptionHeight() {
@@ -107,7 +107,8 @@ void TRYXCustomGroupBox::GetChange(TObject* sender) {
         return;
     }
     if (sender == &captionFont_) {
-        captionParentFont_ = false;
+        // The font that a form file holds is read before the setting that says whether it follows `Font`.
+        if (!IsLoading()) captionParentFont_ = false;
         // A larger font needs a wider band; the change that measuring makes itself is measured already.
         if (!measuring_) {
             const int before = captionHeight_;
@@ -145,7 +146,8 @@ void TRYXCustomGroupBox::Dispatch(TMessage& message) {
 }
 
 void TRYXCustomGroupBox::TakeParentFont(const TMessage& message) {
-    if (!captionParentFont_) return;
+    // While loading, the form file's own copy stands.
+    if (!captionParentFont_ || IsLoading()) return;
     const auto* given = message.WParam != 0 ? FromParam<const TFont*>(message.LParam) : nullptr;
     SetCaptionFont(given ? *given : Font());
     captionParentFont_ = true;  // the copy has just turned it off
@@ -163,8 +165,9 @@ void TRYXCustomGroupBox::Paint() {
     const int h = Height();
     const int band = captionHeight_;
     const int k = band / 2 - 1;
-    const int s = place.Offset == TOffsetEnd::Start ? captionOffset_ : 0;
-    const int e = place.Offset == TOffsetEnd::End ? captionOffset_ : 0;
+    const int offset = ClampCoordinate(captionOffset_);
+    const int s = place.Offset == TOffsetEnd::Start ? offset : 0;
+    const int e = place.Offset == TOffsetEnd::End ? offset : 0;
     TRect bandRect;
     TRect frame;
     switch (place.Edge) {
