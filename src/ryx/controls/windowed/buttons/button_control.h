@@ -100,6 +100,9 @@ protected:
     int GlyphCellWidth() const { return glyphCellWidth_; }
     void SetGlyphCellWidth(int width) { glyphCellWidth_ = width; }
 
+    /// While a press of the mouse gives the control the focus, before the press itself is handled.
+    bool TakingFocusFromPress() const { return clicksDisabled_; }
+
     void WndProc(TMessage& message) override;
     void Dispatch(TMessage& message) override;
     void CreateParams(TCreateParams& params) const override;

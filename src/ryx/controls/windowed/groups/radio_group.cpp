@@ -90,10 +90,11 @@ bool TRYXRadioGroupButton::CanModify() const {
     return group ? group->CanModify() : Inherited::CanModify();
 }
 
-/// A button that the focus has just checked, by the keyboard as by the mouse, gives the group its index.
+/// A button that the keyboard has just checked gives the group its index; a press of the mouse does so as it clicks.
 void TRYXRadioGroupButton::DoEnter() {
     Inherited::DoEnter();
-    if (TRYXCustomRadioGroup* group = Group(); group && Checked()) group->ButtonClick(this);
+    TRYXCustomRadioGroup* group = Group();
+    if (group && Checked() && !TakingFocusFromPress()) group->ButtonClick(this);
 }
 
 void TRYXRadioGroupButton::KeyPress(char& key) {
