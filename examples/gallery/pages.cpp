@@ -1,6 +1,7 @@
 // To add a page, put its form file and its class into pages/, and list it here.
 
 #include "pages/buttons.h"
+#include "pages/buttons_groups.h"
 #include "pages/clock.h"
 #include "pages/fills.h"
 #include "pages/images.h"
@@ -16,11 +17,17 @@ namespace ryx::gallery {
 
 std::span<const TPageEntry> Pages() {
     static constexpr TPageEntry kPages[] = {
-        {"Buttons", TButtonsPage::Class},          {"Labels", TLabelsPage::Class},
-        {"Text effects", TTextEffectsPage::Class}, {"Meters", TMetersPage::Class},
-        {"Panels and bevels", TPanelsPage::Class}, {"Fills and gradients", TFillsPage::Class},
-        {"Shapes and lines", TShapesPage::Class},  {"Images and animation", TImagesPage::Class},
-        {"Clock and LED", TClockPage::Class},      {"Shaped forms", TShapedFormsPage::Class},
+        {"Buttons", TButtonsPage::Class},
+        {"Labels", TLabelsPage::Class},
+        {"Text effects", TTextEffectsPage::Class},
+        {"Meters", TMetersPage::Class},
+        {"Panels and bevels", TPanelsPage::Class},
+        {"Fills and gradients", TFillsPage::Class},
+        {"Shapes and lines", TShapesPage::Class},
+        {"Images and animation", TImagesPage::Class},
+        {"Clock and LED", TClockPage::Class},
+        {"Shaped forms", TShapedFormsPage::Class},
+        {"Buttons and groups", TButtonsGroupsPage::Class},
         {"Non-visual", TNonVisualPage::Class},
     };
     return kPages;
