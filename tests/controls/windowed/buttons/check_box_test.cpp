@@ -10,6 +10,20 @@ namespace {
 
 using enum TCheckBoxState;
 
+/// A check box that shows another value in its copies, as one bound to a field does.
+class TFieldBox : public TRYXCustomCheckBox {
+    RYX_CLASS(TFieldBox, TRYXCustomCheckBox)
+    static void Describe(TClassBuilder<TFieldBox>&);
+
+public:
+    using TRYXCustomCheckBox::TRYXCustomCheckBox;
+
+protected:
+    TCheckBoxState GetFieldState() const override { return cbChecked; }
+};
+
+void TFieldBox::Describe(TClassBuilder<TFieldBox>&) {}
+
 class CheckBox : public TFormTest {
 protected:
     CheckBox() {
@@ -148,6 +162,26 @@ TEST_F(CheckBox, AStateBeyondTheStripsShowsItsLastOne) {
 
     List.Free();
     EXPECT_GT(TSnapshot(Box).Part({0, 0, 15, 17}).Count(clWhite), 80);  // the built-in box
+}
+
+TEST_F(CheckBox, ACopyOfItShowsTheStateThatItsDescendantGives) {
+    auto& field = Make<TFieldBox>(Bounds(10, 40, 100, 17));
+    field.SetGlyphTransparent(false);
+    TRYXImageListItem& item = List.Items(List.Add());
+    item.SetWidth(8);
+    item.SetHeight(2);
+    item.Add(BitmapOf("RRGGBBYY RRGGBBYY"));
+    field.SetGlyphNumber(2);
+    field.SetImageList(&List);
+    const TSnapshot own(field);
+    field.SetControlState(TControlStateFlag::csPaintCopy, true);
+    field.Invalidate();
+    const TSnapshot copy(field);
+    field.SetControlState(TControlStateFlag::csPaintCopy, false);
+    EXPECT_EQ(field.State(), cbUnchecked);
+    EXPECT_GT(own.Count(clRed), 0);
+    EXPECT_EQ(copy.Count(clRed), 0);
+    EXPECT_GT(copy.Count(clBlue), 0);
 }
 
 TEST_F(CheckBox, TheFocusFrameSurroundsWhatItsStyleSays) {

@@ -15,6 +15,20 @@ namespace {
 using testing::HasSubstr;
 using testing::Not;
 
+/// A check group that shows another value in its copies, as one bound to a field does.
+class TFieldGroup : public TRYXCustomCheckGroup {
+    RYX_CLASS(TFieldGroup, TRYXCustomCheckGroup)
+    static void Describe(TClassBuilder<TFieldGroup>&);
+
+public:
+    using TRYXCustomCheckGroup::TRYXCustomCheckGroup;
+
+protected:
+    int GetFieldValue() const override { return 2; }
+};
+
+void TFieldGroup::Describe(TClassBuilder<TFieldGroup>&) {}
+
 class RadioGroup : public TFormTest {
 protected:
     RadioGroup() {
@@ -277,6 +291,19 @@ TEST_F(CheckGroup, TheValueAfterConstructionIsStored) {
     EXPECT_EQ(loaded.Value(), 6);
     EXPECT_TRUE(loaded.GetItemCheck(1));
     EXPECT_TRUE(loaded.GetItemCheck(2));
+}
+
+TEST_F(CheckGroup, ACopyOfItShowsTheValueThatItsDescendantGives) {
+    auto& field = Make<TFieldGroup>(Bounds(10, 120, 200, 100));
+    field.Items().SetText("A\r\nB\r\nC");
+    field.SetControlState(TControlStateFlag::csPaintCopy, true);
+    field.SetValue(5);
+    EXPECT_FALSE(field.GetItemCheck(0));
+    EXPECT_TRUE(field.GetItemCheck(1));
+    field.SetControlState(TControlStateFlag::csPaintCopy, false);
+    field.SetValue(5);
+    EXPECT_TRUE(field.GetItemCheck(0));
+    EXPECT_EQ(field.Value(), 5);
 }
 
 TEST_F(CheckGroup, ItsButtonsHandItKeysButNotTheMouse) {
