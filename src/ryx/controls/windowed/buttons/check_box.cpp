@@ -109,6 +109,7 @@ void TRYXCustomCheckBox::DoEnter() {
 }
 
 void TRYXCustomCheckBox::Dispatch(TMessage& message) {
+    // Its own accelerator is taken whole; any other character goes the usual way.
     if (message.Msg == CM_DIALOGCHAR && IsAccel(message.WParam, Caption()) && CanFocus()) {
         SetFocus();
         if (Focused() && CanModify()) Toggle();

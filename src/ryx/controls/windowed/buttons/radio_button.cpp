@@ -93,6 +93,7 @@ void TRYXRadioButton::DoEnter() {
 }
 
 void TRYXRadioButton::Dispatch(TMessage& message) {
+    // Its own accelerator is taken whole; any other character goes the usual way.
     if (message.Msg == CM_DIALOGCHAR && IsAccel(message.WParam, Caption()) && CanFocus()) {
         SetFocus();  // which checks the button as it enters
         message.Result = 1;

@@ -131,6 +131,7 @@ void TRYXCustomGroupBox::AlignControls(TControl* control, TRect& rect) {
 }
 
 void TRYXCustomGroupBox::Dispatch(TMessage& message) {
+    // The box's own accelerator is taken before the children are offered the character.
     if (message.Msg == CM_DIALOGCHAR && IsAccel(message.WParam, Caption()) && CanFocus()) {
         SelectFirst();
         message.Result = 1;
