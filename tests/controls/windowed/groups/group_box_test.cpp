@@ -117,6 +117,22 @@ TEST_F(GroupBox, TheCaptionFontFollowsFontOnlyWhenTheParentsFontArrives) {
     EXPECT_TRUE(Box.CaptionParentFont());
 }
 
+TEST_F(GroupBox, AFormFileKeepsTheCaptionFontAndWhetherItFollows) {
+    auto& following = Make<TRYXGroupBox>(Bounds(150, 10, 100, 60));
+    following.SetName("Following");
+    Form().Font().SetHeight(-15);
+    ASSERT_EQ(following.CaptionFont().Height(), -15);
+    Box.SetName("Own");
+    const auto copy = RoundTrip(Form());
+    auto& loaded = copy->Component<TRYXGroupBox>("Following");
+    EXPECT_TRUE(loaded.CaptionParentFont());
+    EXPECT_EQ(loaded.CaptionFont().Height(), -15);
+    auto& own = copy->Component<TRYXGroupBox>("Own");
+    EXPECT_FALSE(own.CaptionParentFont());
+    EXPECT_EQ(own.CaptionFont().Name(), "Arial");
+    EXPECT_EQ(own.CaptionFont().Height(), -14);
+}
+
 TEST_F(GroupBox, ALargerCaptionFontWidensTheBand) {
     auto& child = Make<TRYXCheckBox>(Box, Bounds(0, 0, 10, 10));
     child.SetAlign(TAlign::alTop);
