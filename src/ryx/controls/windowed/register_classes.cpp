@@ -1,6 +1,10 @@
 #include <ryx/controls/windowed/register_classes.h>
 
+#include <ryx/controls/windowed/buttons/check_box.h>
+#include <ryx/controls/windowed/buttons/radio_button.h>
 #include <ryx/controls/windowed/edits/custom_edit.h>
+#include <ryx/controls/windowed/groups/check_group.h>
+#include <ryx/controls/windowed/groups/radio_group.h>
 #include <ryx/platform/components/class_registry.h>
 
 namespace ryx {
@@ -8,6 +12,7 @@ namespace ryx {
 void RegisterWindowedControls() {
     // A line for each family, in no particular order.
     RegisterClasses<TRYXEdit>();
+    RegisterClasses<TRYXGroupBox, TRYXCheckBox, TRYXRadioButton, TRYXRadioGroup, TRYXCheckGroup>();
 }
 
 }  // namespace ryx
