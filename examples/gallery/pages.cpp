@@ -1,6 +1,7 @@
 // To add a page, put its form file and its class into pages/, and list it here.
 
 #include "pages/buttons.h"
+#include "pages/buttons_groups.h"
 #include "pages/clock.h"
 #include "pages/edits.h"
 #include "pages/fills.h"
@@ -28,6 +29,7 @@ std::span<const TPageEntry> Pages() {
         {"Clock and LED", TClockPage::Class},
         {"Shaped forms", TShapedFormsPage::Class},
         {"Edits", TEditsPage::Class},
+        {"Buttons and groups", TButtonsGroupsPage::Class},
         {"Non-visual", TNonVisualPage::Class},
     };
     return kPages;

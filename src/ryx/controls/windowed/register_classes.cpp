@@ -1,7 +1,11 @@
 #include <ryx/controls/windowed/register_classes.h>
 
+#include <ryx/controls/windowed/buttons/check_box.h>
+#include <ryx/controls/windowed/buttons/radio_button.h>
 #include <ryx/controls/windowed/edits/custom_edit.h>
 #include <ryx/controls/windowed/edits/mask_edit.h>
+#include <ryx/controls/windowed/groups/check_group.h>
+#include <ryx/controls/windowed/groups/radio_group.h>
 #include <ryx/controls/windowed/spin/spin_edit.h>
 #include <ryx/platform/components/class_registry.h>
 
@@ -10,6 +14,7 @@ namespace ryx {
 void RegisterWindowedControls() {
     // A line for each family, in no particular order.
     RegisterClasses<TRYXEdit, TRYXMaskEdit>();
+    RegisterClasses<TRYXGroupBox, TRYXCheckBox, TRYXRadioButton, TRYXRadioGroup, TRYXCheckGroup>();
     RegisterClasses<TRYXSpinEdit>();
 }
 

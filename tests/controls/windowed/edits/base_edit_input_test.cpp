@@ -185,6 +185,22 @@ TEST_F(RYXEditKeysTest, HoldingTheButtonOutsideTheTextScrollsIt) {
     EXPECT_EQ(Edit.SelStart(), 2);
 }
 
+TEST_F(RYXBaseEditInputTest, WithoutATimerToSpareTheMouseStillSelects) {
+    std::vector<TRYXTimerIdent> taken;
+    while (const TRYXTimerIdent ident = RYXApplication().AddTimerExt(200, TRYXTimerItem::kNoLimit, false, {}))
+        taken.push_back(ident);
+    auto& edit = Make<TRYXEdit>(Bounds(10, 50, 200, 21));
+    edit.Font().Assign(Edit.Font());
+    edit.SetText("no timer here");
+    Pump();
+    PressMouse(edit, TPoint(XOf(4) + 1, 5));
+    MoveMouse(edit, TPoint(edit.ClientWidth() + 20, 5));
+    AdvanceTime(1000);
+    ReleaseMouse();
+    for (const TRYXTimerIdent ident : taken) RYXApplication().RemoveTimer(ident);
+    EXPECT_EQ(edit.SelText(), "timer here");
+}
+
 TEST_F(RYXBaseEditInputTest, TheFocusBuildsTheCaretAndHidesTheSelectionWhenItGoes) {
     Edit.SetText("abcdef");
     Focus(Edit);
