@@ -1,6 +1,7 @@
 // The editors' keys, mouse, focus, menu and messages, through real input where the user would give it.
 
 #include <ryx/platform/ui/clipboard.h>
+#include <ryx/platform/ui/edit.h>
 #include <ryx/platform/ui/screen.h>
 
 #include "edit_fixture.h"
@@ -171,6 +172,83 @@ TEST_F(RYXEditKeysTest, DraggingTheSelectionMovesItAndDroppingItOnItselfOnlyDese
     Drag(Edit, OnCharacter(6), OnCharacter(6, true));
     EXPECT_EQ(Edit.Text(), "ab  cdef");
     EXPECT_EQ(Shown(Edit), "ab  c|def");
+}
+
+TEST_F(RYXEditKeysTest, AMovedSelectionTakesItsLineBreakWholeAndUndoPutsItBack) {
+    // "b" and the CR, dragged by the CR to the end: the LF goes with them.
+    Edit.SetText("ab\r\ncd");
+    Edit.SetSelStart(2);
+    Edit.SetSelLength(2);
+    const int onCR = Edit.TextRect().Left + Edit.Canvas().TextWidth("ab") + Edit.Canvas().TextWidth("\r") / 2;
+    Drag(Edit, TPoint(onCR, 5), TPoint(Edit.ClientWidth() - 4, 5));
+    EXPECT_EQ(Edit.Text(), "acdb\r\n");
+    EXPECT_EQ(Edit.CursorPos(), 4);
+    Edit.Undo();
+    EXPECT_EQ(Edit.Text(), "ab\r\ncd") << "the text from before the move";
+}
+
+TEST_F(RYXEditKeysTest, ADragWhoseCaptureIsTakenAwayEndsWithoutMovingText) {
+    Edit.SetText("ab cd ef");
+    Edit.SetSelStart(4);
+    Edit.SetSelLength(2);
+    PressMouse(Edit, OnCharacter(5));
+    ASSERT_EQ(Screen().Cursor(), crDrag);
+    SetCapture(Form().Handle());
+    ReleaseMouse();
+    ReleaseCapture();
+    EXPECT_EQ(Screen().Cursor(), crDefault);
+    Edit.OnCursorPosChanged = Log.Handler("caret");
+    AdvanceTime(1000);
+    EXPECT_EQ(Log.Take(), "") << "the auto-scroll stopped";
+    Click(Edit, OnCharacter(8));
+    EXPECT_EQ(Shown(Edit), "ab cd e|f");
+
+    // A cancel ends it too, and drops nothing.
+    Edit.SetSelStart(4);
+    Edit.SetSelLength(2);
+    PressMouse(Edit, OnCharacter(5));
+    MoveMouse(Edit, OnCharacter(8));
+    Edit.Perform(WM_CANCELMODE);
+    ReleaseMouse();
+    EXPECT_EQ(Edit.Text(), "ab cd ef");
+    EXPECT_EQ(Screen().Cursor(), crDefault);
+}
+
+TEST_F(RYXBaseEditInputTest, TheFirstPressIntoAnAutoSelectEditSelectsRatherThanDrags) {
+    Edit.SetText("abcdef");
+    Edit.SetAutoSelect(true);
+    auto& other = Make<TRYXEdit>(Bounds(10, 50, 100, 21));
+    Focus(other);
+    Drag(Edit, TPoint(XOf(2) + 1, 5), TPoint(XOf(5) + 1, 5));
+    EXPECT_EQ(Shown(Edit), "a[bcd]ef");
+    EXPECT_EQ(Screen().Cursor(), crDefault);
+}
+
+TEST_F(RYXBaseEditInputTest, OnlyTheFocusedEditorSetsTheBlinkRate) {
+    const UINT desktops = TCaret::BlinkTime();
+    auto& other = Make<TRYXEdit>(Bounds(10, 50, 100, 21));
+    Edit.Caret().SetBlinkRate(static_cast<std::uint16_t>(desktops + 150));
+    other.Caret().SetBlinkRate(static_cast<std::uint16_t>(desktops + 300));
+    Focus(Edit);
+    EXPECT_EQ(TCaret::BlinkTime(), desktops + 150);
+    Focus(other);
+    EXPECT_EQ(TCaret::BlinkTime(), desktops + 300);
+    Edit.SetText("redrawn while away");
+    Edit.Repaint();
+    EXPECT_EQ(TCaret::BlinkTime(), desktops + 300);
+    auto& stock = Make<TEdit>(Bounds(10, 80, 100, 21));
+    stock.SetFocus();
+    Pump();
+    EXPECT_EQ(TCaret::BlinkTime(), desktops);
+}
+
+TEST_F(RYXBaseEditInputTest, DeleteAfterTheLastCharacterChangesNothing) {
+    Edit.SetText("abc");
+    Edit.SetCursorPos(4);
+    Edit.OnChange = Log.Handler("change");
+    Edit.Perform(WM_KEYDOWN, VK_DELETE, 0);
+    EXPECT_EQ(Log.Take(), "");
+    EXPECT_FALSE(Edit.Modified());
 }
 
 TEST_F(RYXEditKeysTest, HoldingTheButtonOutsideTheTextScrollsIt) {

@@ -191,18 +191,20 @@ TEST_F(RYXBaseEditTest, TheSelectionGrowsAndShrinksFromItsAnchorWhileShiftIsHeld
 }
 
 TEST_F(RYXBaseEditTest, ASelectionBeyondTheTextIsBroughtIntoIt) {
-    Edit.SetText("abc");
-    for (const auto& [start, length] : {std::pair{-5, 2}, {0, 99}, {2, 99}, {9, 1}, {2, -4}}) {
-        Edit.SetSelStart(start);
-        Edit.SetSelLength(length);
-        EXPECT_EQ(Edit.SelStart(), start) << "the stored value is kept";
-        const std::string selected = Edit.SelText();
-        EXPECT_LE(selected.size(), 3U);
+    struct TCase {
+        int Start;
+        int Length;
+        const char* Expected;  ///< After "X" has replaced the selection in "abc".
+    };
+    for (const TCase step : {TCase{-5, 2, "Xc"}, {0, 99, "X"}, {2, 99, "aX"}, {9, 1, "abcX"}, {2, -4, "aXbc"}}) {
+        Edit.SetText("abc");
+        Edit.SetSelStart(step.Start);
+        Edit.SetSelLength(step.Length);
+        EXPECT_EQ(Edit.SelStart(), step.Start) << "the stored value is kept";
         Edit.SetSelText("X");
-        EXPECT_EQ(Edit.GetLength(), 4 - static_cast<int>(selected.size())) << start << "+" << length;
+        EXPECT_EQ(Edit.Text(), step.Expected) << step.Start << "+" << step.Length;
         EXPECT_GE(Edit.CursorPos(), 1);
         EXPECT_LE(Edit.CursorPos(), Edit.GetLength() + 1);
-        Edit.SetText("abc");
     }
 }
 
@@ -375,6 +377,22 @@ TEST_F(RYXBaseEditTest, ReplaceAllReplacesTheMatchThatWasAnsweredToo) {
                                           false, true));
     }
     EXPECT_EQ(Edit.Text(), "xab-ab");
+}
+
+TEST_F(RYXBaseEditTest, AReplacementThatIsRefusedIsNotReported) {
+    Edit.SetText("a b");
+    Edit.SetReadOnly(true);
+    EXPECT_FALSE(Edit.SearchAndReplace("a", "x", TRYXSearchStart::stTop, true, false, TRYXSearchDirection::sdDown,
+                                       false, false));
+    EXPECT_EQ(Edit.Text(), "a b");
+}
+
+TEST_F(RYXBaseEditTest, SettingTheTextLeavesNothingToUndo) {
+    Edit.SetSelText("typed");
+    Edit.SetText("loaded");
+    EXPECT_FALSE(Edit.CanUndo());
+    Edit.Undo();
+    EXPECT_EQ(Edit.Text(), "loaded");
 }
 
 TEST_F(RYXBaseEditTest, ReplacingUpwardWithATextThatHoldsTheMatchEnds) {

@@ -66,6 +66,24 @@ TEST_F(RYXEditTest, APasswordShowsAsItsCharacterAtOnce) {
     EXPECT_EQ(Edit.Text(), "!secret");
 }
 
+TEST_F(RYXEditTest, APasswordsCaretMouseAndPositionsFollowItsCharacters) {
+    // In a proportional font an "i" is narrower than an asterisk.
+    Edit.Font().SetName("Arial");
+    Edit.SetText("iii");
+    Edit.SetPasswordChar('*');
+    Focus(Edit);
+    TCanvas& canvas = Edit.Canvas();
+    ASSERT_NE(canvas.TextWidth("ii"), canvas.TextWidth("**"));
+    const int left = Edit.TextRect().Left;
+    Edit.SetCursorPos(3);
+    EXPECT_EQ(ReadCaret()->Rect.Left, left + canvas.TextWidth("**"));
+    Click(Edit, TPoint(left + canvas.TextWidth("*") + 1, 5));
+    EXPECT_EQ(Edit.CursorPos(), 2);
+    POINT point{};
+    SendMessageA(Edit.Handle(), EM_POSFROMCHAR, ToParam(&point), 2);
+    EXPECT_EQ(point.x, left + canvas.TextWidth("**") + 2) << "the kit's measure adds a pixel on each side";
+}
+
 TEST_F(RYXEditTest, TheCaretStandsWhereTheTextSaysAndTheLineScrollsToKeepItInView) {
     Focus(Edit);
     TypeText("abc");

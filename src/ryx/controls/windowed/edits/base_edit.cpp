@@ -124,6 +124,7 @@ void TRYXBaseEdit::SetText(const std::string& text) {
     if (text == text_) return;
     const bool limited = maxLength_ > 0 && !IsLoading();
     text_ = limited ? text.substr(0, static_cast<std::size_t>(maxLength_)) : text;
+    ClearUndo();
     SetCursorPos(1);
     SetSelLength(0);
     SetNewText();
@@ -193,25 +194,30 @@ void TRYXBaseEdit::SetSelText(std::string value) {
     ReplaceSelection(std::move(value), true);
 }
 
+std::pair<int, int> TRYXBaseEdit::WholeSelection() const {
+    int start = ClampedSelStart();
+    int length = ClampedSelLength();
+    if (length == 0) return {start, length};
+    if (At(start + length - 1) == kCR && At(start + length) == kLF) ++length;
+    if (At(start) == kLF && At(start - 1) == kCR) {
+        --start;
+        ++length;
+    }
+    return {start, length};
+}
+
 /// Only typing overwrites: every other change without a selection inserts. A CR LF pair is taken or left whole, and
 /// a lone CR or LF is a character like any other.
-void TRYXBaseEdit::ReplaceSelection(std::string value, bool limited) {
-    if (!AllowedOperation(value)) return;
+bool TRYXBaseEdit::ReplaceSelection(std::string value, bool limited) {
+    if (!AllowedOperation(value)) return false;
     if (oemConvert_ && !value.empty()) value = ThroughOEM(value);
     BeforeChangeText();
     undoText_ = text_;
     hasUndo_ = true;
     const int changedAt = ClampedSelStart();
 
-    int start = changedAt;
-    int length = ClampedSelLength();
-    if (length != 0) {
-        if (At(start + length - 1) == kCR && At(start + length) == kLF) ++length;
-        if (At(start) == kLF && At(start - 1) == kCR) {
-            --start;
-            ++length;
-        }
-    } else {
+    auto [start, length] = WholeSelection();
+    if (length == 0) {
         if (At(start) == kLF && At(start - 1) == kCR) --start;
         if (typing_ && Overwriting()) length = At(start) == kCR && At(start + 1) == kLF ? 2 : 1;
     }
@@ -232,6 +238,7 @@ void TRYXBaseEdit::ReplaceSelection(std::string value, bool limited) {
     SetSelLength(0);
     EndUpdate();
     selStart_ = cursorPos_;
+    return true;
 }
 
 /// How much of `value` fits below `MaxLength`, never ending between a CR and its LF.

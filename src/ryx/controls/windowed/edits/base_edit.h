@@ -280,7 +280,10 @@ protected:
     void SetScrollOffset(int offset) { scrollOffset_ = offset; }
 
 private:
-    void ReplaceSelection(std::string value, bool limited);
+    /// True when the change was made, false when it was refused.
+    bool ReplaceSelection(std::string value, bool limited);
+    /// The selection as a change takes it: with the other half of a CR LF pair that it would split.
+    std::pair<int, int> WholeSelection() const;
     std::size_t RoomFor(std::string_view value) const;
     std::pair<int, int> CurrentWord() const;
 
@@ -292,7 +295,10 @@ private:
     void LeftButtonPressed();
     void MouseMoved(const TMessage& message);
     void LeftButtonReleased();
-    void CaretToMouse();
+    /// A press may begin to drag the selected text; a tick of the auto-scroll may not.
+    void CaretToMouse(bool press);
+    /// Ends selecting or dragging with the mouse without dropping anything: the capture went elsewhere.
+    void AbandonMouse();
     void AutoScrollTick(TObject* sender);
     void DropText();
     void ShowBuiltInMenu(TPoint point);
@@ -335,6 +341,7 @@ private:
     bool typing_ = false;
     bool hideSelection_ = true;
     bool extending_ = false;
+    bool releasing_ = false;  ///< The left button's release is being handled, capture and all.
     bool selectionHidden_ = false;
 };
 

@@ -4,6 +4,7 @@
 
 #include <ryx/foundation/base/texts.h>
 #include <ryx/foundation/core/ryx_application.h>
+#include <ryx/platform/runtime/scope.h>
 #include <ryx/platform/runtime/text_positions.h>
 #include <ryx/platform/runtime/user_locale.h>
 #include <ryx/platform/ui/application.h>
@@ -103,6 +104,8 @@ void TRYXBaseEdit::GetCommandKey(WORD& key, TShiftState) {
             if (shift) {
                 CutToClipboard();
             } else if (!readOnly_ && !text_.empty()) {
+                // After the last character there is nothing to delete, and nothing changes.
+                if (ClampedSelLength() == 0 && ClampedSelStart() > GetLength()) break;
                 if (selLength_ == 0) selLength_ = 1;
                 SetSelText({});
             }
@@ -145,9 +148,12 @@ void TRYXBaseEdit::TypeCharacter(char character) {
 
 // Mouse
 
+/// The press that brings the focus selects; only a press into an edit that had the focus already may drag, so that
+/// the selection of `AutoSelect` does not turn the first press into a drag.
 void TRYXBaseEdit::LeftButtonPressed() {
-    if (!Focused() && CanFocus()) SetFocus();
-    CaretToMouse();
+    const bool hadFocus = Focused();
+    if (!hadFocus && CanFocus()) SetFocus();
+    CaretToMouse(hadFocus);
     autoScroll_.SetEnabled(true);
 }
 
@@ -166,12 +172,20 @@ void TRYXBaseEdit::LeftButtonReleased() {
     if (dragging_) DropText();
 }
 
+void TRYXBaseEdit::AbandonMouse() {
+    autoScroll_.Stop();
+    extending_ = false;
+    if (!dragging_) return;
+    Screen().SetCursor(savedCursor_);
+    dragging_ = false;
+}
+
 /// A press strictly inside the selection begins to drag the selected text.
-void TRYXBaseEdit::CaretToMouse() {
+void TRYXBaseEdit::CaretToMouse(bool press) {
     const int lengthBefore = selLength_;
     const int position = CalcMousePos(mousePoint_);
     const int start = ClampedSelStart();
-    if (!dragging_ && start < position && position < start + ClampedSelLength()) {
+    if (press && !dragging_ && start < position && position < start + ClampedSelLength()) {
         savedCursor_ = Screen().Cursor();
         dragging_ = true;
         Screen().SetCursor(crDrag);
@@ -184,29 +198,33 @@ void TRYXBaseEdit::CaretToMouse() {
 /// selection.
 void TRYXBaseEdit::AutoScrollTick(TObject*) {
     extending_ = selLength_ != 0;
-    CaretToMouse();
+    CaretToMouse(false);
     extending_ = false;
 }
 
 /// The dragged text goes where the caret now is, counted after it has been taken out; the caret stands before it.
+/// It moves with the half of a line break that the selection would split, and `Undo` puts it back where it was.
 void TRYXBaseEdit::DropText() {
     Screen().SetCursor(savedCursor_);
     dragging_ = false;
-    const int start = ClampedSelStart();
-    const int length = ClampedSelLength();
+    const auto [start, length] = WholeSelection();
     if (start <= cursorPos_ && cursorPos_ <= start + length) {
         selLength_ = 0;
         selStart_ = cursorPos_;
         DrawText(-1);
         return;
     }
+    const std::string before = text_;
     int target = cursorPos_;
-    std::string moved = SelText();
-    SetSelText({});
-    if (target > start) target -= static_cast<int>(moved.size());
+    std::string moved(CopyAt(text_, start, length));
+    selStart_ = start;
+    selLength_ = length;
+    if (!ReplaceSelection({}, true)) return;
+    if (target > start) target -= length;
     if (At(target) == kLF && At(target - 1) == kCR) --target;
     SetCursorPos(target);
     SetSelText(std::move(moved));
+    undoText_ = before;
     DrawText(target);
     SetCursorPos(target);
 }
@@ -279,7 +297,16 @@ void TRYXBaseEdit::Dispatch(TMessage& message) {
             Inherited::Dispatch(message);
             return LeftButtonPressed();
         case WM_MOUSEMOVE: Inherited::Dispatch(message); return MouseMoved(message);
-        case WM_LBUTTONUP: Inherited::Dispatch(message); return LeftButtonReleased();
+        case WM_LBUTTONUP: {
+            const TScopedValue releasing(releasing_, true);
+            Inherited::Dispatch(message);
+            return LeftButtonReleased();
+        }
+        case WM_CAPTURECHANGED:
+            Inherited::Dispatch(message);
+            if (!releasing_ && message.LParam != ToParam(Handle())) AbandonMouse();
+            return;
+        case WM_CANCELMODE: AbandonMouse(); return Inherited::Dispatch(message);
         case WM_LBUTTONDBLCLK:
             Inherited::Dispatch(message);
             BeginUpdate();

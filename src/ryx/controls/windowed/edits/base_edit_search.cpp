@@ -94,10 +94,7 @@ bool TRYXBaseEdit::SearchAndReplace(std::string_view text, std::string_view repl
             all = all || answer == mrAll;
             replace = answer == mrYes || answer == mrAll;
         }
-        if (replace) {
-            SetSelText(std::string(replacement));
-            replaced = true;
-        }
+        if (replace && ReplaceSelection(std::string(replacement), true)) replaced = true;
         if (!all) break;
         SetSelLength(0);
         from = down ? cursorPos_ : found - 1;

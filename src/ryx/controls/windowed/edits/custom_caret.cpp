@@ -57,7 +57,7 @@ void TRYXCaret::BuildCaret() {
         case csOver: caret_.Create(TSize{width_, 1}); break;
         case csBitmap: MakeBitmapCaret(); break;
     }
-    TCaret::SetBlinkTime(blinkRate_);
+    if (caret_.Exists()) TCaret::SetBlinkTime(blinkRate_);
 }
 
 /// The bitmap in its own size, or tiled or stretched over a bitmap of `Width` by `Height` that lives with the caret.
@@ -81,19 +81,23 @@ void TRYXCaret::Enable() {
         built_ = true;
         BuildCaret();
     }
+    // The blink rate is the desktop's: only the caret that holds the system's sets it or gives it back.
+    if (!caret_.Exists()) return;
     TCaret::SetBlinkTime(blinkRate_);
     caret_.Show();
 }
 
 void TRYXCaret::Disable() {
     shown_ = false;
+    if (!caret_.Exists()) return;
     caret_.Hide();
     TCaret::RestoreBlinkTime();
 }
 
 void TRYXCaret::DestroyCaret() {
+    shown_ = false;
+    if (caret_.Exists()) TCaret::RestoreBlinkTime();
     caret_.Destroy();
-    TCaret::RestoreBlinkTime();
 }
 
 void TRYXCaret::GetIMLChange(TObject*) {

@@ -4,6 +4,7 @@
 #include <ryx/foundation/styles/text_drawing.h>
 #include <ryx/platform/graphics/gdi.h>
 #include <ryx/platform/runtime/text_positions.h>
+#include <ryx/platform/ui/control_messages.h>
 
 #include <algorithm>
 #include <climits>
@@ -219,6 +220,13 @@ void TRYXCustomEdit::DrawText(int) {
 void TRYXCustomEdit::Dispatch(TMessage& message) {
     switch (message.Msg) {
         case EM_GETPASSWORDCHAR: message.Result = static_cast<unsigned char>(passwordChar_); return;
+        case EM_POSFROMCHAR:
+            // Measured in what is drawn, which hides a password's characters.
+            if (auto* point = FromParam<POINT*>(message.WParam)) {
+                const int x = RowWidth(CopyAt(displayText_, 1, static_cast<int>(message.LParam)));
+                *point = TPoint(x + TextRect().Left - ScrollOffset(), 0);
+            }
+            return;
         case EM_SETPASSWORDCHAR: return SetPasswordChar(static_cast<char>(LOBYTE(message.WParam)));
         case CM_FONTCHANGED: Inherited::Dispatch(message); return CorrectBounds();
         case CM_RYXBEVELCHANGED: Inherited::Dispatch(message); return CorrectBounds();
