@@ -1,11 +1,13 @@
 #include <ryx/controls/windowed/register_classes.h>
 
+#include <ryx/controls/windowed/scrolling/scroll_bar.h>
 #include <ryx/platform/components/class_registry.h>
 
 namespace ryx {
 
 void RegisterWindowedControls() {
     // A line for each family, in no particular order.
+    RegisterClasses<TRYXScrollBar>();
 }
 
 }  // namespace ryx
