@@ -24,6 +24,7 @@ constexpr TExemption kExemptions[] = {
     {"TRYXDockLabel", "Top", "Likewise."},
     {"TRYXDockLabel", "Width", "It moves the label when that docks again."},
     {"TRYXDockLabel", "Height", "Likewise."},
+    {"TRYXListBox", "HorzScrollBar.Range", "The list box takes the range from VirtualWidth."},
     {"TRYXScrollBar", "ThumbMode", "An automatic thumb gives itself a length, which is stored too."},
 };
 

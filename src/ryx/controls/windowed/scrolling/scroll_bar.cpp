@@ -129,6 +129,14 @@ void TRYXScrollBar::BeforeDestruction() {
     Inherited::BeforeDestruction();
 }
 
+std::vector<TComponent*> TRYXScrollBar::GetChildren(const TComponent& root) const {
+    std::vector<TComponent*> children = Inherited::GetChildren(root);
+    std::erase_if(children, [this](const TComponent* child) {
+        return child == &thumb_ || child == &decrement_ || child == &increment_;
+    });
+    return children;
+}
+
 void TRYXScrollBar::SetMax(int max) {
     if (!SetField(max_, max)) return;
     if (max_ < min_) max_ = min_;
