@@ -8,6 +8,7 @@
 #include "pages/meters.h"
 #include "pages/non_visual.h"
 #include "pages/panels.h"
+#include "pages/scroll_lists.h"
 #include "pages/shaped_forms.h"
 #include "pages/shapes.h"
 #include "pages/text_effects.h"
@@ -21,7 +22,7 @@ std::span<const TPageEntry> Pages() {
         {"Panels and bevels", TPanelsPage::Class}, {"Fills and gradients", TFillsPage::Class},
         {"Shapes and lines", TShapesPage::Class},  {"Images and animation", TImagesPage::Class},
         {"Clock and LED", TClockPage::Class},      {"Shaped forms", TShapedFormsPage::Class},
-        {"Non-visual", TNonVisualPage::Class},
+        {"Non-visual", TNonVisualPage::Class},     {"Scroll bars and lists", TScrollListsPage::Class},
     };
     return kPages;
 }
