@@ -228,6 +228,13 @@ TEST_F(ListBoxTest, AWidthThatIsNoNumberIsRefused) {
     SetSections(Box, {50, 50});
     EXPECT_THROW(Box.SetIniString("60,wide,70"), EConvertError);
     EXPECT_EQ(Box.GetIniString(), "60,50");
+
+    // So is such a value in the store.
+    Store.WriteString("Common", "ListBoxData", "80,9x");
+    Box.SetIniUse(TRYXIniUse::ioUseLink);
+    Box.SetIniLink(&Store);
+    EXPECT_THROW(Box.ReadData(), EConvertError);
+    EXPECT_EQ(Box.GetIniString(), "80,50");
 }
 
 TEST_F(ListBoxTest, WithoutAStoreTheEventsStillFire) {
