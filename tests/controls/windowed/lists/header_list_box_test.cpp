@@ -115,9 +115,9 @@ TEST_F(ListBoxTest, EachColumnShowsUnderItsSectionAndNoneBeyondTheLast) {
     EXPECT_EQ(lined.At(119, 0), TColor(0xC0C0C0));
     EXPECT_EQ(lined.At(140, lined.Height() - 1), TColor(0xC0C0C0));
 
-    // A selected item takes the selection's colour.
-    Box.SetColor(1, clRed);
+    // A selected item takes the selection's colour, also one that changes while it is selected.
     Box.SetInteger(1, 1);
+    Box.SetColor(1, clRed);
     EXPECT_EQ(Row(Box, 1).At(150, 3), clRed);
 }
 
