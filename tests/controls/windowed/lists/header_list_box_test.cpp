@@ -142,6 +142,9 @@ TEST_F(ListBoxTest, TheAccessorsReachTheListAndTheHeader) {
     EXPECT_EQ(Box.List().Top(), 40);
     EXPECT_EQ(Box.GetInteger(42), 0);
     EXPECT_EQ(Box.GetFont(7), nullptr);
+
+    Box.SetFocus();
+    EXPECT_TRUE(Box.List().Focused());
 }
 
 TEST_F(ListBoxTest, TheItemHeightCountsOnlyForTheOwnerDrawnStyles) {
@@ -337,6 +340,21 @@ TEST_F(ListBoxTest, ACutSectionsBlockIsRefused) {
 )",
                               *form),
                  EStreamError);
+}
+
+TEST_F(ListBoxTest, DraggingAnEdgeOfTheHeaderMovesTheColumns) {
+    SetSections(Box, {60, 60});
+    Box.Items().Add("WWW;WWW");
+    Box.OnHeaderSized = [this](TObject*, int section, int width) {
+        Log.Add("sized " + std::to_string(section) + " " + std::to_string(width));
+    };
+    const int middle = Box.Header().Height() / 2;
+    Drag(Box.Header(), TPoint(59, middle), TPoint(99, middle));
+    EXPECT_EQ(Log.Take(), "sized 0 100");
+    // The second column now starts at 101.
+    const TSnapshot row = Row(Box, 0);
+    EXPECT_EQ(row.Part(Bounds(61, 0, 39, row.Height())).Count(clBlack), 0);
+    EXPECT_GT(row.Part(Bounds(101, 0, 60, row.Height())).Count(clBlack), 0);
 }
 
 TEST_F(ListBoxTest, ASizedSectionTellsBothEvents) {
