@@ -143,6 +143,7 @@ TEST_F(ListBoxTest, TheAccessorsReachTheListAndTheHeader) {
     EXPECT_EQ(Box.GetInteger(42), 0);
     EXPECT_EQ(Box.GetFont(7), nullptr);
 
+    Box.SetBool(0, true);
     Box.SetFocus();
     EXPECT_TRUE(Box.List().Focused());
 }
