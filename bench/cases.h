@@ -19,6 +19,8 @@ TFigures LoadList();
 
 TFigures StartHello();
 
+TFigures FillAndScrollList();
+
 TFigures ButtonHeap();
 TFigures ButtonGdiObjects();
 

@@ -25,6 +25,8 @@ constexpr TExemption kExemptions[] = {
     {"TRYXDockLabel", "Width", "It moves the label when that docks again."},
     {"TRYXDockLabel", "Height", "Likewise."},
     {"TRYXCheckGroup", "Value", "0 is the default and not stored; a new group starts at -1, which also checks none."},
+    {"TRYXListBox", "HorzScrollBar.Range", "The list box takes the range from VirtualWidth."},
+    {"TRYXScrollBar", "ThumbMode", "An automatic thumb gives itself a length, which is stored too."},
 };
 
 bool IsExempt(const TClass& type, std::string_view path) {

@@ -6,6 +6,9 @@
 #include <ryx/controls/windowed/edits/mask_edit.h>
 #include <ryx/controls/windowed/groups/check_group.h>
 #include <ryx/controls/windowed/groups/radio_group.h>
+#include <ryx/controls/windowed/lists/header_list_box.h>
+#include <ryx/controls/windowed/scrolling/scroll_bar.h>
+#include <ryx/controls/windowed/scrolling/scroll_box.h>
 #include <ryx/controls/windowed/spin/spin_edit.h>
 #include <ryx/platform/components/class_registry.h>
 
@@ -16,6 +19,9 @@ void RegisterWindowedControls() {
     RegisterClasses<TRYXEdit, TRYXMaskEdit>();
     RegisterClasses<TRYXGroupBox, TRYXCheckBox, TRYXRadioButton, TRYXRadioGroup, TRYXCheckGroup>();
     RegisterClasses<TRYXSpinEdit>();
+    RegisterClasses<TRYXScrollBar>();
+    RegisterClasses<TRYXScrollBox>();
+    RegisterClasses<TRYXListBox>();
 }
 
 }  // namespace ryx
