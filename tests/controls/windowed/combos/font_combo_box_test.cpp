@@ -183,6 +183,24 @@ TEST_F(RYXFontComboBoxTest, ALinkedFontBoxGivesTheFontAndKeepsTheSize) {
     EXPECT_EQ(Sizes.FontCombo(), nullptr);
 }
 
+TEST_F(RYXFontComboBoxTest, ATrueTypeFontGetsItsMarkAndARasterFontNone) {
+    const TColor mark{0x800000};  // the navy T of the TrueType mark
+    Fonts.SetSelectedFont(kTrueType);
+    Pump();
+    const TSnapshot trueType(Fonts);
+    EXPECT_GT(trueType.Part(Bounds(3, 3, 18, Fonts.Height() - 6)).Count(mark), 4);
+    EXPECT_EQ(trueType.Count(TColor{0xFF00FF}), 0) << "the ground of the marks is transparent";
+
+    Fonts.SetSelectedFont(kRaster);
+    Pump();
+    EXPECT_EQ(TSnapshot(Fonts).Count(mark), 0);
+
+    Fonts.SetOptions({foScreenFonts});
+    Fonts.SetSelectedFont(kTrueType);
+    Pump();
+    EXPECT_EQ(TSnapshot(Fonts).Count(mark), 0) << "without foDisplaySymbol";
+}
+
 TEST_F(RYXFontComboBoxTest, InTheDesignerNeitherListIsFilled) {
     auto& designed = Make<TRYXFontComboBox>();
     designed.SetDesigning(true);
