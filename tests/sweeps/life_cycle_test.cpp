@@ -23,8 +23,8 @@ struct TSilentEvent {
 constexpr TSilentEvent kSilentEvents[] = {
     {"TRYXDockSpeedButton", "OnDblClick",
      "A button answers a double click only while it is held down in a group, and this one publishes no GroupIndex."},
-    {"TComboBox", "OnClick", "A combo box clicks when an item is chosen; a click on it only opens the list."},
-    {"TComboBox", "OnDblClick", "Only the list of a simple combo box, which its style must ask for, takes one."},
+    {"TCustomComboBox", "OnClick", "A combo box clicks when an item is chosen; a click on it only opens the list."},
+    {"TCustomComboBox", "OnDblClick", "Only the list of a simple combo box, which its style must ask for, takes one."},
 };
 
 /// Starts what a class does not start by itself, in a way that ends on a tick. The last call may fire an event that
@@ -163,8 +163,15 @@ protected:
     }
 
     bool IsSilent(std::string_view name) const {
+        // By the name of any ancestor, registered or not.
+        const auto descends = [this](std::string_view ancestor) {
+            for (const TClass* type = &Subject(); type; type = type->Parent()) {
+                if (type->Name() == ancestor) return true;
+            }
+            return false;
+        };
         return std::ranges::any_of(kSilentEvents, [&](const TSilentEvent& each) {
-            return each.Event == name && Subject().InheritsFrom(GetClass(each.Class));
+            return each.Event == name && descends(each.Class);
         });
     }
 

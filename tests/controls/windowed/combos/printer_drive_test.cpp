@@ -37,8 +37,10 @@ TEST_F(RYXPrinterComboBoxTest, ANameIsFoundWhateverItsCase) {
     EXPECT_EQ(Log.Take(), "change Ink Jet");
 }
 
-TEST_F(RYXPrinterComboBoxTest, OptionsStartEmptyAndAChangeFiresOnChange) {
-    EXPECT_TRUE(Combo.Options().Empty());
+TEST_F(RYXPrinterComboBoxTest, OptionsStartAtTheirDefaultAndAChangeFiresOnChange) {
+    // Its default is what a new box has, so that a form file brings the options back.
+    EXPECT_EQ(Combo.Options(), TRYXPrinterCBOptions{TRYXPrinterCBOption::poDisplaySymbol});
+    EXPECT_EQ(FormText(Combo).find("Options"), std::string::npos);
     Combo.SetOptions({TRYXPrinterCBOption::poActivatePrinter});
     Combo.SetOptions({TRYXPrinterCBOption::poActivatePrinter});
     EXPECT_EQ(Log.Take(), "change ");

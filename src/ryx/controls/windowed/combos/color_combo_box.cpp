@@ -65,6 +65,7 @@ void TRYXColorComboBox::Describe(TClassBuilder<TRYXColorComboBox>& combo) {
     combo.Publish("OnSelect", "OnChange", "OnClick", "OnDblClick", "OnDragDrop", "OnDragOver", "OnDropDown",
                   "OnEndDrag", "OnEnter", "OnExit", "OnKeyDown", "OnKeyPress", "OnKeyUp", "OnStartDrag",
                   "OnBeforeDialogShow", "OnAfterDialogShow");
+    combo.Publish("TabStop").Default(true);
 }
 
 TRYXCustomColorComboBox::TRYXCustomColorComboBox(const TInit& init) : TRYXCustomComboBox(init) {

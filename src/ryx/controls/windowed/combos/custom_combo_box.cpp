@@ -9,6 +9,9 @@ namespace {
 
 /// The extra pause of the search after a character has been taken away.
 constexpr int kDeletePause = 1000;
+/// The pool times only multiples of its period, up to what 16 bits hold.
+constexpr int kPoolPeriod = 50;
+constexpr int kMaxPause = 0xFFFF;
 
 /// A solid brush of a system colour, deleted on every way out.
 class TSystemBrush {
@@ -64,11 +67,6 @@ void TRYXComboBox::Describe(TClassBuilder<TRYXComboBox>& combo) {
 TRYXCustomComboBox::TRYXCustomComboBox(const TInit& init) : TCustomComboBox(init) {
     SetControlStyle(TControlStyleFlag::csReplicatable, true);
     SetColor(clWindow);
-    try {
-        searchTimer_.Acquire(interval_);
-    } catch (const EOutOfResources&) {
-        // With the pool full, the box has no incremental search.
-    }
 }
 
 void TRYXCustomComboBox::SetFlat(bool flat) {
@@ -78,7 +76,7 @@ void TRYXCustomComboBox::SetFlat(bool flat) {
 void TRYXCustomComboBox::SetSearch(bool search) {
     if (!SetField(search_, search)) return;
     if (!Sorted()) SetSorted(true);
-    if (search_ && !IsDesigning()) searchTimer_.Stop();
+    if (search_ && !IsDesigning()) StopSearch();
 }
 
 void TRYXCustomComboBox::SetDropDownWidth(int width) {
@@ -126,7 +124,7 @@ void TRYXCustomComboBox::ExitCtrl() {
         RepaintBorder();
         exiting_ = false;
     }
-    if (search_) searchTimer_.Stop();
+    if (search_) StopSearch();
 }
 
 void TRYXCustomComboBox::Dispatch(TMessage& message) {
@@ -177,7 +175,7 @@ void TRYXCustomComboBox::ComboWndProc(TMessage& message, HWND window, const TWin
 void TRYXCustomComboBox::KeyDown(WORD& key, TShiftState shift) {
     Inherited::KeyDown(key, shift);
     if (IsDestroying()) return;
-    searchTimer_.Stop();
+    StopSearch();
     if (search_ && (key == VK_BACK || key == VK_DELETE)) {
         StartSearch(interval_ + kDeletePause);
     } else if (search_ && key >= VK_SPACE) {
@@ -187,10 +185,19 @@ void TRYXCustomComboBox::KeyDown(WORD& key, TShiftState shift) {
     if (key == VK_RETURN && focusControl_) JumpToFocusControl(false);
 }
 
+/// The timer is taken from the pool only while a search waits, so that an idle box keeps the pool quiet. A pause that
+/// the pool cannot time leaves the one that was used last.
 void TRYXCustomComboBox::StartSearch(int interval) {
-    if (!searchTimer_.IsAcquired()) return;
-    searchTimer_.SetInterval(interval);
-    searchTimer_.SetEnabled(true);
+    if (interval > 0 && interval % kPoolPeriod == 0 && interval <= kMaxPause) searchPause_ = interval;
+    try {
+        searchTimer_.Start(searchPause_);
+    } catch (const EOutOfResources&) {
+        // With the pool full, the box has no incremental search.
+    }
+}
+
+void TRYXCustomComboBox::StopSearch() {
+    searchTimer_.Release();
 }
 
 void TRYXCustomComboBox::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
@@ -233,7 +240,7 @@ void TRYXCustomComboBox::DoTimerEvent() {
         SetSelLength(static_cast<int>(Text().size()) - caret);
         break;
     }
-    searchTimer_.Stop();
+    StopSearch();
 }
 
 }  // namespace ryx

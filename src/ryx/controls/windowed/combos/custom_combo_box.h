@@ -74,12 +74,14 @@ protected:
 private:
     void DoTimerEvent();
     void StartSearch(int interval);
+    void StopSearch();
     void JumpToFocusControl(bool alsoParentWindow);
 
     TRYXPoolTimer searchTimer_{*this, {this, &TRYXCustomComboBox::DoTimerEvent}};
     TWeakPtr<TWinControl> focusControl_;
     int dropDownWidth_ = 0;
     int interval_ = 1500;
+    int searchPause_ = 1500;  ///< The last pause that the pool could time.
     bool editFocused_ = false;
     bool keySelection_ = false;  ///< The last key stepped through the items.
     bool search_ = false;

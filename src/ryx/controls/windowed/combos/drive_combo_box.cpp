@@ -58,6 +58,7 @@ void TRYXDriveComboBox::Describe(TClassBuilder<TRYXDriveComboBox>& combo) {
                   "Visible", "OnSelect", "OnChange", "OnClick", "OnDblClick", "OnDragDrop", "OnDragOver",
                   "OnDropDown", "OnEndDrag", "OnEnter", "OnExit", "OnKeyDown", "OnKeyPress", "OnKeyUp",
                   "OnStartDrag");
+    combo.Publish("TabStop").Default(true);
 }
 
 TRYXDriveComboBox::TRYXDriveComboBox(const TInit& init) : TRYXCustomComboBox(init) {

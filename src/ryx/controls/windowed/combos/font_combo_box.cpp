@@ -36,7 +36,7 @@ void TRYXFontComboBox::Describe(TClassBuilder<TRYXFontComboBox>& combo) {
     combo.Publish("DropDownCount").Default(8);
     combo.Publish("DropDownWidth", "Enabled");
     combo.Property("ExampleAlign", &T::ExampleAlign, &T::SetExampleAlign).Default(TRYXFontComboExampleAlign::eaComboBox);
-    combo.Property("ExampleText", &T::ExampleText, &T::SetExampleText);
+    combo.Property("ExampleText", &T::ExampleText, &T::SetExampleText).NoDefault();
     combo.Property("ExampleFontSize", &T::ExampleFontSize, &T::SetExampleFontSize).Default(12);
     combo.Property("FastMode", &T::FastMode, &T::SetFastMode).Default(false);
     combo.Publish("Flat", "FocusControl", "Font");
@@ -47,6 +47,7 @@ void TRYXFontComboBox::Describe(TClassBuilder<TRYXFontComboBox>& combo) {
     combo.Publish("ShowHint", "TabOrder", "TabStop", "Visible", "OnSelect", "OnChange", "OnClick", "OnDblClick",
                   "OnDragDrop", "OnDragOver", "OnDropDown", "OnEndDrag", "OnEnter", "OnExit", "OnKeyDown",
                   "OnKeyPress", "OnKeyUp", "OnStartDrag");
+    combo.Publish("TabStop").Default(true);
 }
 
 TRYXFontComboBox::TRYXFontComboBox(const TInit& init)

@@ -41,6 +41,8 @@ void TRYXFontSizeComboBox::Describe(TClassBuilder<TRYXFontSizeComboBox>& combo) 
     combo.Publish("Visible", "OnSelect", "OnChange", "OnClick", "OnDblClick", "OnDragDrop", "OnDragOver",
                   "OnDropDown", "OnEditClick", "OnEndDrag", "OnEnter", "OnExit", "OnKeyDown", "OnKeyPress", "OnKeyUp",
                   "OnStartDrag");
+    combo.Publish("TabStop").Default(true);
+    combo.Publish("ParentColor").Default(false);
 }
 
 TRYXFontSizeComboBox::TRYXFontSizeComboBox(const TInit& init) : TRYXCustomComboBox(init) {

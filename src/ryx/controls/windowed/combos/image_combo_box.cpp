@@ -37,6 +37,8 @@ void TRYXImageComboBox::Describe(TClassBuilder<TRYXImageComboBox>& combo) {
                   "TabOrder", "TabStop", "Visible", "OnSelect", "OnClick", "OnDblClick", "OnDragDrop", "OnDragOver",
                   "OnDrawItem", "OnEndDrag", "OnEnter", "OnExit", "OnKeyDown", "OnKeyPress", "OnKeyUp",
                   "OnMeasureItem", "OnMouseDown", "OnMouseMove", "OnMouseUp", "OnStartDrag");
+    combo.Publish("TabStop").Default(true);
+    combo.Publish("ParentColor").Default(false);
 }
 
 TRYXCustomImageComboBox::TRYXCustomImageComboBox(const TInit& init)

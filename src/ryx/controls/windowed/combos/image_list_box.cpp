@@ -58,6 +58,7 @@ void TRYXImageListBox::Describe(TClassBuilder<TRYXImageListBox>& box) {
     box.Publish("Visible", "OnClick", "OnDblClick", "OnDragDrop", "OnDragOver", "OnDrawItem", "OnEndDrag", "OnEnter",
                 "OnExit", "OnKeyDown", "OnKeyPress", "OnKeyUp", "OnMeasureItem", "OnMouseDown", "OnMouseMove",
                 "OnMouseUp", "OnStartDrag", "ItemIndex");
+    box.Publish("TabStop").Default(true);
 }
 
 TRYXCustomImageListBox::TRYXCustomImageListBox(const TInit& init)

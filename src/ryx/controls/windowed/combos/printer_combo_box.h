@@ -39,7 +39,7 @@ private:
     void Init();
 
     TBitmap glyphs_;
-    TRYXPrinterCBOptions options_;
+    TRYXPrinterCBOptions options_{TRYXPrinterCBOption::poDisplaySymbol};
 };
 
 }  // namespace ryx
