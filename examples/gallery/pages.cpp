@@ -2,6 +2,7 @@
 
 #include "pages/buttons.h"
 #include "pages/clock.h"
+#include "pages/combo_boxes.h"
 #include "pages/fills.h"
 #include "pages/images.h"
 #include "pages/labels.h"
@@ -21,7 +22,7 @@ std::span<const TPageEntry> Pages() {
         {"Panels and bevels", TPanelsPage::Class}, {"Fills and gradients", TFillsPage::Class},
         {"Shapes and lines", TShapesPage::Class},  {"Images and animation", TImagesPage::Class},
         {"Clock and LED", TClockPage::Class},      {"Shaped forms", TShapedFormsPage::Class},
-        {"Non-visual", TNonVisualPage::Class},
+        {"Combo boxes", TComboBoxesPage::Class},   {"Non-visual", TNonVisualPage::Class},
     };
     return kPages;
 }
