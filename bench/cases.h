@@ -19,6 +19,8 @@ TFigures LoadList();
 
 TFigures StartHello();
 
+TFigures FillFontCombo();
+
 TFigures ButtonHeap();
 TFigures ButtonGdiObjects();
 

@@ -35,6 +35,7 @@ constexpr TCase kCases[] = {
     {"compress and expand 16 MB", CompressAndExpand, 1.25},
     {"load a list of 2,000 bitmaps", LoadList, 1.3},
     {"start hello", StartHello, 1.5},
+    {"fill the font combo box", FillFontCombo, 2},
     {"heap for one speed button", ButtonHeap, 4096, TRule::Excess, "B"},
     {"GDI objects for 1,000 of them", ButtonGdiObjects, 100, TRule::Excess, ""},
 };
