@@ -1,5 +1,5 @@
-// The font combo box filling its list from the screen's fonts, against a combo box of Windows that a plain program fills
-// with the same names: it asks the screen for its fonts and adds each face once.
+// The font combo box filling its list from the screen's fonts, against a combo box of Windows that a plain program
+// fills with the same names: it asks the screen for its fonts and adds each face once.
 
 #include "cases.h"
 #include "plain_window.h"
@@ -43,8 +43,8 @@ TFigures FillFontCombo() {
         EnumFontsA(screen, nullptr, reinterpret_cast<FONTENUMPROCA>(&AddFace), ToParam(plain));
         SendMessageA(plain, WM_SETREDRAW, TRUE, 0);
     };
-    TFigures figures = Compare(TimeOnTop(form->Handle(), [&] { fonts.CreateFontList(); }),
-                               TimeOnTop(window.Handle(), fill));
+    TFigures figures =
+        Compare(TimeOnTop(form->Handle(), [&] { fonts.CreateFontList(); }), TimeOnTop(window.Handle(), fill));
     const auto count = SendMessageA(plain, CB_GETCOUNT, 0, 0);
     figures.Remark = std::to_string(count) + " fonts, " + std::to_string(fonts.Items().Count()) + " listed";
     DestroyWindow(plain);

@@ -170,9 +170,8 @@ protected:
             }
             return false;
         };
-        return std::ranges::any_of(kSilentEvents, [&](const TSilentEvent& each) {
-            return each.Event == name && descends(each.Class);
-        });
+        return std::ranges::any_of(
+            kSilentEvents, [&](const TSilentEvent& each) { return each.Event == name && descends(each.Class); });
     }
 
     /// What a tick fires, of whichever class publishes it.

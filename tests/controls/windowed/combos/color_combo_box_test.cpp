@@ -10,9 +10,9 @@ namespace {
 using enum TRYXColorCBOption;
 using enum TRYXColorCBStyle;
 
-const std::vector<std::string> kStandardNames{"clBlack", "clMaroon", "clGreen",  "clOlive", "clNavy",    "clPurple",
-                                              "clTeal",  "clGray",   "clSilver", "clRed",   "clLime",    "clYellow",
-                                              "clBlue",  "clFuchsia", "clAqua",  "clWhite"};
+const std::vector<std::string> kStandardNames{"clBlack", "clMaroon",  "clGreen",  "clOlive", "clNavy", "clPurple",
+                                              "clTeal",  "clGray",    "clSilver", "clRed",   "clLime", "clYellow",
+                                              "clBlue",  "clFuchsia", "clAqua",   "clWhite"};
 
 class RYXColorComboBoxTest : public TFormTest {
 protected:

@@ -84,8 +84,12 @@ TEST_F(RYXComboBoxTest, ArrowAndPageKeysStepWithoutJumpingButHomeEndAndEnterJump
         int Key;
         bool Jumps;
     };
-    for (const TCase step : {TCase{VK_DOWN, false}, {VK_NEXT, false}, {VK_UP, false}, {VK_PRIOR, false},
-                             {VK_END, true}, {VK_HOME, true}}) {
+    for (const TCase step : {TCase{VK_DOWN, false},
+                             {VK_NEXT, false},
+                             {VK_UP, false},
+                             {VK_PRIOR, false},
+                             {VK_END, true},
+                             {VK_HOME, true}}) {
         SCOPED_TRACE(step.Key);
         Combo.SetItemIndex(step.Key == VK_HOME || step.Key == VK_UP || step.Key == VK_PRIOR ? 2 : 0);
         Combo.SetFocus();

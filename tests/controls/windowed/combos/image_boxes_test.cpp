@@ -13,8 +13,8 @@ using enum TRYXImageBoxOption;
 /// Paints a copy of itself on demand, showing the item it is told.
 class TCopyComboBox : public TRYXImageComboBox {
 public:
-    using TRYXImageComboBox::TRYXImageComboBox;
     using TRYXImageComboBox::MeasureItem;
+    using TRYXImageComboBox::TRYXImageComboBox;
 
     int Field = -1;
 

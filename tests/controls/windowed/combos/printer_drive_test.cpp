@@ -14,7 +14,9 @@ namespace {
 
 class RYXPrinterComboBoxTest : public TFormTest {
 protected:
-    RYXPrinterComboBoxTest() { Combo.OnChange = [this] { Log.Add("change " + Combo.Text()); }; }
+    RYXPrinterComboBoxTest() {
+        Combo.OnChange = [this] { Log.Add("change " + Combo.Text()); };
+    }
 
     TRYXPrinterComboBox& Combo = Make<TRYXPrinterComboBox>(Bounds(10, 10, 150, 21));
 };
@@ -65,13 +67,13 @@ protected:
     }
 
     const TFakeCall<decltype(GetLogicalDrives)> mask_{"GetLogicalDrives", [this] {
-        DWORD bits = 0;
-        for (const auto& [letter, drive] : Drives) bits |= 1U << (letter - 'a');
-        return bits;
-    }};
-    const TFakeCall<decltype(GetDriveTypeA)> type_{"GetDriveTypeA", [this](LPCSTR root) {
-        return Drives.at(static_cast<char>(std::tolower(root[0]))).Type;
-    }};
+                                                          DWORD bits = 0;
+                                                          for (const auto& [letter, drive] : Drives)
+                                                              bits |= 1U << (letter - 'a');
+                                                          return bits;
+                                                      }};
+    const TFakeCall<decltype(GetDriveTypeA)> type_{
+        "GetDriveTypeA", [this](LPCSTR root) { return Drives.at(static_cast<char>(std::tolower(root[0]))).Type; }};
     const TFakeCall<decltype(GetVolumeInformationA)> volume_{
         "GetVolumeInformationA", [this](LPCSTR root, LPSTR name, DWORD size, auto...) -> BOOL {
             Asked += root;
@@ -89,15 +91,16 @@ protected:
 };
 
 TEST_F(RYXDriveComboBoxTest, EachKindOfDriveIsListedByItsRule) {
-    Drives = {{'a', {DRIVE_REMOVABLE, "FLOPPY"}}, {'c', {DRIVE_FIXED, "System"}},  {'d', {DRIVE_CDROM, nullptr}},
-              {'e', {DRIVE_REMOTE, "Unused"}},    {'f', {DRIVE_RAMDISK, "RAM"}},   {'g', {DRIVE_UNKNOWN, "x"}},
-              {'h', {DRIVE_NO_ROOT_DIR, "x"}},    {'i', {7, "x"}},                 {'j', {0x80 | DRIVE_FIXED, "Data"}},
-              {'k', {DRIVE_REMOTE, "Backup"}}};
+    Drives = {{'a', {DRIVE_REMOVABLE, "FLOPPY"}},  {'c', {DRIVE_FIXED, "System"}},
+              {'d', {DRIVE_CDROM, nullptr}},       {'e', {DRIVE_REMOTE, "Unused"}},
+              {'f', {DRIVE_RAMDISK, "RAM"}},       {'g', {DRIVE_UNKNOWN, "x"}},
+              {'h', {DRIVE_NO_ROOT_DIR, "x"}},     {'i', {7, "x"}},
+              {'j', {0x80 | DRIVE_FIXED, "Data"}}, {'k', {DRIVE_REMOTE, "Backup"}}};
     Asked.clear();
     auto& box = MakeBox();
     box.Handle();
     EXPECT_EQ(box.Items().Lines(), (std::vector<std::string>{"a:", "c: [system]", "d: []", R"(e: \\server\share)",
-                                                            "f: [ram]", "j: [data]", "k: [backup]"}));
+                                                             "f: [ram]", "j: [data]", "k: [backup]"}));
     EXPECT_EQ(Asked.find("a:"), std::string::npos) << "the floppy's medium is never touched";
     EXPECT_TRUE(box.Items().Objects(2).As<TBitmap>()) << "the CD-ROM picture";
     EXPECT_TRUE(box.Items().Objects(1).Empty()) << "the shell's icon";

@@ -31,7 +31,8 @@ constexpr int kFieldExtra = 9;
 constexpr int kFieldFrame = 6;
 
 bool IsHexadecimal(std::string_view text) {
-    return !text.empty() && std::ranges::all_of(text, [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); });
+    return !text.empty() &&
+           std::ranges::all_of(text, [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); });
 }
 
 std::string CustomColorName(char tag) {
@@ -46,8 +47,7 @@ void TRYXCustomColorComboBox::Describe(TClassBuilder<TRYXCustomColorComboBox>& c
     combo.Declare("DisplayStyle", &T::DisplayStyle, &T::SetDisplayStyle).Default(TRYXColorCBStyle::csColorText);
     combo.Declare("DlgHelpContext", &T::DlgHelpContext, &T::SetDlgHelpContext).Default(0);
     combo.Declare("DlgOptions", &T::DlgOptions, &T::SetDlgOptions).Default(TColorDialogOptions{});
-    combo.Declare("Options", &T::Options, &T::SetOptions)
-        .Default(TRYXColorCBOptions{coDefaultColors, coAllowAnyColor});
+    combo.Declare("Options", &T::Options, &T::SetOptions).Default(TRYXColorCBOptions{coDefaultColors, coAllowAnyColor});
     combo.DeclareEvent("OnAfterDialogShow", &T::OnAfterDialogShow);
     combo.DeclareEvent("OnBeforeDialogShow", &T::OnBeforeDialogShow);
 }
@@ -172,8 +172,8 @@ void TRYXCustomColorComboBox::CreateColorList() {
     if (options_.Contains(coDefaultColors) || options_.Contains(coSystemColors)) {
         int position = 0;
         GetColorValues([&](const std::string& name) {
-            const bool wanted = position < kStandardColors ? options_.Contains(coDefaultColors)
-                                                           : options_.Contains(coSystemColors);
+            const bool wanted =
+                position < kStandardColors ? options_.Contains(coDefaultColors) : options_.Contains(coSystemColors);
             if (wanted && name != "clNone") items.Add(name);
             ++position;
         });

@@ -129,9 +129,7 @@ void TRYXCustomComboBox::ExitCtrl() {
 
 void TRYXCustomComboBox::Dispatch(TMessage& message) {
     switch (message.Msg) {
-        case WM_PAINT:
-            Inherited::Dispatch(message);
-            return RepaintBorder();
+        case WM_PAINT: Inherited::Dispatch(message); return RepaintBorder();
         case CN_COMMAND:
             if (HIWORD(message.WParam) == CBN_SELCHANGE) {
                 DoSelect();

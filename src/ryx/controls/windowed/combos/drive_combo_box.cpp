@@ -55,9 +55,8 @@ void TRYXDriveComboBox::Describe(TClassBuilder<TRYXDriveComboBox>& combo) {
     combo.Publish("DropDownWidth", "Enabled", "Flat", "FocusControl", "Font");
     combo.Publish("ParentColor").Default(false);
     combo.Publish("ParentCtl3D", "ParentFont", "ParentShowHint", "PopupMenu", "ShowHint", "TabOrder", "TabStop",
-                  "Visible", "OnSelect", "OnChange", "OnClick", "OnDblClick", "OnDragDrop", "OnDragOver",
-                  "OnDropDown", "OnEndDrag", "OnEnter", "OnExit", "OnKeyDown", "OnKeyPress", "OnKeyUp",
-                  "OnStartDrag");
+                  "Visible", "OnSelect", "OnChange", "OnClick", "OnDblClick", "OnDragDrop", "OnDragOver", "OnDropDown",
+                  "OnEndDrag", "OnEnter", "OnExit", "OnKeyDown", "OnKeyPress", "OnKeyUp", "OnStartDrag");
     combo.Publish("TabStop").Default(true);
 }
 

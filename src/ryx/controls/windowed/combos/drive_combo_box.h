@@ -9,7 +9,8 @@ namespace ryx {
 inline constexpr int kCdRomResource = 16900;
 
 /// The logical drives, each with a small picture and, by its kind, its volume label or the name of its network share.
-/// A floppy drive shows its letter alone, so that its medium is never touched. The list is made each time the window is.
+/// A floppy drive shows its letter alone, so that its medium is never touched. The list is made each time the window
+/// is.
 class RYX_API TRYXDriveComboBox : public TRYXCustomComboBox {
     RYX_CLASS(TRYXDriveComboBox, TRYXCustomComboBox)
     static void Describe(TClassBuilder<TRYXDriveComboBox>&);

@@ -35,7 +35,8 @@ void TRYXFontComboBox::Describe(TClassBuilder<TRYXFontComboBox>& combo) {
     combo.Publish("Ctl3D", "DragMode", "DragCursor");
     combo.Publish("DropDownCount").Default(8);
     combo.Publish("DropDownWidth", "Enabled");
-    combo.Property("ExampleAlign", &T::ExampleAlign, &T::SetExampleAlign).Default(TRYXFontComboExampleAlign::eaComboBox);
+    combo.Property("ExampleAlign", &T::ExampleAlign, &T::SetExampleAlign)
+        .Default(TRYXFontComboExampleAlign::eaComboBox);
     combo.Property("ExampleText", &T::ExampleText, &T::SetExampleText).NoDefault();
     combo.Property("ExampleFontSize", &T::ExampleFontSize, &T::SetExampleFontSize).Default(12);
     combo.Property("FastMode", &T::FastMode, &T::SetFastMode).Default(false);
@@ -45,13 +46,12 @@ void TRYXFontComboBox::Describe(TClassBuilder<TRYXFontComboBox>& combo) {
     combo.Publish("ParentCtl3D", "ParentFont", "ParentShowHint", "PopupMenu");
     combo.Property("ShowExample", &T::ShowExample, &T::SetShowExample).Default(false);
     combo.Publish("ShowHint", "TabOrder", "TabStop", "Visible", "OnSelect", "OnChange", "OnClick", "OnDblClick",
-                  "OnDragDrop", "OnDragOver", "OnDropDown", "OnEndDrag", "OnEnter", "OnExit", "OnKeyDown",
-                  "OnKeyPress", "OnKeyUp", "OnStartDrag");
+                  "OnDragDrop", "OnDragOver", "OnDropDown", "OnEndDrag", "OnEnter", "OnExit", "OnKeyDown", "OnKeyPress",
+                  "OnKeyUp", "OnStartDrag");
     combo.Publish("TabStop").Default(true);
 }
 
-TRYXFontComboBox::TRYXFontComboBox(const TInit& init)
-    : TRYXCustomComboBox(init), example_(Make<THintWindow>()) {
+TRYXFontComboBox::TRYXFontComboBox(const TInit& init) : TRYXCustomComboBox(init), example_(Make<THintWindow>()) {
     if (ResourceExists(LibraryModule(), "#" + std::to_string(kFontMarksResource), RT_BITMAP)) {
         glyphs_.LoadFromResourceID(LibraryModule(), kFontMarksResource);
     }
@@ -97,8 +97,7 @@ void TRYXFontComboBox::Change() {
     Inherited::Change();
 }
 
-int CALLBACK TRYXFontComboBox::TakeFont(const LOGFONTA* font, const TEXTMETRICA* /*metrics*/, DWORD type,
-                                        LPARAM self) {
+int CALLBACK TRYXFontComboBox::TakeFont(const LOGFONTA* font, const TEXTMETRICA* /*metrics*/, DWORD type, LPARAM self) {
     auto& combo = *FromParam<TRYXFontComboBox*>(self);
     if (combo.options_.Contains(foTrueTypeOnly) && (type & TRUETYPE_FONTTYPE) == 0) return 1;
     const std::string name(font->lfFaceName, strnlen(font->lfFaceName, LF_FACESIZE));

@@ -15,8 +15,8 @@ using TRYXFontCBOptions = TSet<TRYXFontCBOption>;
 /// Where the example shows while the list is open: right of the box, or right of the open list.
 RYX_ENUM(TRYXFontComboExampleAlign, eaComboBox, eaDropDownList);
 
-/// The bitmap of two 14 by 10 marks, the first of a TrueType font and the second of a device font; the printer combo box
-/// shares it.
+/// The bitmap of two 14 by 10 marks, the first of a TrueType font and the second of a device font; the printer combo
+/// box shares it.
 inline constexpr int kFontMarksResource = 16547;
 
 /// A sorted list of the fonts of the screen, the printer or both. Each item carries the `FONTTYPE` flags of its font.
@@ -31,7 +31,8 @@ public:
     TRYXFontCBOptions Options() const { return options_; }
     void SetOptions(TRYXFontCBOptions options);
 
-    /// Takes the names that the screen offers, with no kinds, which it finds out as it draws them: much quicker to fill.
+    /// Takes the names that the screen offers, with no kinds, which it finds out as it draws them: much quicker to
+    /// fill.
     bool FastMode() const { return fastMode_; }
     void SetFastMode(bool fastMode);
 

@@ -38,9 +38,8 @@ void TRYXFontSizeComboBox::Describe(TClassBuilder<TRYXFontSizeComboBox>& combo) 
     combo.Publish("ParentColor", "ParentCtl3D", "ParentFont", "ParentShowHint", "PopupMenu", "ShowHint", "TabOrder",
                   "TabStop");
     combo.Property("UseNearestSize", &T::UseNearestSize, &T::SetUseNearestSize).Default(false);
-    combo.Publish("Visible", "OnSelect", "OnChange", "OnClick", "OnDblClick", "OnDragDrop", "OnDragOver",
-                  "OnDropDown", "OnEditClick", "OnEndDrag", "OnEnter", "OnExit", "OnKeyDown", "OnKeyPress", "OnKeyUp",
-                  "OnStartDrag");
+    combo.Publish("Visible", "OnSelect", "OnChange", "OnClick", "OnDblClick", "OnDragDrop", "OnDragOver", "OnDropDown",
+                  "OnEditClick", "OnEndDrag", "OnEnter", "OnExit", "OnKeyDown", "OnKeyPress", "OnKeyUp", "OnStartDrag");
     combo.Publish("TabStop").Default(true);
     combo.Publish("ParentColor").Default(false);
 }

@@ -35,15 +35,14 @@ void TRYXImageComboBox::Describe(TClassBuilder<TRYXImageComboBox>& combo) {
     combo.Publish("MaxLength").Default(0);
     combo.Publish("ParentColor", "ParentCtl3D", "ParentFont", "ParentShowHint", "PopupMenu", "ShowHint", "Sorted",
                   "TabOrder", "TabStop", "Visible", "OnSelect", "OnClick", "OnDblClick", "OnDragDrop", "OnDragOver",
-                  "OnDrawItem", "OnEndDrag", "OnEnter", "OnExit", "OnKeyDown", "OnKeyPress", "OnKeyUp",
-                  "OnMeasureItem", "OnMouseDown", "OnMouseMove", "OnMouseUp", "OnStartDrag");
+                  "OnDrawItem", "OnEndDrag", "OnEnter", "OnExit", "OnKeyDown", "OnKeyPress", "OnKeyUp", "OnMeasureItem",
+                  "OnMouseDown", "OnMouseMove", "OnMouseUp", "OnStartDrag");
     combo.Publish("TabStop").Default(true);
     combo.Publish("ParentColor").Default(false);
 }
 
 TRYXCustomImageComboBox::TRYXCustomImageComboBox(const TInit& init)
-    : TRYXCustomComboBox(init),
-      images_(*this, Items(), {this, &TRYXCustomImageComboBox::GetIMLChange}, kItemMargin) {
+    : TRYXCustomComboBox(init), images_(*this, Items(), {this, &TRYXCustomImageComboBox::GetIMLChange}, kItemMargin) {
     SetStyle(TComboBoxStyle::csOwnerDrawFixed);
 }
 

@@ -32,7 +32,8 @@ void TRYXCustomImageListBox::Describe(TClassBuilder<TRYXCustomImageListBox>& box
     box.Declare("Layout", &T::Layout, &T::SetLayout);
     box.Declare("ListIndex", &T::ListIndex, &T::SetListIndex).Default(0);
     box.Declare("Multiline", &T::Multiline, &T::SetMultiline).Default(false);
-    box.Declare("Options", &T::Options, &T::SetOptions).Default(TRYXImageBoxOptions{lboImageListOrder, lboCheckImageNr});
+    box.Declare("Options", &T::Options, &T::SetOptions)
+        .Default(TRYXImageBoxOptions{lboImageListOrder, lboCheckImageNr});
     box.Declare("Transparent", &T::Transparent, &T::SetTransparent).Default(false);
 }
 
@@ -160,7 +161,8 @@ void TRYXCustomImageListBox::DrawItem(int index, TRect rect, TOwnerDrawState sta
         if (index == Items().Count() - 1) back.Bottom = ClientHeight();
         if (state.Contains(odSelected)) {
             canvas.FillRect(rect);
-            if (back.Bottom > rect.Bottom) DrawBackground(canvas, TRect(rect.Left, rect.Bottom, rect.Right, back.Bottom));
+            if (back.Bottom > rect.Bottom)
+                DrawBackground(canvas, TRect(rect.Left, rect.Bottom, rect.Right, back.Bottom));
         } else {
             DrawBackground(canvas, back);
         }
@@ -250,8 +252,15 @@ void TRYXCustomImageListBox::Dispatch(TMessage& message) {
             Inherited::Dispatch(message);
             if (Items().Empty()) {
                 const TClientDC dc(Handle());
-                DRAWITEMSTRUCT item{ODT_LISTBOX, 0, kNoItem, ODA_DRAWENTIRE, 0, Handle(), dc,
-                                    TRect(0, 0, ClientWidth(), ItemHeight()), 0};
+                DRAWITEMSTRUCT item{ODT_LISTBOX,
+                                    0,
+                                    kNoItem,
+                                    ODA_DRAWENTIRE,
+                                    0,
+                                    Handle(),
+                                    dc,
+                                    TRect(0, 0, ClientWidth(), ItemHeight()),
+                                    0};
                 TMessage draw{CN_DRAWITEM, 0, ToParam(&item)};
                 Dispatch(draw);
             }

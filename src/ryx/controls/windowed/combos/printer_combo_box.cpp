@@ -20,12 +20,12 @@ void TRYXPrinterComboBox::Describe(TClassBuilder<TRYXPrinterComboBox>& combo) {
     combo.Publish("Ctl3D", "DragMode", "DragCursor");
     combo.Publish("DropDownCount").Default(8);
     combo.Publish("DropDownWidth", "Enabled", "Flat", "FocusControl", "Font");
-    combo.Property("Options", &T::Options, &T::SetOptions).Default(TRYXPrinterCBOptions{TRYXPrinterCBOption::poDisplaySymbol});
+    combo.Property("Options", &T::Options, &T::SetOptions)
+        .Default(TRYXPrinterCBOptions{TRYXPrinterCBOption::poDisplaySymbol});
     combo.Publish("ParentColor").Default(false);
     combo.Publish("ParentCtl3D", "ParentFont", "ParentShowHint", "PopupMenu", "ShowHint", "TabOrder", "TabStop",
-                  "Visible", "OnSelect", "OnChange", "OnClick", "OnDblClick", "OnDragDrop", "OnDragOver",
-                  "OnDropDown", "OnEndDrag", "OnEnter", "OnExit", "OnKeyDown", "OnKeyPress", "OnKeyUp",
-                  "OnStartDrag");
+                  "Visible", "OnSelect", "OnChange", "OnClick", "OnDblClick", "OnDragDrop", "OnDragOver", "OnDropDown",
+                  "OnEndDrag", "OnEnter", "OnExit", "OnKeyDown", "OnKeyPress", "OnKeyUp", "OnStartDrag");
     combo.Publish("TabStop").Default(true);
 }
 
