@@ -114,6 +114,28 @@ TEST_F(RYXColorComboBoxTest, AnItemShowsItsSwatchAndItsNameWithoutThePrefix) {
     EXPECT_NE(TSnapshot(Combo).At(10, Combo.Height() / 2), clRed);
 }
 
+/// Shows the colour of its field while it paints a copy of itself.
+class TFieldColorComboBox : public TRYXColorComboBox {
+public:
+    using TRYXColorComboBox::TRYXColorComboBox;
+
+protected:
+    TColor GetColorValue() override { return clBlue; }
+};
+
+TEST_F(RYXColorComboBoxTest, APaintedCopyShowsTheColourOfItsField) {
+    auto& copy = Make<TFieldColorComboBox>(Bounds(10, 60, 150, 21));
+    copy.SetOptions({coDefaultColors});
+    copy.SetSelectedColor(clRed);
+    copy.SetControlState(TControlStateFlag::csPaintCopy, true);
+    copy.Invalidate();
+    Pump();
+    const TSnapshot shown(copy);
+    EXPECT_EQ(shown.Count(clRed), 0);
+    EXPECT_EQ(shown.At(10, copy.Height() / 2), clBlue);
+    copy.SetControlState(TControlStateFlag::csPaintCopy, false);
+}
+
 TEST_F(RYXColorComboBoxTest, ARightClickOpensTheDialogOnlyWithTheOptionAndAtRunTime) {
     Combo.OnBeforeDialogShow = Log.Handler("before");
     Combo.OnAfterDialogShow = Log.Handler("after");

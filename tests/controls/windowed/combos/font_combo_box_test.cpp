@@ -201,6 +201,43 @@ TEST_F(RYXFontComboBoxTest, ATrueTypeFontGetsItsMarkAndARasterFontNone) {
     EXPECT_EQ(TSnapshot(Fonts).Count(mark), 0) << "without foDisplaySymbol";
 }
 
+/// The visible top-level window of the thread that shows `text`, if there is one.
+HWND ShownWindowWithText(const std::string& text) {
+    struct TSearch {
+        std::string Text;
+        HWND Found = nullptr;
+    } search{text};
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND window, LPARAM param) {
+            auto& wanted = *FromParam<TSearch*>(param);
+            char caption[64] = {};
+            GetWindowTextA(window, caption, sizeof caption);
+            if (IsWindowVisible(window) && wanted.Text == caption) wanted.Found = window;
+            return TRUE;
+        },
+        ToParam(&search));
+    return search.Found;
+}
+
+TEST_F(RYXFontComboBoxTest, TheExampleShowsBesideTheOpenListAndGoesWithIt) {
+    Fonts.SetShowExample(true);
+    Fonts.SetExampleText("Sample");
+    Fonts.SetSelectedFont(kTrueType);
+    Fonts.SetFocus();
+    Fonts.SetDroppedDown(true);
+    Pump();
+    HWND example = ShownWindowWithText("Sample");
+    ASSERT_TRUE(example);
+    RECT place{};
+    GetWindowRect(example, &place);
+    EXPECT_EQ(TPoint(place.left, place.top), Fonts.ClientToScreen(TPoint(Fonts.Width(), 0)));
+
+    Fonts.SetDroppedDown(false);
+    Pump();
+    EXPECT_FALSE(ShownWindowWithText("Sample"));
+}
+
 TEST_F(RYXFontComboBoxTest, InTheDesignerNeitherListIsFilled) {
     auto& designed = Make<TRYXFontComboBox>();
     designed.SetDesigning(true);

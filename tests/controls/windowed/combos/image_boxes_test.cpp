@@ -2,6 +2,7 @@
 #include <ryx/controls/windowed/combos/image_list_box.h>
 #include <ryx/foundation/containers/bitmap_list.h>
 #include <ryx/foundation/containers/image_list.h>
+#include <ryx/foundation/controls/panel_fill.h>
 
 #include "support/test_bed.h"
 
@@ -162,6 +163,25 @@ TEST_F(RYXImageBoxesTest, ATransparentListOnAPlainFormPaintsAsAnOpaqueOne) {
     EXPECT_FALSE(List.ControlStyle().Contains(TControlStyleFlag::csOpaque));
     Pump();
     EXPECT_EQ(TSnapshot(List), opaque);
+}
+
+TEST_F(RYXImageBoxesTest, ATransparentListOnAPanelShowsThePanelBelowItsItems) {
+    auto& back = Make<TRYXPanelFill>(Bounds(200, 10, 180, 150));
+    back.FillObject().Gradient().SetColorCount(100);
+    back.FillObject().SetStyle(TRYXFillStyle::sfGradient);
+    auto& list = Make<TRYXImageListBox>(back, Bounds(20, 20, 120, 100));
+    list.Items().SetLines({"a", "b"});
+    list.SetTransparent(true);
+    Pump();
+    const int top = 2 * list.ItemHeight();
+    const TRect below(0, top, list.ClientWidth(), list.ClientHeight());
+    const TSnapshot with = TSnapshot::OfScreen(below.Moved(list.ClientOrigin()));
+    const TRect behind = below.Moved(back.ScreenToClient(list.ClientOrigin()));
+    list.Hide();
+    Pump();
+    const TSnapshot without = TSnapshot::OfScreen(behind.Moved(back.ClientOrigin()));
+    EXPECT_EQ(with, without);
+    EXPECT_EQ(with.Count(clWhite), 0) << "no window colour";
 }
 
 TEST_F(RYXImageBoxesTest, TheOwnedSettingsAndTheSourceTravelThroughAFormFile) {
