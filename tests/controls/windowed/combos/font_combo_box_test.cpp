@@ -166,6 +166,15 @@ TEST_F(RYXFontComboBoxTest, LeavingTurnsATypedSizeIntoAValidOne) {
     EXPECT_EQ(Sizes.ItemIndex(), 5);
 }
 
+TEST_F(RYXFontComboBoxTest, LeavingWithASignAloneReportsThatItIsNoNumber) {
+    auto& other = Make<TEdit>(Bounds(10, 100, 50, 21));
+    Sizes.SetFontName(kTrueType);
+    Sizes.SetFocus();
+    TypeText("-");
+    EXPECT_NE(ReportedErrors([&] { other.SetFocus(); }), "");
+    EXPECT_EQ(Sizes.Text(), "-");
+}
+
 TEST_F(RYXFontComboBoxTest, ALinkedFontBoxGivesTheFontAndKeepsTheSize) {
     Sizes.SetFontCombo(&Fonts);
     Fonts.SetSelectedFont(kTrueType);
