@@ -184,6 +184,15 @@ TEST_F(RYXImageBoxesTest, ATransparentListOnAPanelShowsThePanelBelowItsItems) {
     EXPECT_EQ(with.Count(clWhite), 0) << "no window colour";
 }
 
+TEST_F(RYXImageBoxesTest, TheChosenItemComesBackThoughTheFormFileNamesItBeforeTheItems) {
+    const auto combo = Create<TRYXImageComboBox>();
+    combo->Items().SetLines({"a", "b", "c"});
+    combo->SetItemIndex(2);
+    const std::string text = FormText(*combo);
+    ASSERT_LT(text.find("ItemIndex"), text.find("Items.Strings"));
+    EXPECT_EQ(RoundTrip(*combo)->ItemIndex(), 2);
+}
+
 TEST_F(RYXImageBoxesTest, TheOwnedSettingsAndTheSourceTravelThroughAFormFile) {
     List.Items().SetLines({"a|1", "b"});
     List.SetOptions({lboCheckImageNr});
