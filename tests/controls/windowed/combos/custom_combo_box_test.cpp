@@ -113,6 +113,29 @@ TEST_F(RYXComboBoxTest, WithoutFocusControlNothingJumps) {
     EXPECT_EQ(Log.Take(), "select 2, click three, change three");
 }
 
+TEST_F(RYXComboBoxTest, AFocusControlOnAnotherFormTakesTheFocusOnceTheChoiceIsDone) {
+    auto other = Create<TForm>();
+    other->SetBounds(500, 400, 200, 100);
+    auto& remote = other->Make<TEdit>();
+    remote.SetParent(other.get());
+    other->Show();
+    Combo.SetFocusControl(&remote);
+    Form().SetFocus();
+    Combo.SetFocus();
+    Log.Take();
+    ChooseWithMouse(2);
+    Pump();
+    EXPECT_EQ(GetFocus(), remote.Handle());
+    EXPECT_EQ(Log.Take(), "select 2, click three, change three");
+
+    Form().SetFocus();
+    Combo.SetFocus();
+    Log.Take();
+    TypeKey(VK_RETURN);
+    Pump();
+    EXPECT_EQ(GetFocus(), remote.Handle());
+}
+
 TEST_F(RYXComboBoxTest, AFocusControlOnAnotherFormIsForgottenWhenThatFormFreesIt) {
     auto other = Create<TForm>();
     auto& remote = other->Make<TEdit>();

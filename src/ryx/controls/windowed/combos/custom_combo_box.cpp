@@ -12,6 +12,8 @@ constexpr int kDeletePause = 1000;
 /// The pool times only multiples of its period, up to what 16 bits hold.
 constexpr int kPoolPeriod = 50;
 constexpr int kMaxPause = 0xFFFF;
+/// Moves the focus to `FocusControl` in another top-level window, once the notice that chose an item has been handled.
+constexpr UINT kFocusJump = CM_BASE + 310;
 
 /// A solid brush of a system colour, deleted on every way out.
 class TSystemBrush {
@@ -130,11 +132,12 @@ void TRYXCustomComboBox::ExitCtrl() {
 void TRYXCustomComboBox::Dispatch(TMessage& message) {
     switch (message.Msg) {
         case WM_PAINT: Inherited::Dispatch(message); return RepaintBorder();
+        case kFocusJump: return FocusJump();
         case CN_COMMAND:
             if (HIWORD(message.WParam) == CBN_SELCHANGE) {
                 DoSelect();
                 if (IsDestroying()) return;
-                if (!DroppedDown() && !keySelection_ && focusControl_) JumpToFocusControl(true);
+                if (!DroppedDown() && !keySelection_ && focusControl_) JumpToFocusControl();
             }
             return Inherited::Dispatch(message);
         default: return Inherited::Dispatch(message);
@@ -145,17 +148,25 @@ void TRYXCustomComboBox::DoSelect() {
     Fire(OnSelect, this);
 }
 
-/// A control in the same top-level window takes the focus as usual; one on another form is told through its window.
-void TRYXCustomComboBox::JumpToFocusControl(bool alsoParentWindow) {
+/// A control in the same top-level window takes the focus at once. One in another window, a form or a foreign window,
+/// takes it once the notice has been handled, since the focus must not leave the combo box's window while Windows is
+/// still working in it.
+void TRYXCustomComboBox::JumpToFocusControl() {
     TWinControl* target = focusControl_;
     if (GetTopParentHandle() == target->GetTopParentHandle()) {
         target->SetFocus();
     } else {
         editFocused_ = false;
-        if (alsoParentWindow && target->ParentWindow()) PostMessageA(target->ParentWindow(), WM_SETFOCUS, 0, 0);
-        PostMessageA(target->Handle(), WM_SETFOCUS, 0, 0);
+        PostMessageA(Handle(), kFocusJump, 0, 0);
     }
     ExitCtrl();
+}
+
+void TRYXCustomComboBox::FocusJump() {
+    TWinControl* target = focusControl_;
+    if (target && target->HandleAllocated() && IsWindowVisible(target->Handle()) && IsWindowEnabled(target->Handle())) {
+        ::SetFocus(target->Handle());
+    }
 }
 
 void TRYXCustomComboBox::ComboWndProc(TMessage& message, HWND window, const TWindowHook& next) {
@@ -180,7 +191,7 @@ void TRYXCustomComboBox::KeyDown(WORD& key, TShiftState shift) {
         StartSearch(interval_);
     }
     keySelection_ = IsStepKey(key);
-    if (key == VK_RETURN && focusControl_) JumpToFocusControl(false);
+    if (key == VK_RETURN && focusControl_) JumpToFocusControl();
 }
 
 /// The timer is taken from the pool only while a search waits, so that an idle box keeps the pool quiet. A pause that

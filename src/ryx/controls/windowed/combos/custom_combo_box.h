@@ -75,7 +75,8 @@ private:
     void DoTimerEvent();
     void StartSearch(int interval);
     void StopSearch();
-    void JumpToFocusControl(bool alsoParentWindow);
+    void JumpToFocusControl();
+    void FocusJump();
 
     TRYXPoolTimer searchTimer_{*this, {this, &TRYXCustomComboBox::DoTimerEvent}};
     TWeakPtr<TWinControl> focusControl_;
