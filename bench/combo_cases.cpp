@@ -5,9 +5,12 @@
 #include "plain_window.h"
 
 #include <ryx/controls/windowed/combos/font_combo_box.h>
+#include <ryx/platform/ui/combo_box.h>
 #include <ryx/platform/ui/form.h>
 
+#include <cstdio>
 #include <string>
+#include <vector>
 
 namespace ryx::bench {
 namespace {
@@ -32,6 +35,13 @@ TFigures FillFontCombo() {
     fonts.SetBounds(10, 10, 200, 21);
     form->Show();
     fonts.CreateFontList();
+    const std::vector<std::string> names = fonts.Items().Lines();
+    auto& simple = form->Make<TComboBox>();
+    simple.SetParent(form.get());
+    simple.SetBounds(10, 50, 200, 21);
+    simple.SetStyle(TComboBoxStyle::csDropDownList);
+    simple.SetSorted(true);
+    const auto fillSimple = [&] { simple.Items().Update([&] { simple.Items().SetLines(names); }); };
 
     const TPlainWindow window(kFormSize, [](HDC) {});
     HWND plain = CreateWindowExA(0, "COMBOBOX", "", WS_CHILD | WS_VISIBLE | WS_VSCROLL | CBS_DROPDOWNLIST | CBS_SORT,
@@ -43,10 +53,13 @@ TFigures FillFontCombo() {
         EnumFontsA(screen, nullptr, reinterpret_cast<FONTENUMPROCA>(&AddFace), ToParam(plain));
         SendMessageA(plain, WM_SETREDRAW, TRUE, 0);
     };
-    TFigures figures =
-        Compare(TimeOnTop(form->Handle(), [&] { fonts.CreateFontList(); }), TimeOnTop(window.Handle(), fill));
-    const auto count = SendMessageA(plain, CB_GETCOUNT, 0, 0);
-    figures.Remark = std::to_string(count) + " fonts, " + std::to_string(fonts.Items().Count()) + " listed";
+    const TRun ours = TimeOnTop(form->Handle(), [&] { fonts.CreateFontList(); });
+    TFigures figures = Compare(ours, TimeOnTop(form->Handle(), fillSimple));
+    const TFigures bare = Compare(ours, TimeOnTop(window.Handle(), fill));
+    char remark[80];
+    std::snprintf(remark, sizeof remark, "%d fonts; %.3f ms, %.1f x for a bare COMBOBOX", fonts.Items().Count(),
+                  bare.Baseline, bare.Ours / bare.Baseline);
+    figures.Remark = remark;
     DestroyWindow(plain);
     return figures;
 }
