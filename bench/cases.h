@@ -20,6 +20,7 @@ TFigures LoadList();
 TFigures StartHello();
 
 TFigures FillAndScrollList();
+TFigures FillFontCombo();
 
 TFigures ButtonHeap();
 TFigures ButtonGdiObjects();

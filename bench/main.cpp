@@ -36,6 +36,7 @@ constexpr TCase kCases[] = {
     {"load a list of 2,000 bitmaps", LoadList, 1.3},
     {"start hello", StartHello, 1.5},
     {"fill a header list, show, page", FillAndScrollList, 3},
+    {"fill the font combo box", FillFontCombo, 2},
     {"heap for one speed button", ButtonHeap, 4096, TRule::Excess, "B"},
     {"GDI objects for 1,000 of them", ButtonGdiObjects, 100, TRule::Excess, ""},
 };

@@ -3,6 +3,7 @@
 #include "pages/buttons.h"
 #include "pages/buttons_groups.h"
 #include "pages/clock.h"
+#include "pages/combo_boxes.h"
 #include "pages/edits.h"
 #include "pages/fills.h"
 #include "pages/images.h"
@@ -32,6 +33,18 @@ std::span<const TPageEntry> Pages() {
         {"Edits", TEditsPage::Class},
         {"Buttons and groups", TButtonsGroupsPage::Class},
         {"Scroll bars and lists", TScrollListsPage::Class},
+        {"Non-visual", TNonVisualPage::Class},
+        {"Buttons", TButtonsPage::Class},
+        {"Labels", TLabelsPage::Class},
+        {"Text effects", TTextEffectsPage::Class},
+        {"Meters", TMetersPage::Class},
+        {"Panels and bevels", TPanelsPage::Class},
+        {"Fills and gradients", TFillsPage::Class},
+        {"Shapes and lines", TShapesPage::Class},
+        {"Images and animation", TImagesPage::Class},
+        {"Clock and LED", TClockPage::Class},
+        {"Shaped forms", TShapedFormsPage::Class},
+        {"Combo boxes", TComboBoxesPage::Class},
         {"Non-visual", TNonVisualPage::Class},
     };
     return kPages;

@@ -23,8 +23,8 @@ struct TSilentEvent {
 constexpr TSilentEvent kSilentEvents[] = {
     {"TRYXDockSpeedButton", "OnDblClick",
      "A button answers a double click only while it is held down in a group, and this one publishes no GroupIndex."},
-    {"TComboBox", "OnClick", "A combo box clicks when an item is chosen; a click on it only opens the list."},
-    {"TComboBox", "OnDblClick", "Only the list of a simple combo box, which its style must ask for, takes one."},
+    {"TCustomComboBox", "OnClick", "A combo box clicks when an item is chosen; a click on it only opens the list."},
+    {"TCustomComboBox", "OnDblClick", "Only the list of a simple combo box, which its style must ask for, takes one."},
     {"TRYXListBox", "OnClick", "The list inside takes the mouse; a list box that is loaded hands it these handlers."},
     {"TRYXListBox", "OnDblClick", "Likewise."},
     {"TRYXListBox", "OnMouseDown", "Likewise."},
@@ -168,9 +168,15 @@ protected:
     }
 
     bool IsSilent(std::string_view name) const {
-        return std::ranges::any_of(kSilentEvents, [&](const TSilentEvent& each) {
-            return each.Event == name && Subject().InheritsFrom(GetClass(each.Class));
-        });
+        // By the name of any ancestor, registered or not.
+        const auto descends = [this](std::string_view ancestor) {
+            for (const TClass* type = &Subject(); type; type = type->Parent()) {
+                if (type->Name() == ancestor) return true;
+            }
+            return false;
+        };
+        return std::ranges::any_of(
+            kSilentEvents, [&](const TSilentEvent& each) { return each.Event == name && descends(each.Class); });
     }
 
     /// What a tick fires, of whichever class publishes it.

@@ -134,6 +134,8 @@ private:
 
 TEST_P(Random, NothingBreaks) {
     for (int step = 0; step < kSteps && !HasFailure(); ++step) Step();
+    // A combo box's list that the last press opened holds the mouse, as it should, until it closes.
+    TypeKey(VK_ESCAPE);
     if (HasFailure()) FAIL() << "The steps of seed " << GetParam() << ":\n" << std::ifstream(LogName()).rdbuf();
 }
 

@@ -2,6 +2,12 @@
 
 #include <ryx/controls/windowed/buttons/check_box.h>
 #include <ryx/controls/windowed/buttons/radio_button.h>
+#include <ryx/controls/windowed/combos/color_combo_box.h>
+#include <ryx/controls/windowed/combos/drive_combo_box.h>
+#include <ryx/controls/windowed/combos/font_size_combo_box.h>
+#include <ryx/controls/windowed/combos/image_combo_box.h>
+#include <ryx/controls/windowed/combos/image_list_box.h>
+#include <ryx/controls/windowed/combos/printer_combo_box.h>
 #include <ryx/controls/windowed/edits/custom_edit.h>
 #include <ryx/controls/windowed/edits/mask_edit.h>
 #include <ryx/controls/windowed/groups/check_group.h>
@@ -10,6 +16,7 @@
 #include <ryx/controls/windowed/scrolling/scroll_bar.h>
 #include <ryx/controls/windowed/scrolling/scroll_box.h>
 #include <ryx/controls/windowed/spin/spin_edit.h>
+
 #include <ryx/platform/components/class_registry.h>
 
 namespace ryx {
@@ -22,6 +29,8 @@ void RegisterWindowedControls() {
     RegisterClasses<TRYXScrollBar>();
     RegisterClasses<TRYXScrollBox>();
     RegisterClasses<TRYXListBox>();
+    RegisterClasses<TRYXComboBox, TRYXColorComboBox, TRYXImageComboBox, TRYXImageListBox, TRYXFontComboBox,
+                    TRYXFontSizeComboBox, TRYXPrinterComboBox, TRYXDriveComboBox>();
 }
 
 }  // namespace ryx

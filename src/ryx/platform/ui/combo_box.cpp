@@ -3,6 +3,8 @@
 #include <ryx/platform/runtime/scope.h>
 #include <ryx/platform/ui/edit.h>
 
+#include <utility>
+
 namespace ryx {
 
 using enum TComboBoxStyle;
@@ -147,6 +149,11 @@ int TCustomComboBox::ItemIndex() const {
 }
 
 void TCustomComboBox::SetItemIndex(int index) {
+    // A form file may name the chosen item before it lists the items.
+    if (IsReading() && index >= items_.Count()) {
+        readIndex_ = index;
+        return;
+    }
     HWND window = ExistingHandle();
     if (!window) {
         // As the window does, which chooses none for an index that names no item.
@@ -158,6 +165,11 @@ void TCustomComboBox::SetItemIndex(int index) {
     }
     SendMessageA(window, CB_SETCURSEL, index, 0);
     RecordText(WindowText());
+}
+
+void TCustomComboBox::Loaded() {
+    Inherited::Loaded();
+    if (readIndex_ >= 0) SetItemIndex(std::exchange(readIndex_, -1));
 }
 
 /// A style without an edit field can show only the text of an item: that of the first one that matches.

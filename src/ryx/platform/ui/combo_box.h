@@ -101,6 +101,7 @@ protected:
     void CreateParams(TCreateParams& params) const override;
     void CreateWnd() override;
     void DestroyWnd() override;
+    void Loaded() override;
     void ChangeBounds(const TRect& bounds) override;
     LRESULT WantedKeys(WPARAM key, LRESULT classWants) override;
     /// The wheel steps through the items, as Windows has it.
@@ -137,6 +138,7 @@ private:
     const TMessage* forwarded_ = nullptr;  ///< A message of a child that the combo box's window must not see.
     TComboBoxStyle style_ = TComboBoxStyle::csDropDown;
     int itemIndex_ = -1;  ///< While there is no window.
+    int readIndex_ = -1;  ///< Read before the items that it names.
     int itemHeight_ = 16;
     int dropDownCount_ = 8;
     int maxLength_ = 0;
