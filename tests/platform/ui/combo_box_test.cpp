@@ -229,5 +229,30 @@ TEST_F(ComboBoxTest, DrawsItsOwnItemsWithTheColoursSet) {
     EXPECT_EQ(drawn, (std::vector<std::string>{"0:12", "1:22", "2:32"}));
 }
 
+/// The open lists of the thread's combo boxes.
+int OpenLists() {
+    int count = 0;
+    const WNDENUMPROC each = [](HWND window, LPARAM lists) -> BOOL {
+        char name[16] = {};
+        GetClassNameA(window, name, sizeof name);
+        if (IsWindowVisible(window) && std::string_view(name) == "ComboLBox") ++*reinterpret_cast<int*>(lists);
+        return TRUE;
+    };
+    EnumThreadWindows(GetCurrentThreadId(), each, reinterpret_cast<LPARAM>(&count));
+    return count;
+}
+
+TEST_F(ComboBoxTest, ABoxFreedAsItsListDropsTakesTheListAlong) {
+    auto& box = Make<TComboBox>(Bounds(10, 10, 150, 24));
+    box.SetStyle(csDropDownList);
+    box.Items().Add("one");
+    box.OnDropDown = [&box](TObject*) { box.Free(); };
+    Pump();
+    PressMouse(box);
+    ReleaseMouse();
+    Pump();
+    EXPECT_EQ(OpenLists(), 0);
+}
+
 }  // namespace
 }  // namespace ryx::test

@@ -127,6 +127,10 @@ void TCustomComboBox::HookChildren() {
 
 void TCustomComboBox::DestroyWnd() {
     HWND window = ExistingHandle();
+    // The list of a drop-down box is a window of its own on the desktop. Freed while it drops, the box would leave it
+    // behind, open and holding the mouse.
+    if (SendMessageA(window, CB_GETDROPPEDSTATE, 0, 0)) SendMessageA(window, CB_SHOWDROPDOWN, FALSE, 0);
+    if (listHandle_ && GetParent(listHandle_) != window && IsDestroying()) DestroyWindow(listHandle_);
     itemIndex_ = static_cast<int>(SendMessageA(window, CB_GETCURSEL, 0, 0));
     RecordText(WindowText());
     editHook_.reset();
