@@ -7,6 +7,7 @@
 
 #include "support/test_bed.h"
 
+#include <array>
 #include <climits>
 
 namespace ryx::test {
@@ -157,6 +158,22 @@ TEST_F(RadioGroup, TheGroupsSettingsReachEveryButton) {
     }
     Group.SetHelpContextBtn(TRYXChildHelpContextID::ciSameAsParent);
     EXPECT_EQ(Radio(2).HelpContext(), 100);
+}
+
+TEST_F(RadioGroup, AutoNumberedContextsStayWithinTheRangeOfAnInt) {
+    Group.SetHelpContextBtn(TRYXChildHelpContextID::ciAutoNumbered);
+    struct TCase {
+        int Context;
+        std::array<int, 3> Numbers;
+    };
+    for (const auto& [context, numbers] :
+         {TCase{INT_MAX, {INT_MAX, INT_MAX, INT_MAX}}, TCase{INT_MAX - 2, {INT_MAX - 1, INT_MAX, INT_MAX}},
+          TCase{-2, {-1, 0, 1}}, TCase{INT_MIN, {INT_MIN + 1, INT_MIN + 2, INT_MIN + 3}}}) {
+        Group.SetHelpContext(context);
+        Group.SetHelpContextBtn(TRYXChildHelpContextID::ciDefault);
+        Group.SetHelpContextBtn(TRYXChildHelpContextID::ciAutoNumbered);
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(Radio(i).HelpContext(), numbers[i]) << context << " " << i;
+    }
 }
 
 TEST_F(RadioGroup, AGlyphListThatIsFreedGivesWayToTheBuiltInGlyphs) {

@@ -3,6 +3,7 @@
 #include <ryx/platform/runtime/scope.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 
 namespace ryx {
@@ -123,7 +124,11 @@ int TRYXCustomButtonGroup::HelpContextOf(int index) const {
     switch (helpContextBtn_) {
         case TRYXChildHelpContextID::ciDefault: return 0;
         case TRYXChildHelpContextID::ciSameAsParent: return HelpContext();
-        case TRYXChildHelpContextID::ciAutoNumbered: return HelpContext() + index + 1;
+        case TRYXChildHelpContextID::ciAutoNumbered: {
+            // Summed in 64 bits: a context near the end of the range numbers its last buttons with that end.
+            const std::int64_t context = std::int64_t{HelpContext()} + index + 1;
+            return static_cast<int>(std::clamp<std::int64_t>(context, INT_MIN, INT_MAX));
+        }
     }
     return 0;
 }
