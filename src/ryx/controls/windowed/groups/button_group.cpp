@@ -170,7 +170,7 @@ void TRYXCustomButtonGroup::ButtonKeyPress(char& key) {
 }
 
 void TRYXCustomButtonGroup::CopySettings(TRYXButtonControl& button, int index) {
-    button.SetGroupUpdate(true);
+    const TScopedValue updating(button.GroupUpdateFlag(), true);
     button.SetCaption(items_[index]);
     button.Alignment().SetAlignment(TRYXAlignment::agCenterLeft);
     button.SetImageIndex(GlyphImageIndex());
@@ -187,7 +187,6 @@ void TRYXCustomButtonGroup::CopySettings(TRYXButtonControl& button, int index) {
     button.SetFont3D(font3D_);
     button.SetUseBitmap(useBitmap_);
     button.SetHelpContext(HelpContextOf(index));
-    button.SetGroupUpdate(false);
 }
 
 void TRYXCustomButtonGroup::ArrangeButtons() {
