@@ -160,6 +160,19 @@ TEST_F(CheckBox, APressThatTheFocusCannotFollowIsNoClick) {
     EXPECT_EQ(Box.State(), cbChecked);
 }
 
+TEST_F(CheckBox, APressAtDesignTimeLeavesTheFocusWhereItIs) {
+    auto& edit = Make<TEdit>(Bounds(10, 40, 80, 20));
+    edit.SetFocus();
+    Form().SetDesigning(true);
+    PressMouse(Box);
+    const bool taken = Box.Focused();
+    const bool kept = edit.Focused();
+    ReleaseMouse();
+    Form().SetDesigning(false);
+    EXPECT_FALSE(taken);
+    EXPECT_TRUE(kept);
+}
+
 TEST_F(CheckBox, AStripOfTheListGivesTheCellsOfItsStates) {
     // Unchecked, checked and grayed, each enabled and then disabled.
     UseStrip("RGBYMC");
