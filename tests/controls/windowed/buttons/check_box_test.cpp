@@ -5,6 +5,8 @@
 
 #include "support/test_bed.h"
 
+#include <stdexcept>
+
 namespace ryx::test {
 namespace {
 
@@ -23,6 +25,25 @@ protected:
 };
 
 void TFieldBox::Describe(TClassBuilder<TFieldBox>&) {}
+
+/// A check box whose measuring fails on demand.
+class TFailingBox : public TRYXCheckBox {
+    RYX_CLASS(TFailingBox, TRYXCheckBox)
+    static void Describe(TClassBuilder<TFailingBox>&);
+
+public:
+    using TRYXCheckBox::TRYXCheckBox;
+
+    bool Fail = false;
+
+protected:
+    TRect DrawItem(TCanvas& canvas, bool draw, int flag) override {
+        if (Fail && !draw) throw std::runtime_error("measuring failed");
+        return Inherited::DrawItem(canvas, draw, flag);
+    }
+};
+
+void TFailingBox::Describe(TClassBuilder<TFailingBox>&) {}
 
 class CheckBox : public TFormTest {
 protected:
@@ -139,6 +160,19 @@ TEST_F(CheckBox, APressThatTheFocusCannotFollowIsNoClick) {
     EXPECT_EQ(Box.State(), cbChecked);
 }
 
+TEST_F(CheckBox, APressAtDesignTimeLeavesTheFocusWhereItIs) {
+    auto& edit = Make<TEdit>(Bounds(10, 40, 80, 20));
+    edit.SetFocus();
+    Form().SetDesigning(true);
+    PressMouse(Box);
+    const bool taken = Box.Focused();
+    const bool kept = edit.Focused();
+    ReleaseMouse();
+    Form().SetDesigning(false);
+    EXPECT_FALSE(taken);
+    EXPECT_TRUE(kept);
+}
+
 TEST_F(CheckBox, AStripOfTheListGivesTheCellsOfItsStates) {
     // Unchecked, checked and grayed, each enabled and then disabled.
     UseStrip("RGBYMC");
@@ -215,6 +249,21 @@ TEST_F(CheckBox, AutoSizeMeasuresANewCaptionOnlyAtTheNextChange) {
     EXPECT_EQ(Box.Width(), wide);
     Box.Font3D().SetTracing(1);
     EXPECT_LT(Box.Width(), wide / 2);
+}
+
+TEST_F(CheckBox, MeasuringThatThrowsLeavesTheAlignmentAsItWas) {
+    auto& box = Make<TFailingBox>(Bounds(10, 40, 300, 17));
+    box.SetCaption("Wrap");
+    box.Alignment().SetAlignment(TRYXAlignment::agCenterRight);
+    box.Fail = true;
+    EXPECT_THROW(box.SetAutoSize(true), std::runtime_error);
+    EXPECT_EQ(box.Alignment().Alignment(), TRYXAlignment::agCenterRight);
+    EXPECT_EQ(box.Width(), 300);
+
+    // A change of the alignment measures again, so its handler is back.
+    box.Fail = false;
+    box.Alignment().SetAlignment(TRYXAlignment::agCenterLeft);
+    EXPECT_LT(box.Width(), 100);
 }
 
 TEST_F(CheckBox, ThroughABitmapItPaintsAsDirectly) {

@@ -7,6 +7,7 @@
 
 #include "support/test_bed.h"
 
+#include <array>
 #include <climits>
 
 namespace ryx::test {
@@ -62,16 +63,17 @@ TEST_F(RadioGroup, StartsWithNothingCheckedAndTheGroupsDefaults) {
 }
 
 TEST_F(RadioGroup, ButtonsFillAColumnBeforeTheNext) {
+    Group.CaptionFont().SetName("Arial");
+    Group.CaptionFont().SetHeight(16);  // a cell of 16 pixels
     Group.Items().SetText("A\r\nB\r\nC\r\nD\r\nE");
     Group.SetColumns(2);
-    const int e = Group.BevelExt();
-    const int room = 200 - 2 * e - 2;
-    const int width = (room - 4) / 2;
-    const int height = (100 - std::max(e, Group.GetCaptionHeight()) - e - 2 - 2) / 3;
-    const int top = std::max(e, Group.GetCaptionHeight()) + 1 + 1 + height % 3 / 2;
-    for (int i = 0; i < 5; ++i) {
-        EXPECT_EQ(Radio(i).BoundsRect(), Bounds(e + 1 + 4 + i / 3 * width, top + i % 3 * height, width, height)) << i;
-    }
+    ASSERT_EQ(Group.BevelExt(), 2);
+    ASSERT_EQ(Group.GetCaptionHeight(), 16);
+    // The room below the caption, 1 pixel in: (3, 17)-(197, 97). Two columns of (194 - 4) / 2 = 95 pixels, three
+    // rows of (80 - 2) / 3 = 26, the first at 17 + 1 + (26 mod 3) / 2 = 19.
+    const TRect expected[] = {Bounds(7, 19, 95, 26), Bounds(7, 45, 95, 26), Bounds(7, 71, 95, 26),
+                              Bounds(102, 19, 95, 26), Bounds(102, 45, 95, 26)};
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(Radio(i).BoundsRect(), expected[i]) << i;
 }
 
 TEST_F(RadioGroup, ColumnsAndItemHeightTakeTheirLimits) {
@@ -159,6 +161,22 @@ TEST_F(RadioGroup, TheGroupsSettingsReachEveryButton) {
     EXPECT_EQ(Radio(2).HelpContext(), 100);
 }
 
+TEST_F(RadioGroup, AutoNumberedContextsStayWithinTheRangeOfAnInt) {
+    Group.SetHelpContextBtn(TRYXChildHelpContextID::ciAutoNumbered);
+    struct TCase {
+        int Context;
+        std::array<int, 3> Numbers;
+    };
+    for (const auto& [context, numbers] :
+         {TCase{INT_MAX, {INT_MAX, INT_MAX, INT_MAX}}, TCase{INT_MAX - 2, {INT_MAX - 1, INT_MAX, INT_MAX}},
+          TCase{-2, {-1, 0, 1}}, TCase{INT_MIN, {INT_MIN + 1, INT_MIN + 2, INT_MIN + 3}}}) {
+        Group.SetHelpContext(context);
+        Group.SetHelpContextBtn(TRYXChildHelpContextID::ciDefault);
+        Group.SetHelpContextBtn(TRYXChildHelpContextID::ciAutoNumbered);
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(Radio(i).HelpContext(), numbers[i]) << context << " " << i;
+    }
+}
+
 TEST_F(RadioGroup, AGlyphListThatIsFreedGivesWayToTheBuiltInGlyphs) {
     auto& list = Make<TRYXImageList>();
     TRYXImageListItem& item = list.Items(list.Add());
@@ -172,6 +190,7 @@ TEST_F(RadioGroup, AGlyphListThatIsFreedGivesWayToTheBuiltInGlyphs) {
     EXPECT_EQ(Group.GlyphImageList(), nullptr);
     EXPECT_EQ(Radio(0).ImageList(), nullptr);
     EXPECT_TRUE(Radio(0).IMLEmpty());
+    EXPECT_GT(TSnapshot(Radio(0)).Part({0, 0, 15, Radio(0).Height()}).Count(clWhite), 20);  // the built-in circle
 }
 
 TEST_F(RadioGroup, ItsButtonsAreNotStoredAndAGlobalGlyphListIsStoredByName) {

@@ -103,6 +103,28 @@ TEST_F(GroupBox, TurningTheCaptionMakesItsFontOneThatTurns) {
     EXPECT_EQ(Box.CaptionFont().Name(), "Arial");
 }
 
+TEST_F(GroupBox, ATurnedCaptionShowsNoAcceleratorMarkers) {
+    Box.CaptionFont().SetColor(clRed);
+    const struct {
+        std::string_view Marked;
+        std::string_view Plain;  ///< shown with ShowAccelChar off, which takes the text as it stands
+    } cases[] = {{"&Frame", "Frame"}, {"Fr&&ame", "Fr&ame"}, {"F&r&&a", "Fr&a"}};
+    for (const TRYXGroupCaptionAlign alignment : {gcaLeftTop, gcaRightBottom}) {
+        Box.SetAlignment(alignment);
+        for (const auto& [marked, plain] : cases) {
+            Box.SetShowAccelChar(false);
+            Box.SetCaption(std::string(plain));
+            const TSnapshot expected(Box);
+            Box.SetShowAccelChar(true);
+            Box.SetCaption(std::string(marked));
+            const TSnapshot shown(Box);
+            ASSERT_GT(expected.Count(clRed), 0);
+            EXPECT_EQ(shown.BoundsOf(clRed), expected.BoundsOf(clRed)) << marked << " " << EnumName(alignment);
+            EXPECT_EQ(shown.Count(clRed), expected.Count(clRed)) << marked << " " << EnumName(alignment);
+        }
+    }
+}
+
 TEST_F(GroupBox, TheCaptionFontFollowsFontOnlyWhenTheParentsFontArrives) {
     Box.SetCaptionParentFont(true);
     EXPECT_EQ(Box.CaptionFont().Height(), Box.Font().Height());
@@ -140,6 +162,16 @@ TEST_F(GroupBox, ALargerCaptionFontWidensTheBand) {
     Box.CaptionFont().SetHeight(-28);
     EXPECT_GT(Box.GetCaptionHeight(), before + 10);
     EXPECT_EQ(child.Top(), Box.GetCaptionHeight() + Box.BevelExt());
+}
+
+TEST_F(GroupBox, ADeeperCaptionEffectWidensTheBand) {
+    auto& child = Make<TRYXCheckBox>(Box, Bounds(0, 0, 10, 10));
+    child.SetAlign(TAlign::alTop);
+    const int before = Box.GetCaptionHeight();
+    Box.CaptionFont3D().SetShadowDepth(12);
+    Box.CaptionFont3D().SetStyle(TRYXThreeDStyle::tdShadow);
+    EXPECT_EQ(Box.GetCaptionHeight(), before + 12);
+    EXPECT_EQ(child.Top(), before + 12 + Box.BevelExt());
 }
 
 TEST_F(GroupBox, ItsAcceleratorFocusesTheFirstChildUnlessItCannotTakeTheFocus) {

@@ -99,14 +99,13 @@ void TRYXButtonControl::GetChange(TObject*) {
 
 void TRYXButtonControl::CorrectBounds() {
     if (!autoSize_ || IsLoading()) return;
-    // Measured from the top left corner, and put back without a notification either way.
-    const TNotifyEvent handler = alignment_.OnChange;
-    alignment_.OnChange = {};
-    const TRYXAlignment saved = alignment_.Alignment();
-    alignment_.SetAlignment(TRYXAlignment::agTopLeft);
-    const TRect needed = DrawItem(Canvas(), false, 0);
-    alignment_.SetAlignment(saved);
-    alignment_.OnChange = handler;
+    // Measured from the top left corner, and put back without a notification either way, also when measuring throws.
+    const TRect needed = [this] {
+        const TScopedValue silent(alignment_.OnChange, TNotifyEvent{});
+        const TFinally restore([this, saved = alignment_.Alignment()] { alignment_.SetAlignment(saved); });
+        alignment_.SetAlignment(TRYXAlignment::agTopLeft);
+        return DrawItem(Canvas(), false, 0);
+    }();
     SetBounds(Left(), Top(), needed.Right, needed.Bottom);
 }
 

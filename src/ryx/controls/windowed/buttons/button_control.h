@@ -67,8 +67,9 @@ public:
     /// Whether the user may change the state now.
     virtual bool CanModify() const { return !readOnly_; }
 
-    /// Set by a group while it hands its settings to the button: a change then only measures, and does not paint.
-    void SetGroupUpdate(bool updating) { groupUpdate_ = updating; }
+    /// Set by a group while it hands its settings to the button, through a `TScopedValue`: a change then only
+    /// measures, and does not paint.
+    bool& GroupUpdateFlag() { return groupUpdate_; }
 
     /// Measures or paints again after a change of a setting.
     void GetChange(TObject* sender) override;

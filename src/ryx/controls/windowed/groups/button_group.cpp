@@ -3,6 +3,7 @@
 #include <ryx/platform/runtime/scope.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 
 namespace ryx {
@@ -123,7 +124,11 @@ int TRYXCustomButtonGroup::HelpContextOf(int index) const {
     switch (helpContextBtn_) {
         case TRYXChildHelpContextID::ciDefault: return 0;
         case TRYXChildHelpContextID::ciSameAsParent: return HelpContext();
-        case TRYXChildHelpContextID::ciAutoNumbered: return HelpContext() + index + 1;
+        case TRYXChildHelpContextID::ciAutoNumbered: {
+            // Summed in 64 bits: a context near the end of the range numbers its last buttons with that end.
+            const std::int64_t context = std::int64_t{HelpContext()} + index + 1;
+            return static_cast<int>(std::clamp<std::int64_t>(context, INT_MIN, INT_MAX));
+        }
     }
     return 0;
 }
@@ -165,7 +170,7 @@ void TRYXCustomButtonGroup::ButtonKeyPress(char& key) {
 }
 
 void TRYXCustomButtonGroup::CopySettings(TRYXButtonControl& button, int index) {
-    button.SetGroupUpdate(true);
+    const TScopedValue updating(button.GroupUpdateFlag(), true);
     button.SetCaption(items_[index]);
     button.Alignment().SetAlignment(TRYXAlignment::agCenterLeft);
     button.SetImageIndex(GlyphImageIndex());
@@ -182,7 +187,6 @@ void TRYXCustomButtonGroup::CopySettings(TRYXButtonControl& button, int index) {
     button.SetFont3D(font3D_);
     button.SetUseBitmap(useBitmap_);
     button.SetHelpContext(HelpContextOf(index));
-    button.SetGroupUpdate(false);
 }
 
 void TRYXCustomButtonGroup::ArrangeButtons() {

@@ -45,9 +45,8 @@ void TRYXCustomCheckGroup::UpdateValue() {
     const auto bits = value == kNoneChecked ? 0U : static_cast<std::uint32_t>(value);
     for (int i = 0; i < std::min(ButtonCount(), kValueBits); ++i) {
         TRYXButtonControl& button = Button(i);
-        button.SetGroupUpdate(true);
+        const TScopedValue groupUpdate(button.GroupUpdateFlag(), true);
         button.SetChecked((bits >> i & 1U) != 0);
-        button.SetGroupUpdate(false);
     }
 }
 
@@ -86,9 +85,8 @@ void TRYXCustomCheckGroup::UpdateButtons() {
     for (int i = 0; i < ButtonCount(); ++i) {
         auto& button = static_cast<TRYXCheckGroupButton&>(Button(i));
         CopySettings(button, i);
-        button.SetGroupUpdate(true);
+        const TScopedValue groupUpdate(button.GroupUpdateFlag(), true);
         button.SetGlyphNumber(glyphNumber_);
-        button.SetGroupUpdate(false);
     }
     UpdateValue();
     ArrangeButtons();

@@ -7,6 +7,8 @@
 #include <ryx/platform/runtime/scope.h>
 
 #include <array>
+#include <string>
+#include <string_view>
 
 namespace ryx {
 namespace {
@@ -43,6 +45,17 @@ constexpr std::array<TPlace, kEnumCount<TRYXGroupCaptionAlign>> kPlaces = {{
 
 const TPlace& PlaceOf(TRYXGroupCaptionAlign alignment) {
     return kPlaces.at(static_cast<std::size_t>(alignment));
+}
+
+/// The caption as it reads on screen: each "&" that marks an accelerator goes, "&&" stands for one "&".
+std::string WithoutAccelMarkers(std::string_view text) {
+    std::string shown;
+    shown.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '&' && ++i == text.size()) break;
+        shown += text[i];
+    }
+    return shown;
 }
 
 }  // namespace
@@ -102,8 +115,12 @@ void TRYXCustomGroupBox::SetCaptionHeight() {
 void TRYXCustomGroupBox::GetChange(TObject* sender) {
     if (sender == &captionFont3D_) {
         captionFx_.Assign(captionFont3D_);
+        const int before = captionHeight_;
         SetCaptionHeight();
-        if (!IsLoading()) Invalidate();
+        if (IsLoading()) return;
+        // A deeper effect widens the band, and the children keep out of it.
+        if (captionHeight_ != before) Realign();
+        Invalidate();
         return;
     }
     if (sender == &captionFont_) {
@@ -191,8 +208,12 @@ void TRYXCustomGroupBox::Paint() {
     }
     Bevel().PaintBevel(Canvas(), frame, true);
 
+    // Turned text is drawn without the line formatting that would hide the markers, so they are taken out here;
+    // the accelerator itself still works.
+    const bool turned = captionFx_.Angle() != 0;
+    const std::string caption = turned && showAccelChar_ ? WithoutAccelMarkers(Caption()) : Caption();
     const TRYXTextFormat format{.WordBreak = false, .ShowAccel = showAccelChar_};
-    const TRect text = RYXAlignTextRect(place.Anchor, Caption(), &captionFx_, bandRect, captionFont_, format);
+    const TRect text = RYXAlignTextRect(place.Anchor, caption, &captionFx_, bandRect, captionFont_, format);
     UINT flags = RYXAlignFlags(place.Anchor) | DT_SINGLELINE | DT_EXPANDTABS;
     if (!showAccelChar_) flags |= DT_NOPREFIX;
 
@@ -208,7 +229,7 @@ void TRYXCustomGroupBox::Paint() {
 
     Canvas().Brush().SetColor(Color());
     Canvas().Font().Assign(captionFont_);
-    RYXDrawTextExt(Canvas(), Caption(), &captionFx_, text, flags, RYXEnabledStyle(Enabled()));
+    RYXDrawTextExt(Canvas(), caption, &captionFx_, text, flags, RYXEnabledStyle(Enabled()));
     Canvas().Font().Assign(Font());
 }
 
