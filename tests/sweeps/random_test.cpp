@@ -106,12 +106,28 @@ private:
         const TPoint point(Below(400), Below(300));
         switch (Below(4)) {
             case 0: return Do(Format("move to %d %d", point.X, point.Y), [&] { MoveMouse(Form(), point); });
-            case 1: return Do(Format("press at %d %d", point.X, point.Y), [&] { PressMouse(Form(), point); });
+            case 1: return Do(Format("press at %d %d", point.X, point.Y), [&] { Press(point); });
             case 2: return Do("release", [] { ReleaseMouse(); });
             default:
                 const int key = std::array{VK_TAB, VK_SPACE, VK_RETURN, VK_DOWN, VK_ESCAPE}[Below(5)];
                 return Do(Format("type key %d", key), [key] { TypeKey(key); });
         }
+    }
+
+    /// A press on a part that the system follows in a loop of its own, such as a window's scroll bar, is released at
+    /// once: the loop must find the release waiting, or it would wait for ever.
+    void Press(TPoint point) {
+        const TPoint onScreen = Form().ClientToScreen(point);
+        HWND window = WindowFromPoint(onScreen);
+        const LRESULT part = window ? SendMessageA(window, WM_NCHITTEST, 0, MAKELPARAM(onScreen.X, onScreen.Y)) : 0;
+        if (!IsOneOf(part, LRESULT{HTHSCROLL}, LRESULT{HTVSCROLL}, LRESULT{HTCAPTION}, LRESULT{HTSYSMENU}))
+            return PressMouse(Form(), point);
+        {
+            const TPumpPause pause;
+            PressMouse(Form(), point);
+            ReleaseMouse();
+        }
+        Pump();
     }
 
     void Reparent(TControl& control) {
