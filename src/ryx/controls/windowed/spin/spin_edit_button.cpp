@@ -8,7 +8,6 @@ namespace {
 
 using enum TRYXSpinButtonState;
 
-constexpr int kCells = 4;
 constexpr int kExtraFirstDelay = 200;
 constexpr int kArrowSize = 3;
 constexpr int kPoolPeriod = 50;
@@ -95,20 +94,8 @@ void TRYXSpinButton::Tick() {
 
 void TRYXSpinButton::Paint() {
     if (!IsDesigning() && state_ == sbDisabled) tracking_ = false;
-    if (Width() <= 0 || Height() <= 0) return;
-    if (strip_.Size() != TSize{Width() * kCells, Height()}) BuildStrip();
-    const int cell = static_cast<int>(state_);
-    Canvas().CopyRect(ClientRect(), strip_.Canvas(), Bounds(cell * Width(), 0, Width(), Height()));
-}
-
-void TRYXSpinButton::BuildStrip() {
-    strip_.SetSize({Width() * kCells, Height()});
-    TBitmap cell(TSize{Width(), Height()});
-    for (const TRYXSpinButtonState state : {sbUp, sbTopDown, sbBottomDown, sbDisabled}) {
-        DrawCell(cell.Canvas(), state);
-        const int left = static_cast<int>(state) * Width();
-        strip_.Canvas().CopyRect(Bounds(left, 0, Width(), Height()), cell.Canvas(), cell.Canvas().ClipRect());
-    }
+    // Drawn straight away: a strip of all four states would take memory in the square of a tall edit's height.
+    if (Width() > 0 && Height() > 0) DrawCell(Canvas(), state_);
 }
 
 void TRYXSpinButton::DrawCell(TCanvas& canvas, TRYXSpinButtonState state) const {

@@ -46,13 +46,11 @@ protected:
 private:
     static constexpr std::uint16_t kRepeatInterval = 100;
 
-    void BuildStrip();
     void DrawCell(TCanvas& canvas, TRYXSpinButtonState state) const;
     void Show(TRYXSpinButtonState state);
     void Tick();
 
     TRYXPoolTimer timer_{*this, {this, &TRYXSpinButton::Tick}};
-    TBitmap strip_;  ///< A cell of the button's size for each state, side by side.
     TRYXSpinButtonState state_ = TRYXSpinButtonState::sbUp;
     TRYXSpinButtonState pressedHalf_ = TRYXSpinButtonState::sbUp;  ///< Of the current press; `sbUp` for none.
     bool tracking_ = false;                                        ///< A left press is being followed.
