@@ -24,6 +24,7 @@ constexpr TExemption kExemptions[] = {
     {"TRYXDockLabel", "Top", "Likewise."},
     {"TRYXDockLabel", "Width", "It moves the label when that docks again."},
     {"TRYXDockLabel", "Height", "Likewise."},
+    {"TRYXScrollBar", "ThumbMode", "An automatic thumb gives itself a length, which is stored too."},
 };
 
 bool IsExempt(const TClass& type, std::string_view path) {

@@ -1,11 +1,15 @@
 #include <ryx/controls/windowed/register_classes.h>
 
+#include <ryx/controls/windowed/scrolling/scroll_bar.h>
+#include <ryx/controls/windowed/scrolling/scroll_box.h>
 #include <ryx/platform/components/class_registry.h>
 
 namespace ryx {
 
 void RegisterWindowedControls() {
     // A line for each family, in no particular order.
+    RegisterClasses<TRYXScrollBar>();
+    RegisterClasses<TRYXScrollBox>();
 }
 
 }  // namespace ryx
