@@ -88,7 +88,7 @@ int RYXParagraphStart(std::string_view text, int position) {
     return position;
 }
 
-int RYXPreviousRowStart(const TRYXRowMeasure& measure, std::string_view text, int position, int low) {
+int RYXPreviousRowStart(const TRYXRowMeasure& measure, std::string_view text, int position, int low, TRYXRowRule rule) {
     low = std::max(low, 1);
     if (measure.TextWidth < 1 || position <= low) return position;
     const int origin = position;
@@ -100,7 +100,7 @@ int RYXPreviousRowStart(const TRYXRowMeasure& measure, std::string_view text, in
     int found = paragraph;
     for (int row = paragraph; row < origin && CharAt(text, row) != kCR;) {
         found = row;
-        const int next = RYXNextRow(measure, text, row, Length(text) + 1, TRYXRowRule::Navigation).Next;
+        const int next = RYXNextRow(measure, text, row, Length(text) + 1, rule).Next;
         if (next <= row) break;
         row = next;
     }

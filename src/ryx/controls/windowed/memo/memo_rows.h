@@ -63,7 +63,8 @@ struct TRYXRow {
 RYX_API TRYXRow RYXNextRow(const TRYXRowMeasure& measure, std::string_view text, int start, int end, TRYXRowRule rule);
 
 /// The start of the row before the one that begins at `position`, not before `low`.
-RYX_API int RYXPreviousRowStart(const TRYXRowMeasure& measure, std::string_view text, int position, int low);
+RYX_API int RYXPreviousRowStart(const TRYXRowMeasure& measure, std::string_view text, int position, int low,
+                                TRYXRowRule rule = TRYXRowRule::Navigation);
 
 /// The position where the line break that ends at `position` − 1 begins, or 0 when no break ends there.
 RYX_API int RYXBreakBefore(std::string_view text, int position);
