@@ -313,7 +313,9 @@ int TRYXCustomMemo::CalcRowNr(int rows) {
 
 int TRYXCustomMemo::CalcRowFromChar(int position) {
     if (position < 1 || position > GetLength()) return 0;
-    return RowNumberOf(CalcCharRowStart(position, position));
+    int row = 0;
+    CalcCharRowStart(position, row);
+    return row;
 }
 
 int TRYXCustomMemo::RowStart(int index) const {

@@ -118,7 +118,9 @@ int TRYXCustomMemo::CalcMousePos(TPoint point) {
     }
     const int row = RowUnder(point.Y);
     if (row == 0) return GetLength() + 1;
-    const int result = PositionInRow(row, point.X);
+    int result = PositionInRow(row, point.X);
+    // Right of a line the caret goes before its break, not between its CR and its LF.
+    if (At(result) == kLF && At(result - 1) == kCR) --result;
     if (result == RowStart(visibleRows_ - 1) && result < GetLength()) ScrollDown(1);
     return result;
 }
