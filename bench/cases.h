@@ -19,6 +19,10 @@ TFigures LoadList();
 
 TFigures StartHello();
 
+TFigures LoadShowAndPageMemo();
+TFigures TypeIntoMemo1MB();
+TFigures TypeIntoMemo5MB();
+
 TFigures ButtonHeap();
 TFigures ButtonGdiObjects();
 

@@ -35,6 +35,9 @@ constexpr TCase kCases[] = {
     {"compress and expand 16 MB", CompressAndExpand, 1.25},
     {"load a list of 2,000 bitmaps", LoadList, 1.3},
     {"start hello", StartHello, 1.5},
+    {"load, page and end a 5 MB memo", LoadShowAndPageMemo, 3},
+    {"type 200 keys into a 1 MB memo", TypeIntoMemo1MB, 3},
+    {"type 200 keys into a 5 MB memo", TypeIntoMemo5MB, 3},
     {"heap for one speed button", ButtonHeap, 4096, TRule::Excess, "B"},
     {"GDI objects for 1,000 of them", ButtonGdiObjects, 100, TRule::Excess, ""},
 };

@@ -5,6 +5,7 @@
 #include "pages/fills.h"
 #include "pages/images.h"
 #include "pages/labels.h"
+#include "pages/memo.h"
 #include "pages/meters.h"
 #include "pages/non_visual.h"
 #include "pages/panels.h"
@@ -21,7 +22,7 @@ std::span<const TPageEntry> Pages() {
         {"Panels and bevels", TPanelsPage::Class}, {"Fills and gradients", TFillsPage::Class},
         {"Shapes and lines", TShapesPage::Class},  {"Images and animation", TImagesPage::Class},
         {"Clock and LED", TClockPage::Class},      {"Shaped forms", TShapedFormsPage::Class},
-        {"Non-visual", TNonVisualPage::Class},
+        {"Non-visual", TNonVisualPage::Class},     {"Memo", TMemoPage::Class},
     };
     return kPages;
 }

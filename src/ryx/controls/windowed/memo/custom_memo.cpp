@@ -193,6 +193,11 @@ void TRYXCustomMemo::SetCurrentRow(int row) {
 // Measures and rows
 
 void TRYXCustomMemo::MeasureFont() {
+    // Without a window there is nothing to measure with yet; the first layout measures.
+    if (!HandleAllocated()) {
+        fontMeasured_ = false;
+        return;
+    }
     TCanvas& canvas = Canvas();
     canvas.Font().Assign(Font());
     SetTextCharacterExtra(canvas.Handle(), Font3D().Tracing());
@@ -626,7 +631,8 @@ void TRYXCustomMemo::ModifyPaintRect() {
 void TRYXCustomMemo::ModifyTextRect() {
     const TRect& paint = PaintRect();
     TRect text = TextRect();
-    const int width = margin_.Width();
+    // A margin takes at most the whole paint rectangle.
+    const int width = std::clamp(margin_.Width(), 0, std::max(paint.Width(), 0));
     if (margin_.Alignment() == TRYXMarginAlignment::maLeft) {
         marginRect_ = {paint.Left - 2, paint.Top - 2, paint.Left + width - 2, paint.Bottom + 2};
         text.Left += width;
@@ -644,7 +650,7 @@ void TRYXCustomMemo::ModifyTextRect() {
 }
 
 void TRYXCustomMemo::PaintMargin(TCanvas& canvas) {
-    if (margin_.Width() == 0) return;
+    if (margin_.Width() <= 0) return;
     if (margin_.FillObject().Style() != TRYXFillStyle::sfNone) {
         margin_.FillObject().FillCanvas(canvas, marginRect_, Color());
     } else {
