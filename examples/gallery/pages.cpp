@@ -1,11 +1,12 @@
 // To add a page, put its form file and its class into pages/, and list it here.
 
 #include "pages/buttons.h"
+#include "pages/buttons_groups.h"
 #include "pages/clock.h"
+#include "pages/edits.h"
 #include "pages/fills.h"
 #include "pages/images.h"
 #include "pages/labels.h"
-#include "pages/memo.h"
 #include "pages/meters.h"
 #include "pages/non_visual.h"
 #include "pages/panels.h"
@@ -17,12 +18,19 @@ namespace ryx::gallery {
 
 std::span<const TPageEntry> Pages() {
     static constexpr TPageEntry kPages[] = {
-        {"Buttons", TButtonsPage::Class},          {"Labels", TLabelsPage::Class},
-        {"Text effects", TTextEffectsPage::Class}, {"Meters", TMetersPage::Class},
-        {"Panels and bevels", TPanelsPage::Class}, {"Fills and gradients", TFillsPage::Class},
-        {"Shapes and lines", TShapesPage::Class},  {"Images and animation", TImagesPage::Class},
-        {"Clock and LED", TClockPage::Class},      {"Shaped forms", TShapedFormsPage::Class},
-        {"Non-visual", TNonVisualPage::Class},     {"Memo", TMemoPage::Class},
+        {"Buttons", TButtonsPage::Class},
+        {"Labels", TLabelsPage::Class},
+        {"Text effects", TTextEffectsPage::Class},
+        {"Meters", TMetersPage::Class},
+        {"Panels and bevels", TPanelsPage::Class},
+        {"Fills and gradients", TFillsPage::Class},
+        {"Shapes and lines", TShapesPage::Class},
+        {"Images and animation", TImagesPage::Class},
+        {"Clock and LED", TClockPage::Class},
+        {"Shaped forms", TShapedFormsPage::Class},
+        {"Edits", TEditsPage::Class},
+        {"Buttons and groups", TButtonsGroupsPage::Class},
+        {"Non-visual", TNonVisualPage::Class},
     };
     return kPages;
 }

@@ -25,6 +25,7 @@ constexpr TExemption kExemptions[] = {
     {"TRYXDockLabel", "Width", "It moves the label when that docks again."},
     {"TRYXDockLabel", "Height", "Likewise."},
     {"TRYXScrollBar", "ThumbMode", "An automatic thumb gives itself a length, which is stored too."},
+    {"TRYXCheckGroup", "Value", "0 is the default and not stored; a new group starts at -1, which also checks none."},
 };
 
 bool IsExempt(const TClass& type, std::string_view path) {

@@ -5,14 +5,22 @@
 namespace ryx {
 
 void TRYXPoolTimer::Acquire(int interval) {
-    if (IsAcquired()) return SetInterval(interval);
+    if (!TryAcquire(interval) && !Holder().IsDestroying()) throw EOutOfResources(SNoTimers);
+}
+
+bool TRYXPoolTimer::TryAcquire(int interval) {
+    if (IsAcquired()) {
+        SetInterval(interval);
+        return true;
+    }
     Release();
-    if (Holder().IsDestroying()) return;
+    if (Holder().IsDestroying()) return false;
     TRYXApplication& application = RYXApplication();
     ident_ = application.AddTimerExt(interval, TRYXTimerItem::kNoLimit, false, handler_);
-    if (ident_ == 0) throw EOutOfResources(SNoTimers);
+    if (ident_ == 0) return false;
     application_ = &application;
     Item()->SetReceiver(Holder());
+    return true;
 }
 
 void TRYXPoolTimer::Release() {

@@ -26,6 +26,8 @@ public:
     /// `EOutOfResources` when none is free, and `Exception` unless `interval` is a positive multiple of 50 ms. Does
     /// nothing once the owner is being destroyed.
     void Acquire(int interval);
+    /// `Acquire` for a holder that can do without the timer: false, and no exception, when none is free.
+    bool TryAcquire(int interval);
     /// Gives the ident back.
     void Release();
     bool IsAcquired() const { return Item() != nullptr; }

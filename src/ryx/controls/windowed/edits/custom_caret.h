@@ -46,6 +46,8 @@ public:
     /// Destroys the system caret and gives the desktop its blink rate back. The next `Enable` shows no caret until
     /// `BuildCaret` has run again.
     void DestroyCaret();
+    /// Between `Enable` and `Disable`.
+    bool Shown() const { return shown_; }
 
     /// The system caret, for the control to place it.
     TCaret& Caret() { return caret_; }
