@@ -228,6 +228,7 @@ private:
     /// The memo's own step for a key, before the base edit's; false when the key is to be ignored altogether.
     bool MemoKey(WORD key);
     void PageKey(bool down);
+    void StepOffLineFeed();
     void AnswerGetLine(TMessage& message) const;
     void AnswerPosFromChar(TMessage& message);
 

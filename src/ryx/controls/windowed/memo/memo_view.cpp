@@ -84,7 +84,11 @@ void TRYXCustomMemo::MakeCursorVisible() {
 
 int TRYXCustomMemo::PositionInRow(int row, int x) const {
     const int start = RowStart(row - 1);
-    const std::string_view candidates = CopyAt(Text(), start, RowStart(row) - start - 1);
+    std::string_view candidates = CopyAt(Text(), start, RowStart(row) - start - 1);
+    // A row keeps its CR but not what follows it, though the entry after the text's last row lies beyond its break.
+    if (const std::size_t lineBreak = candidates.find('\r'); lineBreak != std::string_view::npos) {
+        candidates = candidates.substr(0, lineBreak + 1);
+    }
     const int left = RowLeft(RowWidth(candidates));
     int width = 0;
     int index = 0;
@@ -227,6 +231,13 @@ void TRYXCustomMemo::PageKey(bool down) {
     } else {
         SetCursorPos(RowStart(row) + std::max(column, 0));
     }
+    StepOffLineFeed();
+}
+
+/// The text's length, where Down and Page Down leave the caret at the end, lies between the CR and the LF of a final
+/// line break; the caret goes on to the empty row after it.
+void TRYXCustomMemo::StepOffLineFeed() {
+    if (At(CursorPos()) == kLF && At(CursorPos() - 1) == kCR) SetCursorPos(CursorPos() + 1);
 }
 
 bool TRYXCustomMemo::MemoKey(WORD key) {
@@ -308,6 +319,7 @@ bool TRYXCustomMemo::MemoKey(WORD key) {
             if (reach < column) column = reach;
             if (column >= 0) SetCursorPos(next + column);
             if (CursorPos() > GetLength()) SetCursorPos(GetLength());
+            StepOffLineFeed();
             return true;
         }
         default: return true;
