@@ -22,6 +22,7 @@ TFigures StartHello();
 TFigures LoadShowAndPageMemo();
 TFigures TypeIntoMemo1MB();
 TFigures TypeIntoMemo5MB();
+TFigures FillAndScrollList();
 
 TFigures ButtonHeap();
 TFigures ButtonGdiObjects();

@@ -38,6 +38,7 @@ constexpr TCase kCases[] = {
     {"load, page and end a 5 MB memo", LoadShowAndPageMemo, 3},
     {"type 200 keys into a 1 MB memo", TypeIntoMemo1MB, 3},
     {"type 200 keys into a 5 MB memo", TypeIntoMemo5MB, 3},
+    {"fill a header list, show, page", FillAndScrollList, 3},
     {"heap for one speed button", ButtonHeap, 4096, TRule::Excess, "B"},
     {"GDI objects for 1,000 of them", ButtonGdiObjects, 100, TRule::Excess, ""},
 };

@@ -10,6 +10,7 @@
 #include "pages/meters.h"
 #include "pages/non_visual.h"
 #include "pages/panels.h"
+#include "pages/scroll_lists.h"
 #include "pages/shaped_forms.h"
 #include "pages/shapes.h"
 #include "pages/text_effects.h"
@@ -30,6 +31,7 @@ std::span<const TPageEntry> Pages() {
         {"Shaped forms", TShapedFormsPage::Class},
         {"Edits", TEditsPage::Class},
         {"Buttons and groups", TButtonsGroupsPage::Class},
+        {"Scroll bars and lists", TScrollListsPage::Class},
         {"Non-visual", TNonVisualPage::Class},
     };
     return kPages;

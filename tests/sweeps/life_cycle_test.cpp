@@ -25,6 +25,11 @@ constexpr TSilentEvent kSilentEvents[] = {
      "A button answers a double click only while it is held down in a group, and this one publishes no GroupIndex."},
     {"TComboBox", "OnClick", "A combo box clicks when an item is chosen; a click on it only opens the list."},
     {"TComboBox", "OnDblClick", "Only the list of a simple combo box, which its style must ask for, takes one."},
+    {"TRYXListBox", "OnClick", "The list inside takes the mouse; a list box that is loaded hands it these handlers."},
+    {"TRYXListBox", "OnDblClick", "Likewise."},
+    {"TRYXListBox", "OnMouseDown", "Likewise."},
+    {"TRYXListBox", "OnMouseMove", "Likewise."},
+    {"TRYXListBox", "OnMouseUp", "Likewise."},
 };
 
 /// Starts what a class does not start by itself, in a way that ends on a tick. The last call may fire an event that

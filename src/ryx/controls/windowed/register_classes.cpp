@@ -1,13 +1,14 @@
 #include <ryx/controls/windowed/register_classes.h>
 
-#include <ryx/controls/windowed/memo/custom_memo.h>
-#include <ryx/controls/windowed/scrolling/scroll_bar.h>
-#include <ryx/controls/windowed/scrolling/scroll_box.h>
 #include <ryx/controls/windowed/buttons/check_box.h>
 #include <ryx/controls/windowed/buttons/radio_button.h>
 #include <ryx/controls/windowed/edits/custom_edit.h>
 #include <ryx/controls/windowed/groups/check_group.h>
 #include <ryx/controls/windowed/groups/radio_group.h>
+#include <ryx/controls/windowed/lists/header_list_box.h>
+#include <ryx/controls/windowed/memo/custom_memo.h>
+#include <ryx/controls/windowed/scrolling/scroll_bar.h>
+#include <ryx/controls/windowed/scrolling/scroll_box.h>
 #include <ryx/platform/components/class_registry.h>
 
 namespace ryx {
@@ -19,6 +20,7 @@ void RegisterWindowedControls() {
     RegisterClasses<TRYXMemo>();
     RegisterClasses<TRYXEdit>();
     RegisterClasses<TRYXGroupBox, TRYXCheckBox, TRYXRadioButton, TRYXRadioGroup, TRYXCheckGroup>();
+    RegisterClasses<TRYXListBox>();
 }
 
 }  // namespace ryx

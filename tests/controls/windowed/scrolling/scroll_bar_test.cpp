@@ -92,6 +92,14 @@ TEST_F(ScrollBarTest, TheSettersKeepThePositionInsideTheRange) {
                   std::tuple(c.ExpectedMin, c.ExpectedMax, c.ExpectedPosition))
             << c.Min << " " << c.Max << " " << c.Position;
     }
+    // In a designer, turning the bar turns its bounds too.
+    Bar.SetDesigning(true);
+    Bar.SetKind(skVertical);
+    EXPECT_EQ(Bar.BoundsRect().Size(), TSize(16, 100));
+    Bar.SetDesigning(false);
+    Bar.SetKind(skHorizontal);
+    EXPECT_EQ(Bar.BoundsRect().Size(), TSize(16, 100));
+
     // Moving Max below the position takes the position along.
     Bar.SetMin(0);
     Bar.SetMax(100);
@@ -314,6 +322,14 @@ TEST_F(ScrollBarTest, UserFillsTheTrackWithBackAndTheDefaultWithTheChecker) {
     Bar.Back().SetStyle(TRYXFillStyle::sfNone);
     Bar.Repaint();
     EXPECT_EQ(TSnapshot(Bar).At(20, 4), face);
+
+    // The checker takes nothing away from Back: a bitmap given to it stays for bsUser.
+    Bar.Back().SetBitmap(TBitmap(TSize{4, 4}));
+    Bar.Back().SetStyle(TRYXFillStyle::sfBrush);
+    Bar.SetBackStyle(bsDefault);
+    Bar.Repaint();
+    EXPECT_EQ(Bar.Back().Bitmap().Size(), TSize(4, 4));
+    EXPECT_EQ(Bar.Back().Style(), TRYXFillStyle::sfBrush);
 }
 
 TEST(ScrollBarObject, AssignCopiesAllButTheCursorAndSoDoesItsTransfer) {

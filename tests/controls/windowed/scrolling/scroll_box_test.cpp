@@ -90,6 +90,8 @@ TEST_F(ScrollBoxTest, TheCornerBetweenTwoScrollBarsTakesTheColour) {
 TEST_F(ScrollBoxTest, ATransparentBoxShowsThePanelBehindIt) {
     auto& panel = Make<TRYXPanelFill>(Bounds(0, 0, 300, 200));
     panel.FillObject().SetStyle(TRYXFillStyle::sfGradient);
+    panel.FillObject().Gradient().SetStyle(TRYXGradientStyle::gstTopLeft);
+    const TSnapshot background(panel);
     auto& box = Make<TRYXScrollBox>(panel, Bounds(40, 30, 100, 60));
     box.Bevel().SetMode(TRYXBevelMode::bmStandard);
     box.Bevel().SetStandardStyle(TRYXBorderStyle::lsNone);
@@ -98,7 +100,27 @@ TEST_F(ScrollBoxTest, ATransparentBoxShowsThePanelBehindIt) {
 
     box.SetTransparent(true);
     EXPECT_TRUE(box.CheckOptimized());
-    EXPECT_EQ(TSnapshot(box), TSnapshot(panel).Part(Bounds(40, 30, 100, 60)));
+    EXPECT_EQ(TSnapshot(box), background.Part(Bounds(40, 30, 100, 60)));
+
+    // Inside a frame, the client area shows the piece of the background that lies behind it.
+    box.Bevel().SetStandardStyle(TRYXBorderStyle::lsDoubleLowered);
+    EXPECT_EQ(TSnapshot(box).Part(Bounds(2, 2, 96, 56)), background.Part(Bounds(42, 32, 96, 56)));
+}
+
+TEST_F(ScrollBoxTest, TheCornerOfATransparentBoxShowsTheBackgroundBehindIt) {
+    auto& panel = Make<TRYXPanelFill>(Bounds(0, 0, 300, 200));
+    panel.FillObject().SetStyle(TRYXFillStyle::sfGradient);
+    panel.FillObject().Gradient().SetStyle(TRYXGradientStyle::gstTopLeft);
+    const TSnapshot background(panel);
+    auto& box = Make<TRYXScrollBox>(panel, Bounds(40, 30, 120, 90));
+    box.Bevel().SetMode(TRYXBevelMode::bmStandard);
+    box.Bevel().SetStandardStyle(TRYXBorderStyle::lsNone);
+    Make<TPanel>(box, Bounds(0, 0, 400, 400));
+    box.SetTransparent(true);
+    ASSERT_TRUE(box.ScrollBarsVisible());
+    const TSize corner(GetSystemMetrics(SM_CXVSCROLL), GetSystemMetrics(SM_CYHSCROLL));
+    const TPoint at(120 - corner.Width, 90 - corner.Height);
+    EXPECT_EQ(TSnapshot::OfFrame(box).Part(TRect(at, corner)), background.Part(TRect(at + TPoint(40, 30), corner)));
 }
 
 TEST_F(ScrollBoxTest, WithoutABackgroundBehindItATransparentBoxIsFilledAsAnyOther) {

@@ -129,6 +129,14 @@ void TRYXScrollBar::BeforeDestruction() {
     Inherited::BeforeDestruction();
 }
 
+std::vector<TComponent*> TRYXScrollBar::GetChildren(const TComponent& root) const {
+    std::vector<TComponent*> children = Inherited::GetChildren(root);
+    std::erase_if(children, [this](const TComponent* child) {
+        return child == &thumb_ || child == &decrement_ || child == &increment_;
+    });
+    return children;
+}
+
 void TRYXScrollBar::SetMax(int max) {
     if (!SetField(max_, max)) return;
     if (max_ < min_) max_ = min_;
@@ -408,7 +416,7 @@ void TRYXScrollBar::Dispatch(TMessage& message) {
 
 void TRYXScrollBarObject::Describe(TClassBuilder<TRYXScrollBarObject>& object) {
     using T = TRYXScrollBarObject;
-    object.Property("Back", &T::Back, &T::SetBack);
+    object.Property("Back", &T::Back, &T::SetBack).NoDefaultFor("Brush.Color");
     object.Property("Bevel", &T::Bevel, &T::SetBevel);
     object.Property("AllowMousePos", &T::AllowMousePos, &T::SetAllowMousePos).Default(true);
     object.Property("Transparent", &T::Transparent, &T::SetTransparent).Default(false);

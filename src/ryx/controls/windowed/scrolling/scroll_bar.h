@@ -132,6 +132,8 @@ protected:
     LRESULT WantedKeys(WPARAM key, LRESULT classWants) override;
     void Dispatch(TMessage& message) override;
     void BeforeDestruction() override;
+    /// Leaves out the arrows and the thumb, which the bar makes itself.
+    std::vector<TComponent*> GetChildren(const TComponent& root) const override;
 
 private:
     friend class TRYXScrollBarThumb;
