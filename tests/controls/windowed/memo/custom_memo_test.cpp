@@ -273,3 +273,23 @@ TEST_F(RYXMemoTest, RuledRowsAreSpacedByThePen) {
 
 }  // namespace
 }  // namespace ryx::test
+
+namespace ryx::test {
+namespace {
+
+TEST_F(RYXMemoTest, TheBarsPartsStayInsideThem) {
+    Memo.SetWordWrap(false);
+    Memo.SetScrollBars(memo::TRYXScrollBarKind::skAuto);
+    Show("1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8");
+    for (TRYXScrollBar* bar : {Memo.HorizontalBar(), Memo.VerticalBar()}) {
+        ASSERT_TRUE(bar && bar->Visible());
+        for (const TControl* part : bar->Controls()) {
+            EXPECT_EQ(part->BoundsRect().Intersection(bar->ClientRect()), part->BoundsRect())
+                << part->ClassType().Name() << " of the " << (bar == Memo.VerticalBar() ? "vertical" : "horizontal")
+                << " bar, " << bar->Width() << " x " << bar->Height();
+        }
+    }
+}
+
+}  // namespace
+}  // namespace ryx::test

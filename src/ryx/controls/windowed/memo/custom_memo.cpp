@@ -595,17 +595,19 @@ void TRYXCustomMemo::UpdateBarVisibility() {
     }
 }
 
+/// A bar that is hidden keeps its bounds: it lays its parts out only when it paints, so that a hidden one that was
+/// resized would hold them beyond its edges.
 void TRYXCustomMemo::AlignControls(TControl* control, TRect& rect) {
     Inherited::AlignControls(control, rect);
     const int edge = BevelExt();
     const TSize client = ClientRect().Size();
     const bool horizontalShows = horizBar_ && horizBar_->Visible();
     const bool verticalShows = vertBar_ && vertBar_->Visible();
-    if (vertBar_) {
+    if (verticalShows) {
         const int height = client.Height - 2 * edge - (horizontalShows ? horizBar_->Height() : 0);
         vertBar_->SetBounds(client.Width - vertBar_->Width() - edge, edge, vertBar_->Width(), height);
     }
-    if (horizBar_) {
+    if (horizontalShows) {
         const int width = client.Width - 2 * edge - (verticalShows ? vertBar_->Width() : 0);
         horizBar_->SetBounds(edge, client.Height - horizBar_->Height() - edge, width, horizBar_->Height());
     }
