@@ -205,3 +205,57 @@ TEST_F(RYXMemoViewTest, TabIsTypedOnlyWhenTheMemoWantsIt) {
 
 }  // namespace
 }  // namespace ryx::test
+
+namespace ryx::test {
+namespace {
+
+TEST_F(RYXMemoViewTest, AMemoThatWasAlwaysEmptyTakesKeysClicksAndMessages) {
+    auto& memo = Make<TRYXMemo>(Bounds(10, 150, 120, 60));
+    memo.SetFocus();
+    Pump();
+    for (const int key : {VK_UP, VK_DOWN, VK_PRIOR, VK_NEXT, VK_LEFT, VK_RIGHT, VK_BACK, VK_DELETE}) TypeKey(key);
+    Click(memo, TPoint(60, 50));
+    EXPECT_EQ(memo.CursorPos(), 1);
+    char buffer[8] = {8, 0};
+    EXPECT_EQ(SendMessageA(memo.Handle(), EM_GETLINE, 0, ToParam(buffer)), 0);
+    EXPECT_EQ(SendMessageA(memo.Handle(), EM_LINELENGTH, 0, 0), 2);
+    TypeText("x");
+    EXPECT_EQ(memo.Text(), "x");
+}
+
+TEST_F(RYXMemoViewTest, AMemoTallerThanAHundredRowsShowsThemAll) {
+    auto& tall = Make<TRYXMemo>(Bounds(300, 0, 120, 1900));
+    tall.Font().SetName("Courier New");
+    tall.Font().SetHeight(-13);
+    std::string text;
+    for (int line = 0; line < 150; ++line) text += std::to_string(line % 10) + "\r\n";
+    tall.SetText(text);
+    Pump();
+    const int shown = (tall.TextRect().Height() - 1) / kRowHeight;
+    ASSERT_GT(shown, 100);
+    EXPECT_EQ(tall.RowStart(shown - 1), 3 * (shown - 1) + 1) << "the last row in view";
+    EXPECT_EQ(tall.VisibleRows(), shown + 1);
+    // The row under a point, counted as EM_GETFIRSTVISIBLELINE counts, in the high word.
+    const int y = tall.TextRect().Top + (shown - 1) * kRowHeight + 5;
+    const LRESULT answer = SendMessageA(tall.Handle(), EM_CHARFROMPOS, 0, MAKELPARAM(tall.TextRect().Left + 2, y));
+    EXPECT_EQ(HIWORD(answer), shown);
+}
+
+TEST_F(RYXMemoViewTest, ALoneLineFeedOrCarriageReturnIsDeletedAlone) {
+    Show("a\nb");
+    Focus();
+    Memo.SetCursorPos(3);
+    TypeKey(VK_BACK);
+    EXPECT_EQ(Memo.Text(), "ab");
+    Show("a\rb");
+    Memo.SetCursorPos(2);
+    TypeKey(VK_DELETE);
+    EXPECT_EQ(Memo.Text(), "ab");
+    Show("a\r\r\nb");
+    Memo.SetCursorPos(3);
+    TypeKey(VK_BACK);
+    EXPECT_EQ(Memo.Text(), "a\r\nb") << "the lone CR before the pair";
+}
+
+}  // namespace
+}  // namespace ryx::test

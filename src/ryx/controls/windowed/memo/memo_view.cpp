@@ -355,7 +355,7 @@ void TRYXCustomMemo::AnswerGetLine(TMessage& message) const {
     const int start = RowStart(row);
     const std::string_view characters = CopyAt(Text(), start, std::max(RowStart(row + 1) - start, 0));
     const std::size_t count = start >= 1 ? std::min<std::size_t>(size, characters.size()) : 0;
-    std::memcpy(buffer, characters.data(), count);
+    if (count > 0) std::memcpy(buffer, characters.data(), count);
     message.Result = static_cast<LRESULT>(count);
 }
 
