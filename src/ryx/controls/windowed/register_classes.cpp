@@ -3,12 +3,14 @@
 #include <ryx/controls/windowed/buttons/check_box.h>
 #include <ryx/controls/windowed/buttons/radio_button.h>
 #include <ryx/controls/windowed/edits/custom_edit.h>
+#include <ryx/controls/windowed/edits/mask_edit.h>
 #include <ryx/controls/windowed/groups/check_group.h>
 #include <ryx/controls/windowed/groups/radio_group.h>
 #include <ryx/controls/windowed/lists/header_list_box.h>
 #include <ryx/controls/windowed/memo/custom_memo.h>
 #include <ryx/controls/windowed/scrolling/scroll_bar.h>
 #include <ryx/controls/windowed/scrolling/scroll_box.h>
+#include <ryx/controls/windowed/spin/spin_edit.h>
 #include <ryx/platform/components/class_registry.h>
 
 namespace ryx {
@@ -18,9 +20,10 @@ void RegisterWindowedControls() {
     RegisterClasses<TRYXScrollBar>();
     RegisterClasses<TRYXScrollBox>();
     RegisterClasses<TRYXMemo>();
-    RegisterClasses<TRYXEdit>();
+    RegisterClasses<TRYXEdit, TRYXMaskEdit>();
     RegisterClasses<TRYXGroupBox, TRYXCheckBox, TRYXRadioButton, TRYXRadioGroup, TRYXCheckGroup>();
     RegisterClasses<TRYXListBox>();
+    RegisterClasses<TRYXSpinEdit>();
 }
 
 }  // namespace ryx

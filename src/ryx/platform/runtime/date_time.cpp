@@ -3,7 +3,6 @@
 #include <ryx/platform/runtime/exception.h>
 #include <ryx/platform/runtime/format.h>
 #include <ryx/platform/runtime/numbers.h>
-#include <ryx/platform/runtime/win32.h>
 
 #include <algorithm>
 #include <chrono>
@@ -33,34 +32,7 @@ chrono::sys_days DayOf(TDateTime value) {
     return std::clamp(kEpoch + chrono::days(days), kFirstDay, kLastDay);
 }
 
-SYSTEMTIME LocalClock() {
-    SYSTEMTIME clock{};
-    GetLocalTime(&clock);
-    return clock;
-}
-
-TDateTime DateOf(const SYSTEMTIME& clock) {
-    return EncodeDate(clock.wYear, clock.wMonth, clock.wDay);
-}
-
-TDateTime TimeOf(const SYSTEMTIME& clock) {
-    return EncodeTime(clock.wHour, clock.wMinute, clock.wSecond, clock.wMilliseconds);
-}
-
 }  // namespace
-
-TDateTime Now() {
-    const SYSTEMTIME clock = LocalClock();
-    return DateOf(clock) + TimeOf(clock);
-}
-
-TDateTime Date() {
-    return DateOf(LocalClock());
-}
-
-TDateTime Time() {
-    return TimeOf(LocalClock());
-}
 
 std::optional<TDateTime> TryEncodeDate(int year, int month, int day) {
     if (!InRange(year, 1, 9999) || !InRange(month, 1, 12) || !InRange(day, 1, 31)) return std::nullopt;

@@ -205,6 +205,10 @@ protected:
     /// Whether typing replaces the character at the caret.
     static bool Overwriting() { return !ModeHas(TRYXEditMode::emInsert); }
 
+    /// Puts back a text that an editor had before a change that it refuses, leaving the caret, the selection and the
+    /// drawing as they are.
+    void RestoreText(std::string text) { text_ = std::move(text); }
+
     /// The stored selection brought into the text: a start in 1 .. length + 1, a length that ends inside the text.
     int ClampedSelStart() const;
     int ClampedSelLength() const;
