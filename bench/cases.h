@@ -19,6 +19,9 @@ TFigures LoadList();
 
 TFigures StartHello();
 
+TFigures LoadShowAndPageMemo();
+TFigures TypeIntoMemo1MB();
+TFigures TypeIntoMemo5MB();
 TFigures FillAndScrollList();
 TFigures FillFontCombo();
 

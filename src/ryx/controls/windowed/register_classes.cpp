@@ -13,6 +13,7 @@
 #include <ryx/controls/windowed/groups/check_group.h>
 #include <ryx/controls/windowed/groups/radio_group.h>
 #include <ryx/controls/windowed/lists/header_list_box.h>
+#include <ryx/controls/windowed/memo/custom_memo.h>
 #include <ryx/controls/windowed/scrolling/scroll_bar.h>
 #include <ryx/controls/windowed/scrolling/scroll_box.h>
 #include <ryx/controls/windowed/spin/spin_edit.h>
@@ -28,6 +29,7 @@ void RegisterWindowedControls() {
     RegisterClasses<TRYXSpinEdit>();
     RegisterClasses<TRYXScrollBar>();
     RegisterClasses<TRYXScrollBox>();
+    RegisterClasses<TRYXMemo>();
     RegisterClasses<TRYXListBox>();
     RegisterClasses<TRYXComboBox, TRYXColorComboBox, TRYXImageComboBox, TRYXImageListBox, TRYXFontComboBox,
                     TRYXFontSizeComboBox, TRYXPrinterComboBox, TRYXDriveComboBox>();

@@ -416,7 +416,7 @@ void TRYXScrollBar::Dispatch(TMessage& message) {
 
 void TRYXScrollBarObject::Describe(TClassBuilder<TRYXScrollBarObject>& object) {
     using T = TRYXScrollBarObject;
-    object.Property("Back", &T::Back, &T::SetBack);
+    object.Property("Back", &T::Back, &T::SetBack).NoDefaultFor("Brush.Color");
     object.Property("Bevel", &T::Bevel, &T::SetBevel);
     object.Property("AllowMousePos", &T::AllowMousePos, &T::SetAllowMousePos).Default(true);
     object.Property("Transparent", &T::Transparent, &T::SetTransparent).Default(false);
