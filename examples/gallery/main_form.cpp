@@ -5,8 +5,8 @@
 namespace ryx::gallery {
 namespace {
 
-constexpr TRect kFirstTab = Bounds(12, 92, 184, 38);
-constexpr int kTabPitch = 42;
+constexpr TRect kFirstTab = Bounds(12, 72, 184, 38);
+constexpr int kTabPitch = 38;
 
 }  // namespace
 
