@@ -110,6 +110,55 @@ TEST_F(MaskEditTest, ARefusedChangeLeavesTheTextWhole) {
     EXPECT_EQ(Edit.Text(), "01/13/2000");
 }
 
+TEST_F(MaskEditTest, ARefusedChangeTellsOfNoChange) {
+    Edit.OnChange = [this] { Log.Add(Edit.Text()); };
+    const std::tuple<TRYXMaskType, std::string, int, std::string> cases[] = {
+        {meMask, "12-34", 2, "x"},
+        {meDate, "01/02/2000", 4, "xx"},
+        {meTime, "10:30:00", 4, "99"},
+    };
+    Edit.SetMask("00\\-00");
+    for (const auto& [type, text, at, pasted] : cases) {
+        Edit.SetMaskType(type);
+        Edit.SetText(text);
+        Log.Take();
+        for (const bool modified : {false, true}) {
+            Edit.SetModified(modified);
+            Select(at, 2);
+            Paste(pasted);
+            EXPECT_EQ(Edit.Text(), text) << pasted;
+            EXPECT_EQ(Edit.Modified(), modified) << pasted;
+            EXPECT_EQ(Log.Take(), "") << pasted;
+        }
+    }
+}
+
+TEST_F(MaskEditTest, ASetTextThatDoesNotFitBringsBackTheLastThatDid) {
+    Edit.OnChange = [this] { Log.Add(Edit.Text()); };
+    Edit.SetMask("00\\-00");
+    const std::pair<TRYXMaskType, std::string> cases[] = {
+        {meDate, "03/04/2001"},
+        {meTime, "10:30:00"},
+        {meMask, "12-34"},
+    };
+    for (const auto& [type, text] : cases) {
+        Edit.SetMaskType(type);
+        Edit.SetText(text);
+        Log.Take();
+        Edit.SetText("garbage");
+        EXPECT_EQ(Edit.Text(), text) << EnumName(type);
+        EXPECT_EQ(Log.Take(), "") << EnumName(type);
+    }
+    // A new type's own text is the one to come back to.
+    Edit.SetMaskType(meDate);
+    const std::string today = Edit.Text();
+    Edit.SetText("garbage");
+    EXPECT_EQ(Edit.Text(), today);
+    Edit.SetMaskType(meMask);
+    Edit.SetText("garbage");
+    EXPECT_EQ(Edit.Text(), "  -  ");
+}
+
 TEST_F(MaskEditTest, TheUserRuleIsAskedForEachPosition) {
     std::vector<int> asked;
     Edit.OnUserRule = [&](TObject* sender, bool& ok, char c, int at) {
@@ -142,6 +191,13 @@ TEST_F(MaskEditTest, NumbersTakeTheDigitsOfTheirBase) {
     CaretTo(1);
     TypeText("5");  // Not before the sign.
     EXPECT_EQ(Edit.Text(), "-1F");
+    CaretTo(1);
+    Paste("5");
+    EXPECT_EQ(Edit.Text(), "-1F");
+    Edit.SetText("12");
+    CaretTo(2);
+    Paste("-3");  // A sign only at the front.
+    EXPECT_EQ(Edit.Text(), "12");
     EXPECT_THROW(Edit.AsDate(), ERYXWrongDataType);
 
     Edit.SetMaskType(meFloat);
@@ -198,6 +254,20 @@ TEST_F(MaskEditTest, ADateTakesDigitsAndOpensAPartAtTheSeparator) {
     TypeKey(VK_END);
     TypeText(":");
     EXPECT_EQ(Edit.Text(), "10:30:00");
+
+    Settings.DateSeparator = '\xB7';  // Above 127.
+    Edit.SetMaskType(meDate);
+    Edit.SetText(
+        "01\xB7"
+        "02\xB7"
+        "2000");
+    Select(2, 1);
+    TypeText("5");
+    EXPECT_EQ(Edit.Text(),
+              "05\xB7"
+              "02\xB7"
+              "2000");
+    EXPECT_EQ(Edit.CursorPos(), 4);
 }
 
 TEST_F(MaskEditTest, ANewTypePutsAFreshTextInPlace) {

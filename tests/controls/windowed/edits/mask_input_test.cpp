@@ -94,6 +94,9 @@ TEST_F(MaskInput, AnInsertionMustKeepTheTypeWhole) {
     const std::tuple<TPlace, std::string_view, bool> cases[] = {
         {{meInteger, "12", 1}, "-3", true},
         {{meInteger, "-12", 1}, "-3", false},
+        {{meInteger, "12", 2}, "-3", false},  // A sign only at the front,
+        {{meInteger, "-12", 1}, "5", false},  // and nothing before it.
+        {{meInteger, "12", 1}, "3-", false},
         {{meInteger, "12", 1}, "1a", false},
         {{meInteger, "12", 3, 0, 16}, "FF", true},
         {{meInteger, "12", 3, 0, 16}, "ff", false},
@@ -105,6 +108,7 @@ TEST_F(MaskInput, AnInsertionMustKeepTheTypeWhole) {
         {{meFloat, "12", 2}, "-3", false},   // A sign only at the front.
         {{meFloat, "12", 1}, "3-", false},
         {{meFloat, "12", 1}, "--3", false},
+        {{meFloat, "-12", 1}, "5", false},
         {{meFloat, "2", 2}, ".5", true},
         {{meFloat, "2.0", 4}, ".5", false},
         {{meFloat, "2", 2}, "5e3", false},

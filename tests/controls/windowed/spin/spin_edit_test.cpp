@@ -105,6 +105,18 @@ TEST_F(SpinEditTest, AHeldHalfRepeatsAndPausesOffItsHalf) {
     ReleaseMouse();
 }
 
+TEST_F(SpinEditTest, ACancelledPressLetsTheButtonRise) {
+    PressMouse(Button(), Upper());
+    SendMessageA(GetCapture(), WM_CANCELMODE, 0, 0);  // As a modal form that opens sends it.
+    EXPECT_EQ(Button().State(), sbUp);
+    AdvanceTime(500);
+    EXPECT_EQ(Edit.Text(), "1");  // No repeats once cancelled.
+    ReleaseMouse();
+    Click(Button(), Lower());
+    EXPECT_EQ(Edit.Text(), "0");  // The next click steps.
+    EXPECT_EQ(Log.Take(), "1, 0");
+}
+
 TEST_F(SpinEditTest, ASuffixFollowsTheNumberAndKeepsIt) {
     Edit.SetValue(5);
     Edit.SetSuffix(" kg");
@@ -172,6 +184,8 @@ TEST_F(SpinEditTest, AFormFileMayHoldTheRangeOnEitherSideOfTheDefaults) {
         {"MaxValue = 300\n MinValue = 200\n Value = 250", 200, 300, 250},
         {"MaxValue = 5\n MinValue = 5\n Value = 9", 5, 5, 9},        // A single value clamps nothing.
         {"MaxValue = 20\n MinValue = 50\n Value = 70", 0, 100, 20},  // Refused; the value was clamped as read.
+        {"MaxValue = 10\n MinValue = 5", 5, 10, 5},  // No value stored: the default 0 comes into the range.
+        {"MaxValue = -10\n MinValue = -20", -20, -10, -10},
     };
     for (const auto& [properties, min, max, value] : cases) {
         const auto form = Create<TForm>();
@@ -194,6 +208,9 @@ TEST_F(SpinEditTest, WithoutTheEditorOnlyTheStepsChangeTheText) {
     TypeKey(VK_BACK);
     TypeKeys({VK_CONTROL, 'V'});
     TypeKeys({VK_CONTROL, 'X'});
+    TypeKey(VK_DELETE);
+    TypeKeys({VK_SHIFT, VK_DELETE});  // Cut
+    TypeKeys({VK_SHIFT, VK_INSERT});  // and paste, by the older keys.
     Edit.Perform(WM_PASTE);
     Edit.Perform(WM_CUT);
     EXPECT_EQ(Edit.Text(), "12");

@@ -6,6 +6,7 @@
 #include <ryx/platform/components/writer.h>
 #include <ryx/platform/runtime/date_text.h>
 #include <ryx/platform/runtime/float_text.h>
+#include <ryx/platform/runtime/scope.h>
 
 #include <algorithm>
 
@@ -40,6 +41,7 @@ void TRYXCustomMaskEdit::SetMask(const std::string& mask) {
     if (!SetField(mask_, mask)) return;
     rules_ = TRYXMask(mask_);
     if (maskType_ == meMask) SetText(LiteralChars());
+    restoreText_ = Text();
 }
 
 void TRYXCustomMaskEdit::SetMaskType(TRYXMaskType type) {
@@ -48,16 +50,18 @@ void TRYXCustomMaskEdit::SetMaskType(TRYXMaskType type) {
     switch (type) {
         case meInteger:
         case meWord:
-        case meFloat: return SetText("0");
-        case meCurrency: return SetText("0" + settings.CurrencyString);
+        case meFloat: SetText("0"); break;
+        case meCurrency: SetText("0" + settings.CurrencyString); break;
         case meDate:
             if (Text().empty() || !TryStrToDate(Text(), settings)) SetText(DateToStr(Date(), settings));
-            return;
+            break;
         case meTime:
             if (Text().empty() || !TryStrToTime(Text(), settings)) SetText(TimeToStr(Time(), settings));
-            return;
-        case meMask: return SetText(LiteralChars());
+            break;
+        case meMask: SetText(LiteralChars()); break;
     }
+    // The text may have stayed, and so not passed through ChangedText.
+    restoreText_ = Text();
 }
 
 void TRYXCustomMaskEdit::SetNumberBase(int base) {
@@ -109,7 +113,8 @@ void TRYXCustomMaskEdit::TypeChar(TMessage& message) {
         case TRYXTypedChar::AddSeparator: SetSelText(key + std::string(kNewPart)); break;
         case TRYXTypedChar::Reject: break;
     }
-    if (maskType_ == meDate && !Text().empty() && At(CursorPos()) == FormatSettings().DateSeparator) {
+    if (maskType_ == meDate && !Text().empty() &&
+        At(CursorPos()) == static_cast<unsigned char>(FormatSettings().DateSeparator)) {
         SetCursorPos(CursorPos() + 1);
     }
 }
@@ -141,6 +146,7 @@ void TRYXCustomMaskEdit::HandleReplaceText(int position, std::string_view text) 
     Inherited::HandleReplaceText(position, text);
     // Before anything is removed, so that a change that is taken back leaves the text whole.
     restoreText_ = Text();
+    modifiedBefore_ = Modified();
 }
 
 void TRYXCustomMaskEdit::HandleInsertText(int position, std::string& text) {
@@ -160,15 +166,22 @@ bool TRYXCustomMaskEdit::TextStillFits() {
     }
 }
 
+/// A change taken back is no change: the text is as it was and as it is drawn, so nothing is redrawn or told.
 void TRYXCustomMaskEdit::ChangedText(int at) {
+    const std::optional<bool> modifiedBefore = std::exchange(modifiedBefore_, std::nullopt);
+    if (restoring_) return;
     if (!TextStillFits()) {
+        const TScopedValue restoring(restoring_, true);
         // The mask's way resets the caret; a date or a time keeps it where the change left it.
         if (maskType_ == meMask) {
             SetText(restoreText_);
         } else {
             RestoreText(restoreText_);
         }
+        if (modifiedBefore) Perform(EM_SETMODIFY, *modifiedBefore ? 1 : 0);
+        return;
     }
+    restoreText_ = Text();
     Inherited::ChangedText(at);
 }
 

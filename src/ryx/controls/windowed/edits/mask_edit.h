@@ -5,6 +5,7 @@
 #include <ryx/controls/windowed/edits/mask_values.h>
 
 #include <cstdint>
+#include <optional>
 
 namespace ryx {
 
@@ -89,6 +90,8 @@ private:
     void WriteDateTime(TWriter& writer) const;
 
     std::string restoreText_;  ///< The text before the last change, for taking back one that breaks the type.
+    std::optional<bool> modifiedBefore_;  ///< `Modified` before the change being made by the user.
+    bool restoring_ = false;              ///< A refused change is being taken back.
     std::string mask_;
     TRYXMask rules_{""};
     TRYXMaskType maskType_ = TRYXMaskType::meMask;

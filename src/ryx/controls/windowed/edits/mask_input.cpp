@@ -75,6 +75,14 @@ bool AllOf(std::string_view text, auto allowed) {
     return std::ranges::all_of(text, allowed);
 }
 
+/// A sign comes only at the front, once, and nothing goes in front of a sign that is there.
+bool SignFits(const TRYXMaskState& state, std::string_view inserted) {
+    if (state.SelStart == 1 && state.Text.starts_with('-')) return false;
+    const std::size_t sign = inserted.find('-');
+    if (sign == std::string_view::npos) return true;
+    return sign == 0 && state.SelStart == 1 && !Holds(inserted.substr(1), '-') && !Holds(state.Text, '-');
+}
+
 }  // namespace
 
 TRYXTypedChar JudgeTypedChar(const TRYXMaskState& state, char key) {
@@ -100,21 +108,12 @@ bool InsertionFits(const TRYXMaskState& state, std::string_view inserted) {
     const auto digit = [base](char c) { return IsNumberDigit(c, base); };
     const char separator = state.Settings.DecimalSeparator;
     switch (state.Type) {
-        case meInteger: {
-            const bool signed_ = inserted.starts_with('-');
-            if (signed_ && state.Text.starts_with('-')) return false;
-            return AllOf(inserted.substr(signed_ ? 1 : 0), digit);
-        }
+        case meInteger:
+            return AllOf(inserted, [&](char c) { return c == '-' || digit(c); }) && SignFits(state, inserted);
         case meWord: return AllOf(inserted, digit);
         case meFloat: {
             if (!AllOf(inserted, [&](char c) { return c == '-' || c == separator || digit(c); })) return false;
-            const std::size_t sign = inserted.find('-');
-            if (sign != std::string_view::npos &&
-                (sign != 0 || state.SelStart != 1 || Holds(inserted.substr(1), '-'))) {
-                return false;
-            }
-            if (Holds(inserted, separator) && Holds(state.Text, separator)) return false;
-            return !(sign != std::string_view::npos && Holds(state.Text, '-'));
+            return SignFits(state, inserted) && !(Holds(inserted, separator) && Holds(state.Text, separator));
         }
         case meCurrency:
             if (BehindCurrency(state)) return false;

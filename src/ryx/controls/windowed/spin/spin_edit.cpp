@@ -163,10 +163,15 @@ void TRYXCustomSpinEdit::SetMinValue(int value) {
 
 void TRYXCustomSpinEdit::Loaded() {
     Inherited::Loaded();
-    if (!std::exchange(rangeRemembered_, false) || minValue_ <= maxValue_) return;
-    minValue_ = loadMin_;
-    maxValue_ = loadMax_;
-    SetValue(GetValue());
+    if (!std::exchange(rangeRemembered_, false)) return;
+    if (minValue_ > maxValue_) {
+        minValue_ = loadMin_;
+        maxValue_ = loadMax_;
+        return SetValue(GetValue());
+    }
+    // A file may hold a range and no value, which leaves the default outside it.
+    const int value = GetValue();
+    if (CheckValue(value) != value) SetValue(value);
 }
 
 void TRYXCustomSpinEdit::SetSuffix(const std::string& suffix) {
@@ -210,6 +215,12 @@ void TRYXCustomSpinEdit::KeyDown(WORD& key, TShiftState shift) {
             break;
         case VK_UP: UpClick(this); break;
         case VK_DOWN: DownClick(this); break;
+        case VK_DELETE:
+        case VK_INSERT:
+            // The system edit deletes, cuts (Shift+Delete) and pastes (Shift+Insert) by itself, past WM_CUT and
+            // WM_PASTE; Ctrl+Insert only copies.
+            if ((!editorEnabled_ || ReadOnly()) && (key == VK_DELETE || shift.Contains(TShiftKey::ssShift))) key = 0;
+            break;
         default: break;
     }
     Inherited::KeyDown(key, shift);

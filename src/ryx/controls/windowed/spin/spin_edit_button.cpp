@@ -74,8 +74,8 @@ void TRYXSpinButton::MouseMove(TShiftState shift, int x, int y) {
 void TRYXSpinButton::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
     Inherited::MouseUp(button, shift, x, y);
     if (!tracking_) return;
+    // Wherever it ends: a cancelled press arrives as a release outside, and must not leave a half down.
     tracking_ = false;
-    if (!ClientRect().Contains(TPoint(x, y))) return;
     pressedHalf_ = sbUp;
     timer_.Stop();
     if (state_ != sbDisabled) Show(sbUp);
