@@ -9,6 +9,7 @@
 #include <ryx/platform/ui/form.h>
 
 #include <cstdio>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -17,11 +18,9 @@ namespace {
 
 constexpr TSize kFormSize{300, 100};
 
-int CALLBACK AddFace(const LOGFONTA* font, const TEXTMETRICA*, DWORD, LPARAM combo) {
-    auto* window = FromParam<HWND>(combo);
-    if (SendMessageA(window, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), ToParam(font->lfFaceName)) == CB_ERR) {
-        SendMessageA(window, CB_ADDSTRING, 0, ToParam(font->lfFaceName));
-    }
+/// Each face once, as the font combo box takes them: a search of the box for each would cost it more than ours.
+int CALLBACK AddFace(const LOGFONTA* font, const TEXTMETRICA*, DWORD, LPARAM faces) {
+    FromParam<std::set<std::string>*>(faces)->insert(font->lfFaceName);
     return 1;
 }
 
@@ -49,8 +48,10 @@ TFigures FillFontCombo() {
     const auto fill = [&] {
         SendMessageA(plain, WM_SETREDRAW, FALSE, 0);
         SendMessageA(plain, CB_RESETCONTENT, 0, 0);
+        std::set<std::string> faces;
         const TScreenDC screen;
-        EnumFontsA(screen, nullptr, reinterpret_cast<FONTENUMPROCA>(&AddFace), ToParam(plain));
+        EnumFontsA(screen, nullptr, reinterpret_cast<FONTENUMPROCA>(&AddFace), ToParam(&faces));
+        for (const std::string& face : faces) SendMessageA(plain, CB_ADDSTRING, 0, ToParam(face.c_str()));
         SendMessageA(plain, WM_SETREDRAW, TRUE, 0);
     };
     const TRun ours = TimeOnTop(form->Handle(), [&] { fonts.CreateFontList(); });

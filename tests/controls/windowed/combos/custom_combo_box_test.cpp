@@ -77,6 +77,17 @@ TEST_F(RYXComboBoxTest, AChoiceWithTheMouseSelectsThenJumpsThenClicks) {
     }
 }
 
+TEST_F(RYXComboBoxTest, AFocusControlThatCannotTakeTheFocusIsPassedOver) {
+    Combo.SetFocusControl(&Target);
+    Combo.SetStyle(csDropDownList);
+    Target.SetEnabled(false);
+    Combo.SetFocus();
+    Log.Take();
+    ChooseWithMouse(1);
+    EXPECT_EQ(Log.Take(), "select 1, click two, change two");
+    EXPECT_TRUE(Combo.Focused());
+}
+
 TEST_F(RYXComboBoxTest, ArrowAndPageKeysStepWithoutJumpingButHomeEndAndEnterJump) {
     Combo.SetStyle(csDropDownList);
     Combo.SetFocusControl(&Target);

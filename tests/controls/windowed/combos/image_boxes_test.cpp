@@ -128,6 +128,16 @@ TEST_F(RYXImageBoxesTest, OwnHeightsFollowTheImageAndTheSelectedItemKeepsItsOwn)
     EXPECT_EQ(height, 5);
 }
 
+TEST_F(RYXImageBoxesTest, APaintedCopyOfTheListShowsEachRowsOwnItem) {
+    List.Items().SetLines({"a"});
+    List.SetOptions({lboImageListOrder, lboCheckImageNr, lboCalcHeight});
+    List.SetControlState(TControlStateFlag::csPaintCopy, true);
+    List.Invalidate();
+    Pump();
+    EXPECT_GT(TSnapshot(List).Count(clRed), 0);
+    List.SetControlState(TControlStateFlag::csPaintCopy, false);
+}
+
 TEST_F(RYXImageBoxesTest, APaintedCopyOfAnItemThatDoesNotExistIsEmpty) {
     Combo.Items().SetLines({"a", "b"});
     Combo.SetOptions({lboImageListOrder, lboCheckImageNr, lboCalcHeight});

@@ -150,11 +150,12 @@ void TRYXCustomComboBox::DoSelect() {
 
 /// A control in the same top-level window takes the focus at once. One in another window, a form or a foreign window,
 /// takes it once the notice has been handled, since the focus must not leave the combo box's window while Windows is
-/// still working in it.
+/// still working in it. One that cannot take the focus now, disabled or hidden, is passed over, so that the choice
+/// still ends in `OnClick` and `OnChange`.
 void TRYXCustomComboBox::JumpToFocusControl() {
     TWinControl* target = focusControl_;
     if (GetTopParentHandle() == target->GetTopParentHandle()) {
-        target->SetFocus();
+        if (target->CanFocus()) target->SetFocus();
     } else {
         editFocused_ = false;
         PostMessageA(Handle(), kFocusJump, 0, 0);

@@ -5,6 +5,7 @@
 #include <ryx/platform/graphics/icon.h>
 #include <ryx/platform/runtime/resource_stream.h>
 #include <ryx/platform/runtime/text.h>
+#include <ryx/platform/runtime/user_locale.h>
 #include <ryx/platform/ui/control_messages.h>
 
 #include <winnetwk.h>
@@ -33,7 +34,7 @@ std::string VolumeName(const std::string& root) {
     }
     SetErrorMode(previous);
     label.resize(std::strlen(label.c_str()));
-    return "[" + LowerCase(label) + "]";
+    return "[" + AnsiLowerCaseFileName(label) + "]";
 }
 
 std::optional<std::string> NetworkName(char letter) {

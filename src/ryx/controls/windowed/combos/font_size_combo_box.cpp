@@ -61,9 +61,11 @@ void TRYXFontSizeComboBox::SetFontName(const std::string& name) {
 
 void TRYXFontSizeComboBox::SetFontCombo(TRYXFontComboBox* combo) {
     if (combo == fontCombo_) return;
-    if (fontCombo_) fontCombo_->SetSizeLink(nullptr);
+    const TNotifyEvent link{this, &TRYXFontSizeComboBox::GetChange};
+    // Another size box may have taken the link since.
+    if (fontCombo_ && fontCombo_->SizeLink() == link) fontCombo_->SetSizeLink(nullptr);
     fontCombo_ = combo;
-    if (combo) combo->SetSizeLink({this, &TRYXFontSizeComboBox::GetChange});
+    if (combo) combo->SetSizeLink(link);
 }
 
 void TRYXFontSizeComboBox::GetChange(TObject* /*sender*/) {
@@ -110,7 +112,8 @@ void TRYXFontSizeComboBox::Enumerate(FONTENUMPROCA take, const std::function<boo
     if (done()) return;
     HDC printer = Printer().Handle();
     pixelsPerInch_ = GetDeviceCaps(printer, LOGPIXELSY);
-    EnumFontFamiliesA(printer, fontName_.c_str(), take, ToParam(this));
+    // A device that gives no resolution has no sizes to offer.
+    if (pixelsPerInch_ > 0) EnumFontFamiliesA(printer, fontName_.c_str(), take, ToParam(this));
 }
 
 int CALLBACK TRYXFontSizeComboBox::TakeSizes(const LOGFONTA* /*font*/, const TEXTMETRICA* metrics, DWORD type,

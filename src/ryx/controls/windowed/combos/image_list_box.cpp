@@ -127,7 +127,8 @@ void TRYXCustomImageListBox::Loaded() {
 
 void TRYXCustomImageListBox::CreateParams(TCreateParams& params) const {
     Inherited::CreateParams(params);
-    params.ClassStyle &= ~(CS_HREDRAW | CS_VREDRAW);
+    // Drawn from the background behind it, a resize repaints only what it uncovers.
+    if (Transparent()) params.ClassStyle &= ~(CS_HREDRAW | CS_VREDRAW);
 }
 
 void TRYXCustomImageListBox::CreateWnd() {
@@ -169,8 +170,8 @@ void TRYXCustomImageListBox::DrawItem(int index, TRect rect, TOwnerDrawState sta
     } else {
         canvas.FillRect(rect);
     }
-    const int shown = ControlState().Contains(TControlStateFlag::csPaintCopy) ? GetFieldValue() : index;
-    images_.DrawItem(canvas, shown, rect, Enabled());
+    // Each row shows its own item, a painted copy too; only the combo box shows the one of its field.
+    images_.DrawItem(canvas, index, rect, Enabled());
     if (state.Contains(odFocused) && !scrolling_) {
         if (rect.Height() == 0) rect.Bottom = rect.Top + ItemHeight();
         canvas.DrawFocusRect(rect);
