@@ -4,6 +4,8 @@
 
 #include "support/test_bed.h"
 
+#include <climits>
+
 namespace ryx::test {
 namespace {
 
@@ -94,6 +96,15 @@ TEST_F(HeaderTest, TheWindowFollowsTheProgramsChangesQuietly) {
     EXPECT_EQ(other.Sections()[1].Text(), "b");
     EXPECT_EQ(other.Sections()[1].Width(), 20);
     EXPECT_EQ(Log.Take(), "");
+}
+
+TEST(HeaderSection, ItsEdgesStopAtTheLargestInteger) {
+    auto header = Create<THeaderControl>();
+    for (const int width : {INT_MAX, INT_MAX, 5}) header->Sections().Add().SetWidth(width);
+    const THeaderSections& sections = header->Sections();
+    EXPECT_EQ(std::pair(sections[0].Left(), sections[0].Right()), std::pair(0, INT_MAX));
+    EXPECT_EQ(std::pair(sections[1].Left(), sections[1].Right()), std::pair(INT_MAX, INT_MAX));
+    EXPECT_EQ(std::pair(sections[2].Left(), sections[2].Right()), std::pair(INT_MAX, INT_MAX));
 }
 
 TEST_F(HeaderTest, AnOwnerDrawnSectionIsPaintedByTheEvent) {

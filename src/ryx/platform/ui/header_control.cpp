@@ -2,6 +2,9 @@
 
 #include <ryx/platform/ui/common_controls.h>
 
+#include <algorithm>
+#include <climits>
+
 namespace ryx {
 namespace {
 
@@ -11,6 +14,11 @@ using enum TSectionTrackState;
 /// Windows tells of the same event by two codes, after the character set that the header was made to speak.
 bool IsCode(UINT code, UINT ansi, UINT wide) {
     return code == ansi || code == wide;
+}
+
+/// Widths are never below 0, so a sum of them can only grow past the largest integer; it stops there.
+int AddWidth(int position, int width) {
+    return static_cast<int>(std::min<long long>(static_cast<long long>(position) + width, INT_MAX));
 }
 
 }  // namespace
@@ -49,9 +57,13 @@ int THeaderSection::Left() const {
     int left = 0;
     for (const THeaderSection& before : *sections) {
         if (&before == this) break;
-        left += before.width_;
+        left = AddWidth(left, before.width_);
     }
     return left;
+}
+
+int THeaderSection::Right() const {
+    return AddWidth(Left(), width_);
 }
 
 void THeaderSections::Describe(TClassBuilder<THeaderSections>&) {}

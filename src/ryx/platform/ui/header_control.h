@@ -34,9 +34,10 @@ public:
     THeaderSectionStyle Style() const { return style_; }
     void SetStyle(THeaderSectionStyle style);
 
-    /// Where the section starts and ends in the header: the widths of those before it add up.
+    /// Where the section starts and ends in the header: the widths of those before it add up, to the largest integer
+    /// at most.
     int Left() const;
-    int Right() const { return Left() + width_; }
+    int Right() const;
 
     std::string DisplayName() const override { return text_.empty() ? Inherited::DisplayName() : text_; }
 

@@ -121,6 +121,18 @@ TEST_F(ListBoxTest, EachColumnShowsUnderItsSectionAndNoneBeyondTheLast) {
     EXPECT_EQ(Row(Box, 1).At(150, 3), clRed);
 }
 
+TEST_F(ListBoxTest, WidthsAsLargeAsTheStoreCanHoldStillDraw) {
+    Box.SetIniString("2147483647,2147483647,5");
+    EXPECT_EQ(Box.GetIniString(), "2147483647,2147483647,5");
+    Box.SetGridLines(glBoth);
+    Box.Items().Add("WWW;WWW;WWW");
+    // The first column takes the whole row: its text shows, and of the grid only the line under the row.
+    const TSnapshot row = Row(Box, 0);
+    EXPECT_GT(row.Part(Bounds(0, 0, 40, row.Height() - 1)).Count(clBlack), 0);
+    EXPECT_EQ(row.Part(Bounds(0, 0, row.Width(), row.Height() - 1)).Count(TColor(0xC0C0C0)), 0);
+    EXPECT_EQ(row.Part(Bounds(0, row.Height() - 1, row.Width(), 1)).Count(TColor(0xC0C0C0)), row.Width());
+}
+
 TEST_F(ListBoxTest, TheAccessorsReachTheListAndTheHeader) {
     EXPECT_EQ(Box.GetColor(2), clWhite);
     Box.SetColor(2, clRed);

@@ -236,6 +236,30 @@ TEST_F(ScrollBarTest, ADragFollowsTheWholeDistanceFromThePress) {
     EXPECT_EQ(Log.Take(), "EndScroll 0, Position 0");
 }
 
+TEST_F(ScrollBarTest, ALostCaptureEndsTheDragAndThePaging) {
+    // Range 100 over 50 pixels of travel: two steps a pixel.
+    PressMouse(Bar.Thumb(), TPoint(8, 7));
+    MoveMouse(Bar.Thumb(), TPoint(10, 7));
+    EXPECT_EQ(Bar.Position(), 4);
+    ReleaseCapture();
+    MoveMouseAway();
+    ReleaseMouse();
+    Log.Take();
+    // Pressed on the track and moved, the bar only pages: the thumb does not follow from the old press.
+    PressMouse(Bar, TPoint(80, 8));
+    MoveMouse(Bar, TPoint(81, 8));
+    ReleaseMouse();
+    EXPECT_EQ(Log.Take(), "EndScroll 14, PageUp 14");
+
+    // Paging that loses the mouse stops.
+    PressMouse(Bar, TPoint(80, 8));
+    AdvanceTime(100);
+    ReleaseCapture();
+    AdvanceTime(500);
+    ReleaseMouse();
+    EXPECT_EQ(Log.Take(), "EndScroll 24, PageUp 24, EndScroll 34, PageUp 34");
+}
+
 TEST_F(ScrollBarTest, AThumbThatFillsTheTrackStepsOnceForEachMove) {
     Bar.SetThumbLength(100 - 32 - 2);
     PressMouse(Bar.Thumb(), TPoint(10, 7));
@@ -291,6 +315,25 @@ TEST_F(ScrollBarTest, TheFocusShowsACheckerCaretInsideTheThumb) {
     other.SetCanBeFocused(false);
     other.SetFocus();
     EXPECT_FALSE(ReadCaret());
+}
+
+TEST_F(ScrollBarTest, OnlyABarThatTakesTheFocusTellsOfItsArrival) {
+    Bar.OnAfterEnter = Log.Handler("bar");
+    Bar.Thumb().OnAfterEnter = Log.Handler("thumb");
+    Bar.SetCanBeFocused(false);
+    Bar.SetFocus();
+    Pump();
+    EXPECT_TRUE(Bar.Focused());
+    EXPECT_EQ(Form().ActiveControl(), &Bar);
+    EXPECT_FALSE(ReadCaret());
+    EXPECT_EQ(Log.Take(), "");
+
+    // The thumb hands the focus on, and only the bar tells of it.
+    Bar.SetCanBeFocused(true);
+    Bar.Thumb().SetFocus();
+    Pump();
+    EXPECT_TRUE(Bar.Focused());
+    EXPECT_EQ(Log.Take(), "bar");
 }
 
 TEST_F(ScrollBarTest, ABarThatCannotBeFocusedStaysWithoutTheFocus) {

@@ -82,9 +82,12 @@ TEST_F(ScrollBoxTest, TheCornerBetweenTwoScrollBarsTakesTheColour) {
     Box.SetColor(clLime);
     EXPECT_EQ(TSnapshot::OfFrame(Box).At(cornerX, cornerY), clLime);
 
-    // With the vertical bar alone there is no corner to paint.
+    // With the vertical bar alone there is no corner to paint: the bar's own arrow stands there, in none of the colour.
     Box.HorzScrollBar().SetVisible(false);
     EXPECT_FALSE(Box.ScrollBarsVisible());
+    const TSize size(GetSystemMetrics(SM_CXVSCROLL), GetSystemMetrics(SM_CYHSCROLL));
+    const TRect corner(TPoint(185 - 2 - size.Width, 41 - 2 - size.Height), size);
+    EXPECT_EQ(TSnapshot::OfFrame(Box).Part(corner).Count(clLime), 0);
 }
 
 TEST_F(ScrollBoxTest, ATransparentBoxShowsThePanelBehindIt) {

@@ -390,29 +390,33 @@ void TRYXListBox::DrawItem(TWinControl* control, int index, TRect rect, TOwnerDr
     DrawGridLines(rect);
 }
 
+/// The columns that start left of the row's end, each a pixel after the one before; the sums stop at the largest
+/// integer, so that widths as large as a settings value can hold still draw.
 void TRYXListBox::DrawColumns(const TRect& rect, std::string_view text) {
     TCanvas& canvas = list_.Canvas();
-    const THeaderSections& sections = header_.Sections();
-    if (sections.Count() == 0) return canvas.TextRect(rect, rect.Left + kTextIndent, rect.Top, text);
-    TRect cell = rect;
+    if (header_.Sections().Count() == 0) return canvas.TextRect(rect, rect.Left + kTextIndent, rect.Top, text);
     const std::vector<std::string_view> columns = RYXItemColumns(text, delimiter_);
-    for (int i = 0; i < static_cast<int>(columns.size()) && i < sections.Count(); ++i) {
-        cell.Right = cell.Left + sections[i].Width();
+    const std::vector<int> widths = SectionWidths();
+    const std::size_t count = std::min(columns.size(), widths.size());
+    const std::vector<TRYXColumnSpan> spans = RYXColumnSpans(rect.Left, rect.Right, std::span(widths).first(count), 1);
+    for (std::size_t i = 0; i < spans.size(); ++i) {
+        const TRect cell(spans[i].Left, rect.Top, std::min(spans[i].Right, rect.Right), rect.Bottom);
         canvas.TextRect(cell, cell.Left + kTextIndent, cell.Top + 1, columns[i]);
-        cell.Left = cell.Right + 1;
     }
 }
 
+/// The column lines stand on the last pixel of each section, the sections counted without the pixel between columns,
+/// as far as the row reaches.
 void TRYXListBox::DrawGridLines(const TRect& rect) {
     TCanvas& canvas = list_.Canvas();
     if (DrawsVerticalLines(gridLines_)) {
         canvas.Pen().SetColor(gridVertColor_);
         const int bottom = list_.ClientRect().Bottom;
-        int x = rect.Left;
-        for (const THeaderSection& section : header_.Sections()) {
-            x += section.Width();
-            canvas.MoveTo(x - 1, 0);
-            canvas.LineTo(x - 1, bottom);
+        for (const TRYXColumnSpan& span : RYXColumnSpans(rect.Left, rect.Right, SectionWidths(), 0)) {
+            const int x = span.Right - 1;
+            if (x >= rect.Right) break;
+            canvas.MoveTo(x, 0);
+            canvas.LineTo(x, bottom);
         }
     }
     if (DrawsHorizontalLines(gridLines_)) {
@@ -420,6 +424,12 @@ void TRYXListBox::DrawGridLines(const TRect& rect) {
         canvas.MoveTo(rect.Left, rect.Bottom - 1);
         canvas.LineTo(rect.Right, rect.Bottom - 1);
     }
+}
+
+std::vector<int> TRYXListBox::SectionWidths() const {
+    std::vector<int> widths;
+    for (const THeaderSection& section : header_.Sections()) widths.push_back(section.Width());
+    return widths;
 }
 
 void TRYXListBox::HeaderSized(TObject* header, THeaderSection& section) {

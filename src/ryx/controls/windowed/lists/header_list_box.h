@@ -173,6 +173,7 @@ private:
     TRYXIniCtrl* Store() const;
     void DrawColumns(const TRect& rect, std::string_view text);
     void DrawGridLines(const TRect& rect);
+    std::vector<int> SectionWidths() const;
 
     TRYXHeaderControl& header_;
     TRYXHeaderStrings sections_{*this};

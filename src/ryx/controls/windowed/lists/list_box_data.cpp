@@ -3,12 +3,17 @@
 #include <ryx/platform/components/value_reader.h>
 #include <ryx/platform/runtime/text.h>
 
+#include <algorithm>
 #include <climits>
 
 namespace ryx {
 namespace {
 
 constexpr char kWidthMark = '\0';
+
+int Sum(int a, int b) {
+    return static_cast<int>(std::clamp<long long>(static_cast<long long>(a) + b, INT_MIN, INT_MAX));
+}
 
 }  // namespace
 
@@ -45,6 +50,17 @@ std::vector<std::string_view> RYXItemColumns(std::string_view item, char delimit
         start = end + 1;
     }
     return columns;
+}
+
+std::vector<TRYXColumnSpan> RYXColumnSpans(int left, int right, std::span<const int> widths, int gap) {
+    std::vector<TRYXColumnSpan> spans;
+    int start = left;
+    for (const int width : widths) {
+        if (start >= right) break;
+        spans.push_back({start, Sum(start, width)});
+        start = Sum(spans.back().Right, gap);
+    }
+    return spans;
 }
 
 }  // namespace ryx

@@ -2,12 +2,13 @@
 
 #include <ryx/platform/runtime/export.h>
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
-// What a list box with a header reads: the columns of its items, and the sections of form files that predate the
-// header's own.
+// What a list box with a header reads and lays out: the columns of its items, where they lie under the sections, and
+// the sections of form files that predate the header's own.
 
 namespace ryx {
 
@@ -35,5 +36,17 @@ RYX_API std::vector<TRYXLegacySection> RYXReadLegacySections(TValueReader& reade
 
 /// The columns of an item. A delimiter at the very end starts no further column; an empty text has none.
 RYX_API std::vector<std::string_view> RYXItemColumns(std::string_view item, char delimiter);
+
+/// Where one column lies across a row, `Right` excluded.
+struct TRYXColumnSpan {
+    int Left = 0;
+    int Right = 0;
+
+    bool operator==(const TRYXColumnSpan&) const = default;
+};
+
+/// The columns of a row that starts at `left`, one for each width, each `gap` pixels after the one before it. Only
+/// those that start before `right` are given. The sums stop at the largest integer, so that no width is too large.
+RYX_API std::vector<TRYXColumnSpan> RYXColumnSpans(int left, int right, std::span<const int> widths, int gap);
 
 }  // namespace ryx

@@ -61,10 +61,18 @@ void TRYXScrollBarThumb::MouseUp(TMouseButton button, TShiftState shift, int x, 
 }
 
 void TRYXScrollBarThumb::Dispatch(TMessage& message) {
-    Inherited::Dispatch(message);
-    // The focus that a click gives the thumb belongs to the bar.
-    if (message.Msg == WM_SETFOCUS)
-        if (TRYXScrollBar* bar = Bar()) bar->TakeFocus();
+    TRYXScrollBar* bar = Bar();
+    switch (message.Msg) {
+        case WM_SETFOCUS:
+            // The focus that reaches the thumb belongs to the bar, which tells of its arrival itself.
+            if (bar) bar->TakeFocus();
+            return;
+        case WM_CAPTURECHANGED:
+            Inherited::Dispatch(message);
+            if (bar && message.LParam != ToParam(Handle())) bar->MouseLost();
+            return;
+        default: return Inherited::Dispatch(message);
+    }
 }
 
 void TRYXScrollBar::Describe(TClassBuilder<TRYXScrollBar>& bar) {
@@ -291,6 +299,8 @@ void TRYXScrollBar::MouseDown(TMouseButton button, TShiftState shift, int x, int
     Inherited::MouseDown(button, shift, x, y);
     if (IsDestroying()) return;
     if (button == TMouseButton::mbLeft) {
+        // A drag whose release went elsewhere is over.
+        dragging_ = false;
         repeat_.SetEnabled(true);
         PageToward({x, y});
         if (IsDestroying()) return;
@@ -373,6 +383,12 @@ void TRYXScrollBar::ThumbReleased() {
     ExecuteEvent(scPosition);
 }
 
+/// Without the mouse, the bar cannot see the button's release: the drag and the paging end here.
+void TRYXScrollBar::MouseLost() {
+    dragging_ = false;
+    repeat_.SetEnabled(false);
+}
+
 LRESULT TRYXScrollBar::WantedKeys(WPARAM key, LRESULT classWants) {
     return Inherited::WantedKeys(key, classWants) | DLGC_WANTARROWS | DLGC_WANTCHARS;
 }
@@ -399,11 +415,19 @@ void TRYXScrollBar::KeyDown(WORD& key, TShiftState shift) {
 }
 
 void TRYXScrollBar::Dispatch(TMessage& message) {
-    if (message.Msg == WM_KILLFOCUS) caret_.DestroyCaret();
-    Inherited::Dispatch(message);
     switch (message.Msg) {
         case WM_SETFOCUS:
-            if (!IsLoading() && canBeFocused_) SetButtons();
+            // A bar that does not take the focus does not tell of it either.
+            if (IsLoading() || !canBeFocused_) return;
+            break;
+        case WM_KILLFOCUS: caret_.DestroyCaret(); break;
+        default: break;
+    }
+    Inherited::Dispatch(message);
+    switch (message.Msg) {
+        case WM_SETFOCUS: return SetButtons();
+        case WM_CAPTURECHANGED:
+            if (message.LParam != ToParam(Handle())) MouseLost();
             return;
         case CM_ENABLEDCHANGED:
             thumb_.SetVisible(Enabled());

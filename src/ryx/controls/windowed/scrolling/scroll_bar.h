@@ -153,6 +153,7 @@ private:
     void DoThumbMouseUp(TObject* sender, TMouseButton button, TShiftState shift, int x, int y);
     void DoThumbMouseMove(TObject* sender, TShiftState shift, int x, int y);
     void ThumbReleased();
+    void MouseLost();
 
     TPoint lastMouse_;  ///< Where the pointer last moved over the bar or the thumb; the repeat presses there.
     TRYXPoolTimer repeat_{*this, {this, &TRYXScrollBar::DoTimerEvent}};
