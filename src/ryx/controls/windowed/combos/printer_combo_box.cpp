@@ -44,11 +44,7 @@ void TRYXPrinterComboBox::SetOptions(TRYXPrinterCBOptions options) {
 
 void TRYXPrinterComboBox::SetSelectedPrinter(const std::string& name) {
     if (name == Text()) return;
-    int index = -1;
-    for (int i = 0; i < Items().Count() && index == -1; ++i) {
-        if (SameText(Items().Get(i), name)) index = i;
-    }
-    SetItemIndex(index);
+    SetItemIndex(Items().IndexOf(name));
     Change();
 }
 
