@@ -56,7 +56,6 @@ public:
     void CreateFontList();
 
     /// For a font size combo box: told of every change before `OnChange`.
-    const TNotifyEvent& SizeLink() const { return sizeLink_; }
     void SetSizeLink(TNotifyEvent link) { sizeLink_ = std::move(link); }
 
 protected:

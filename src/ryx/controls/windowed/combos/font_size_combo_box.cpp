@@ -61,11 +61,9 @@ void TRYXFontSizeComboBox::SetFontName(const std::string& name) {
 
 void TRYXFontSizeComboBox::SetFontCombo(TRYXFontComboBox* combo) {
     if (combo == fontCombo_) return;
-    const TNotifyEvent link{this, &TRYXFontSizeComboBox::GetChange};
-    // Another size box may have taken the link since.
-    if (fontCombo_ && fontCombo_->SizeLink() == link) fontCombo_->SetSizeLink(nullptr);
+    if (fontCombo_) fontCombo_->SetSizeLink(nullptr);
     fontCombo_ = combo;
-    if (combo) combo->SetSizeLink(link);
+    if (combo) combo->SetSizeLink({this, &TRYXFontSizeComboBox::GetChange});
 }
 
 void TRYXFontSizeComboBox::GetChange(TObject* /*sender*/) {
