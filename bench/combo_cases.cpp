@@ -54,12 +54,13 @@ TFigures FillFontCombo() {
         for (const std::string& face : faces) SendMessageA(plain, CB_ADDSTRING, 0, ToParam(face.c_str()));
         SendMessageA(plain, WM_SETREDRAW, TRUE, 0);
     };
+    // The limit holds against Windows' own combo box; the kit's plain one is the remark.
     const TRun ours = TimeOnTop(form->Handle(), [&] { fonts.CreateFontList(); });
-    TFigures figures = Compare(ours, TimeOnTop(form->Handle(), fillSimple));
-    const TFigures bare = Compare(ours, TimeOnTop(window.Handle(), fill));
+    TFigures figures = Compare(ours, TimeOnTop(window.Handle(), fill));
+    const TFigures kits = Compare(ours, TimeOnTop(form->Handle(), fillSimple));
     char remark[80];
-    std::snprintf(remark, sizeof remark, "%d fonts; %.3f ms, %.1f x for a bare COMBOBOX", fonts.Items().Count(),
-                  bare.Baseline, bare.Ours / bare.Baseline);
+    std::snprintf(remark, sizeof remark, "%d fonts; %.3f ms, %.1f x for the kit's TComboBox", fonts.Items().Count(),
+                  kits.Baseline, kits.Ours / kits.Baseline);
     figures.Remark = remark;
     DestroyWindow(plain);
     return figures;

@@ -4,14 +4,49 @@
 #include <ryx/platform/components/component.h>
 #include <ryx/platform/runtime/exception.h>
 
-// A chain lives in its hooks and in two properties of the window. So when someone has subclassed the window above it,
-// and it cannot be taken out, it can stay behind empty without holding any memory.
+#include <map>
+#include <mutex>
+#include <utility>
+
+// A chain lives in its hooks and in a small record for each hooked window, kept here rather than in the
+// window's properties, which Wine reads through its server at each message. When someone has subclassed the window
+// above it, and it cannot be taken out, the record stays behind empty until the window goes.
 
 namespace ryx {
 namespace {
 
-constexpr const char* kNewestHook = "RYXNewestHook";
-constexpr const char* kProcedureBelow = "RYXProcedureBelow";
+struct TChainRecord {
+    TWindowHook* Newest = nullptr;
+    WNDPROC Below = nullptr;  ///< The procedure under the chain, while the chain is installed.
+};
+
+/// The chains of all hooked windows. A record is only read and written by its window's thread, and stays where it is
+/// while others come and go; the lock guards the map itself, which every thread with hooked windows shares.
+std::map<HWND, TChainRecord>& Records() {
+    static std::map<HWND, TChainRecord> records;
+    return records;
+}
+
+std::mutex& RecordsLock() {
+    static std::mutex lock;
+    return lock;
+}
+
+TChainRecord* RecordOf(HWND window) {
+    const std::lock_guard guard(RecordsLock());
+    const auto found = Records().find(window);
+    return found == Records().end() ? nullptr : &found->second;
+}
+
+TChainRecord& MakeRecord(HWND window) {
+    const std::lock_guard guard(RecordsLock());
+    return Records()[window];
+}
+
+void DropRecord(HWND window) {
+    const std::lock_guard guard(RecordsLock());
+    Records().erase(window);
+}
 
 /// A chain answers this message with the message's own number.
 UINT ProbeMessage() {
@@ -20,11 +55,22 @@ UINT ProbeMessage() {
 }
 
 TWindowHook* NewestHook(HWND window) {
-    return static_cast<TWindowHook*>(GetPropA(window, kNewestHook));
+    const TChainRecord* record = RecordOf(window);
+    return record ? record->Newest : nullptr;
+}
+
+void SetNewestHook(HWND window, TWindowHook* hook) {
+    if (hook) {
+        MakeRecord(window).Newest = hook;
+    } else if (TChainRecord* record = RecordOf(window)) {
+        record->Newest = nullptr;
+        if (!record->Below) DropRecord(window);
+    }
 }
 
 WNDPROC ProcedureBelow(HWND window) {
-    return reinterpret_cast<WNDPROC>(GetPropA(window, kProcedureBelow));
+    const TChainRecord* record = RecordOf(window);
+    return record ? record->Below : nullptr;
 }
 
 bool IsOnTop(HWND window, WNDPROC chain) {
@@ -39,17 +85,18 @@ bool IsInstalled(HWND window, WNDPROC chain) {
 }
 
 void Install(HWND window, WNDPROC chain) {
-    if (!SetPropA(window, kProcedureBelow, reinterpret_cast<HANDLE>(GetWindowLongPtrA(window, GWLP_WNDPROC)))) {
-        throw EOutOfResources(SOutOfResources);
-    }
+    MakeRecord(window).Below = reinterpret_cast<WNDPROC>(GetWindowLongPtrA(window, GWLP_WNDPROC));
     SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(chain));
 }
 
 /// Returns the procedure that was below the chain.
 WNDPROC Uninstall(HWND window) {
-    HANDLE below = RemovePropA(window, kProcedureBelow);
+    TChainRecord* record = RecordOf(window);
+    if (!record) return nullptr;
+    const WNDPROC below = std::exchange(record->Below, nullptr);
+    if (!record->Newest) DropRecord(window);
     if (below) SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(below));
-    return reinterpret_cast<WNDPROC>(below);
+    return below;
 }
 
 LRESULT Call(WNDPROC procedure, HWND window, const TMessage& message) {
@@ -66,7 +113,7 @@ TWindowHook::TWindowHook(HWND window, TWndMethod handler, TComponent* receiver)
     if (!IsInstalled(window, ChainProc)) Install(window, ChainProc);
     older_ = NewestHook(window);
     if (older_) older_->newer_ = this;
-    SetPropA(window, kNewestHook, this);
+    SetNewestHook(window, this);
 }
 
 TWindowHook::~TWindowHook() {
@@ -81,13 +128,7 @@ void TWindowHook::CallNext(TMessage& message) const {
 }
 
 void TWindowHook::Unlink() {
-    if (NewestHook(window_) == this) {
-        if (older_) {
-            SetPropA(window_, kNewestHook, older_);
-        } else {
-            RemovePropA(window_, kNewestHook);
-        }
-    }
+    if (NewestHook(window_) == this) SetNewestHook(window_, older_);
     if (newer_) newer_->older_ = older_;
     if (older_) older_->newer_ = newer_;
     newer_ = older_ = nullptr;
