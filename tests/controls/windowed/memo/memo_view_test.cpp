@@ -141,6 +141,55 @@ TEST_F(RYXMemoViewTest, TheVerticalBarShowsTheRowItIsDraggedToAndHidesACaretLeft
     EXPECT_EQ(Memo.FirstVisiblePos(), 10);
 }
 
+TEST_F(RYXMemoViewTest, TheCaretFollowsTheRowsOfAResizedWrappedMemo) {
+    Show(std::string(kWrapped));
+    Focus();
+    Memo.SetCursorPos(13);
+    Pump();
+    const TRect& text = Memo.TextRect();
+    // "cccc" begins the second row of ten columns.
+    EXPECT_EQ(CaretAt(), TPoint(text.Left + 2 * kCharWidth, text.Top + kRowHeight));
+    // Fifteen columns hold "aaaa bbbb cccc " in the first row.
+    Memo.SetWidth(Memo.Width() + 5 * kCharWidth);
+    Pump();
+    EXPECT_EQ(Memo.RowStart(1), 16);
+    EXPECT_EQ(CaretAt(), TPoint(Memo.TextRect().Left + 12 * kCharWidth, Memo.TextRect().Top));
+}
+
+TEST_F(RYXMemoViewTest, ARepaintKeepsACaretHiddenThatABarLeftOutOfView) {
+    Memo.SetScrollBars(skVertical);
+    Show(std::string(kTwelve));
+    Focus();
+    TRYXScrollBar* bar = Memo.VerticalBar();
+    ASSERT_TRUE(bar);
+    int position = 5;
+    bar->OnScroll(bar, TScrollCode::scPosition, position);
+    ASSERT_FALSE(Memo.Caret().Caret().Visible());
+    Memo.Invalidate();
+    Pump();
+    EXPECT_FALSE(Memo.Caret().Caret().Visible()) << "the caret at 1 is still out of view";
+
+    // Sideways, the bar moves the view away from the caret without bringing it back.
+    Memo.SetScrollBars(skHorizontal);
+    Memo.SetWordWrap(false);
+    // A line that ends in a break gives the bar its range.
+    Show("0123456789abcdefghij\r\nz");
+    Focus();
+    Memo.SetCursorPos(2);
+    Pump();
+    ASSERT_TRUE(Memo.Caret().Caret().Visible());
+    TRYXScrollBar* across = Memo.HorizontalBar();
+    ASSERT_TRUE(across);
+    across->SetPosition(10 * kCharWidth);
+    position = across->Position();
+    across->OnScroll(across, TScrollCode::scPosition, position);
+    ASSERT_FALSE(Memo.Caret().Caret().Visible());
+    Memo.Invalidate();
+    Pump();
+    EXPECT_FALSE(Memo.Caret().Caret().Visible());
+    EXPECT_EQ(across->Position(), 10 * kCharWidth) << "the view stays where the bar put it";
+}
+
 LRESULT Send(TWinControl& control, UINT message, WPARAM wParam = 0, LPARAM lParam = 0) {
     return SendMessageA(control.Handle(), message, wParam, lParam);
 }

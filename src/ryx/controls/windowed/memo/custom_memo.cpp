@@ -177,7 +177,10 @@ void TRYXCustomMemo::SetTopRow(int row) {
 
 void TRYXCustomMemo::SetHorzRange(int range) {
     if (!SetField(horzRange_, range)) return;
-    if (horizBar_) horizBar_->SetMax(horzRange_);
+    if (!horizBar_) return;
+    horizBar_->SetMax(horzRange_);
+    // A range that shrank on the way clamped the thumb; it stays where the view is.
+    horizBar_->SetPosition(ScrollOffset());
 }
 
 void TRYXCustomMemo::SetHorzOffset(int offset) {
@@ -690,6 +693,8 @@ void TRYXCustomMemo::Paint() {
         }
     }
     DrawText(-1);
+    // The base placed the caret in the rows of the drawing before; these are the rows now.
+    CaretAfterDrawing();
 }
 
 /// Clears the rows from `top` down, leaving the ruled lines where the rows would stand.
@@ -736,6 +741,7 @@ void TRYXCustomMemo::DrawText(int) {
         rowsWritten_ = 2;
         endInView_ = true;
         ShowBuffer(PaintRect());
+        CaretAfterDrawing();
         return;
     }
 
@@ -774,6 +780,7 @@ void TRYXCustomMemo::DrawText(int) {
     clip.reset();
     ShowBuffer(PaintRect());
     if (caretShown || Focused()) Caret().Enable();
+    CaretAfterDrawing();
 }
 
 void TRYXCustomMemo::DrawRow(TCanvas& canvas, const TRect& rows, const TRYXRow& row, int top, int bottom) {

@@ -221,6 +221,8 @@ private:
     void DoOnHScroll(TObject* sender, TScrollCode code, int& position);
     /// Places the caret after a scroll bar moved the view: a caret out of view is hidden rather than followed.
     void CaretAfterBar();
+    void CaretAfterDrawing();
+    void PlaceCaret();
 
     void DrawRow(TCanvas& canvas, const TRect& rows, const TRYXRow& row, int top, int bottom);
     void RepaintRuled(const TRect& text, int top);
@@ -246,6 +248,9 @@ private:
     int visibleRows_ = 0;
     int firstVisiblePos_ = 1;
     bool barScroll_ = false;
+    /// Whether a scroll bar moved the view since the caret last moved.
+    bool viewByBar_ = false;
+    bool placingCaret_ = false;
     bool lined_ = false;
     bool wantTabs_ = false;
     bool wantReturns_ = true;

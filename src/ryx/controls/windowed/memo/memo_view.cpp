@@ -26,8 +26,24 @@ bool TRYXCustomMemo::Sideways() const {
 
 // Caret
 
-/// A caret that a scroll bar moved out of view is hidden rather than followed.
+/// A caret that a scroll bar moved out of view is hidden rather than followed, until the caret moves or a key is
+/// pressed. A drawing that this placement causes does not place the caret once more.
 void TRYXCustomMemo::SetCaret() {
+    if (placingCaret_) return;
+    placingCaret_ = true;
+    const bool byBar = barScroll_;
+    barScroll_ = byBar || viewByBar_;
+    PlaceCaret();
+    barScroll_ = byBar;
+    placingCaret_ = false;
+}
+
+/// After a drawing the caret follows the rows as they were laid out again.
+void TRYXCustomMemo::CaretAfterDrawing() {
+    if (!placingCaret_ && Focused()) SetCaret();
+}
+
+void TRYXCustomMemo::PlaceCaret() {
     const TRect& text = TextRect();
     if (text.Right == 0 || !Focused() || rowsWritten_ == 0) return;
     Caret().Enable();
@@ -58,6 +74,7 @@ void TRYXCustomMemo::SetCaret() {
 }
 
 void TRYXCustomMemo::CursorPosChanged() {
+    viewByBar_ = false;
     MakeCursorVisible();
     Inherited::CursorPosChanged();
 }
@@ -175,12 +192,15 @@ void TRYXCustomMemo::ScrollDown(int rows) {
 }
 
 void TRYXCustomMemo::CaretAfterBar() {
+    viewByBar_ = true;
     barScroll_ = true;
     SetCaret();
     barScroll_ = false;
 }
 
 void TRYXCustomMemo::DoOnVScroll(TObject*, TScrollCode code, int& position) {
+    // The drawings on the way already keep a caret out of view hidden.
+    viewByBar_ = true;
     switch (code) {
         case TScrollCode::scLineUp: ScrollDown(1); break;
         case TScrollCode::scLineDown: ScrollUp(1); break;
@@ -200,6 +220,7 @@ void TRYXCustomMemo::DoOnVScroll(TObject*, TScrollCode code, int& position) {
 
 void TRYXCustomMemo::DoOnHScroll(TObject*, TScrollCode code, int&) {
     if (!Sideways() || !horizBar_ || horizBar_->Position() == ScrollOffset()) return;
+    viewByBar_ = true;
     if (IsOneOf(code, TScrollCode::scLineUp, TScrollCode::scLineDown, TScrollCode::scPageUp, TScrollCode::scPageDown,
                 TScrollCode::scPosition)) {
         SetScrollOffset(horizBar_->Position());
@@ -328,6 +349,7 @@ bool TRYXCustomMemo::MemoKey(WORD key) {
 
 void TRYXCustomMemo::GetCommandKey(WORD& key, TShiftState shift) {
     if (!Enabled()) return;
+    viewByBar_ = false;
     MakeCursorVisible();
     SetCaret();
     const int lengthBefore = SelLength();
