@@ -3,6 +3,7 @@
 #include "memo_fixture.h"
 #include "support/caret.h"
 
+#include <climits>
 #include <cstring>
 
 namespace ryx::test {
@@ -215,6 +216,42 @@ TEST_F(RYXMemoViewTest, CountsAndScrollsRowsForTheEditMessages) {
     EXPECT_EQ(Send(Memo, EM_LINEFROMCHAR, 4), 2);
     EXPECT_EQ(Send(Memo, EM_LINEFROMCHAR, 34), 12);
     EXPECT_EQ(Send(Memo, EM_LINEFROMCHAR, 99), 0);
+}
+
+TEST_F(RYXMemoViewTest, ScrollingByMoreRowsThanTheTextHoldsStopsAtItsEnds) {
+    Show(std::string(kTwelve));
+    const int rect = Memo.TextRect().Left;
+    struct {
+        WPARAM Columns;
+        LPARAM Rows;
+        int TopRow;
+        int FirstVisiblePos;
+    } const cases[] = {
+        {0, 1000, 12, 34},
+        {0, -1000, 1, 1},
+        {0, INT_MAX, 12, 34},
+        {0, static_cast<LPARAM>(INT_MIN), 1, 1},
+        {static_cast<WPARAM>(INT_MIN), 0, 1, 1},
+        {static_cast<WPARAM>(INT_MAX), 0, 1, 1},
+    };
+    for (const auto& scroll : cases) {
+        EXPECT_EQ(Send(Memo, EM_LINESCROLL, scroll.Columns, scroll.Rows), 1);
+        EXPECT_EQ(Memo.TopRow(), scroll.TopRow) << scroll.Rows;
+        EXPECT_EQ(Memo.FirstVisiblePos(), scroll.FirstVisiblePos) << scroll.Rows;
+        EXPECT_EQ(ViewRows().front(), scroll.FirstVisiblePos) << "the view shows the row it starts with";
+    }
+    // A position beyond the text is measured as its end: "b" is one character wide.
+    Send(Memo, EM_LINESCROLL, 0, 1000);
+    POINT point{};
+    Send(Memo, EM_POSFROMCHAR, ToParam(&point), 0x7FFFFFFF);
+    EXPECT_EQ(point.x, rect + kCharWidth);
+
+    // Too narrow for a character, the rows do not advance, and the scroll ends at once.
+    Memo.SetWidth(Memo.Width() - Memo.TextRect().Width());
+    Pump();
+    ASSERT_LT(Memo.TextRect().Width(), 1);
+    EXPECT_EQ(Send(Memo, EM_LINESCROLL, 0, INT_MAX), 1);
+    EXPECT_EQ(Send(Memo, EM_LINESCROLL, 0, static_cast<LPARAM>(INT_MIN)), 1);
 }
 
 TEST_F(RYXMemoViewTest, GetLineCopiesTheCaretsRowButNothingBeyondTheText) {

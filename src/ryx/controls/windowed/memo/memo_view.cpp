@@ -157,11 +157,16 @@ int TRYXCustomMemo::CalcMouseCol(int y) {
 
 // Scrolling
 
+/// A count beyond the rows of the text scrolls as far as the text goes; a walk ends at either end of the text, or
+/// where a row does not advance (a text rectangle too narrow to hold a character).
 void TRYXCustomMemo::ScrollUp(int rows) {
     if (firstVisiblePos_ == 1) return;
+    rows = std::min(rows, rowCount_ + 1);
     int position = firstVisiblePos_;
     for (int step = 0; step < rows && position > 1; ++step) {
-        position = RYXPreviousRowStart(measure_, Text(), position, 1, TRYXRowRule::Layout);
+        const int previous = RYXPreviousRowStart(measure_, Text(), position, 1, TRYXRowRule::Layout);
+        if (previous >= position) break;
+        position = previous;
         SetTopRow(topRow_ - 1);
     }
     firstVisiblePos_ = position;
@@ -172,6 +177,7 @@ void TRYXCustomMemo::ScrollDown(int rows) {
     const int height = RowHeight("Qp");
     const int fit = height > 0 ? TextRect().Height() / height : 0;
     if (GetLength() <= RowStart(visibleRows_ - 2) && fit != visibleRows_ - 1) return;
+    rows = std::min(rows, rowCount_ + 1);
     if (rows > 0 && rows < visibleRows_ - 1) {
         const int start = RowStart(rows);
         // An entry past the text's end is no row to begin the view with.
@@ -180,13 +186,19 @@ void TRYXCustomMemo::ScrollDown(int rows) {
             SetTopRow(topRow_ + rows);
         }
     } else if (rows > 0) {
-        SetTopRow(topRow_ + rows - 1);
-        int position = std::max(RowStart(visibleRows_ - 2), 1);
+        // A count of more rows than the view shows moves the view by one row fewer; the view stops with the text's
+        // last row at its top.
         const int end = GetLength() + 1;
-        for (int step = 0; step < rows - (visibleRows_ - 1) && position < end; ++step) {
-            position = RYXNextRow(measure_, Text(), position, end, TRYXRowRule::Layout).Next;
+        int position = std::clamp(firstVisiblePos_, 1, end);
+        int walked = 0;
+        while (walked < rows - 1) {
+            const TRYXRow row = RYXNextRow(measure_, Text(), position, end, TRYXRowRule::Layout);
+            if (row.Next >= end || row.Next <= position) break;
+            position = row.Next;
+            ++walked;
         }
-        firstVisiblePos_ = std::min(position, end);
+        firstVisiblePos_ = position;
+        SetTopRow(topRow_ + walked);
     }
     DrawText(-1);
 }
@@ -384,7 +396,8 @@ void TRYXCustomMemo::AnswerGetLine(TMessage& message) const {
 void TRYXCustomMemo::AnswerPosFromChar(TMessage& message) {
     auto* point = FromParam<POINT*>(message.WParam);
     if (!point) return;
-    const int position = static_cast<int>(message.LParam);
+    // A position beyond the text stands for its end; one past it is the last that is measured.
+    const int position = static_cast<int>(std::clamp<LPARAM>(message.LParam, 0, GetLength()));
     int row = 0;
     const int start = CalcCharRowStart(position, row);
     const int x = TextRect().Left + WidthBetween(start, position + 1) - ScrollOffset();
@@ -404,13 +417,17 @@ void TRYXCustomMemo::Dispatch(TMessage& message) {
                 case SB_PAGEDOWN: return ScrollDown(5);
                 default: return;
             }
-        case EM_LINESCROLL:
-            if (lParam > 0) ScrollDown(lParam);
-            if (lParam < 0) ScrollUp(-lParam);
-            for (int step = 1; step < wParam && GetColumn() < horzRange_; ++step) SetCursorPos(CursorPos() + 1);
-            for (int step = 1; step < -wParam && GetColumn() > 1; ++step) SetCursorPos(CursorPos() - 1);
+        case EM_LINESCROLL: {
+            // The counts go no further than the text does, so that negating them cannot overflow.
+            const int rows = std::clamp(lParam, -(rowCount_ + 1), rowCount_ + 1);
+            const int columns = std::clamp(wParam, -(GetLength() + 1), GetLength() + 1);
+            if (rows > 0) ScrollDown(rows);
+            if (rows < 0) ScrollUp(-rows);
+            for (int step = 1; step < columns && GetColumn() < horzRange_; ++step) SetCursorPos(CursorPos() + 1);
+            for (int step = 1; step < -columns && GetColumn() > 1; ++step) SetCursorPos(CursorPos() - 1);
             message.Result = 1;
             return;
+        }
         case EM_SCROLLCARET: return MakeCursorVisible();
         case EM_GETLINECOUNT: message.Result = rowCount_; return;
         case EM_LINEINDEX: message.Result = wParam == -1 ? currentRow_ : 0; return;
