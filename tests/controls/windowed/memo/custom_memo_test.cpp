@@ -214,9 +214,33 @@ TEST_F(RYXMemoTest, AutoBarsShowTheVerticalOneOnlyWhileTheRowsDoNotFit) {
     EXPECT_FALSE(horizontal->Visible()) << "a wrapped memo does not scroll sideways";
     EXPECT_FALSE(horizontal->Enabled());
     EXPECT_FALSE(Memo.VerticalBar()->Visible());
+    // Four rows fit: the bar shows from the fifth line on.
+    for (const auto& [text, shows] :
+         {std::pair{"1\r\n2\r\n3\r\n4", false}, std::pair{"1\r\n2\r\n3\r\n4\r\n", true},
+          std::pair{"1\r\n2\r\n3\r\n4\r\n5", true}, std::pair{"1\r\n2\r\n3\r\n4\r\n5\r\n6", true}}) {
+        Show(text);
+        EXPECT_EQ(Memo.VerticalBar()->Visible(), shows) << testing::PrintToString(std::string(text));
+    }
     Show("1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8");
     EXPECT_TRUE(Memo.VerticalBar()->Visible());
-    EXPECT_EQ(Memo.VerticalBar()->Max(), Memo.RowCount() - Memo.TextRect().Height() / kRowHeight);
+    EXPECT_EQ(Memo.VerticalBar()->Max(), 4) << "eight rows, four in view: the top row goes from 1 to 5";
+
+    // Room for the rows hides the bar, without a change of the text; less room shows it again.
+    const int height = Memo.Height();
+    Memo.SetHeight(height + 4 * kRowHeight);
+    Pump();
+    EXPECT_FALSE(Memo.VerticalBar()->Visible());
+    Memo.SetHeight(height);
+    Pump();
+    EXPECT_TRUE(Memo.VerticalBar()->Visible());
+    EXPECT_EQ(Memo.VerticalBar()->Max(), 4);
+
+    // A bar that the automatic rule hid shows once the setting asks for it.
+    Show("1");
+    ASSERT_FALSE(Memo.VerticalBar()->Visible());
+    Memo.SetScrollBars(skVertical);
+    Pump();
+    EXPECT_TRUE(Memo.VerticalBar()->Visible());
 
     Memo.SetScrollBars(skBoth);
     Memo.SetScrollBars(skVertical);

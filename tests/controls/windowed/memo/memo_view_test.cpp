@@ -128,11 +128,13 @@ TEST_F(RYXMemoViewTest, TheVerticalBarShowsTheRowItIsDraggedToAndHidesACaretLeft
     Focus();
     TRYXScrollBar* bar = Memo.VerticalBar();
     ASSERT_TRUE(bar);
-    int position = 5;
+    // The thumb counts the top row from 0: twelve rows, four of which fit, give it 0 .. 8.
+    EXPECT_EQ(bar->Max(), 8);
+    int position = 4;
     bar->OnScroll(bar, TScrollCode::scPosition, position);
     EXPECT_EQ(Memo.TopRow(), 5);
     EXPECT_EQ(Memo.FirstVisiblePos(), 13);
-    EXPECT_EQ(bar->Position(), 5);
+    EXPECT_EQ(bar->Position(), 4);
     EXPECT_FALSE(Memo.Caret().Caret().Visible()) << "the caret at 1 is out of view";
     bar->OnScroll(bar, TScrollCode::scLineUp, position);
     EXPECT_EQ(Memo.TopRow(), 6);
@@ -140,6 +142,12 @@ TEST_F(RYXMemoViewTest, TheVerticalBarShowsTheRowItIsDraggedToAndHidesACaretLeft
     bar->OnScroll(bar, TScrollCode::scLineDown, position);
     EXPECT_EQ(Memo.TopRow(), 4);
     EXPECT_EQ(Memo.FirstVisiblePos(), 10);
+    // At the end of its travel the thumb shows the last four rows.
+    position = bar->Max();
+    bar->OnScroll(bar, TScrollCode::scPosition, position);
+    EXPECT_EQ(Memo.TopRow(), 9);
+    EXPECT_EQ(Memo.FirstVisiblePos(), 25);
+    EXPECT_EQ(ViewRows(), (Rows{25, 28, 31, 34, 37, 39}));
 }
 
 TEST_F(RYXMemoViewTest, TheCaretFollowsTheRowsOfAResizedWrappedMemo) {
@@ -163,7 +171,7 @@ TEST_F(RYXMemoViewTest, ARepaintKeepsACaretHiddenThatABarLeftOutOfView) {
     Focus();
     TRYXScrollBar* bar = Memo.VerticalBar();
     ASSERT_TRUE(bar);
-    int position = 5;
+    int position = 4;
     bar->OnScroll(bar, TScrollCode::scPosition, position);
     ASSERT_FALSE(Memo.Caret().Caret().Visible());
     Memo.Invalidate();

@@ -162,17 +162,25 @@ void TRYXCustomMemo::SetVertScrollBar(const TRYXScrollBarObject& settings) {
 void TRYXCustomMemo::SetRowCount(int count) {
     if (!SetField(rowCount_, count)) return;
     Fire(OnRowCountChanged, this);
-    if (vertBar_) {
-        const int height = RowHeight("Qp");
-        vertBar_->SetMax(rowCount_ - (height > 0 ? TextRect().Height() / height : 0));
-    }
     UpdateBarVisibility();
 }
 
 void TRYXCustomMemo::SetTopRow(int row) {
     row = std::max(row, 1);
     if (!SetField(topRow_, row)) return;
-    if (vertBar_) vertBar_->SetPosition(topRow_);
+    if (vertBar_) vertBar_->SetPosition(topRow_ - 1);
+}
+
+int TRYXCustomMemo::RowsThatFit() {
+    const int height = RowHeight("Qp");
+    return height > 0 ? std::max(TextRect().Height() / height, 0) : 0;
+}
+
+/// The thumb counts from 0 for the first row at the top, up to the last row at the bottom of the view.
+void TRYXCustomMemo::UpdateVertRange() {
+    if (!vertBar_) return;
+    vertBar_->SetMax(std::max(rowCount_ + 1 - RowsThatFit(), 0));
+    vertBar_->SetPosition(topRow_ - 1);
 }
 
 void TRYXCustomMemo::SetHorzRange(int range) {
@@ -582,15 +590,22 @@ void TRYXCustomMemo::SetScrollBars(memo::TRYXScrollBarKind bars) {
 void TRYXCustomMemo::UpdateBarVisibility() {
     const bool sideways = Sideways();
     if (horizBar_) horizBar_->SetEnabled(sideways);
-    if (scrollBars_ != skAuto) return;
+    UpdateVertRange();
     bool changed = false;
     const auto show = [&changed](TRYXScrollBar* bar, bool visible) {
         if (!bar || bar->Visible() == visible) return;
         bar->SetVisible(visible);
         changed = true;
     };
-    show(vertBar_, rowCount_ > visibleRows_);
-    show(horizBar_, sideways);
+    if (scrollBars_ == skAuto) {
+        // What fits is known once the text rectangle has been laid out.
+        if (HasBuffer()) show(vertBar_, rowCount_ + 1 > RowsThatFit());
+        show(horizBar_, sideways);
+    } else {
+        // A bar that the setting asks for shows, though the automatic rule had hidden it.
+        show(vertBar_, true);
+        show(horizBar_, true);
+    }
     // The text gives the bars their room, or takes it back.
     if (changed && !IsDestroying()) {
         Realign();
@@ -741,6 +756,7 @@ void TRYXCustomMemo::DrawText(int) {
         rowsWritten_ = 2;
         endInView_ = true;
         ShowBuffer(PaintRect());
+        UpdateBarVisibility();
         CaretAfterDrawing();
         return;
     }
@@ -780,6 +796,8 @@ void TRYXCustomMemo::DrawText(int) {
     clip.reset();
     ShowBuffer(PaintRect());
     if (caretShown || Focused()) Caret().Enable();
+    // A resize changes what fits without changing the rows.
+    UpdateBarVisibility();
     CaretAfterDrawing();
 }
 

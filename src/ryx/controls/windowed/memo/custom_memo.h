@@ -217,6 +217,9 @@ private:
     TRYXScrollBar* MakeBar(TRYXScrollBarKind kind);
     void FreeBar(TRYXScrollBar*& bar);
     void UpdateBarVisibility();
+    void UpdateVertRange();
+    /// The whole rows that the text rectangle holds.
+    int RowsThatFit();
     void DoOnVScroll(TObject* sender, TScrollCode code, int& position);
     void DoOnHScroll(TObject* sender, TScrollCode code, int& position);
     /// Places the caret after a scroll bar moved the view: a caret out of view is hidden rather than followed.

@@ -222,7 +222,8 @@ void TRYXCustomMemo::DoOnVScroll(TObject*, TScrollCode code, int& position) {
             break;
         case TScrollCode::scPageDown: ScrollUp(visibleRows_ - 1); break;
         case TScrollCode::scPosition:
-            SetTopRow(CalcRowNr(position));
+            // The thumb counts the top row from 0.
+            SetTopRow(CalcRowNr(position + 1));
             DrawText(-1);
             break;
         default: break;
