@@ -83,6 +83,16 @@ TEST_F(RYXMemoViewTest, UpAndDownKeepTheColumnAsFarAsTheRowReaches) {
     }
 }
 
+TEST_F(RYXMemoViewTest, UpFromTheEmptyRowAfterAFinalBreakGoesToTheStartOfTheLineAbove) {
+    Show("ab\r\ncd\r\n");
+    Focus();
+    Memo.SetCursorPos(9);
+    TypeKey(VK_UP);
+    EXPECT_EQ(Memo.CursorPos(), 5);
+    TypeKey(VK_UP);
+    EXPECT_EQ(Memo.CursorPos(), 1);
+}
+
 TEST_F(RYXMemoViewTest, PageKeysMoveTheViewAndTheCaretTogether) {
     Show(std::string(kTwelve));
     Focus();

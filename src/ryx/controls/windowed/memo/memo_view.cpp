@@ -317,7 +317,8 @@ bool TRYXCustomMemo::MemoKey(WORD key) {
             int row = GetRow(position);
             if (row == 0 && firstVisiblePos_ == 1) return false;
             if (row > RowsDrawn()) return true;
-            int column = position - RowStart(row);
+            // The empty row after a final line break has no entry of its own: its start lies beyond the caret.
+            int column = std::max(position - RowStart(row), 0);
             if (row == 0) {
                 ScrollUp(1);
                 SetCaret();
