@@ -93,6 +93,28 @@ TEST_F(RYXMemoViewTest, UpFromTheEmptyRowAfterAFinalBreakGoesToTheStartOfTheLine
     EXPECT_EQ(Memo.CursorPos(), 1);
 }
 
+TEST_F(RYXMemoViewTest, TheCaretAfterAFinalBreakStandsInTheRowThatFollowsIt) {
+    Focus();
+    struct {
+        std::string Text;
+        int Row;
+        int Column;
+    } const cases[] = {
+        {"ab\r\ncd\r\n", 2, 0},
+        {"ab\rcd\r", 2, 0},
+        // A lone LF breaks no row: the caret stays behind "cd".
+        {"ab\r\ncd\n", 1, 2},
+    };
+    for (const auto& [text, row, column] : cases) {
+        Show(text);
+        Memo.SetCursorPos(Memo.GetLength() + 1);
+        Pump();
+        const TRect& rect = Memo.TextRect();
+        EXPECT_EQ(CaretAt(), TPoint(rect.Left + column * kCharWidth, rect.Top + row * kRowHeight))
+            << testing::PrintToString(text);
+    }
+}
+
 TEST_F(RYXMemoViewTest, PageKeysMoveTheViewAndTheCaretTogether) {
     Show(std::string(kTwelve));
     Focus();

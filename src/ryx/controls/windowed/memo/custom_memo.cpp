@@ -346,7 +346,9 @@ int TRYXCustomMemo::GetRow(int position) const {
             break;
         }
     }
-    if (position == CursorPos() && position == GetLength() + 1 && At(GetLength()) == kLF) ++found;
+    // After a final line break the caret stands in the empty row that follows it. A lone LF breaks no row.
+    const bool endsInBreak = At(GetLength()) == kCR || (At(GetLength()) == kLF && At(GetLength() - 1) == kCR);
+    if (position == CursorPos() && position == GetLength() + 1 && endsInBreak) ++found;
     return found;
 }
 
