@@ -115,6 +115,18 @@ TEST_F(RYXMemoViewTest, TheCaretAfterAFinalBreakStandsInTheRowThatFollowsIt) {
     }
 }
 
+TEST_F(RYXMemoViewTest, ACaretAfterAFinalBreakBelowAFullViewScrollsItByARow) {
+    // Four rows fill the view; the empty fifth one after the final break does not fit.
+    Show("a\r\nb\r\nc\r\nd\r\n");
+    Focus();
+    Memo.SetCursorPos(13);
+    Pump();
+    EXPECT_EQ(Memo.TopRow(), 2);
+    EXPECT_EQ(Memo.FirstVisiblePos(), 4);
+    EXPECT_EQ(CaretAt(), TPoint(Memo.TextRect().Left, Memo.TextRect().Top + 3 * kRowHeight));
+    EXPECT_TRUE(Memo.Caret().Caret().Visible());
+}
+
 TEST_F(RYXMemoViewTest, PageKeysMoveTheViewAndTheCaretTogether) {
     Show(std::string(kTwelve));
     Focus();

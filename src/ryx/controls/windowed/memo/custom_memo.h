@@ -225,6 +225,7 @@ private:
     /// Places the caret after a scroll bar moved the view: a caret out of view is hidden rather than followed.
     void CaretAfterBar();
     void CaretAfterDrawing();
+    bool CaretBelowView();
     void PlaceCaret();
 
     void DrawRow(TCanvas& canvas, const TRect& rows, const TRYXRow& row, int top, int bottom);

@@ -67,8 +67,8 @@ void TRYXCustomMemo::PlaceCaret() {
     }
     if (barScroll_) Caret().Enable();
     row = GetRow(position);
-    // A row that is not drawn has no place for the caret.
-    if (row > rowsWritten_ - 2) return Caret().Disable();
+    // A row that is not drawn, or does not fit, has no place for the caret.
+    if (row > rowsWritten_ - 2 || CaretBelowView()) return Caret().Disable();
     x = WidthBetween(RowStart(row), position) - ScrollOffset() + left;
     Caret().Caret().MoveTo({x, text.Top + RowHeight("Qp") * row});
 }
@@ -94,7 +94,19 @@ void TRYXCustomMemo::MakeCursorVisible() {
         SetTopRow(row);
         DrawText(-1);
         SetCaret();
+    } else if (CaretBelowView() && RowStart(1) >= 1 && RowStart(1) <= GetLength()) {
+        firstVisiblePos_ = RowStart(1);
+        SetTopRow(topRow_ + 1);
+        DrawText(-1);
+        SetCaret();
     }
+}
+
+/// In a view filled with rows, the empty row after a final line break can lie below the text rectangle.
+bool TRYXCustomMemo::CaretBelowView() {
+    const int height = RowHeight("Qp");
+    const int row = GetRow(CursorPos());
+    return height > 0 && row < rowsWritten_ && TextRect().Top + (row + 1) * height > TextRect().Bottom;
 }
 
 // Mouse
