@@ -35,6 +35,39 @@ TEST_F(RYXMemoTest, ANewMemoWrapsAndHasNoBarsNorMargin) {
     EXPECT_FALSE(memo.Delimiters()['a']);
 }
 
+TEST(RYXMemoClassTest, PublishesTheMemosOwnPropertiesInTheirOrderAndNoMaxLength) {
+    std::vector<std::string_view> published;
+    for (const TPropertyInfo& property : TRYXMemo::Class().Properties()) published.push_back(property.Name);
+    EXPECT_EQ(std::ranges::count(published, "MaxLength"), 0);
+    EXPECT_EQ(TRYXCustomMemo::Class().FindProperty("Font"), nullptr) << "the custom class only declares";
+    // What the memo adds to the base edit's published properties, in the memo's order, its events last.
+    const std::vector<std::string_view> added = {"Align",
+                                                 "Alignment",
+                                                 "Font",
+                                                 "Font3D",
+                                                 "HideSelection",
+                                                 "Lined",
+                                                 "Lines",
+                                                 "LineStyle",
+                                                 "Margin",
+                                                 "ParentFont",
+                                                 "ReadOnly",
+                                                 "ScrollBars",
+                                                 "TabChars",
+                                                 "Text",
+                                                 "WantReturns",
+                                                 "WantTabs",
+                                                 "WordWrap",
+                                                 "HorizScrollBar",
+                                                 "VertScrollBar",
+                                                 "OnCurrentRowChanged",
+                                                 "OnMarginRowPaint",
+                                                 "OnRowCountChanged"};
+    const auto first = std::ranges::find(published, "Align");
+    ASSERT_NE(first, published.end());
+    EXPECT_EQ(std::vector<std::string_view>(first, published.end()), added);
+}
+
 TEST_F(RYXMemoTest, TheViewHoldsTheRowsThatFitAndTheEndOfTheTextShowsTwoBeyond) {
     Show(std::string(kWrapped));
     EXPECT_EQ(ViewRows(), (Rows{1, 11, 21, 27, 33}));

@@ -37,7 +37,7 @@ std::string ShownCharacters(std::string_view row) {
 
 void TRYXCustomMemo::Describe(TClassBuilder<TRYXCustomMemo>& memo) {
     using T = TRYXCustomMemo;
-    memo.Publish("Font", "Font3D", "HideSelection", "ParentFont", "ReadOnly", "MaxLength");
+    // The memo publishes these in its own order; the base's `MaxLength` stays unpublished.
     memo.Declare("Alignment", &T::Alignment, &T::SetAlignment).Default(TAlignment::taLeftJustify);
     memo.Declare("Lined", &T::Lined, &T::SetLined).Default(false);
     memo.Declare("Lines", &T::Lines, &T::SetLines).Stored(false);
@@ -50,9 +50,9 @@ void TRYXCustomMemo::Describe(TClassBuilder<TRYXCustomMemo>& memo) {
     memo.Declare("WordWrap", &T::WordWrap, &T::SetWordWrap).Default(true);
     memo.Declare("HorizScrollBar", &T::HorizScrollBar, &T::SetHorizScrollBar);
     memo.Declare("VertScrollBar", &T::VertScrollBar, &T::SetVertScrollBar);
-    memo.Event("OnCurrentRowChanged", &T::OnCurrentRowChanged);
-    memo.Event("OnMarginRowPaint", &T::OnMarginRowPaint);
-    memo.Event("OnRowCountChanged", &T::OnRowCountChanged);
+    memo.DeclareEvent("OnCurrentRowChanged", &T::OnCurrentRowChanged);
+    memo.DeclareEvent("OnMarginRowPaint", &T::OnMarginRowPaint);
+    memo.DeclareEvent("OnRowCountChanged", &T::OnRowCountChanged);
 }
 
 void TRYXMemo::Describe(TClassBuilder<TRYXMemo>& memo) {
