@@ -425,11 +425,12 @@ void TRYXCustomMemo::DeleteLine(int index) {
     int start = 0;
     int length = 0;
     GetLineParas(index, start, length);
-    if (start > GetLength() && index > 0) return;
     if (index >= 1) {
         int before = 0;
         int beforeLength = 0;
         GetLineParas(index - 1, before, beforeLength);
+        // The empty line after a final break goes with that break; a line beyond it does not exist.
+        if (start > GetLength() && before > GetLength()) return;
         const int from = before + beforeLength;
         SetSelStart(from);
         SetSelLength(start + length - from);
