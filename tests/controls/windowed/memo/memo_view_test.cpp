@@ -93,6 +93,16 @@ TEST_F(RYXMemoViewTest, UpFromTheEmptyRowAfterAFinalBreakGoesToTheStartOfTheLine
     EXPECT_EQ(Memo.CursorPos(), 1);
 }
 
+TEST_F(RYXMemoViewTest, DownOntoALastLineWithItsOwnBreakStopsAtThatBreak) {
+    Show("ab9\r\nZ\r\n");
+    Focus();
+    Memo.SetCursorPos(3);
+    TypeKey(VK_DOWN);
+    EXPECT_EQ(Memo.CursorPos(), 7) << "after \"Z\", before its break";
+    TypeKey(VK_DOWN);
+    EXPECT_EQ(Memo.CursorPos(), 9) << "on to the empty row after the break";
+}
+
 TEST_F(RYXMemoViewTest, TheCaretAfterAFinalBreakStandsInTheRowThatFollowsIt) {
     Focus();
     struct {

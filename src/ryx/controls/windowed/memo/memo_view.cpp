@@ -362,7 +362,14 @@ bool TRYXCustomMemo::MemoKey(WORD key) {
             int index = 0;
             while (index < rowsWritten_ && RowStart(index) != next) ++index;
             const int after = RowStart(index + 1);
-            const int reach = after == 0 ? 0 : after - 2 - next;
+            int reach = after == 0 ? 0 : after - 2 - next;
+            // The entry after the text's last row is raised by two for a break that row lacks; a row that ends the
+            // text with its own break reaches only to that break.
+            const int end = GetLength() + 1;
+            if (after > end && next < end) {
+                const int lineBreak = RYXBreakBefore(Text(), end);
+                reach = (lineBreak >= next ? lineBreak : end) - next;
+            }
             if (reach < column) column = reach;
             if (column >= 0) SetCursorPos(next + column);
             if (CursorPos() > GetLength()) SetCursorPos(GetLength());
