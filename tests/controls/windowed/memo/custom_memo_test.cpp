@@ -112,8 +112,8 @@ TEST_F(RYXMemoTest, CentredAndRightAlignedTextWrapsEvenWithoutWordWrap) {
 
 TEST_F(RYXMemoTest, TheRowCountFollowsEveryEditWithoutAPaint) {
     Show(std::string(kWrapped));
-    const unsigned seed = std::random_device{}();
-    SCOPED_TRACE(testing::Message() << "seed " << seed);
+    const unsigned seed = ReplayableSeed();
+    SCOPED_TRACE(testing::Message() << "seed " << seed << " (RYX_SEED)");
     std::mt19937 random(seed);
     constexpr std::string_view pieces[] = {"a", "word ", "\r\n", "\r", "\n", " ", "\t", "longerthanarow"};
     for (int step = 0; step < 300; ++step) {
