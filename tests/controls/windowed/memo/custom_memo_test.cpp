@@ -35,6 +35,39 @@ TEST_F(RYXMemoTest, ANewMemoWrapsAndHasNoBarsNorMargin) {
     EXPECT_FALSE(memo.Delimiters()['a']);
 }
 
+TEST(RYXMemoClassTest, PublishesTheMemosOwnPropertiesInTheirOrderAndNoMaxLength) {
+    std::vector<std::string_view> published;
+    for (const TPropertyInfo& property : TRYXMemo::Class().Properties()) published.push_back(property.Name);
+    EXPECT_EQ(std::ranges::count(published, "MaxLength"), 0);
+    EXPECT_EQ(TRYXCustomMemo::Class().FindProperty("Font"), nullptr) << "the custom class only declares";
+    // What the memo adds to the base edit's published properties, in the memo's order, its events last.
+    const std::vector<std::string_view> added = {"Align",
+                                                 "Alignment",
+                                                 "Font",
+                                                 "Font3D",
+                                                 "HideSelection",
+                                                 "Lined",
+                                                 "Lines",
+                                                 "LineStyle",
+                                                 "Margin",
+                                                 "ParentFont",
+                                                 "ReadOnly",
+                                                 "ScrollBars",
+                                                 "TabChars",
+                                                 "Text",
+                                                 "WantReturns",
+                                                 "WantTabs",
+                                                 "WordWrap",
+                                                 "HorizScrollBar",
+                                                 "VertScrollBar",
+                                                 "OnCurrentRowChanged",
+                                                 "OnMarginRowPaint",
+                                                 "OnRowCountChanged"};
+    const auto first = std::ranges::find(published, "Align");
+    ASSERT_NE(first, published.end());
+    EXPECT_EQ(std::vector<std::string_view>(first, published.end()), added);
+}
+
 TEST_F(RYXMemoTest, TheViewHoldsTheRowsThatFitAndTheEndOfTheTextShowsTwoBeyond) {
     Show(std::string(kWrapped));
     EXPECT_EQ(ViewRows(), (Rows{1, 11, 21, 27, 33}));
@@ -79,8 +112,8 @@ TEST_F(RYXMemoTest, CentredAndRightAlignedTextWrapsEvenWithoutWordWrap) {
 
 TEST_F(RYXMemoTest, TheRowCountFollowsEveryEditWithoutAPaint) {
     Show(std::string(kWrapped));
-    const unsigned seed = std::random_device{}();
-    SCOPED_TRACE(testing::Message() << "seed " << seed);
+    const unsigned seed = ReplayableSeed();
+    SCOPED_TRACE(testing::Message() << "seed " << seed << " (RYX_SEED)");
     std::mt19937 random(seed);
     constexpr std::string_view pieces[] = {"a", "word ", "\r\n", "\r", "\n", " ", "\t", "longerthanarow"};
     for (int step = 0; step < 300; ++step) {
@@ -123,6 +156,9 @@ TEST_F(RYXMemoTest, TheLineOperationsKeepEachLineWhole) {
         {"delete first", "a\r\nb\r\nc", [](auto& m) { m.DeleteLine(0); }, "b\r\nc"},
         {"delete middle", "a\r\nb\r\nc", [](auto& m) { m.DeleteLine(1); }, "a\r\nc"},
         {"delete last", "a\r\nb\r\nc", [](auto& m) { m.DeleteLine(2); }, "a\r\nb"},
+        {"delete the empty last", "a\r\n", [](auto& m) { m.DeleteLine(1); }, "a"},
+        {"delete the empty last after a lone LF", "a\n", [](auto& m) { m.DeleteLine(1); }, "a"},
+        {"delete beyond the last", "a\r\n", [](auto& m) { m.DeleteLine(2); }, "a\r\n"},
         {"fill an empty line", "a\r\n\r\nc", [](auto& m) { m.SetLine(1, "b"); }, "a\r\nb\r\nc"},
         {"replace a line", "a\r\nbbb\r\nc", [](auto& m) { m.SetLine(1, "x"); }, "a\r\nx\r\nc"},
         {"move down", "a\r\nb\r\nc", [](auto& m) { m.MoveLine(0, 1); }, "b\r\na\r\nc"},
@@ -214,9 +250,33 @@ TEST_F(RYXMemoTest, AutoBarsShowTheVerticalOneOnlyWhileTheRowsDoNotFit) {
     EXPECT_FALSE(horizontal->Visible()) << "a wrapped memo does not scroll sideways";
     EXPECT_FALSE(horizontal->Enabled());
     EXPECT_FALSE(Memo.VerticalBar()->Visible());
+    // Four rows fit: the bar shows from the fifth line on.
+    for (const auto& [text, shows] :
+         {std::pair{"1\r\n2\r\n3\r\n4", false}, std::pair{"1\r\n2\r\n3\r\n4\r\n", true},
+          std::pair{"1\r\n2\r\n3\r\n4\r\n5", true}, std::pair{"1\r\n2\r\n3\r\n4\r\n5\r\n6", true}}) {
+        Show(text);
+        EXPECT_EQ(Memo.VerticalBar()->Visible(), shows) << testing::PrintToString(std::string(text));
+    }
     Show("1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8");
     EXPECT_TRUE(Memo.VerticalBar()->Visible());
-    EXPECT_EQ(Memo.VerticalBar()->Max(), Memo.RowCount() - Memo.TextRect().Height() / kRowHeight);
+    EXPECT_EQ(Memo.VerticalBar()->Max(), 4) << "eight rows, four in view: the top row goes from 1 to 5";
+
+    // Room for the rows hides the bar, without a change of the text; less room shows it again.
+    const int height = Memo.Height();
+    Memo.SetHeight(height + 4 * kRowHeight);
+    Pump();
+    EXPECT_FALSE(Memo.VerticalBar()->Visible());
+    Memo.SetHeight(height);
+    Pump();
+    EXPECT_TRUE(Memo.VerticalBar()->Visible());
+    EXPECT_EQ(Memo.VerticalBar()->Max(), 4);
+
+    // A bar that the automatic rule hid shows once the setting asks for it.
+    Show("1");
+    ASSERT_FALSE(Memo.VerticalBar()->Visible());
+    Memo.SetScrollBars(skVertical);
+    Pump();
+    EXPECT_TRUE(Memo.VerticalBar()->Visible());
 
     Memo.SetScrollBars(skBoth);
     Memo.SetScrollBars(skVertical);

@@ -9,6 +9,10 @@ namespace ryx::test {
 
 /// A memo on the form whose text is 10 characters of 8 pixels wide and, with rows of 15 pixels, 4 rows high. The
 /// shared insert mode and modifier keys are put back afterwards.
+/// The seed of a random test: RYX_SEED when it is set, so that a failure can be replayed, else a fresh one. The test
+/// prints it when it fails.
+unsigned ReplayableSeed();
+
 class TMemoTest : public TFormTest {
 protected:
     static constexpr int kCharWidth = 8;

@@ -1,15 +1,12 @@
 // Random keys and clicks, through real input, against a small model of the editing rules of a memo whose lines all
 // show: after every step the text, the caret and the selection must be the model's, and the system's caret must stand
-// where the text says. Up and Down follow rules of their own (tested on their own); after them the model takes the
-// caret and selection from the memo, once they are seen to lie inside the text and off the middle of a line break.
+// where the text says. All lines show, so that Up and Down move between lines as between rows.
 
 #include <ryx/platform/ui/clipboard.h>
 
 #include "memo_fixture.h"
 #include "support/caret.h"
 
-#include <chrono>
-#include <cstdlib>
 #include <random>
 #include <sstream>
 
@@ -102,10 +99,44 @@ struct TModel {
         }
         return starts;
     }
-    /// Whether a change would keep every line short enough and their number small enough.
-    bool Fits(const std::string& value) const {
+    /// The characters of the line that begins at `start`, without its break.
+    int LineLength(int start) const { return LineEnd(start) - start; }
+
+    /// Up keeps the column as far as the line above reaches; in the first line it does nothing. The empty line after
+    /// a final break has column 0.
+    void Up(bool shift) {
+        const int start = LineStart(Caret);
+        if (start == 1) return;
+        const int above = LineStart(start - 1);
+        int column = Caret - start;
+        if (column != 0 && LineLength(above) < column) column = LineLength(above);
+        MoveTo(above + column, shift);
+    }
+
+    /// Down keeps the column as far as the line below reaches, only while the caret is before the last character. A
+    /// caret that would fall beyond the text goes to the text's length, and from between a final CR and LF on to
+    /// the empty line after them.
+    void Down(bool shift) {
+        if (Caret >= Length()) return;
+        const int start = LineStart(Caret);
+        int column = Caret - start;
+        const int end = LineEnd(Caret);
+        if (end > Length()) {
+            // The last line: the row below it is empty.
+            MoveTo(Length() + 1, shift);
+        } else {
+            const int below = end + 2;
+            column = std::min(column, LineLength(below));
+            MoveTo(below + column, shift);
+        }
+        if (Caret > Length()) MoveTo(Length(), shift);
+        if (PairAt(Caret - 1)) MoveTo(Caret + 1, shift);
+    }
+
+    /// Whether a change, typed or not, would keep every line short enough and their number small enough.
+    bool Fits(const std::string& value, bool typed) const {
         TModel after = *this;
-        after.Replace(value, true);
+        after.Replace(value, typed);
         if (static_cast<int>(after.LineStarts().size()) > kMaxLines) return false;
         for (const int start : after.LineStarts()) {
             if (after.LineEnd(start) - start > kMaxLine) return false;
@@ -133,13 +164,13 @@ protected:
             case 1:
             case 2: {
                 const char typed = "ab Z9."[pick(6)];
-                if (!Model.Fits(std::string(1, typed))) return "nothing";
+                if (!Model.Fits(std::string(1, typed), true)) return "nothing";
                 TypeText(std::string(1, typed));
                 Model.Replace(std::string(1, typed), true);
                 return std::string("type ") + typed;
             }
             case 3: {
-                if (!Model.Fits("\r\n")) return "nothing";
+                if (!Model.Fits("\r\n", false)) return "nothing";
                 TypeKey(VK_RETURN);
                 Model.Replace("\r\n", false);
                 return "enter";
@@ -179,7 +210,7 @@ protected:
                 return "insert";
             case 10: {
                 const int key = "ACVX"[pick(4)];
-                if (key == 'V' && !Model.Fits(Model.Clipboard)) return "nothing";
+                if (key == 'V' && !Model.Fits(Model.Clipboard, false)) return "nothing";
                 TypeKeys({VK_CONTROL, key});
                 const std::string selected = Model.Text.substr(static_cast<std::size_t>(Model.SelStart - 1),
                                                                static_cast<std::size_t>(Model.SelLength));
@@ -197,9 +228,7 @@ protected:
                 const bool shift = pick(2) == 1;
                 const int key = up ? VK_UP : VK_DOWN;
                 shift ? TypeKeys({VK_SHIFT, key}) : TypeKey(key);
-                Model.Caret = Memo.CursorPos();
-                Model.SelStart = Memo.SelStart();
-                Model.SelLength = Memo.SelLength();
+                up ? Model.Up(shift) : Model.Down(shift);
                 return std::string(shift ? "shift+" : "") + (up ? "up" : "down");
             }
             default: {
@@ -259,9 +288,7 @@ std::string Printable(std::string_view text) {
 }
 
 TEST_F(RYXMemoModelTest, RandomKeysAndClicksFollowTheRules) {
-    const char* given = std::getenv("RYX_SEED");
-    const auto seed = given ? static_cast<unsigned>(std::strtoul(given, nullptr, 10))
-                            : static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count());
+    const unsigned seed = ReplayableSeed();
     std::mt19937 random(seed);
     std::vector<std::string> steps;
     for (int i = 0; i < kSteps; ++i) {

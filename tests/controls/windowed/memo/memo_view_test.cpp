@@ -3,6 +3,7 @@
 #include "memo_fixture.h"
 #include "support/caret.h"
 
+#include <climits>
 #include <cstring>
 
 namespace ryx::test {
@@ -82,6 +83,60 @@ TEST_F(RYXMemoViewTest, UpAndDownKeepTheColumnAsFarAsTheRowReaches) {
     }
 }
 
+TEST_F(RYXMemoViewTest, UpFromTheEmptyRowAfterAFinalBreakGoesToTheStartOfTheLineAbove) {
+    Show("ab\r\ncd\r\n");
+    Focus();
+    Memo.SetCursorPos(9);
+    TypeKey(VK_UP);
+    EXPECT_EQ(Memo.CursorPos(), 5);
+    TypeKey(VK_UP);
+    EXPECT_EQ(Memo.CursorPos(), 1);
+}
+
+TEST_F(RYXMemoViewTest, DownOntoALastLineWithItsOwnBreakStopsAtThatBreak) {
+    Show("ab9\r\nZ\r\n");
+    Focus();
+    Memo.SetCursorPos(3);
+    TypeKey(VK_DOWN);
+    EXPECT_EQ(Memo.CursorPos(), 7) << "after \"Z\", before its break";
+    TypeKey(VK_DOWN);
+    EXPECT_EQ(Memo.CursorPos(), 9) << "on to the empty row after the break";
+}
+
+TEST_F(RYXMemoViewTest, TheCaretAfterAFinalBreakStandsInTheRowThatFollowsIt) {
+    Focus();
+    struct {
+        std::string Text;
+        int Row;
+        int Column;
+    } const cases[] = {
+        {"ab\r\ncd\r\n", 2, 0},
+        {"ab\rcd\r", 2, 0},
+        // A lone LF breaks no row: the caret stays behind "cd".
+        {"ab\r\ncd\n", 1, 2},
+    };
+    for (const auto& [text, row, column] : cases) {
+        Show(text);
+        Memo.SetCursorPos(Memo.GetLength() + 1);
+        Pump();
+        const TRect& rect = Memo.TextRect();
+        EXPECT_EQ(CaretAt(), TPoint(rect.Left + column * kCharWidth, rect.Top + row * kRowHeight))
+            << testing::PrintToString(text);
+    }
+}
+
+TEST_F(RYXMemoViewTest, ACaretAfterAFinalBreakBelowAFullViewScrollsItByARow) {
+    // Four rows fill the view; the empty fifth one after the final break does not fit.
+    Show("a\r\nb\r\nc\r\nd\r\n");
+    Focus();
+    Memo.SetCursorPos(13);
+    Pump();
+    EXPECT_EQ(Memo.TopRow(), 2);
+    EXPECT_EQ(Memo.FirstVisiblePos(), 4);
+    EXPECT_EQ(CaretAt(), TPoint(Memo.TextRect().Left, Memo.TextRect().Top + 3 * kRowHeight));
+    EXPECT_TRUE(Memo.Caret().Caret().Visible());
+}
+
 TEST_F(RYXMemoViewTest, PageKeysMoveTheViewAndTheCaretTogether) {
     Show(std::string(kTwelve));
     Focus();
@@ -127,11 +182,13 @@ TEST_F(RYXMemoViewTest, TheVerticalBarShowsTheRowItIsDraggedToAndHidesACaretLeft
     Focus();
     TRYXScrollBar* bar = Memo.VerticalBar();
     ASSERT_TRUE(bar);
-    int position = 5;
+    // The thumb counts the top row from 0: twelve rows, four of which fit, give it 0 .. 8.
+    EXPECT_EQ(bar->Max(), 8);
+    int position = 4;
     bar->OnScroll(bar, TScrollCode::scPosition, position);
     EXPECT_EQ(Memo.TopRow(), 5);
     EXPECT_EQ(Memo.FirstVisiblePos(), 13);
-    EXPECT_EQ(bar->Position(), 5);
+    EXPECT_EQ(bar->Position(), 4);
     EXPECT_FALSE(Memo.Caret().Caret().Visible()) << "the caret at 1 is out of view";
     bar->OnScroll(bar, TScrollCode::scLineUp, position);
     EXPECT_EQ(Memo.TopRow(), 6);
@@ -139,6 +196,61 @@ TEST_F(RYXMemoViewTest, TheVerticalBarShowsTheRowItIsDraggedToAndHidesACaretLeft
     bar->OnScroll(bar, TScrollCode::scLineDown, position);
     EXPECT_EQ(Memo.TopRow(), 4);
     EXPECT_EQ(Memo.FirstVisiblePos(), 10);
+    // At the end of its travel the thumb shows the last four rows.
+    position = bar->Max();
+    bar->OnScroll(bar, TScrollCode::scPosition, position);
+    EXPECT_EQ(Memo.TopRow(), 9);
+    EXPECT_EQ(Memo.FirstVisiblePos(), 25);
+    EXPECT_EQ(ViewRows(), (Rows{25, 28, 31, 34, 37, 39}));
+}
+
+TEST_F(RYXMemoViewTest, TheCaretFollowsTheRowsOfAResizedWrappedMemo) {
+    Show(std::string(kWrapped));
+    Focus();
+    Memo.SetCursorPos(13);
+    Pump();
+    const TRect& text = Memo.TextRect();
+    // "cccc" begins the second row of ten columns.
+    EXPECT_EQ(CaretAt(), TPoint(text.Left + 2 * kCharWidth, text.Top + kRowHeight));
+    // Fifteen columns hold "aaaa bbbb cccc " in the first row.
+    Memo.SetWidth(Memo.Width() + 5 * kCharWidth);
+    Pump();
+    EXPECT_EQ(Memo.RowStart(1), 16);
+    EXPECT_EQ(CaretAt(), TPoint(Memo.TextRect().Left + 12 * kCharWidth, Memo.TextRect().Top));
+}
+
+TEST_F(RYXMemoViewTest, ARepaintKeepsACaretHiddenThatABarLeftOutOfView) {
+    Memo.SetScrollBars(skVertical);
+    Show(std::string(kTwelve));
+    Focus();
+    TRYXScrollBar* bar = Memo.VerticalBar();
+    ASSERT_TRUE(bar);
+    int position = 4;
+    bar->OnScroll(bar, TScrollCode::scPosition, position);
+    ASSERT_FALSE(Memo.Caret().Caret().Visible());
+    Memo.Invalidate();
+    Pump();
+    EXPECT_FALSE(Memo.Caret().Caret().Visible()) << "the caret at 1 is still out of view";
+
+    // Sideways, the bar moves the view away from the caret without bringing it back.
+    Memo.SetScrollBars(skHorizontal);
+    Memo.SetWordWrap(false);
+    // A line that ends in a break gives the bar its range.
+    Show("0123456789abcdefghij\r\nz");
+    Focus();
+    Memo.SetCursorPos(2);
+    Pump();
+    ASSERT_TRUE(Memo.Caret().Caret().Visible());
+    TRYXScrollBar* across = Memo.HorizontalBar();
+    ASSERT_TRUE(across);
+    across->SetPosition(10 * kCharWidth);
+    position = across->Position();
+    across->OnScroll(across, TScrollCode::scPosition, position);
+    ASSERT_FALSE(Memo.Caret().Caret().Visible());
+    Memo.Invalidate();
+    Pump();
+    EXPECT_FALSE(Memo.Caret().Caret().Visible());
+    EXPECT_EQ(across->Position(), 10 * kCharWidth) << "the view stays where the bar put it";
 }
 
 LRESULT Send(TWinControl& control, UINT message, WPARAM wParam = 0, LPARAM lParam = 0) {
@@ -166,6 +278,42 @@ TEST_F(RYXMemoViewTest, CountsAndScrollsRowsForTheEditMessages) {
     EXPECT_EQ(Send(Memo, EM_LINEFROMCHAR, 4), 2);
     EXPECT_EQ(Send(Memo, EM_LINEFROMCHAR, 34), 12);
     EXPECT_EQ(Send(Memo, EM_LINEFROMCHAR, 99), 0);
+}
+
+TEST_F(RYXMemoViewTest, ScrollingByMoreRowsThanTheTextHoldsStopsAtItsEnds) {
+    Show(std::string(kTwelve));
+    const int rect = Memo.TextRect().Left;
+    struct {
+        WPARAM Columns;
+        LPARAM Rows;
+        int TopRow;
+        int FirstVisiblePos;
+    } const cases[] = {
+        {0, 1000, 12, 34},
+        {0, -1000, 1, 1},
+        {0, INT_MAX, 12, 34},
+        {0, static_cast<LPARAM>(INT_MIN), 1, 1},
+        {static_cast<WPARAM>(INT_MIN), 0, 1, 1},
+        {static_cast<WPARAM>(INT_MAX), 0, 1, 1},
+    };
+    for (const auto& scroll : cases) {
+        EXPECT_EQ(Send(Memo, EM_LINESCROLL, scroll.Columns, scroll.Rows), 1);
+        EXPECT_EQ(Memo.TopRow(), scroll.TopRow) << scroll.Rows;
+        EXPECT_EQ(Memo.FirstVisiblePos(), scroll.FirstVisiblePos) << scroll.Rows;
+        EXPECT_EQ(ViewRows().front(), scroll.FirstVisiblePos) << "the view shows the row it starts with";
+    }
+    // A position beyond the text is measured as its end: "b" is one character wide.
+    Send(Memo, EM_LINESCROLL, 0, 1000);
+    POINT point{};
+    Send(Memo, EM_POSFROMCHAR, ToParam(&point), 0x7FFFFFFF);
+    EXPECT_EQ(point.x, rect + kCharWidth);
+
+    // Too narrow for a character, the rows do not advance, and the scroll ends at once.
+    Memo.SetWidth(Memo.Width() - Memo.TextRect().Width());
+    Pump();
+    ASSERT_LT(Memo.TextRect().Width(), 1);
+    EXPECT_EQ(Send(Memo, EM_LINESCROLL, 0, INT_MAX), 1);
+    EXPECT_EQ(Send(Memo, EM_LINESCROLL, 0, static_cast<LPARAM>(INT_MIN)), 1);
 }
 
 TEST_F(RYXMemoViewTest, GetLineCopiesTheCaretsRowButNothingBeyondTheText) {

@@ -37,7 +37,7 @@ std::string ShownCharacters(std::string_view row) {
 
 void TRYXCustomMemo::Describe(TClassBuilder<TRYXCustomMemo>& memo) {
     using T = TRYXCustomMemo;
-    memo.Publish("Font", "Font3D", "HideSelection", "ParentFont", "ReadOnly", "MaxLength");
+    // The memo publishes these in its own order; the base's `MaxLength` stays unpublished.
     memo.Declare("Alignment", &T::Alignment, &T::SetAlignment).Default(TAlignment::taLeftJustify);
     memo.Declare("Lined", &T::Lined, &T::SetLined).Default(false);
     memo.Declare("Lines", &T::Lines, &T::SetLines).Stored(false);
@@ -50,9 +50,9 @@ void TRYXCustomMemo::Describe(TClassBuilder<TRYXCustomMemo>& memo) {
     memo.Declare("WordWrap", &T::WordWrap, &T::SetWordWrap).Default(true);
     memo.Declare("HorizScrollBar", &T::HorizScrollBar, &T::SetHorizScrollBar);
     memo.Declare("VertScrollBar", &T::VertScrollBar, &T::SetVertScrollBar);
-    memo.Event("OnCurrentRowChanged", &T::OnCurrentRowChanged);
-    memo.Event("OnMarginRowPaint", &T::OnMarginRowPaint);
-    memo.Event("OnRowCountChanged", &T::OnRowCountChanged);
+    memo.DeclareEvent("OnCurrentRowChanged", &T::OnCurrentRowChanged);
+    memo.DeclareEvent("OnMarginRowPaint", &T::OnMarginRowPaint);
+    memo.DeclareEvent("OnRowCountChanged", &T::OnRowCountChanged);
 }
 
 void TRYXMemo::Describe(TClassBuilder<TRYXMemo>& memo) {
@@ -162,22 +162,33 @@ void TRYXCustomMemo::SetVertScrollBar(const TRYXScrollBarObject& settings) {
 void TRYXCustomMemo::SetRowCount(int count) {
     if (!SetField(rowCount_, count)) return;
     Fire(OnRowCountChanged, this);
-    if (vertBar_) {
-        const int height = RowHeight("Qp");
-        vertBar_->SetMax(rowCount_ - (height > 0 ? TextRect().Height() / height : 0));
-    }
     UpdateBarVisibility();
 }
 
 void TRYXCustomMemo::SetTopRow(int row) {
     row = std::max(row, 1);
     if (!SetField(topRow_, row)) return;
-    if (vertBar_) vertBar_->SetPosition(topRow_);
+    if (vertBar_) vertBar_->SetPosition(topRow_ - 1);
+}
+
+int TRYXCustomMemo::RowsThatFit() {
+    const int height = RowHeight("Qp");
+    return height > 0 ? std::max(TextRect().Height() / height, 0) : 0;
+}
+
+/// The thumb counts from 0 for the first row at the top, up to the last row at the bottom of the view.
+void TRYXCustomMemo::UpdateVertRange() {
+    if (!vertBar_) return;
+    vertBar_->SetMax(std::max(rowCount_ + 1 - RowsThatFit(), 0));
+    vertBar_->SetPosition(topRow_ - 1);
 }
 
 void TRYXCustomMemo::SetHorzRange(int range) {
     if (!SetField(horzRange_, range)) return;
-    if (horizBar_) horizBar_->SetMax(horzRange_);
+    if (!horizBar_) return;
+    horizBar_->SetMax(horzRange_);
+    // A range that shrank on the way clamped the thumb; it stays where the view is.
+    horizBar_->SetPosition(ScrollOffset());
 }
 
 void TRYXCustomMemo::SetHorzOffset(int offset) {
@@ -335,7 +346,9 @@ int TRYXCustomMemo::GetRow(int position) const {
             break;
         }
     }
-    if (position == CursorPos() && position == GetLength() + 1 && At(GetLength()) == kLF) ++found;
+    // After a final line break the caret stands in the empty row that follows it. A lone LF breaks no row.
+    const bool endsInBreak = At(GetLength()) == kCR || (At(GetLength()) == kLF && At(GetLength() - 1) == kCR);
+    if (position == CursorPos() && position == GetLength() + 1 && endsInBreak) ++found;
     return found;
 }
 
@@ -412,11 +425,12 @@ void TRYXCustomMemo::DeleteLine(int index) {
     int start = 0;
     int length = 0;
     GetLineParas(index, start, length);
-    if (start > GetLength() && index > 0) return;
     if (index >= 1) {
         int before = 0;
         int beforeLength = 0;
         GetLineParas(index - 1, before, beforeLength);
+        // The empty line after a final break goes with that break; a line beyond it does not exist.
+        if (start > GetLength() && before > GetLength()) return;
         const int from = before + beforeLength;
         SetSelStart(from);
         SetSelLength(start + length - from);
@@ -579,15 +593,22 @@ void TRYXCustomMemo::SetScrollBars(memo::TRYXScrollBarKind bars) {
 void TRYXCustomMemo::UpdateBarVisibility() {
     const bool sideways = Sideways();
     if (horizBar_) horizBar_->SetEnabled(sideways);
-    if (scrollBars_ != skAuto) return;
+    UpdateVertRange();
     bool changed = false;
     const auto show = [&changed](TRYXScrollBar* bar, bool visible) {
         if (!bar || bar->Visible() == visible) return;
         bar->SetVisible(visible);
         changed = true;
     };
-    show(vertBar_, rowCount_ > visibleRows_);
-    show(horizBar_, sideways);
+    if (scrollBars_ == skAuto) {
+        // What fits is known once the text rectangle has been laid out.
+        if (HasBuffer()) show(vertBar_, rowCount_ + 1 > RowsThatFit());
+        show(horizBar_, sideways);
+    } else {
+        // A bar that the setting asks for shows, though the automatic rule had hidden it.
+        show(vertBar_, true);
+        show(horizBar_, true);
+    }
     // The text gives the bars their room, or takes it back.
     if (changed && !IsDestroying()) {
         Realign();
@@ -690,6 +711,8 @@ void TRYXCustomMemo::Paint() {
         }
     }
     DrawText(-1);
+    // The base placed the caret in the rows of the drawing before; these are the rows now.
+    CaretAfterDrawing();
 }
 
 /// Clears the rows from `top` down, leaving the ruled lines where the rows would stand.
@@ -736,6 +759,8 @@ void TRYXCustomMemo::DrawText(int) {
         rowsWritten_ = 2;
         endInView_ = true;
         ShowBuffer(PaintRect());
+        UpdateBarVisibility();
+        CaretAfterDrawing();
         return;
     }
 
@@ -774,6 +799,9 @@ void TRYXCustomMemo::DrawText(int) {
     clip.reset();
     ShowBuffer(PaintRect());
     if (caretShown || Focused()) Caret().Enable();
+    // A resize changes what fits without changing the rows.
+    UpdateBarVisibility();
+    CaretAfterDrawing();
 }
 
 void TRYXCustomMemo::DrawRow(TCanvas& canvas, const TRect& rows, const TRYXRow& row, int top, int bottom) {

@@ -217,10 +217,16 @@ private:
     TRYXScrollBar* MakeBar(TRYXScrollBarKind kind);
     void FreeBar(TRYXScrollBar*& bar);
     void UpdateBarVisibility();
+    void UpdateVertRange();
+    /// The whole rows that the text rectangle holds.
+    int RowsThatFit();
     void DoOnVScroll(TObject* sender, TScrollCode code, int& position);
     void DoOnHScroll(TObject* sender, TScrollCode code, int& position);
     /// Places the caret after a scroll bar moved the view: a caret out of view is hidden rather than followed.
     void CaretAfterBar();
+    void CaretAfterDrawing();
+    bool CaretBelowView();
+    void PlaceCaret();
 
     void DrawRow(TCanvas& canvas, const TRect& rows, const TRYXRow& row, int top, int bottom);
     void RepaintRuled(const TRect& text, int top);
@@ -246,6 +252,9 @@ private:
     int visibleRows_ = 0;
     int firstVisiblePos_ = 1;
     bool barScroll_ = false;
+    /// Whether a scroll bar moved the view since the caret last moved.
+    bool viewByBar_ = false;
+    bool placingCaret_ = false;
     bool lined_ = false;
     bool wantTabs_ = false;
     bool wantReturns_ = true;

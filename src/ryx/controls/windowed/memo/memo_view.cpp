@@ -26,8 +26,24 @@ bool TRYXCustomMemo::Sideways() const {
 
 // Caret
 
-/// A caret that a scroll bar moved out of view is hidden rather than followed.
+/// A caret that a scroll bar moved out of view is hidden rather than followed, until the caret moves or a key is
+/// pressed. A drawing that this placement causes does not place the caret once more.
 void TRYXCustomMemo::SetCaret() {
+    if (placingCaret_) return;
+    placingCaret_ = true;
+    const bool byBar = barScroll_;
+    barScroll_ = byBar || viewByBar_;
+    PlaceCaret();
+    barScroll_ = byBar;
+    placingCaret_ = false;
+}
+
+/// After a drawing the caret follows the rows as they were laid out again.
+void TRYXCustomMemo::CaretAfterDrawing() {
+    if (!placingCaret_ && Focused()) SetCaret();
+}
+
+void TRYXCustomMemo::PlaceCaret() {
     const TRect& text = TextRect();
     if (text.Right == 0 || !Focused() || rowsWritten_ == 0) return;
     Caret().Enable();
@@ -51,13 +67,14 @@ void TRYXCustomMemo::SetCaret() {
     }
     if (barScroll_) Caret().Enable();
     row = GetRow(position);
-    // A row that is not drawn has no place for the caret.
-    if (row > rowsWritten_ - 2) return Caret().Disable();
+    // A row that is not drawn, or does not fit, has no place for the caret.
+    if (row > rowsWritten_ - 2 || CaretBelowView()) return Caret().Disable();
     x = WidthBetween(RowStart(row), position) - ScrollOffset() + left;
     Caret().Caret().MoveTo({x, text.Top + RowHeight("Qp") * row});
 }
 
 void TRYXCustomMemo::CursorPosChanged() {
+    viewByBar_ = false;
     MakeCursorVisible();
     Inherited::CursorPosChanged();
 }
@@ -77,7 +94,19 @@ void TRYXCustomMemo::MakeCursorVisible() {
         SetTopRow(row);
         DrawText(-1);
         SetCaret();
+    } else if (CaretBelowView() && RowStart(1) >= 1 && RowStart(1) <= GetLength()) {
+        firstVisiblePos_ = RowStart(1);
+        SetTopRow(topRow_ + 1);
+        DrawText(-1);
+        SetCaret();
     }
+}
+
+/// In a view filled with rows, the empty row after a final line break can lie below the text rectangle.
+bool TRYXCustomMemo::CaretBelowView() {
+    const int height = RowHeight("Qp");
+    const int row = GetRow(CursorPos());
+    return height > 0 && row < rowsWritten_ && TextRect().Top + (row + 1) * height > TextRect().Bottom;
 }
 
 // Mouse
@@ -140,11 +169,16 @@ int TRYXCustomMemo::CalcMouseCol(int y) {
 
 // Scrolling
 
+/// A count beyond the rows of the text scrolls as far as the text goes; a walk ends at either end of the text, or
+/// where a row does not advance (a text rectangle too narrow to hold a character).
 void TRYXCustomMemo::ScrollUp(int rows) {
     if (firstVisiblePos_ == 1) return;
+    rows = std::min(rows, rowCount_ + 1);
     int position = firstVisiblePos_;
     for (int step = 0; step < rows && position > 1; ++step) {
-        position = RYXPreviousRowStart(measure_, Text(), position, 1, TRYXRowRule::Layout);
+        const int previous = RYXPreviousRowStart(measure_, Text(), position, 1, TRYXRowRule::Layout);
+        if (previous >= position) break;
+        position = previous;
         SetTopRow(topRow_ - 1);
     }
     firstVisiblePos_ = position;
@@ -155,6 +189,7 @@ void TRYXCustomMemo::ScrollDown(int rows) {
     const int height = RowHeight("Qp");
     const int fit = height > 0 ? TextRect().Height() / height : 0;
     if (GetLength() <= RowStart(visibleRows_ - 2) && fit != visibleRows_ - 1) return;
+    rows = std::min(rows, rowCount_ + 1);
     if (rows > 0 && rows < visibleRows_ - 1) {
         const int start = RowStart(rows);
         // An entry past the text's end is no row to begin the view with.
@@ -163,24 +198,33 @@ void TRYXCustomMemo::ScrollDown(int rows) {
             SetTopRow(topRow_ + rows);
         }
     } else if (rows > 0) {
-        SetTopRow(topRow_ + rows - 1);
-        int position = std::max(RowStart(visibleRows_ - 2), 1);
+        // A count of more rows than the view shows moves the view by one row fewer; the view stops with the text's
+        // last row at its top.
         const int end = GetLength() + 1;
-        for (int step = 0; step < rows - (visibleRows_ - 1) && position < end; ++step) {
-            position = RYXNextRow(measure_, Text(), position, end, TRYXRowRule::Layout).Next;
+        int position = std::clamp(firstVisiblePos_, 1, end);
+        int walked = 0;
+        while (walked < rows - 1) {
+            const TRYXRow row = RYXNextRow(measure_, Text(), position, end, TRYXRowRule::Layout);
+            if (row.Next >= end || row.Next <= position) break;
+            position = row.Next;
+            ++walked;
         }
-        firstVisiblePos_ = std::min(position, end);
+        firstVisiblePos_ = position;
+        SetTopRow(topRow_ + walked);
     }
     DrawText(-1);
 }
 
 void TRYXCustomMemo::CaretAfterBar() {
+    viewByBar_ = true;
     barScroll_ = true;
     SetCaret();
     barScroll_ = false;
 }
 
 void TRYXCustomMemo::DoOnVScroll(TObject*, TScrollCode code, int& position) {
+    // The drawings on the way already keep a caret out of view hidden.
+    viewByBar_ = true;
     switch (code) {
         case TScrollCode::scLineUp: ScrollDown(1); break;
         case TScrollCode::scLineDown: ScrollUp(1); break;
@@ -190,7 +234,8 @@ void TRYXCustomMemo::DoOnVScroll(TObject*, TScrollCode code, int& position) {
             break;
         case TScrollCode::scPageDown: ScrollUp(visibleRows_ - 1); break;
         case TScrollCode::scPosition:
-            SetTopRow(CalcRowNr(position));
+            // The thumb counts the top row from 0.
+            SetTopRow(CalcRowNr(position + 1));
             DrawText(-1);
             break;
         default: break;
@@ -200,6 +245,7 @@ void TRYXCustomMemo::DoOnVScroll(TObject*, TScrollCode code, int& position) {
 
 void TRYXCustomMemo::DoOnHScroll(TObject*, TScrollCode code, int&) {
     if (!Sideways() || !horizBar_ || horizBar_->Position() == ScrollOffset()) return;
+    viewByBar_ = true;
     if (IsOneOf(code, TScrollCode::scLineUp, TScrollCode::scLineDown, TScrollCode::scPageUp, TScrollCode::scPageDown,
                 TScrollCode::scPosition)) {
         SetScrollOffset(horizBar_->Position());
@@ -283,7 +329,8 @@ bool TRYXCustomMemo::MemoKey(WORD key) {
             int row = GetRow(position);
             if (row == 0 && firstVisiblePos_ == 1) return false;
             if (row > RowsDrawn()) return true;
-            int column = position - RowStart(row);
+            // The empty row after a final line break has no entry of its own: its start lies beyond the caret.
+            int column = std::max(position - RowStart(row), 0);
             if (row == 0) {
                 ScrollUp(1);
                 SetCaret();
@@ -315,7 +362,14 @@ bool TRYXCustomMemo::MemoKey(WORD key) {
             int index = 0;
             while (index < rowsWritten_ && RowStart(index) != next) ++index;
             const int after = RowStart(index + 1);
-            const int reach = after == 0 ? 0 : after - 2 - next;
+            int reach = after == 0 ? 0 : after - 2 - next;
+            // The entry after the text's last row is raised by two for a break that row lacks; a row that ends the
+            // text with its own break reaches only to that break.
+            const int end = GetLength() + 1;
+            if (after > end && next < end) {
+                const int lineBreak = RYXBreakBefore(Text(), end);
+                reach = (lineBreak >= next ? lineBreak : end) - next;
+            }
             if (reach < column) column = reach;
             if (column >= 0) SetCursorPos(next + column);
             if (CursorPos() > GetLength()) SetCursorPos(GetLength());
@@ -328,6 +382,7 @@ bool TRYXCustomMemo::MemoKey(WORD key) {
 
 void TRYXCustomMemo::GetCommandKey(WORD& key, TShiftState shift) {
     if (!Enabled()) return;
+    viewByBar_ = false;
     MakeCursorVisible();
     SetCaret();
     const int lengthBefore = SelLength();
@@ -362,7 +417,8 @@ void TRYXCustomMemo::AnswerGetLine(TMessage& message) const {
 void TRYXCustomMemo::AnswerPosFromChar(TMessage& message) {
     auto* point = FromParam<POINT*>(message.WParam);
     if (!point) return;
-    const int position = static_cast<int>(message.LParam);
+    // A position beyond the text stands for its end; one past it is the last that is measured.
+    const int position = static_cast<int>(std::clamp<LPARAM>(message.LParam, 0, GetLength()));
     int row = 0;
     const int start = CalcCharRowStart(position, row);
     const int x = TextRect().Left + WidthBetween(start, position + 1) - ScrollOffset();
@@ -382,13 +438,17 @@ void TRYXCustomMemo::Dispatch(TMessage& message) {
                 case SB_PAGEDOWN: return ScrollDown(5);
                 default: return;
             }
-        case EM_LINESCROLL:
-            if (lParam > 0) ScrollDown(lParam);
-            if (lParam < 0) ScrollUp(-lParam);
-            for (int step = 1; step < wParam && GetColumn() < horzRange_; ++step) SetCursorPos(CursorPos() + 1);
-            for (int step = 1; step < -wParam && GetColumn() > 1; ++step) SetCursorPos(CursorPos() - 1);
+        case EM_LINESCROLL: {
+            // The counts go no further than the text does, so that negating them cannot overflow.
+            const int rows = std::clamp(lParam, -(rowCount_ + 1), rowCount_ + 1);
+            const int columns = std::clamp(wParam, -(GetLength() + 1), GetLength() + 1);
+            if (rows > 0) ScrollDown(rows);
+            if (rows < 0) ScrollUp(-rows);
+            for (int step = 1; step < columns && GetColumn() < horzRange_; ++step) SetCursorPos(CursorPos() + 1);
+            for (int step = 1; step < -columns && GetColumn() > 1; ++step) SetCursorPos(CursorPos() - 1);
             message.Result = 1;
             return;
+        }
         case EM_SCROLLCARET: return MakeCursorVisible();
         case EM_GETLINECOUNT: message.Result = rowCount_; return;
         case EM_LINEINDEX: message.Result = wParam == -1 ? currentRow_ : 0; return;
