@@ -11,6 +11,7 @@
 #include "support/modal.h"
 #include "support/printing.h"
 #include "support/pump.h"
+#include "support/random_steps.h"
 #include "support/reported_errors.h"
 #include "support/round_trip.h"
 #include "support/runner/timers.h"

@@ -5,8 +5,6 @@
 
 #include "edit_fixture.h"
 
-#include <chrono>
-#include <cstdlib>
 #include <random>
 #include <sstream>
 
@@ -211,20 +209,9 @@ protected:
 };
 
 TEST_F(RYXEditModelTest, RandomKeysAndClicksFollowTheRules) {
-    const char* given = std::getenv("RYX_SEED");
-    const auto seed = given ? static_cast<unsigned>(std::strtoul(given, nullptr, 10))
-                            : static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count());
-    std::mt19937 random(seed);
-    std::vector<std::string> steps;
-    for (int i = 0; i < kSteps; ++i) {
-        steps.push_back(Step(random));
-        const std::string wrong = Disagreement();
-        if (wrong.empty()) continue;
-        std::string history;
-        for (std::size_t j = steps.size() > 30 ? steps.size() - 30 : 0; j < steps.size(); ++j)
-            history += "\n  " + steps[j];
-        FAIL() << "seed " << seed << " (RYX_SEED), step " << i + 1 << ": " << wrong << "\nthe last steps:" << history;
-    }
+    RunRandomSteps(
+        ReplayableSeed(), kSteps, [this](std::mt19937& random) { return Step(random); },
+        [this] { return Disagreement(); });
 }
 
 }  // namespace

@@ -1,14 +1,6 @@
 #include "memo_fixture.h"
 
-#include <chrono>
-#include <cstdlib>
-
 namespace ryx::test {
-
-unsigned ReplayableSeed() {
-    if (const char* given = std::getenv("RYX_SEED")) return static_cast<unsigned>(std::strtoul(given, nullptr, 10));
-    return static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count());
-}
 
 TMemoTest::TMemoTest() : Memo(Make<TRYXMemo>(Bounds(10, 10, 200, 100))), savedMode_(RYXApplication().EditMode()) {
     Memo.Font().SetName("Courier New");

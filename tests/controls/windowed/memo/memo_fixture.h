@@ -11,8 +11,6 @@ namespace ryx::test {
 /// shared insert mode and modifier keys are put back afterwards.
 /// The seed of a random test: RYX_SEED when it is set, so that a failure can be replayed, else a fresh one. The test
 /// prints it when it fails.
-unsigned ReplayableSeed();
-
 class TMemoTest : public TFormTest {
 protected:
     static constexpr int kCharWidth = 8;

@@ -288,19 +288,13 @@ std::string Printable(std::string_view text) {
 }
 
 TEST_F(RYXMemoModelTest, RandomKeysAndClicksFollowTheRules) {
-    const unsigned seed = ReplayableSeed();
-    std::mt19937 random(seed);
-    std::vector<std::string> steps;
-    for (int i = 0; i < kSteps; ++i) {
-        steps.push_back(Step(random));
-        const std::string wrong = Disagreement();
-        if (wrong.empty()) continue;
-        std::string history;
-        for (std::size_t j = steps.size() > 30 ? steps.size() - 30 : 0; j < steps.size(); ++j)
-            history += "\n  " + steps[j];
-        FAIL() << "seed " << seed << " (RYX_SEED), step " << i + 1 << ": " << wrong << "\nmemo \""
-               << Printable(Memo.Text()) << "\", model \"" << Printable(Model.Text) << "\"\nthe last steps:" << history;
-    }
+    RunRandomSteps(
+        ReplayableSeed(), kSteps, [this](std::mt19937& random) { return Step(random); },
+        [this] {
+            const std::string wrong = Disagreement();
+            if (wrong.empty()) return wrong;
+            return wrong + "\nmemo \"" + Printable(Memo.Text()) + "\", model \"" + Printable(Model.Text) + "\"";
+        });
 }
 
 }  // namespace
