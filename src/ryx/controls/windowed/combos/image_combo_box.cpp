@@ -69,12 +69,7 @@ void TRYXCustomImageComboBox::SetOptions(TRYXImageBoxOptions options) {
 }
 
 void TRYXCustomImageComboBox::SetImagesOnly(bool imagesOnly) {
-    if (!SetField(images_.ImagesOnly, imagesOnly)) return;
-    if (imagesOnly) {
-        if (!IsLoading()) images_.UpdateEmptyList();
-    } else {
-        Items().Clear();
-    }
+    images_.SetImagesOnly(imagesOnly, IsLoading());
 }
 
 void TRYXCustomImageComboBox::SetImageIndex(int index, int value) {
@@ -83,13 +78,7 @@ void TRYXCustomImageComboBox::SetImageIndex(int index, int value) {
 }
 
 void TRYXCustomImageComboBox::GetIMLChange(TObject* sender) {
-    if (images_.IsSetting(sender)) return Invalidate();
-    if (images_.Options.Contains(lboCalcHeight)) {
-        RecreateWnd();
-    } else {
-        Invalidate();
-    }
-    if (images_.ImagesOnly && !IsLoading()) images_.UpdateEmptyList();
+    images_.Changed(sender, *this);
 }
 
 void TRYXCustomImageComboBox::Loaded() {

@@ -65,6 +65,22 @@ std::string TRYXImageItems::ShownText(int index) const {
     return Options.Contains(lboCheckImageNr) ? GetStringValue(index) : items_.Get(index);
 }
 
+void TRYXImageItems::SetImagesOnly(bool imagesOnly, bool loading) {
+    if (!SetField(ImagesOnly, imagesOnly)) return;
+    if (!imagesOnly) return items_.Clear();
+    if (!loading) UpdateEmptyList();
+}
+
+void TRYXImageItems::Changed(const TObject* sender, TWinControl& box) {
+    if (IsSetting(sender)) return box.Invalidate();
+    if (Options.Contains(TRYXImageBoxOption::lboCalcHeight)) {
+        box.RecreateWnd();
+    } else {
+        box.Invalidate();
+    }
+    if (ImagesOnly && !box.IsLoading()) UpdateEmptyList();
+}
+
 void TRYXImageItems::UpdateEmptyList() {
     items_.Update([this] {
         items_.Clear();

@@ -4,6 +4,7 @@
 #include <ryx/foundation/styles/caption_effects.h>
 #include <ryx/foundation/styles/glyph_text.h>
 #include <ryx/platform/components/strings.h>
+#include <ryx/platform/ui/win_control.h>
 
 namespace ryx {
 
@@ -49,6 +50,11 @@ public:
 
     /// Refills the items with one empty string per image.
     void UpdateEmptyList();
+    /// Sets `ImagesOnly`: the items are made from the images, or else emptied.
+    void SetImagesOnly(bool imagesOnly, bool loading);
+    /// What the holder `box` does when `sender`, a setting or the image source, changes: it repaints, or with
+    /// `lboCalcHeight` makes its window again to measure the items; items made from the images are made again.
+    void Changed(const TObject* sender, TWinControl& box);
 
     /// Draws the text and image of item `index` in `rect`; an index that names no item draws nothing but the
     /// background that the caller gave.

@@ -91,12 +91,7 @@ void TRYXCustomImageListBox::SetOptions(TRYXImageBoxOptions options) {
 }
 
 void TRYXCustomImageListBox::SetImagesOnly(bool imagesOnly) {
-    if (!SetField(images_.ImagesOnly, imagesOnly)) return;
-    if (imagesOnly) {
-        if (!IsLoading()) images_.UpdateEmptyList();
-    } else {
-        Items().Clear();
-    }
+    images_.SetImagesOnly(imagesOnly, IsLoading());
 }
 
 void TRYXCustomImageListBox::SetTransparent(bool transparent) {
@@ -111,13 +106,7 @@ void TRYXCustomImageListBox::SetImageIndex(int index, int value) {
 }
 
 void TRYXCustomImageListBox::GetIMLChange(TObject* sender) {
-    if (images_.IsSetting(sender)) return Invalidate();
-    if (images_.Options.Contains(lboCalcHeight)) {
-        RecreateWnd();
-    } else {
-        Invalidate();
-    }
-    if (images_.ImagesOnly && !IsLoading()) images_.UpdateEmptyList();
+    images_.Changed(sender, *this);
 }
 
 void TRYXCustomImageListBox::Loaded() {
