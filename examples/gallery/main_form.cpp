@@ -1,11 +1,14 @@
 #include "main_form.h"
 
+#include <ryx/controls/windowed/scrolling/scroll_bar.h>
 #include <ryx/foundation/containers/image_list.h>
+
+#include <algorithm>
 
 namespace ryx::gallery {
 namespace {
 
-constexpr TRect kFirstTab = Bounds(12, 72, 184, 38);
+constexpr TRect kFirstTab = Bounds(12, 0, 184, 38);
 constexpr int kTabPitch = 38;
 
 }  // namespace
@@ -17,7 +20,36 @@ void TMainForm::Describe(TClassBuilder<TMainForm>& form) {
 
 void TMainForm::Start(TObject*) {
     for (int index = 0; index < std::ssize(Pages()); ++index) AddTab(index);
+    SetUpTabScroll();
     OpenPage(0);
+}
+
+/// The tabs lie on a strip that moves inside its window; the thin bar beside it shows once they overflow.
+void TMainForm::SetUpTabScroll() {
+    auto& strip = Component<TControl>("TabStrip");
+    const int windowHeight = Component<TControl>("TabWindow").Height();
+    strip.SetHeight(std::max(windowHeight, static_cast<int>(tabs_.size()) * kTabPitch));
+
+    auto& bar = Component<TRYXScrollBar>("TabScroll");
+    bar.SetMax(strip.Height() - windowHeight);
+    bar.SetSmallChange(kTabPitch);
+    bar.SetLargeChange(windowHeight - kTabPitch);
+    bar.SetVisible(bar.Max() > 0);
+    bar.Thumb().SetColor(TColor{0x00A08C7E});
+    bar.OnScroll = [&strip](TObject*, TScrollCode, int& position) { strip.SetTop(-position); };
+}
+
+void TMainForm::ScrollTabsTo(int position) {
+    auto& bar = Component<TRYXScrollBar>("TabScroll");
+    bar.SetPosition(position);
+    Component<TControl>("TabStrip").SetTop(-bar.Position());
+}
+
+bool TMainForm::MouseWheel(TShiftState shift, int notches, TPoint point) {
+    const TControl& window = Component<TControl>("TabWindow");
+    if (!window.BoundsRect().Contains(point)) return Inherited::MouseWheel(shift, notches, point);
+    ScrollTabsTo(Component<TRYXScrollBar>("TabScroll").Position() - notches * kTabPitch);
+    return true;
 }
 
 void TMainForm::AddTab(int index) {
@@ -25,7 +57,7 @@ void TMainForm::AddTab(int index) {
     const TComponent& art = *TRootComponent::Find("Art");
 
     auto& tab = Make<TRYXMMButton>();
-    tab.SetParent(&Component<TWinControl>("Navigation"));
+    tab.SetParent(&Component<TWinControl>("TabStrip"));
     tab.SetBoundsRect(kFirstTab.Moved(0, index * kTabPitch));
     tab.SetCaption(std::string(Pages()[index].Title));
     tab.SetCaptionDown(0);
@@ -56,6 +88,7 @@ TPage& TMainForm::OpenPage(int index) {
     const TPageEntry& entry = Pages()[index];
     pageIndex_ = index;
     tabs_[index]->SetPressed(true);
+    ShowTab(index);
     Component<TControl>("Title").SetCaption(std::string(entry.Title));
 
     auto& page = static_cast<TPage&>(Make(entry.Class()));
@@ -64,6 +97,17 @@ TPage& TMainForm::OpenPage(int index) {
     page.SetParent(this);
     page.SetVisible(true);
     return page;
+}
+
+/// Scrolls the fewest pixels that bring the tab wholly into view.
+void TMainForm::ShowTab(int index) {
+    const int top = index * kTabPitch;
+    const int height = Component<TControl>("TabWindow").Height();
+    const int position = Component<TRYXScrollBar>("TabScroll").Position();
+    if (top < position)
+        ScrollTabsTo(top);
+    else if (top + kTabPitch > position + height)
+        ScrollTabsTo(top + kTabPitch - height);
 }
 
 void TMainForm::TurnPage(TObject*, WORD& key, TShiftState) {

@@ -24,6 +24,10 @@ private:
     void Start(TObject* sender);
     void TurnPage(TObject* sender, WORD& key, TShiftState shift);
     void AddTab(int index);
+    void SetUpTabScroll();
+    void ScrollTabsTo(int position);
+    void ShowTab(int index);
+    bool MouseWheel(TShiftState shift, int notches, TPoint point) override;
 
     std::vector<TRYXMMButton*> tabs_;
     TWeakPtr<TPage> page_;

@@ -26,6 +26,7 @@ void Linger() {
 
 void CheckNothingSticksOut(const TWinControl& parent) {
     for (const TControl* control : parent.Controls()) {
+        if (control->Name() == "TabWindow") continue;  // its strip of tabs is taller than it, and scrolls
         if (control->BoundsRect().Intersection(parent.ClientRect()) != control->BoundsRect()) {
             throw Exception(
                 Format("A %s sticks out of its %s", control->ClassType().Name(), parent.ClassType().Name()));
