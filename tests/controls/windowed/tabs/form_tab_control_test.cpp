@@ -179,6 +179,12 @@ TEST_F(FormTabs, TheShownFormTakesTheFocus) {
     EXPECT_EQ(GetFocus(), Forms[0]->Handle());
 }
 
+TEST_F(FormTabs, TheAreaWithoutAFormTakesThePointer) {
+    Tabs.OnMouseDown = Log.Handler("down");
+    Click(Tabs, Tabs.DisplayRect().Center());
+    EXPECT_EQ(Log.Take(), "down");
+}
+
 TEST_F(FormTabs, FormsMadeFromAClassBelongToTheControl) {
     const int index = Tabs.AddFormClass(TForm::Class(), true);
     EXPECT_EQ(index, 3);

@@ -7,6 +7,7 @@
 #include <ryx/platform/ui/control_messages.h>
 
 #include <algorithm>
+#include <cstdint>
 
 namespace ryx {
 namespace {
@@ -18,6 +19,11 @@ using enum TRYXAssistButton;
 /// The room that the pages keep from the wizard's edges, and the buttons from its right edge.
 constexpr int kPageInset = 2;
 constexpr int kRowInset = 6;
+
+/// A position worked out in 64 bits, within what a control's bounds can hold.
+int Coordinate(std::int64_t value) {
+    return static_cast<int>(std::clamp<std::int64_t>(value, -kMaxCoordinate, kMaxCoordinate));
+}
 
 std::string LibraryCaption(TRYXInternalButtonStrings index) {
     switch (index) {
@@ -361,19 +367,21 @@ std::vector<TComponent*> TRYXAssist::GetChildren(const TComponent& root) const {
 
 void TRYXAssist::AlignControls(TControl* control, TRect& rect) {
     const TRect client = ClientRect();
+    const std::int64_t margin = btnMargin_;
     pageRect_ = {client.Left + kPageInset, client.Top + kPageInset, client.Right - kPageInset,
-                 client.Bottom - (2 * btnMargin_ + btnHeight_)};
+                 Coordinate(client.Bottom - (2 * margin + btnHeight_))};
     rect = pageRect_;
     Inherited::AlignControls(control, rect);
-    const int y = pageRect_.Bottom + 1;
-    int x = client.Right - kRowInset;
+    const std::int64_t y = pageRect_.Bottom + 1;
+    std::int64_t x = client.Right - kRowInset;
     for (const auto index : {btnCancel, btnNext, btnPrev, btnhelp, btnCustom}) {
         auto& button = Button(index);
         if (!button.Visible()) {
             button.SetBoundsRect({-20, 0, 0, 0});
             continue;
         }
-        button.SetBoundsRect({x - btnWidth_, y + btnMargin_ + 2, x, client.Bottom - btnMargin_ + 2});
+        button.SetBoundsRect({Coordinate(x - btnWidth_), Coordinate(y + margin + 2), Coordinate(x),
+                              Coordinate(client.Bottom - margin + 2)});
         x -= btnWidth_;
         if (index == btnCancel || index == btnPrev || index == btnhelp) x -= btnGap_;
     }
