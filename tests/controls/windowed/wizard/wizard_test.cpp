@@ -61,6 +61,7 @@ TEST_F(Wizard, ANewWizardShowsBackNextAndCancelWithTheirCaptions) {
 TEST_F(Wizard, LaysThePagesAboveARightAlignedRowOfButtons) {
     Assist.SetButtons({TRYXAssistButton::abCustom, TRYXAssistButton::abHelp, TRYXAssistButton::abCancel});
     EXPECT_EQ(Pages[0]->BoundsRect(), TRect(2, 2, 398, 251));
+    EXPECT_EQ(Pages[2]->BoundsRect(), TRect(2, 2, 398, 251));  // hidden, and laid out before it shows
     // From the right, 6 pixels in: Cancel, a gap, Next and Back touching, a gap, Help, a gap, Custom.
     const struct {
         TRYXInternalButtons Button;

@@ -372,6 +372,10 @@ void TRYXAssist::AlignControls(TControl* control, TRect& rect) {
                  Coordinate(client.Bottom - (2 * margin + btnHeight_))};
     rect = pageRect_;
     Inherited::AlignControls(control, rect);
+    // The hidden pages take their place too, so that their controls are laid out before the page is first shown.
+    for (TRYXAssistPage* page : pages_) {
+        if (!page->Visible() && page->Align() == TAlign::alClient) page->SetBoundsRect(pageRect_);
+    }
     const std::int64_t y = pageRect_.Bottom + 1;
     std::int64_t x = client.Right - kRowInset;
     for (const auto index : {btnCancel, btnNext, btnPrev, btnhelp, btnCustom}) {
