@@ -197,12 +197,16 @@ TEST_F(Wizard, InsertPageLinksThePageSoThatItLeavesTheListWhenFreed) {
 }
 
 TEST_F(Wizard, FreeingTheWizardLeavesItsPagesUnlinked) {
-    // The pages are freed after the wizard, as its children; they must not reach for its list.
+    // A listed page that stands elsewhere outlives the wizard, and must not reach for it when it goes.
+    TRYXAssistPage* outside = Pages[1];
+    outside->SetParent(&Form());
     LogPageEvents();
-    TRYXAssistPage* page = Pages[0];
-    const TWeakPtr<TRYXAssistPage> watched(page);
+    const TWeakPtr<TRYXAssistPage> child(Pages[0]);
     Assist.Free();
-    EXPECT_EQ(watched.Get(), nullptr);
+    EXPECT_EQ(child.Get(), nullptr);
+    EXPECT_EQ(outside->AssistControl(), nullptr);
+    EXPECT_EQ(outside->GetPageIndex(), -1);
+    outside->Free();
     EXPECT_EQ(Log.Take(), "");
 }
 
