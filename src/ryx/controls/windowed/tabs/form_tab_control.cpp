@@ -5,6 +5,7 @@
 #include <ryx/platform/ui/control_messages.h>
 
 #include <algorithm>
+#include <exception>
 
 namespace ryx {
 namespace {
@@ -63,6 +64,8 @@ void TRYXFormTabControl::SetActiveFormIndex(int index) {
 void TRYXFormTabControl::ShowActive() {
     TForm& form = *forms_[static_cast<std::size_t>(activeIndex_)];
     const TPin pin(&form);
+    // The form shows, and takes the focus, even when making it a page fails.
+    std::exception_ptr failure;
     try {
         HWND window = form.Handle();
         SetWindowLongA(window, GWL_STYLE, kPageStyle);
@@ -71,16 +74,17 @@ void TRYXFormTabControl::ShowActive() {
         form.SetAlign(TAlign::alClient);
         form.BringToFront();
     } catch (...) {
-        form.SetVisible(true);
-        throw;
+        failure = std::current_exception();
     }
     form.SetVisible(true);
-    if (!HandleAllocated() || !IsWindowVisible(ExistingHandle()) || IsLoading() || form.IsFreed()) return;
-    if (TWinControl* control = form.ActiveControl(); control && control->CanFocus()) {
-        control->SetFocus();
-    } else if (form.CanFocus()) {
-        form.SetFocus();
+    if (HandleAllocated() && IsWindowVisible(ExistingHandle()) && !IsLoading() && !form.IsFreed()) {
+        if (TWinControl* control = form.ActiveControl(); control && control->CanFocus()) {
+            control->SetFocus();
+        } else if (form.CanFocus()) {
+            form.SetFocus();
+        }
     }
+    if (failure) std::rethrow_exception(failure);
 }
 
 void TRYXFormTabControl::HideForm(TForm& form) {

@@ -109,7 +109,6 @@ void TRYXAssist::CreateParams(TCreateParams& params) const {
 
 void TRYXAssist::Loaded() {
     Inherited::Loaded();
-    ShowButtons();
     AssignBtnProperties();
     AssignBtnCaptions();
     if (!IsDesigning()) InitPages();
@@ -261,9 +260,10 @@ void TRYXAssist::SetActivePage(TRYXAssistPage* page) {
 
 void TRYXAssist::SwitchTo(TRYXAssistPage* page, bool mayRefuse) {
     if (page == activePage_ || IndexOfPage(page) < 0) return;
-    bool cancel = false;
-    if (!Fire(OnChanging, this, page, cancel) || (cancel && mayRefuse)) return;
+    // A handler may free the page or the wizard; each step looks whether they are still there.
     const TPin pin(page);
+    bool cancel = false;
+    if (!Fire(OnChanging, this, page, cancel) || (cancel && mayRefuse) || page->IsFreed()) return;
     page->DisableAlign();
     page->SetVisible(true);
     page->BringToFront();
@@ -271,8 +271,9 @@ void TRYXAssist::SwitchTo(TRYXAssistPage* page, bool mayRefuse) {
     if (TRYXAssistPage* old = activePage_) {
         const TPin oldPin(old);
         if (old->Fire(old->OnAfterShowPage, old)) old->SetVisible(false);
+        if (IsDestroying() || page->IsFreed()) return;
     }
-    if (page->IsFreed() || !page->Fire(page->OnBeforeShowPage, page) || IsDestroying()) return;
+    if (!page->Fire(page->OnBeforeShowPage, page) || IsDestroying()) return;
     activePage_ = page;
     SetMoveBtnState();
     if (FindNextPage(page, true, true)) {
