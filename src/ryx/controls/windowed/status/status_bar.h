@@ -110,8 +110,8 @@ private:
 
 /// The container that a status bar's `spPanel` panel shows. It is owned by the bar's owner, so that it is stored with
 /// the form and can hold the form's controls.
-class RYX_API TRYXStatusCustomPanel : public TRYXCustomBevelPanel {
-    RYX_CLASS(TRYXStatusCustomPanel, TRYXCustomBevelPanel)
+class RYX_API TRYXStatusCustomPanel : public TRYXCustomPanel {
+    RYX_CLASS(TRYXStatusCustomPanel, TRYXCustomPanel)
     static void Describe(TClassBuilder<TRYXStatusCustomPanel>&);
 
 public:

@@ -115,12 +115,9 @@ void TRYXStatusPanels::Update(TCollectionItem* item) {
 void TRYXStatusCustomPanel::Describe(TClassBuilder<TRYXStatusCustomPanel>& panel) {
     panel.Publish("Color").Default(clBtnFace);
     panel.Publish("ParentColor").Default(false);
-    panel.Publish("About", "Align", "Bevel", "DragCursor", "DragMode", "Enabled", "Font", "ParentFont",
-                  "ParentShowHint", "PopupMenu", "ShowHint", "Visible");
-    PublishPanelEvents(panel);
 }
 
-TRYXStatusCustomPanel::TRYXStatusCustomPanel(const TInit& init) : TRYXCustomBevelPanel(init) {
+TRYXStatusCustomPanel::TRYXStatusCustomPanel(const TInit& init) : TRYXCustomPanel(init) {
     SetColor(clBtnFace);
     SetParentColor(false);
 }
