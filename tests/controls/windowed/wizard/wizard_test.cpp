@@ -1,6 +1,7 @@
 #include <ryx/controls/windowed/wizard/wizard.h>
 
 #include <ryx/platform/ui/application.h>
+#include <ryx/platform/ui/edit.h>
 
 #include "support/test_bed.h"
 
@@ -135,6 +136,12 @@ TEST_F(Wizard, FiresThePageEventsInOrderAndAVetoChangesNothing) {
     EXPECT_EQ(Assist.ActivePage(), Pages[1]);
     EXPECT_TRUE(Pages[1]->Visible());
     EXPECT_FALSE(Pages[2]->Visible());
+}
+
+TEST_F(Wizard, TheShownPageGivesItsFirstControlTheFocus) {
+    auto& edit = Make<TEdit>(*Pages[1], Bounds(10, 10, 100, 21));
+    Click(Button(btnNext));
+    EXPECT_EQ(GetFocus(), edit.Handle());
 }
 
 TEST_F(Wizard, AnIncompletePageKeepsNextDisabledAndIgnoresIt) {
