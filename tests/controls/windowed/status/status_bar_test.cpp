@@ -172,6 +172,17 @@ TEST_F(StatusBar, ASizeMessageResizesButDoesNotMoveTheBar) {
     EXPECT_EQ(child.BoundsRect().Right, Bar.ClientWidth() - 12 - Bar.BevelExt());
 }
 
+TEST_F(StatusBar, HostedLabelsWidenByTheGap) {
+    Bar.SetBoolean(2, true);
+    auto& label = Make<TRYXInformationLabel>(Bar, Bounds(20, 2, 10, 10));
+    label.SetAutoSize(true);
+    label.CorrectBounds();
+    const int before = label.Width();
+    Bar.SetGap(10);
+    EXPECT_EQ(label.Width(), before + 7);
+    EXPECT_EQ(Bar.GetControlGap(), 10);
+}
+
 TEST_F(StatusBar, OldStyleWarnsOnlyAtDesignTime) {
     Bar.SetBoolean(2, true);
     Bar.SetBoolean(2, false);
