@@ -9,7 +9,6 @@
 #include <ryx/platform/ui/form.h>
 
 #include <algorithm>
-#include <exception>
 
 namespace ryx {
 namespace {
@@ -205,7 +204,7 @@ void TRYXStatusBar::Paint() {
         if (oldStyle_) return;
         for (int i = 0; i < panels_.Count(); ++i) PaintPanel(i, PanelRect(i));
         if (sizeGrip_ && dynamic_cast<const TForm*>(Owner()) && !OwnerMaximized()) DrawSizeGrip();
-    } catch (const std::exception&) {
+    } catch (...) {
         // The bar shows what it drew so far.
     }
 }
