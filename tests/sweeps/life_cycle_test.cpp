@@ -30,6 +30,7 @@ constexpr TSilentEvent kSilentEvents[] = {
     {"TRYXListBox", "OnMouseDown", "Likewise."},
     {"TRYXListBox", "OnMouseMove", "Likewise."},
     {"TRYXListBox", "OnMouseUp", "Likewise."},
+    {"TRYXStatusBar", "OnClick", "The bar takes the left button for its panels, and clicks with no other."},
 };
 
 /// Starts what a class does not start by itself, in a way that ends on a tick. The last call may fire an event that

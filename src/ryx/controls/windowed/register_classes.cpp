@@ -17,6 +17,9 @@
 #include <ryx/controls/windowed/scrolling/scroll_bar.h>
 #include <ryx/controls/windowed/scrolling/scroll_box.h>
 #include <ryx/controls/windowed/spin/spin_edit.h>
+#include <ryx/controls/windowed/status/status_bar.h>
+#include <ryx/controls/windowed/tabs/form_tab_control.h>
+#include <ryx/controls/windowed/wizard/wizard.h>
 
 #include <ryx/platform/components/class_registry.h>
 
@@ -33,6 +36,7 @@ void RegisterWindowedControls() {
     RegisterClasses<TRYXListBox>();
     RegisterClasses<TRYXComboBox, TRYXColorComboBox, TRYXImageComboBox, TRYXImageListBox, TRYXFontComboBox,
                     TRYXFontSizeComboBox, TRYXPrinterComboBox, TRYXDriveComboBox>();
+    RegisterClasses<TRYXAssist, TRYXAssistPage, TRYXStatusBar, TRYXStatusCustomPanel, TRYXFormTabControl>();
 }
 
 }  // namespace ryx

@@ -136,6 +136,12 @@ void TCustomTabControl::AlignControls(TControl* control, TRect& rect) {
 void TCustomTabControl::Dispatch(TMessage& message) {
     switch (message.Msg) {
         case CN_NOTIFY: return Notified(message);
+        case WM_NCHITTEST:
+            // Windows' tab control lets the pointer through to the parent wherever there is no tab, and the control's
+            // mouse events would never come from its area.
+            Inherited::Dispatch(message);
+            if (message.Result == HTTRANSPARENT) message.Result = HTCLIENT;
+            return;
         case WM_KEYDOWN:
         case WM_LBUTTONDOWN:
             Inherited::Dispatch(message);
