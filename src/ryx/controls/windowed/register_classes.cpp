@@ -17,6 +17,7 @@
 #include <ryx/controls/windowed/scrolling/scroll_bar.h>
 #include <ryx/controls/windowed/scrolling/scroll_box.h>
 #include <ryx/controls/windowed/spin/spin_edit.h>
+#include <ryx/controls/windowed/track/track_bar.h>
 
 #include <ryx/platform/components/class_registry.h>
 
@@ -33,6 +34,7 @@ void RegisterWindowedControls() {
     RegisterClasses<TRYXListBox>();
     RegisterClasses<TRYXComboBox, TRYXColorComboBox, TRYXImageComboBox, TRYXImageListBox, TRYXFontComboBox,
                     TRYXFontSizeComboBox, TRYXPrinterComboBox, TRYXDriveComboBox>();
+    RegisterClasses<TRYXTrackBar>();
 }
 
 }  // namespace ryx
