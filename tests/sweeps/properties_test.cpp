@@ -27,6 +27,8 @@ constexpr TExemption kExemptions[] = {
     {"TRYXCheckGroup", "Value", "0 is the default and not stored; a new group starts at -1, which also checks none."},
     {"TRYXListBox", "HorzScrollBar.Range", "The list box takes the range from VirtualWidth."},
     {"TRYXScrollBar", "ThumbMode", "An automatic thumb gives itself a length, which is stored too."},
+    {"TRYXCustomTrackBar", "ThumbStyle", "An item of the image list makes the thumb custom again as it loads."},
+    {"TRYXCustomTrackBar", "FocusStyle", "A bar that takes no focus leaves the tab order as it loads."},
 };
 
 bool IsExempt(const TClass& type, std::string_view path) {

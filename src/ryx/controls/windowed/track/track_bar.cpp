@@ -1,5 +1,6 @@
 #include <ryx/controls/windowed/track/track_bar.h>
 
+#include <ryx/platform/runtime/exception.h>
 #include <ryx/platform/runtime/numbers.h>
 
 #include <cmath>
@@ -159,8 +160,16 @@ void TRYXCustomTrackBar::SetMargin(int margin) {
 }
 
 void TRYXCustomTrackBar::SetTrackWidth(int width) {
+    const int previous = trackWidth_;
     if (width < kMinTrackWidth || !SetField(trackWidth_, width)) return;
-    RebuildStandardThumb();
+    try {
+        RebuildStandardThumb();
+    } catch (const EOutOfResources&) {
+        // No thumb of that size can be made: the bar stays as it was.
+        trackWidth_ = previous;
+        RebuildStandardThumb();
+        throw;
+    }
     Invalidate();
 }
 
@@ -224,7 +233,7 @@ void TRYXCustomTrackBar::RebuildStandardThumb() {
 // Layout
 
 int TRYXCustomTrackBar::Travel() const {
-    return (IsVertical() ? areaHeight_ : areaWidth_) - thumbAlong_;
+    return Near(static_cast<long long>(IsVertical() ? areaHeight_ : areaWidth_) - thumbAlong_);
 }
 
 int TRYXCustomTrackBar::Offset(int value) const {
@@ -236,27 +245,37 @@ int TRYXCustomTrackBar::Offset(int value) const {
 }
 
 TRect TRYXCustomTrackBar::ThumbRectAt(int value) const {
-    const int offset = Offset(value);
-    const int centring = (thumbAcross_ - trackWidth_) / 2;
+    const long long offset = Offset(value);
+    const long long centring = (static_cast<long long>(thumbAcross_) - trackWidth_) / 2;
     if (IsVertical()) {
-        return Bounds(track_.Left - centring, area_.Top + Travel() - offset, thumbAcross_, thumbAlong_);
+        const long long left = track_.Left - centring;
+        const long long top = area_.Top + Travel() - offset;
+        return NearRect(left, top, left + thumbAcross_, top + thumbAlong_);
     }
-    return Bounds(area_.Left + offset, track_.Top - centring, thumbAlong_, thumbAcross_);
+    const long long left = area_.Left + offset;
+    const long long top = track_.Top - centring;
+    return NearRect(left, top, left + thumbAlong_, top + thumbAcross_);
 }
 
 void TRYXCustomTrackBar::LayOut() {
-    area_ = ClientRect().Inflated(-margin_, -margin_);
+    const TRect client = ClientRect();
+    area_ = NearRect(static_cast<long long>(client.Left) + margin_, static_cast<long long>(client.Top) + margin_,
+                     static_cast<long long>(client.Right) - margin_, static_cast<long long>(client.Bottom) - margin_);
     areaWidth_ = area_.Width();
     areaHeight_ = area_.Height();
     const bool plain = tickStyle_ == tsNone || tickMarks_ == tmBottomRight;
-    const int across = IsVertical() ? areaWidth_ : areaHeight_;
-    int start = trackWidth_ / 2 + (IsVertical() ? 0 : 1);
-    if (!plain && tickMarks_ == tmTopLeft) start = across - trackWidth_ - trackWidth_ / 2;
-    if (!plain && tickMarks_ == tmBoth) start = (across - trackWidth_) / 2;
+    const long long across = IsVertical() ? areaWidth_ : areaHeight_;
+    const long long width = trackWidth_;
+    long long start = width / 2 + (IsVertical() ? 0 : 1);
+    if (!plain && tickMarks_ == tmTopLeft) start = across - width - width / 2;
+    if (!plain && tickMarks_ == tmBoth) start = (across - width) / 2;
+    const long long half = thumbHalf_;
     if (IsVertical()) {
-        track_ = Bounds(area_.Left + start, area_.Top + thumbHalf_, trackWidth_, areaHeight_ - 2 * thumbHalf_);
+        const long long left = area_.Left + start;
+        track_ = NearRect(left, area_.Top + half, left + width, area_.Bottom - half);
     } else {
-        track_ = Bounds(area_.Left + thumbHalf_, area_.Top + start, areaWidth_ - 2 * thumbHalf_, trackWidth_);
+        const long long top = area_.Top + start;
+        track_ = NearRect(area_.Left + half, top, area_.Right - half, top + width);
     }
 }
 
@@ -321,9 +340,9 @@ void TRYXCustomTrackBar::MouseMove(TShiftState shift, int x, int y) {
     lastY_ = y;
     if (!dragging_) return;
     const long double range = static_cast<long double>(maxValue_) - minValue_;
-    const long double share = IsVertical()
-                                  ? static_cast<long double>(areaHeight_ - thumbHalf_ - y) / (areaHeight_ - thumbHalf_)
-                                  : static_cast<long double>(x - thumbHalf_) / (areaWidth_ - thumbHalf_);
+    const long double half = thumbHalf_;
+    const long double share =
+        IsVertical() ? (areaHeight_ - half - y) / (areaHeight_ - half) : (x - half) / (areaWidth_ - half);
     const long double value = share * range + minValue_;
     if (!std::isfinite(value)) return;
     SetPosition(Round(std::clamp<long double>(value, minValue_, maxValue_)));

@@ -6,6 +6,7 @@
 #include <ryx/foundation/styles/fill_object.h>
 #include <ryx/platform/graphics/bitmap.h>
 
+#include <algorithm>
 #include <cstdint>
 
 namespace ryx {
@@ -57,7 +58,7 @@ public:
     /// The room round the area of the track and the ticks: at least 1.
     int Margin() const { return margin_; }
     void SetMargin(int margin);
-    /// At least 3.
+    /// At least 3. A width for which no standard thumb can be made, beyond 2048, is refused with `EOutOfResources`.
     int TrackWidth() const { return trackWidth_; }
     void SetTrackWidth(int width);
     TRYXBorderStyle TrackBorderStyle() const { return trackBorderStyle_; }
@@ -160,6 +161,14 @@ private:
     enum class TPaging : std::uint8_t { None, After, Before };
 
     static constexpr int kRepeatInterval = 300;
+    /// Coordinates of the layout stay this close to 0, so that extreme settings give extreme geometry, never an
+    /// overflow: the sum of two still fits.
+    static constexpr long long kFar = 1LL << 29;
+
+    static int Near(long long coordinate) { return static_cast<int>(std::clamp(coordinate, -kFar, kFar)); }
+    static TRect NearRect(long long left, long long top, long long right, long long bottom) {
+        return {Near(left), Near(top), Near(right), Near(bottom)};
+    }
 
     bool IsVertical() const { return orientation_ == TRYXOrientation::toVertical; }
     void TakeSizesFromThumb();

@@ -4,6 +4,7 @@
 
 #include <ryx/foundation/core/ryx_application.h>
 #include <ryx/foundation/drawing/blit.h>
+#include <ryx/platform/runtime/exception.h>
 #include <ryx/platform/runtime/numbers.h>
 
 #include <cmath>
@@ -22,6 +23,8 @@ using enum TRYXTrackBarFocusStyle;
 constexpr TColor kThumbKey = clOlive;
 /// The block thumb is this much longer across the track than the track is wide.
 constexpr int kThumbOverhang = 8;
+/// Far wider than any track is drawn, and small enough that the thumb's bitmap can be made.
+constexpr int kMaxThumbSide = 2048;
 
 /// The lines of one arrow thumb, in the cell's own coordinates.
 struct TArrow {
@@ -190,7 +193,8 @@ void TRYXCustomTrackBar::PaintPos(int pos) {
     LayOut();
     TRect inside = track_;
     RYXDrawStdFrame(Canvas(), inside, trackBorderStyle_);
-    inside = inside.Inflated(-trackBorder_, -trackBorder_);
+    const long long border = trackBorder_;
+    inside = NearRect(inside.Left + border, inside.Top + border, inside.Right - border, inside.Bottom - border);
     if (!trackTransparent_) {
         if (trackFill_.Style() == TRYXFillStyle::sfNone) {
             Canvas().Brush().Set(trackColor_);
@@ -241,18 +245,20 @@ void TRYXCustomTrackBar::DrawTicks() {
     };
     const bool before = tickMarks_ != tmBottomRight;
     const bool after = tickMarks_ != tmTopLeft;
-    const int length = tickLength_;
+    const long long length = tickLength_;
     // The values run in a 64-bit count, so that a maximum near the largest integer ends the loop.
     for (long long k = 0;;) {
         const long long value = minValue_ + k * step;
         if (value > maxValue_) return;
         const int offset = offsetOf(value);
-        const int x = area_.Left + offset + thumbHalf_;
-        const int y = area_.Top + travel - offset + thumbHalf_;
-        const TPoint starts[] = {IsVertical() ? TPoint(area_.Left, y) : TPoint(x, area_.Top),
-                                 IsVertical() ? TPoint(area_.Right - length, y) : TPoint(x, area_.Bottom - length)};
-        const TPoint ends[] = {IsVertical() ? TPoint(area_.Left + length, y) : TPoint(x, area_.Top + length),
-                               IsVertical() ? TPoint(area_.Right, y) : TPoint(x, area_.Bottom)};
+        const int x = Near(static_cast<long long>(area_.Left) + offset + thumbHalf_);
+        const int y = Near(static_cast<long long>(area_.Top) + travel - offset + thumbHalf_);
+        const TPoint starts[] = {
+            IsVertical() ? TPoint(area_.Left, y) : TPoint(x, area_.Top),
+            IsVertical() ? TPoint(Near(area_.Right - length), y) : TPoint(x, Near(area_.Bottom - length))};
+        const TPoint ends[] = {
+            IsVertical() ? TPoint(Near(area_.Left + length), y) : TPoint(x, Near(area_.Top + length)),
+            IsVertical() ? TPoint(area_.Right, y) : TPoint(x, area_.Bottom)};
         for (int side = 0; side < 2; ++side) {
             if (!(side == 0 ? before : after)) continue;
             if (tickStyle_ == tsOwnerDraw) {
