@@ -14,6 +14,8 @@
 #include <ryx/controls/windowed/groups/radio_group.h>
 #include <ryx/controls/windowed/lists/header_list_box.h>
 #include <ryx/controls/windowed/memo/custom_memo.h>
+#include <ryx/controls/windowed/regions/panel_shape.h>
+#include <ryx/controls/windowed/regions/wnd_button_shape.h>
 #include <ryx/controls/windowed/scrolling/scroll_bar.h>
 #include <ryx/controls/windowed/scrolling/scroll_box.h>
 #include <ryx/controls/windowed/spin/spin_edit.h>
@@ -35,6 +37,7 @@ void RegisterWindowedControls() {
     RegisterClasses<TRYXComboBox, TRYXColorComboBox, TRYXImageComboBox, TRYXImageListBox, TRYXFontComboBox,
                     TRYXFontSizeComboBox, TRYXPrinterComboBox, TRYXDriveComboBox>();
     RegisterClasses<TRYXTrackBar>();
+    RegisterClasses<TRYXPanelShape, TRYXWndButtonShape>();
 }
 
 }  // namespace ryx
