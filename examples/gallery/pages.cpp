@@ -15,6 +15,7 @@
 #include "pages/shaped_forms.h"
 #include "pages/shapes.h"
 #include "pages/text_effects.h"
+#include "pages/track_bars.h"
 
 namespace ryx::gallery {
 
@@ -34,6 +35,7 @@ std::span<const TPageEntry> Pages() {
         {"Buttons and groups", TButtonsGroupsPage::Class},
         {"Scroll bars and lists", TScrollListsPage::Class},
         {"Combo boxes", TComboBoxesPage::Class},
+        {"Track bars", TTrackBarsPage::Class},
         {"Non-visual", TNonVisualPage::Class},
     };
     return kPages;
