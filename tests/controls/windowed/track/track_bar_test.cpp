@@ -1,5 +1,7 @@
 #include <ryx/controls/windowed/track/track_bar.h>
 
+#include <ryx/foundation/containers/image_list.h>
+#include <ryx/foundation/controls/panel_fill.h>
 #include <ryx/foundation/core/ryx_application.h>
 #include <ryx/platform/components/class_registry.h>
 
@@ -432,6 +434,35 @@ TEST_F(TrackBarTest, TheTrackShowsItsColourItsFillOrWhatLiesBehind) {
     Bar.SetTrackTransparent(true);
     Pump();
     EXPECT_EQ(TSnapshot(Bar).At(20, 11), clSilver);
+}
+
+TEST_F(TrackBarTest, ATransparentTrackShowsThePanelBehindIt) {
+    auto& panel = Make<TRYXPanelFill>(Bounds(0, 100, 300, 80));
+    panel.FillObject().SetStyle(TRYXFillStyle::sfBrush);
+    panel.FillObject().Brush().SetColor(clAqua);
+    auto& bar = Make<TRYXTrackBar>(panel, Bounds(10, 10, 220, 35));
+    bar.SetTrackTransparent(true);
+    Pump();
+    // Inside the frame, and only there: the bar itself keeps its colour.
+    EXPECT_EQ(TSnapshot(bar).At(20, 11), clAqua);
+    EXPECT_EQ(TSnapshot(bar).At(20, 30), clSilver);
+    bar.SetTrackTransparent(false);
+    EXPECT_EQ(TSnapshot(bar).At(20, 11), clWhite);
+}
+
+TEST_F(TrackBarTest, AnItemOfTheImageListIsACustomThumbUntilTheListGoes) {
+    auto& list = Make<TRYXImageList>();
+    TRYXImageListItem& item = list.Items(list.Add());
+    item.SetWidth(12);
+    item.SetHeight(6);
+    item.Add(BitmapOf("BBBBBBRRRRRR BBBBBBRRRRRR BBBBBBRRRRRR BBBBBBRRRRRR BBBBBBRRRRRR BBBBBBRRRRRR"));
+    Bar.SetImageList(&list);
+    EXPECT_EQ(Bar.ThumbStyle(), tsCustom);
+    EXPECT_EQ(std::pair(Bar.ThumbAlong(), Bar.ThumbAcross()), std::pair(6, 6));
+    EXPECT_EQ(Bar.GetThumb(), nullptr);  // The list stores it.
+    Bar.SetImageList(nullptr);
+    EXPECT_EQ(Bar.ThumbStyle(), tsStandard);
+    EXPECT_EQ(Bar.Thumb().Size(), TSize(22, 20));
 }
 
 TEST_F(TrackBarTest, TheFocusMarkIsTheSystemsOrADottedFrameInItsColour) {
