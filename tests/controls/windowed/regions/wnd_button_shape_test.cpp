@@ -52,6 +52,16 @@ TEST_F(WndButtonShapeTest, SpaceAndTheLeftButtonClickButEnterDoesNot) {
     EXPECT_EQ(Log.Take(), "");
 }
 
+TEST_F(WndButtonShapeTest, AHeldButtonClicksOnceWhateverRepeatedClickSays) {
+    Button.SetRepeatedClick(true);
+    Button.SetRepeatingInterval(50);
+    PressMouse(Button);
+    AdvanceTime(1000);
+    ReleaseMouse();
+    EXPECT_EQ(Log.Take(), "click");
+    EXPECT_TRUE(Button.RepeatedClick());
+}
+
 TEST_F(WndButtonShapeTest, EachStyleHasItsRaisedAndItsSunkenBorder) {
     struct TCase {
         TRYXWndButtonStyle Style;
