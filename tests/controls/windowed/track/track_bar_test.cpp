@@ -140,6 +140,8 @@ TEST_F(TrackBarTest, AFormFileMayHoldAnyRangeAndItsPositionInIt) {
         {"MaxValue = 5\n MinValue = 7\n Position = 6", 0, 10, 6},
         {"MaxValue = 5\n MinValue = 5\n Position = -1", 0, 10, 0},
         {"MinValue = 10\n Position = 3", 0, 10, 3},
+        // Form files take 32 bits as they stand: this maximum is -1, below the minimum.
+        {"MaxValue = 4294967295\n Position = 4", 0, 10, 4},
     };
     for (const TCase& c : cases) {
         auto form = Create<TForm>();
@@ -148,6 +150,13 @@ TEST_F(TrackBarTest, AFormFileMayHoldAnyRangeAndItsPositionInIt) {
         const auto& bar = form->Component<TRYXTrackBar>("Bar");
         EXPECT_EQ(std::tuple(bar.MinValue(), bar.MaxValue(), bar.GetPosition()), std::tuple(c.Min, c.Max, c.Position))
             << c.Stored;
+    }
+    // A number beyond 32 bits is refused with the form file.
+    for (const char* stored : {"MinValue = -2147483649", "Position = 4294967296"}) {
+        auto form = Create<TForm>();
+        const std::string text =
+            std::string("object Form: TForm\n object Bar: TRYXTrackBar\n ") + stored + "\n end\n end\n";
+        EXPECT_THROW(ReadFormText(text, *form), EReadError) << stored;
     }
 }
 
