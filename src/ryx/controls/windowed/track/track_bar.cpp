@@ -57,7 +57,7 @@ void TRYXCustomTrackBar::Describe(TClassBuilder<TRYXCustomTrackBar>& bar) {
 
 void TRYXTrackBar::Describe(TClassBuilder<TRYXTrackBar>& bar) {
     // Always written: a descendant that reads its value elsewhere may start at another.
-    bar.Property("Position", &TRYXTrackBar::GetPosition, &TRYXTrackBar::SetPosition);
+    bar.Property("Position", &TRYXTrackBar::Position, &TRYXTrackBar::SetPosition);
 }
 
 TRYXCustomTrackBar::TRYXCustomTrackBar(const TInit& init) : TRYXCustomPanel(init) {

@@ -50,8 +50,10 @@ public:
     void SetPageSize(int size) { pageSize_ = size; }
 
     /// Clamped to the range. A change redraws the thumb and fires `OnChange`, except in a designer.
-    virtual int GetPosition() const { return position_; }
+    int Position() const { return position_; }
     void SetPosition(int value);
+    /// For a descendant that takes the value from elsewhere; the bar itself reads `Position`.
+    virtual int GetPosition() const { return position_; }
 
     TRYXOrientation Orientation() const { return orientation_; }
     void SetOrientation(TRYXOrientation orientation);
