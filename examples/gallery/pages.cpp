@@ -16,6 +16,7 @@
 #include "pages/shaped_forms.h"
 #include "pages/shapes.h"
 #include "pages/text_effects.h"
+#include "pages/track_bars.h"
 
 namespace ryx::gallery {
 
@@ -36,6 +37,7 @@ std::span<const TPageEntry> Pages() {
         {"Scroll bars and lists", TScrollListsPage::Class},
         {"Combo boxes", TComboBoxesPage::Class},
         {"Bars and tabs", TBarsTabsPage::Class},
+        {"Track bars", TTrackBarsPage::Class},
         {"Non-visual", TNonVisualPage::Class},
     };
     return kPages;

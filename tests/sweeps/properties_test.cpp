@@ -28,6 +28,8 @@ constexpr TExemption kExemptions[] = {
     {"TRYXListBox", "HorzScrollBar.Range", "The list box takes the range from VirtualWidth."},
     {"TRYXScrollBar", "ThumbMode", "An automatic thumb gives itself a length, which is stored too."},
     {"TRYXStatusBar", "ControlGap", "0 is the declared default and not stored, while a new bar starts at 3."},
+    {"TRYXCustomTrackBar", "ThumbStyle", "An item of the image list makes the thumb custom again as it loads."},
+    {"TRYXCustomTrackBar", "FocusStyle", "A bar that takes no focus leaves the tab order as it loads."},
 };
 
 bool IsExempt(const TClass& type, std::string_view path) {

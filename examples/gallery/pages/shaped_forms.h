@@ -1,5 +1,6 @@
 #pragma once
 
+#include <ryx/controls/windowed/regions/panel_shape.h>
 #include <ryx/foundation/controls/form_shape.h>
 #include <ryx/platform/runtime/exception.h>
 
@@ -27,6 +28,16 @@ public:
     TRYXFormShape& Shape() const { return Component<TRYXFormShape>("Shape"); }
     TControl& Button() const { return Component<TControl>("Button"); }
 
+    /// Makes the badge no larger than `side` square, with its title and button still in the middle.
+    void FitInto(int side) {
+        const int shift = (side - ClientWidth()) / 2;
+        if (shift >= 0) return;
+        SetClientSize({side, side});
+        for (TControl* child : {&Component<TControl>("Title"), &Button()}) {
+            child->SetBounds(child->Left() + shift, child->Top() + shift, child->Width(), child->Height());
+        }
+    }
+
     /// A form shape hooks the window that its form has at that moment, so call this once the form has its parent.
     void SetLook(const TBadgeLook& look) {
         Shape().SetEnabled(true);
@@ -48,6 +59,8 @@ public:
     using TPage::TPage;
 
 private:
+    static constexpr int kBadgeTop = 12;
+    static constexpr int kTileText = 64;
     static constexpr std::array kGradients{std::pair(kSky, kBlue), std::pair(kMint, kTeal), std::pair(kAmber, kRust),
                                            std::pair(kSlate, kInk)};
 
@@ -61,15 +74,39 @@ private:
     void FillTiles(TObject*) {
         int count = 0;
         for (TTile* tile : Tiles()) {
+            if (tile->Caption() == "TRYXRegionForm") PlaceRegionForm(*tile);
+            if (tile->Caption() != "TRYXFormShape") continue;
             const TBadgeLook look{ShapeNamed(tile->Note()), kGradients[count++ % kGradients.size()]};
             auto& badge = Make<TBadge>();
             badge.SetParent(tile);
-            badge.SetBounds((tile->Width() - badge.Width()) / 2, 24, badge.Width(), badge.Height());
+            // Room above the tile's caption and note.
+            badge.FitInto(tile->Height() - kTileText);
+            badge.SetBounds((tile->Width() - badge.Width()) / 2, kBadgeTop, badge.Width(), badge.Height());
             badge.Button().OnClick = [this, look] { OpenWindow(look); };
             badge.Shape().SetFormDragable(false);
             badge.SetLook(look);
             badge.SetVisible(true);
         }
+    }
+
+    /// A form of its own inside the tile, which takes its outline at each paint.
+    void PlaceRegionForm(TTile& tile) {
+        if (!tile.Controls().empty()) return;
+        auto& shaped = Make<TRYXRegionForm>();
+        shaped.SetBorderStyle(TFormBorderStyle::bsNone);
+        shaped.SetParent(&tile);
+        shaped.SetBounds((tile.Width() - 150) / 2, 20, 150, 90);
+        shaped.SetColor(kSky);
+        shaped.Region().SetShape(ShapeNamed(tile.Note()));
+        shaped.Region().Border().SetStyle(TRYXRegionBorderStyle::rbSingleRaised);
+        shaped.OnPaint = [&shaped](TObject*) {
+            TCanvas& canvas = shaped.Canvas();
+            canvas.Brush().SetStyle(TBrushStyle::bsClear);
+            canvas.Font().SetColor(kInk);
+            TRect client = shaped.ClientRect();
+            canvas.DrawText("A region form", client, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+        };
+        shaped.SetVisible(true);
     }
 
     void OpenWindow(const TBadgeLook& look) {

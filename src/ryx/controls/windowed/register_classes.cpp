@@ -14,12 +14,15 @@
 #include <ryx/controls/windowed/groups/radio_group.h>
 #include <ryx/controls/windowed/lists/header_list_box.h>
 #include <ryx/controls/windowed/memo/custom_memo.h>
+#include <ryx/controls/windowed/regions/panel_shape.h>
+#include <ryx/controls/windowed/regions/wnd_button_shape.h>
 #include <ryx/controls/windowed/scrolling/scroll_bar.h>
 #include <ryx/controls/windowed/scrolling/scroll_box.h>
 #include <ryx/controls/windowed/spin/spin_edit.h>
 #include <ryx/controls/windowed/status/status_bar.h>
 #include <ryx/controls/windowed/tabs/form_tab_control.h>
 #include <ryx/controls/windowed/wizard/wizard.h>
+#include <ryx/controls/windowed/track/track_bar.h>
 
 #include <ryx/platform/components/class_registry.h>
 
@@ -37,6 +40,8 @@ void RegisterWindowedControls() {
     RegisterClasses<TRYXComboBox, TRYXColorComboBox, TRYXImageComboBox, TRYXImageListBox, TRYXFontComboBox,
                     TRYXFontSizeComboBox, TRYXPrinterComboBox, TRYXDriveComboBox>();
     RegisterClasses<TRYXAssist, TRYXAssistPage, TRYXStatusBar, TRYXStatusCustomPanel, TRYXFormTabControl>();
+    RegisterClasses<TRYXTrackBar>();
+    RegisterClasses<TRYXPanelShape, TRYXWndButtonShape>();
 }
 
 }  // namespace ryx

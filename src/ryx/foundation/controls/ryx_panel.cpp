@@ -28,7 +28,7 @@ void TRYXCustomPanel::Resize() {
 }
 
 TRYXBackgroundSource* TRYXCustomPanel::PassedSource() const {
-    return Transparent() ? RYXBackgroundBehind(*this) : nullptr;
+    return PassesBackground() ? RYXBackgroundBehind(*this) : nullptr;
 }
 
 const TBitmap* TRYXCustomPanel::BackBitmap() {

@@ -28,6 +28,9 @@ protected:
     /// Fires `OnResize`.
     virtual void Resize();
 
+    /// Whether the panel hands its parent's background on; here, while it is transparent.
+    virtual bool PassesBackground() const { return Transparent(); }
+
     void Dispatch(TMessage& message) override;
 
 private:
