@@ -21,8 +21,8 @@
 #include <ryx/controls/windowed/spin/spin_edit.h>
 #include <ryx/controls/windowed/status/status_bar.h>
 #include <ryx/controls/windowed/tabs/form_tab_control.h>
-#include <ryx/controls/windowed/wizard/wizard.h>
 #include <ryx/controls/windowed/track/track_bar.h>
+#include <ryx/controls/windowed/wizard/wizard.h>
 
 #include <ryx/platform/components/class_registry.h>
 
