@@ -76,7 +76,7 @@ void TRYXButtonBarPopupMenu::AddEntries(TRYXButtonBar& bar) {
     if (shown.Contains(bmDelSection)) AddEntry(IDS_DELSECTION, {this, &T::DelSection}, hasSections);
     if (shown.Contains(bmRenSection)) AddEntry(IDS_RENSECTION, {this, &T::RenSection}, hasSections);
     if (shown.ContainsAny(kItemItems) && shown.ContainsAny(kSectionItems)) AddEntry("-", {}, true);
-    if (shown.Contains(bmAddItem)) AddEntry(IDS_ADDITEM, {this, &T::AddItem}, hasSections && itemsEditable);
+    if (shown.Contains(bmAddItem)) AddEntry(IDS_ADDITEM, {this, static_cast<void (T::*)(TObject*)>(&T::AddItem)}, hasSections && itemsEditable);
     if (shown.Contains(bmDelItem)) AddEntry(IDS_DELITEM, {this, &T::DelItem}, itemChosen);
     if (shown.Contains(bmRenItem)) AddEntry(IDS_RENITEM, {this, &T::RenItem}, itemChosen);
 }

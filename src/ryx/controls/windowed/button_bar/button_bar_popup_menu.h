@@ -33,6 +33,9 @@ public:
     /// Adds the bar's entries, then shows the menu.
     void Popup(int x, int y) override;
 
+    /// The menu's own entries are added as to any menu.
+    using TPopupMenu::AddItem;
+
     /// The handlers of the entries; `sender` is the entry.
     void SetSmallIconSize(TObject* sender);
     void SetLargeIconSize(TObject* sender);
