@@ -27,6 +27,7 @@ constexpr TExemption kExemptions[] = {
     {"TRYXCheckGroup", "Value", "0 is the default and not stored; a new group starts at -1, which also checks none."},
     {"TRYXListBox", "HorzScrollBar.Range", "The list box takes the range from VirtualWidth."},
     {"TRYXScrollBar", "ThumbMode", "An automatic thumb gives itself a length, which is stored too."},
+    {"TRYXButtonBar", "IniUse", "A bar that uses a store takes its sections from there as it loads."},
 };
 
 bool IsExempt(const TClass& type, std::string_view path) {

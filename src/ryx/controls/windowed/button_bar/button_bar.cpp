@@ -35,7 +35,9 @@ void TRYXButtonBar::Describe(TClassBuilder<TRYXButtonBar>& bar) {
     });
     bar.Publish("PopupMenu");
     bar.Property("Sections", &T::Sections, &T::SetSections);
-    bar.Publish("FillObject", "ParentColor", "ParentShowHint", "ShowHint", "Transparent");
+    // The constructor gives the fill the colour of an application's workspace.
+    bar.Publish("FillObject").NoDefaultFor("Brush.Color");
+    bar.Publish("ParentColor", "ParentShowHint", "ShowHint", "Transparent");
     bar.Property("TransparentButtons", &T::TransparentButtons, &T::SetTransparentButtons).Default(false);
     bar.Property("SingleSectionMode", &T::SingleSectionMode, &T::SetSingleSectionMode).Default(false);
     bar.Property(

@@ -257,7 +257,8 @@ private:
     void delBar(int index);
     void RedrawHeader(int index);
     void RepaintItem(int index);
-    void ScrollTo(int position);
+    std::int64_t ScrollEnd() const;
+    void ScrollTo(std::int64_t position);
     void MoveDraggedItem(TPoint point);
     void ParentFontsChanged();
     TRYXIniCtrl* Store() const;

@@ -3,6 +3,7 @@
 #include <ryx/controls/windowed/button_bar/button_bar.h>
 
 #include <algorithm>
+#include <climits>
 
 namespace ryx {
 
@@ -32,7 +33,8 @@ void TRYXButtonBar::EnterEditMode(TCollectionItem& target) {
         TRYXButtonBarSection* open = OpenSection();
         // The caption comes into view first.
         if (open && open->ItemAreaRect.Bottom < item->TextRect.Bottom) {
-            open->ScrollPos += item->TextRect.Bottom - open->ItemAreaRect.Bottom;
+            open->ScrollPos = static_cast<int>(std::min<std::int64_t>(
+                std::int64_t{open->ScrollPos} + item->TextRect.Bottom - open->ItemAreaRect.Bottom, INT_MAX));
             Repaint();
         }
         if (editControl_ != &editor) return;

@@ -4,6 +4,8 @@
 
 #include <ryx/platform/ui/screen.h>
 
+#include <algorithm>
+#include <climits>
 #include <cstdlib>
 
 namespace ryx {
@@ -43,7 +45,9 @@ int TRYXButtonBar::mouseOverItem(TPoint point) const {
 
 int TRYXButtonBar::GetSectionItemSpaceNeeded() const {
     const TRYXButtonBarSection* open = OpenSection();
-    return open ? open->Items().Count() * open->GetItemHeight() + 5 : 0;
+    if (!open) return 0;
+    const std::int64_t needed = std::int64_t{open->Items().Count()} * open->GetItemHeight() + 5;
+    return static_cast<int>(std::clamp<std::int64_t>(needed, INT_MIN, INT_MAX));
 }
 
 int TRYXButtonBar::GetSectionItemSpaceExist() const {
@@ -212,8 +216,7 @@ void TRYXButtonBar::MoveDraggedItem(TPoint point) {
 void TRYXButtonBar::StartRepeatedClick(bool up) {
     TRYXButtonBarSection* open = OpenSection();
     if (!open || ScrollTimerRuns()) return;
-    if (up ? open->ScrollPos < kMinUpScroll
-           : open->ScrollPos >= GetSectionItemSpaceNeeded() - GetSectionItemSpaceExist()) {
+    if (up ? open->ScrollPos < kMinUpScroll : open->ScrollPos >= ScrollEnd()) {
         return;
     }
     TRYXPoolTimer& timer = up ? scrollUpTimer_ : scrollDownTimer_;
@@ -231,19 +234,23 @@ void TRYXButtonBar::EndRepeatedClick() {
 void TRYXButtonBar::DoOnScrollBtnUp(TObject*) {
     TRYXButtonBarSection* open = OpenSection();
     if (!open) return EndRepeatedClick();
-    const int step = scrollStep_ != -1 ? scrollStep_ : open->GetItemHeight();
-    ScrollTo(std::max(open->ScrollPos - step, 0));
+    const std::int64_t step = scrollStep_ != -1 ? scrollStep_ : open->GetItemHeight();
+    ScrollTo(std::max<std::int64_t>(open->ScrollPos - step, 0));
 }
 
 void TRYXButtonBar::DoOnScrollBtnDown(TObject*) {
     TRYXButtonBarSection* open = OpenSection();
     if (!open) return EndRepeatedClick();
-    const int step = scrollStep_ != -1 ? scrollStep_ : open->GetItemHeight();
-    ScrollTo(std::min(open->ScrollPos + step, GetSectionItemSpaceNeeded() - GetSectionItemSpaceExist()));
+    const std::int64_t step = scrollStep_ != -1 ? scrollStep_ : open->GetItemHeight();
+    ScrollTo(std::min<std::int64_t>(open->ScrollPos + step, ScrollEnd()));
 }
 
-void TRYXButtonBar::ScrollTo(int position) {
-    OpenSection()->ScrollPos = std::max(position, 0);
+std::int64_t TRYXButtonBar::ScrollEnd() const {
+    return std::int64_t{GetSectionItemSpaceNeeded()} - GetSectionItemSpaceExist();
+}
+
+void TRYXButtonBar::ScrollTo(std::int64_t position) {
+    OpenSection()->ScrollPos = static_cast<int>(std::clamp<std::int64_t>(position, 0, INT_MAX));
     if (!HandleAllocated()) return;
     PaintSectionItems(true, Canvas(), true);
     // The pointer rules run again, so that a pointer that has left the button ends the repeat.

@@ -28,6 +28,10 @@ constexpr int kDropBar = 8;
 constexpr int kDropTriangle = 12;
 constexpr int kSlideFrames = 300;   ///< About the most frames that a slide takes.
 
+int Coordinate(std::int64_t value) {
+    return static_cast<int>(std::clamp<std::int64_t>(value, -kMaxCoordinate, kMaxCoordinate));
+}
+
 TRect Shrunk(const TRect& rect) {
     return rect.Inflated(-1, -1);
 }
@@ -153,10 +157,13 @@ void TRYXButtonBar::PaintSectionItems(bool doBack, TCanvas& canvas, bool useBitm
             target.FillRect(back);
         }
     }
-    int y = area.Top - open->ScrollPos;
+    // Far-off items only need to lie outside the area, so the sums are kept within the coordinates.
+    std::int64_t y = std::int64_t{area.Top} - open->ScrollPos;
     for (int i = 0; i < open->Items().Count(); ++i) {
         TRYXButtonBarItem& item = open->Items()[i];
-        item.ItemRect = TRect{area.Left, y, area.Right, y + height}.Moved(-origin.X, -origin.Y);
+        const int top = Coordinate(y);
+        const int bottom = Coordinate(y + height);
+        item.ItemRect = TRect{area.Left, top, area.Right, bottom}.Moved(-origin.X, -origin.Y);
         PaintItem(i, false, target);
         if (bitmap) {
             item.ItemRect = item.ItemRect.Moved(origin);
@@ -266,7 +273,7 @@ void TRYXButtonBar::ScrollBtnsVisible(TCanvas& canvas) {
         const TRect& rect = up ? open->UpButtonRect : open->DownButtonRect;
         if (!rect.Empty()) RestoreBack(canvas, rect, Color());
     };
-    show(false, open->ScrollPos < std::abs(exist - needed));
+    show(false, open->ScrollPos < std::abs(std::int64_t{exist} - needed));
     show(true, open->ScrollPos > 0);
 }
 

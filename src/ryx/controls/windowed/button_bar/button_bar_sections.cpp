@@ -169,7 +169,9 @@ void TRYXButtonBarSection::SetBoolean(int index, bool value) {
 }
 
 void TRYXButtonBarSection::GetChange(TObject* sender) {
-    if (sender == &font_) parentFont_ = false;
+    // A stored font is read after `ParentFont`, whose default is not stored: reading it is no change of the font.
+    const auto* sections = dynamic_cast<const TRYXButtonBarSections*>(Collection());
+    if (sender == &font_ && !(sections && sections->IsReading())) parentFont_ = false;
     if (Collection()) Changed(false);
 }
 
@@ -223,7 +225,13 @@ TRYXButtonBarSection& TRYXButtonBarSections::Add() {
 }
 
 void TRYXButtonBarSections::Update(TCollectionItem*) {
-    if (auto* control = dynamic_cast<TControl*>(GetOwner())) control->Repaint();
+    auto* control = dynamic_cast<TControl*>(GetOwner());
+    if (control && !control->IsDestroying()) control->Repaint();
+}
+
+bool TRYXButtonBarSections::IsReading() const {
+    const auto* owner = dynamic_cast<const TComponent*>(GetOwner());
+    return reading_ || (owner && owner->IsReading());
 }
 
 void TRYXButtonBarStoreComp::Describe(TClassBuilder<TRYXButtonBarStoreComp>& store) {

@@ -237,12 +237,21 @@ public:
 
     TRYXButtonBarSection& Add();
     TRYXButtonBarSection& Item(int index) const { return static_cast<TRYXButtonBarSection&>(TCollection::Item(index)); }
+
+    /// Whether the sections are being read from a form file or a stream, while the fonts that come in are those that
+    /// were stored, not changes.
+    bool IsReading() const;
+    /// For a carrier whose owner is not the one being read.
+    void SetReading(bool reading) { reading_ = reading; }
     TRYXButtonBarSection& operator[](int index) const { return Item(index); }
     TIterator<TRYXButtonBarSection> begin() const { return IteratorAt<TRYXButtonBarSection>(0); }
     TIterator<TRYXButtonBarSection> end() const { return IteratorAt<TRYXButtonBarSection>(Count()); }
 
 protected:
     void Update(TCollectionItem* item) override;
+
+private:
+    bool reading_ = false;
 };
 
 /// Carries a bar's sections through a component stream. Its collection reports to the carrier's owner, so that

@@ -84,12 +84,14 @@ void CopyStoredSections(const TRYXButtonBarSections& from, TRYXButtonBarSections
 
 void TRYXButtonBar::LoadSectionsFromStream(TStream& stream) {
     auto& carrier = Make<TRYXButtonBarStoreComp>();
+    carrier.Sections().SetReading(true);
     try {
         ReadComponent(stream, carrier);
     } catch (...) {
         carrier.Free();
         throw;
     }
+    carrier.Sections().SetReading(false);
     CopyStoredSections(carrier.Sections(), sections_);
     carrier.Free();
 }
