@@ -1,5 +1,6 @@
 // To add a page, put its form file and its class into pages/, and list it here.
 
+#include "pages/button_bar.h"
 #include "pages/buttons.h"
 #include "pages/buttons_groups.h"
 #include "pages/clock.h"
@@ -34,6 +35,7 @@ std::span<const TPageEntry> Pages() {
         {"Buttons and groups", TButtonsGroupsPage::Class},
         {"Scroll bars and lists", TScrollListsPage::Class},
         {"Combo boxes", TComboBoxesPage::Class},
+        {"Button bar", TButtonBarPage::Class},
         {"Non-visual", TNonVisualPage::Class},
     };
     return kPages;
