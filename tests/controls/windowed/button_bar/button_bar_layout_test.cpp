@@ -1,11 +1,16 @@
 #include "button_bar_fixture.h"
 
+#include <ryx/foundation/containers/global_container.h>
+#include <ryx/foundation/containers/image_list.h>
 #include <ryx/foundation/core/ini_ctrl.h>
 
 #include <vector>
 
 namespace ryx::test {
 namespace {
+
+using testing::HasSubstr;
+using testing::Not;
 
 using Layout = TButtonBarTest;
 
@@ -151,6 +156,25 @@ TEST_F(Layout, AnIniControlDroppedOnTheFormLinksItselfOnlyToABarThatAsksForALink
     EXPECT_EQ(Bar.IniLink(), nullptr);
     store.Free();
     EXPECT_EQ(linked.IniLink(), nullptr);
+}
+
+TEST_F(Layout, AGlobalListIsStoredOnlyByItsIdent) {
+    auto& local = Make<TRYXImageList>();
+    local.SetName("Local");
+    Bar.SetSmallImageList(&RYXContainer().ImageList());
+    Bar.SetLargeImageList(&local);
+    const std::string text = FormText(Form());
+    EXPECT_THAT(text, HasSubstr("InternalSL = 'RYXIML30'"));
+    EXPECT_THAT(text, Not(HasSubstr("SmallImageList")));
+    EXPECT_THAT(text, HasSubstr("LargeImageList = Local"));
+    EXPECT_THAT(text, Not(HasSubstr("InternalLL")));
+    auto bar = Create<TRYXButtonBar>();
+    ReadFormText("object TRYXButtonBar InternalSL = 'RYXIML30' InternalLL = 'RYXBML30' end", *bar);
+    EXPECT_EQ(bar->SmallImageList(), &RYXContainer().ImageList());
+    EXPECT_EQ(bar->LargeImageList(), &RYXContainer().BitmapList());
+    // A list that is freed leaves the bar.
+    local.Free();
+    EXPECT_EQ(Bar.LargeImageList(), nullptr);
 }
 
 TEST_F(Layout, SettingTheOpenSectionAgainKeepsThePreviousOne) {
