@@ -88,10 +88,6 @@ void LoadSectionFile(std::string_view file) {
     form.Use();
 }
 
-TEST(Fuzzer, button_bar_sections) {
-    Fuzz({"button_bar_sections", SectionFiles(), LoadSectionFile});
-}
-
 /// Settings files, as a bar with every option writes them.
 std::vector<std::string> SettingsFiles() {
     const TTempFolder folder;
@@ -124,12 +120,6 @@ void LoadSettings(const TTempFolder& folder, std::string_view file) {
     form.Use();
 }
 
-TEST(Fuzzer, button_bar_settings) {
-    const TTempFolder folder;
-    Fuzz({"button_bar_settings", SettingsFiles(),
-          [&folder](std::string_view file) { LoadSettings(folder, file); }});
-}
-
 /// A form file whose bar names the global lists by their idents, under "InternalLL" and "InternalSL".
 std::vector<std::string> FormFiles() {
     TBarForm form;
@@ -150,8 +140,28 @@ void LoadForm(std::string_view file) {
     form.Use();
 }
 
-TEST(Fuzzer, button_bar_form) {
-    Fuzz({"button_bar_form", FormFiles(), LoadForm});
+/// Every input meets all three readers: a section file, a settings file and the bar's part of a form file.
+TEST(Fuzzer, button_bar) {
+    const TTempFolder folder;
+    std::vector<std::string> files = SectionFiles();
+    for (std::vector<std::string> more : {SettingsFiles(), FormFiles()}) files.insert(files.end(), more.begin(), more.end());
+    Fuzz({"button_bar", files, [&folder](std::string_view file) {
+              // A valid file is one of the three kinds, and only the other readers raise.
+              std::exception_ptr failure;
+              int loaded = 0;
+              const auto attempt = [&](const std::function<void()>& load) {
+                  try {
+                      load();
+                      ++loaded;
+                  } catch (const Exception&) {
+                      failure = std::current_exception();
+                  }
+              };
+              attempt([&] { LoadSectionFile(file); });
+              attempt([&] { LoadSettings(folder, file); });
+              attempt([&] { LoadForm(file); });
+              if (loaded == 0) std::rethrow_exception(failure);
+          }});
 }
 
 }  // namespace
