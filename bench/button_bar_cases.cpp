@@ -28,7 +28,8 @@ std::string ItemCaption(int section, int item) {
 
 /// The item area with section `open` open, as the bar lays it out without a bevel.
 TRect ItemArea(int open) {
-    return {20, (open + 1) * kHeader + 1, kBarSize.Width - 20, kBarSize.Height - (kSectionCount - open - 1) * kHeader - 1};
+    return {20, (open + 1) * kHeader + 1, kBarSize.Width - 20,
+            kBarSize.Height - (kSectionCount - open - 1) * kHeader - 1};
 }
 
 int ScrollEnd() {
@@ -64,8 +65,7 @@ void DrawBar(HDC dc) {
     RECT whole{0, 0, kBarSize.Width, kBarSize.Height};
     FillRect(dc, &whole, GetSysColorBrush(COLOR_APPWORKSPACE));
     for (int section = 0; section < kSectionCount; ++section) {
-        const int top = section <= kOpened ? section * kHeader
-                                           : kBarSize.Height - (kSectionCount - section) * kHeader;
+        const int top = section <= kOpened ? section * kHeader : kBarSize.Height - (kSectionCount - section) * kHeader;
         RECT header{0, top, kBarSize.Width, top + kHeader};
         FillRect(dc, &header, GetSysColorBrush(COLOR_BTNFACE));
         DrawEdge(dc, &header, BDR_RAISEDINNER, BF_RECT | BF_ADJUST);

@@ -144,7 +144,8 @@ void LoadForm(std::string_view file) {
 TEST(Fuzzer, button_bar) {
     const TTempFolder folder;
     std::vector<std::string> files = SectionFiles();
-    for (std::vector<std::string> more : {SettingsFiles(), FormFiles()}) files.insert(files.end(), more.begin(), more.end());
+    for (std::vector<std::string> more : {SettingsFiles(), FormFiles()})
+        files.insert(files.end(), more.begin(), more.end());
     Fuzz({"button_bar", files, [&folder](std::string_view file) {
               // A valid file is one of the three kinds, and only the other readers raise.
               std::exception_ptr failure;

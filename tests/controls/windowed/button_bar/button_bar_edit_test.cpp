@@ -43,8 +43,8 @@ TEST_F(Editing, TheEditorsOwnKeysAndExitHideItAtOnceAndFreeItAfterwards) {
         UINT Message;
         WPARAM Key;
     };
-    for (const TCase each : {TCase{"enter", WM_KEYDOWN, VK_RETURN}, TCase{"escape", WM_KEYDOWN, VK_ESCAPE},
-                             TCase{"exit", CM_EXIT, 0}}) {
+    for (const TCase each :
+         {TCase{"enter", WM_KEYDOWN, VK_RETURN}, TCase{"escape", WM_KEYDOWN, VK_ESCAPE}, TCase{"exit", CM_EXIT, 0}}) {
         SCOPED_TRACE(each.Name);
         MoveMouse(Bar, HeaderPoint(1));
         Bar.RenSection();

@@ -24,10 +24,9 @@ using TRYXBBIniSaveOptions = TSet<TRYXBBIniSaveOption>;
 
 using TRYXButtonBarOnItemClick = TEvent<void(TObject* sender, int section, int item)>;
 using TRYXButtonBarGetSectionFileName = TEvent<void(TObject* sender, std::string& fileName)>;
-using TRYXButtonBarDragOverEvent = TEvent<void(TObject* sender, TObject* source, int x, int y, TDragState state,
-                                               bool& accept, int section, int item)>;
-using TRYXButtonBarDragDropEvent =
-    TEvent<void(TObject* sender, TObject* source, int x, int y, int section, int item)>;
+using TRYXButtonBarDragOverEvent =
+    TEvent<void(TObject* sender, TObject* source, int x, int y, TDragState state, bool& accept, int section, int item)>;
+using TRYXButtonBarDragDropEvent = TEvent<void(TObject* sender, TObject* source, int x, int y, int section, int item)>;
 
 /// The default `IniKey`, with which every key that a bar keeps begins.
 inline constexpr const char* IDS_BUTTONBARSAVE = "ButtonBar";

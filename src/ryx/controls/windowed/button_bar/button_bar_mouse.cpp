@@ -12,7 +12,7 @@ namespace ryx {
 
 namespace {
 
-constexpr int kStrip = 5;           ///< The auto-scroll strips at the top and bottom of the item area.
+constexpr int kStrip = 5;            ///< The auto-scroll strips at the top and bottom of the item area.
 constexpr int kDragThresholdX = 10;  ///< How far a held item must move before it is dragged.
 constexpr int kDragThresholdY = 8;
 constexpr int kMinUpScroll = 4;  ///< The least `ScrollPos` from which the list scrolls up.

@@ -16,17 +16,17 @@ namespace ryx {
 namespace {
 
 constexpr TColor kHotFill = TColor(0xC0C0C0);
-constexpr int kItemMargin = 20;      ///< Between the inner rectangle and the item area, on the left and right.
-constexpr int kImageTop = 7;         ///< Between a cell's top and its image.
-constexpr int kCaptionGap = 4;       ///< Between a caption and its cell's bottom.
-constexpr int kLargeImageInset = 12; ///< The sides of a large item's image place, when it has no image.
-constexpr int kSmallImageLeft = 5;   ///< Between a small item's cell and the image of a list.
+constexpr int kItemMargin = 20;       ///< Between the inner rectangle and the item area, on the left and right.
+constexpr int kImageTop = 7;          ///< Between a cell's top and its image.
+constexpr int kCaptionGap = 4;        ///< Between a caption and its cell's bottom.
+constexpr int kLargeImageInset = 12;  ///< The sides of a large item's image place, when it has no image.
+constexpr int kSmallImageLeft = 5;    ///< Between a small item's cell and the image of a list.
 constexpr int kScrollButton = 16;
 constexpr int kScrollButtonGap = 4;
 constexpr int kArrowSize = 6;
 constexpr int kDropBar = 8;
 constexpr int kDropTriangle = 12;
-constexpr int kSlideFrames = 300;   ///< About the most frames that a slide takes.
+constexpr int kSlideFrames = 300;  ///< About the most frames that a slide takes.
 
 int Coordinate(std::int64_t value) {
     return static_cast<int>(std::clamp<std::int64_t>(value, -kMaxCoordinate, kMaxCoordinate));
@@ -229,14 +229,15 @@ void TRYXButtonBar::PaintItem(int index, bool clip, TCanvas& canvas) {
         case TRYXButtonBarFocusStyle::bfGlyph: break;
         case TRYXButtonBarFocusStyle::bfText: focus = text; break;
         case TRYXButtonBarFocusStyle::bfGlyphText:
-            focus = {text.Left > glyph.Left ? glyph.Left - 1 : text.Left, text.Top > glyph.Top ? glyph.Top - 1 : text.Top,
-                     std::max(glyph.Right, text.Right), std::max(glyph.Bottom, text.Bottom)};
+            focus = {text.Left > glyph.Left ? glyph.Left - 1 : text.Left,
+                     text.Top > glyph.Top ? glyph.Top - 1 : text.Top, std::max(glyph.Right, text.Right),
+                     std::max(glyph.Bottom, text.Bottom)};
             break;
     }
     const COLORREF shadowRgb = ColorToRGB(clBtnShadow);
-    const bool darkBack = (FillObject().Style() == TRYXFillStyle::sfBrush &&
-                           ColorToRGB(FillObject().Brush().Color()) == shadowRgb) ||
-                          ColorToRGB(Color()) == shadowRgb;
+    const bool darkBack =
+        (FillObject().Style() == TRYXFillStyle::sfBrush && ColorToRGB(FillObject().Brush().Color()) == shadowRgb) ||
+        ColorToRGB(Color()) == shadowRgb;
     const TColor shadow = darkBack ? clBlack : clBtnShadow;
     const bool hot = index == hotItem_;
     if (hot && FillSelectedItem) {

@@ -9,7 +9,6 @@ namespace {
 
 using enum TRYXButtonBarPopupMenuItem;
 
-
 constexpr std::uint8_t kIconGroup = 3;
 constexpr TRYXButtonBarPopupMenuItems kSectionItems{bmAddSection, bmDelSection, bmRenSection};
 constexpr TRYXButtonBarPopupMenuItems kItemItems{bmAddItem, bmDelItem, bmRenItem};
@@ -62,10 +61,10 @@ void TRYXButtonBarPopupMenu::AddEntries(TRYXButtonBar& bar) {
     if (!Items().empty() && !shown.Empty()) AddEntry("-", {}, true);
     if (shown.Contains(bmIconSize)) {
         for (const bool small : {true, false}) {
-            TMenuItem& entry = AddEntry((small ? IDS_SMALLICONS : IDS_LARGEICONS).Text(),
-                                        small ? TNotifyEvent{this, &T::SetSmallIconSize}
-                                              : TNotifyEvent{this, &T::SetLargeIconSize},
-                                        hasSections);
+            TMenuItem& entry =
+                AddEntry((small ? IDS_SMALLICONS : IDS_LARGEICONS).Text(),
+                         small ? TNotifyEvent{this, &T::SetSmallIconSize} : TNotifyEvent{this, &T::SetLargeIconSize},
+                         hasSections);
             entry.SetRadioItem(true);
             entry.SetGroupIndex(kIconGroup);
             entry.SetChecked(open && open->UseSmallImages() == small);
@@ -76,7 +75,8 @@ void TRYXButtonBarPopupMenu::AddEntries(TRYXButtonBar& bar) {
     if (shown.Contains(bmDelSection)) AddEntry(IDS_DELSECTION, {this, &T::DelSection}, hasSections);
     if (shown.Contains(bmRenSection)) AddEntry(IDS_RENSECTION, {this, &T::RenSection}, hasSections);
     if (shown.ContainsAny(kItemItems) && shown.ContainsAny(kSectionItems)) AddEntry("-", {}, true);
-    if (shown.Contains(bmAddItem)) AddEntry(IDS_ADDITEM, {this, static_cast<void (T::*)(TObject*)>(&T::AddItem)}, hasSections && itemsEditable);
+    if (shown.Contains(bmAddItem))
+        AddEntry(IDS_ADDITEM, {this, static_cast<void (T::*)(TObject*)>(&T::AddItem)}, hasSections && itemsEditable);
     if (shown.Contains(bmDelItem)) AddEntry(IDS_DELITEM, {this, &T::DelItem}, itemChosen);
     if (shown.Contains(bmRenItem)) AddEntry(IDS_RENITEM, {this, &T::RenItem}, itemChosen);
 }

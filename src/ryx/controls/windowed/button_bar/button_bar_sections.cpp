@@ -215,8 +215,7 @@ void TRYXButtonBarSection::Assign(const TPersistent& source) {
 
 void TRYXButtonBarSections::Describe(TClassBuilder<TRYXButtonBarSections>&) {}
 
-TRYXButtonBarSections::TRYXButtonBarSections(TComponent* owner)
-    : TCollection(TRYXButtonBarSection::Class(), owner) {}
+TRYXButtonBarSections::TRYXButtonBarSections(TComponent* owner) : TCollection(TRYXButtonBarSection::Class(), owner) {}
 
 TRYXButtonBarSection& TRYXButtonBarSections::Add() {
     auto& section = static_cast<TRYXButtonBarSection&>(TCollection::Add());

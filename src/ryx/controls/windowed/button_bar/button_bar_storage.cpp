@@ -36,7 +36,7 @@ constexpr std::string_view kItemHint = "ItemHint";
 constexpr std::string_view kItemEnabled = "ItemEnabled";
 constexpr std::string_view kSectionOpen = "SectionOpen";
 
-constexpr std::array kValueNames{kSecCount, kSecName,  kSecListIndex,   kIconSmall, kSecHint,     kSecScrollPos,
+constexpr std::array kValueNames{kSecCount,  kSecName,  kSecListIndex,   kIconSmall, kSecHint,     kSecScrollPos,
                                  kItemCount, kItemName, kItemImageIndex, kItemHint,  kItemEnabled, kSectionOpen};
 
 /// The key of a section's value: the name and the section's index.
@@ -222,7 +222,8 @@ void TRYXButtonBar::WriteStore(TRYXIniCtrl& store) {
             if (options.Contains(ssItemEnabled)) store.WriteBool(section, itemKey(kItemEnabled), item.Enabled());
         }
     }
-    if (options.Contains(ssSectionOpen)) store.WriteInteger(section, iniKey_ + std::string(kSectionOpen), activeSection_);
+    if (options.Contains(ssSectionOpen))
+        store.WriteInteger(section, iniKey_ + std::string(kSectionOpen), activeSection_);
 }
 
 }  // namespace ryx
