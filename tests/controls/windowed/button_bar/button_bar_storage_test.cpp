@@ -188,6 +188,8 @@ TEST_F(Storage, AStreamKeepsEveryPublishedPropertyButScrollPositions) {
     EXPECT_FALSE(second.ParentFont());
     EXPECT_EQ(second.ScrollPos, 0);
     EXPECT_EQ(second.Items().Count(), 20);
+    // The stored font of a section that follows the bar is read back without ending that.
+    EXPECT_TRUE(other.Sections()[0].ParentFont());
 
     // Written again, the stream is the same, byte for byte.
     TMemoryStream again;
