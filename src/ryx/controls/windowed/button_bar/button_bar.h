@@ -10,6 +10,7 @@
 #include <ryx/platform/ui/edit.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace ryx {
@@ -247,6 +248,8 @@ private:
     static constexpr UINT kFreeEditors = CM_BASE + 330;
 
     TRYXButtonBarSection* OpenSection() const;
+    /// Lays the item out, and draws it only where it meets `visible`, if given. `captionHeight` saves measuring.
+    void PaintItem(int index, bool clip, TCanvas& canvas, const TRect* visible, std::optional<int> captionHeight);
     TPoint ParentPoint(const TRect& rect) const { return {Left() + rect.Left, Top() + rect.Top}; }
     void RestoreBack(TCanvas& canvas, const TRect& rect, TColor fallback);
     void PaintHeaders(TCanvas& canvas, const TRect& inner);
@@ -300,6 +303,7 @@ private:
     TCollectionItem* editTarget_ = nullptr;
     std::vector<TWeakPtr<TEdit>> retiredEditors_;  ///< Hidden editors, freed once their own handlers have returned.
     TRYX3DCaption font3D_;
+    std::optional<TBitmap> itemBuffer_;  ///< Where the item area is drawn while it scrolls.
     TPoint lastMousePoint_;
     TPoint downPoint_;
 };

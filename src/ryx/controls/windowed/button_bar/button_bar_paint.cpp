@@ -140,16 +140,19 @@ void TRYXButtonBar::PaintSectionItems(bool doBack, TCanvas& canvas, bool useBitm
     if (!open) return;
     const TRect area = open->ItemAreaRect;
     const int height = open->GetItemHeight();
-    std::optional<TBitmap> bitmap;
     std::optional<TClipScope> clip;
     TPoint origin{0, 0};
     if (useBitmap) {
-        bitmap.emplace(area.Size());
+        // Scrolling paints the area many times over, through one bitmap.
+        if (!itemBuffer_ || itemBuffer_->Size() != area.Size()) itemBuffer_.emplace(area.Size());
         origin = {area.Left, area.Top};
     } else {
         clip.emplace(canvas.Handle(), area);
     }
+    TBitmap* bitmap = useBitmap ? &*itemBuffer_ : nullptr;
     TCanvas& target = bitmap ? bitmap->Canvas() : canvas;
+    // All items share the section's font.
+    const int captionHeight = RYXGet3DTextHeight(open->ParentFont() ? &font3D_ : &open->Font3D(), open->Font());
     if (doBack) {
         const TRect back = area.Moved(-origin.X, -origin.Y);
         if (!BackDrawArea(target, back, ParentPoint(area))) {
@@ -158,13 +161,14 @@ void TRYXButtonBar::PaintSectionItems(bool doBack, TCanvas& canvas, bool useBitm
         }
     }
     // Far-off items only need to lie outside the area, so the sums are kept within the coordinates.
+    const TRect visible = area.Moved(-origin.X, -origin.Y);
     std::int64_t y = std::int64_t{area.Top} - open->ScrollPos;
     for (int i = 0; i < open->Items().Count(); ++i) {
         TRYXButtonBarItem& item = open->Items()[i];
         const int top = Coordinate(y);
         const int bottom = Coordinate(y + height);
         item.ItemRect = TRect{area.Left, top, area.Right, bottom}.Moved(-origin.X, -origin.Y);
-        PaintItem(i, false, target);
+        PaintItem(i, false, target, &visible, captionHeight);
         if (bitmap) {
             item.ItemRect = item.ItemRect.Moved(origin);
             item.GlyphRect = item.GlyphRect.Moved(origin);
@@ -179,6 +183,11 @@ void TRYXButtonBar::PaintSectionItems(bool doBack, TCanvas& canvas, bool useBitm
 }
 
 void TRYXButtonBar::PaintItem(int index, bool clip, TCanvas& canvas) {
+    PaintItem(index, clip, canvas, nullptr, std::nullopt);
+}
+
+void TRYXButtonBar::PaintItem(int index, bool clip, TCanvas& canvas, const TRect* visible,
+                              std::optional<int> captionHeight) {
     TRYXButtonBarSection* open = OpenSection();
     if (!open || index < 0 || index >= open->Items().Count()) return;
     TRYXButtonBarItem& item = open->Items()[index];
@@ -191,11 +200,12 @@ void TRYXButtonBar::PaintItem(int index, bool clip, TCanvas& canvas) {
     const TRYX3DCaption& effect = open->ParentFont() ? font3D_ : open->Font3D();
     canvas.Font().Assign(open->Font());
     const bool small = open->UseSmallImages();
-    const int textHeight = RYXGet3DTextHeight(&effect, canvas.Font());
+    const int textHeight = captionHeight ? *captionHeight : RYXGet3DTextHeight(&effect, canvas.Font());
     int textTop = cell.Bottom - textHeight - kCaptionGap;
     const int top = cell.Top + kImageTop;
     TRect glyph{cell.Left + kLargeImageInset, top, cell.Right - kLargeImageInset, cell.Bottom};
     std::optional<TBitmap> image;
+    bool fromList = false;
     const TRYXCustomImageList* list = small ? SmallImageList() : LargeImageList();
     if (small && !item.SmallGlyph().Empty()) {
         image = item.SmallGlyph();
@@ -209,7 +219,7 @@ void TRYXButtonBar::PaintItem(int index, bool clip, TCanvas& canvas) {
         const TRect place = list->ItemRect(open->ListIndex(), item.ImageIndex());
         const int left = small ? cell.Left + kSmallImageLeft : cell.Left + (cell.Width() - place.Width()) / 2;
         glyph = TRect{0, 0, place.Width(), place.Height()}.Moved(left, top);
-        image = list->GetBitmapItem(open->ListIndex(), item.ImageIndex());
+        fromList = true;
         if (small) textTop = top;
     } else if (small) {
         // A small item without an image keeps the room of one, so that its caption lines up with the others.
@@ -223,6 +233,9 @@ void TRYXButtonBar::PaintItem(int index, bool clip, TCanvas& canvas) {
     }
     item.TextRect = {textLeft, textTop, cell.Right, cell.Bottom};
     item.GlyphRect = glyph;
+    // An item that the area hides keeps its place, and needs no drawing.
+    if (visible && !cell.Intersects(*visible)) return;
+    if (fromList) image = list->GetBitmapItem(open->ListIndex(), item.ImageIndex());
     const TRect& text = item.TextRect;
     TRect focus = glyph;
     switch (FocusStyle) {
