@@ -71,6 +71,7 @@ void TRYXButtonBar::Describe(TClassBuilder<TRYXButtonBar>& bar) {
 
 TRYXButtonBar::TRYXButtonBar(const TInit& init)
     : TRYXCustomPanelFill(init),
+      // The item lists share the handler of the panel's own image, which rebuilds the background and repaints.
       largeList_(*this, {this, &TRYXButtonBar::GetIMLChange}, "InternalLL"),
       smallList_(*this, {this, &TRYXButtonBar::GetIMLChange}, "InternalSL"),
       iniSaveOptions_(TRYXBBIniSaveOptions::FromBits(kDefaultIniSaveOptions)) {
@@ -159,11 +160,6 @@ void TRYXButtonBar::SetBoolean(int index, bool value) {
 void TRYXButtonBar::SetIniLink(TRYXIniCtrl* link) {
     iniLink_ = link;
     if (link) link->FreeNotification(*this);
-}
-
-void TRYXButtonBar::GetIMLChange(TObject* sender) {
-    // The lists of the items and the panel's own image share one handler: both rebuild the background.
-    Inherited::GetIMLChange(sender);
 }
 
 void TRYXButtonBar::Notification(TComponent* component, TOperation operation) {

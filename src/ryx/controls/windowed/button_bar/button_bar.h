@@ -227,7 +227,6 @@ protected:
     void DoOnEditKeyDown(TObject* sender, WORD& key, TShiftState shift);
     void DoOnEditExit(TObject* sender);
 
-    void GetIMLChange(TObject* sender) override;
     void Loaded() override;
     void BeforeDestruction() override;
     void Notification(TComponent* component, TOperation operation) override;
