@@ -2,6 +2,7 @@
 
 #include <ryx/foundation/containers/global_container.h>
 #include <ryx/foundation/containers/image_list.h>
+#include <ryx/foundation/controls/panel_fill.h>
 #include <ryx/foundation/core/ini_ctrl.h>
 
 #include <vector>
@@ -31,6 +32,17 @@ TEST_F(Layout, HeadersStackAboveAndBelowTheOpenSectionWhoseItemsFillTheRoomBetwe
     EXPECT_EQ(Section(0).ItemAreaRect, TRect(20, 1, kWidth - 20, 199));
     // No header is drawn: the top shows the background, not a button's face.
     EXPECT_NE(TSnapshot(Bar).At(80, 10), clSilver);
+}
+
+TEST_F(Layout, WithoutSectionsItPaintsAsAFillPanel) {
+    auto& panel = Make<TRYXPanelFill>(Bounds(200, 10, kWidth, kHeight));
+    panel.Bevel().SetStyleOuter(TRYXBevelStyle::bvNone);
+    panel.Bevel().SetStyleInner(TRYXBevelStyle::bvNone);
+    panel.FillObject().SetStyle(TRYXFillStyle::sfBrush);
+    panel.FillObject().Brush().SetColor(clAppWorkSpace);
+    Bar.Sections().Clear();
+    EXPECT_EQ(TSnapshot(Bar).At(80, 120), clGray);
+    EXPECT_EQ(TSnapshot(Bar), TSnapshot(panel));
 }
 
 TEST_F(Layout, AnIndexBeyondTheSectionsOpensTheFirstAtTheNextPaint) {
