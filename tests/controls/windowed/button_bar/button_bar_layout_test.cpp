@@ -170,6 +170,26 @@ TEST_F(Layout, AnIniControlDroppedOnTheFormLinksItselfOnlyToABarThatAsksForALink
     EXPECT_EQ(linked.IniLink(), nullptr);
 }
 
+TEST_F(Layout, AListIndexThatNamesNoItemOfTheListsShowsNoImages) {
+    auto& list = Make<TRYXImageList>();
+    list.Items(list.Add()).ConvertBmpToIML(BitmapOf("RRGG RRGG"), 2, false);
+    Bar.SetLargeImageList(&list);
+    Bar.SetSmallImageList(&list);
+    Bar.SetInteger(TRYXButtonBar::kLargeItemHeight, -1);
+    Section(0).SetTransparentGlyphs(false);
+    for (const int index : {-1, 1, 1000}) {
+        SCOPED_TRACE(index);
+        Section(0).SetListIndex(index);
+        Section(0).SetUseSmallImages(index == 1);
+        PaintNow();
+        EXPECT_EQ(TSnapshot(Bar).Count(clRed), 0);
+    }
+    Section(0).SetListIndex(0);
+    Section(0).SetUseSmallImages(false);
+    PaintNow();
+    EXPECT_EQ(TSnapshot(Bar).Count(clRed), 3 * 4);
+}
+
 TEST_F(Layout, AGlobalListIsStoredOnlyByItsIdent) {
     auto& local = Make<TRYXImageList>();
     local.SetName("Local");

@@ -215,7 +215,7 @@ void TRYXButtonBar::PaintItem(int index, bool clip, TCanvas& canvas, const TRect
         image = item.LargeGlyph();
         const int d = (cell.Width() - image->Width()) / 2;
         glyph = {cell.Left + d, top, cell.Right - d, textTop};
-    } else if (list && list->IsValidItem(open->ListIndex(), item.ImageIndex())) {
+    } else if (list && open->ListIndex() >= 0 && list->IsValidItem(open->ListIndex(), item.ImageIndex())) {
         const TRect place = list->ItemRect(open->ListIndex(), item.ImageIndex());
         const int left = small ? cell.Left + kSmallImageLeft : cell.Left + (cell.Width() - place.Width()) / 2;
         glyph = TRect{0, 0, place.Width(), place.Height()}.Moved(left, top);

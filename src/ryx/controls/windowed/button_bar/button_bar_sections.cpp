@@ -186,7 +186,8 @@ int TRYXButtonBarSection::GetItemHeight() const {
     if (fixed != -1) return fixed;
     // Without a list the caption alone sets the height.
     const TRYXCustomImageList* list = useSmallImages_ ? bar->SmallImageList() : bar->LargeImageList();
-    const int image = list ? list->Dimensions(listIndex_).Height : 0;
+    // A list index from a damaged store may be negative, which the lists refuse.
+    const int image = list && listIndex_ >= 0 ? list->Dimensions(listIndex_).Height : 0;
     const int text = RYXGet3DTextHeight(&font3D_, font_);
     return (useSmallImages_ ? std::max(image, text) : image + text) + kItemPadding;
 }
