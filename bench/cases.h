@@ -24,6 +24,7 @@ TFigures TypeIntoMemo1MB();
 TFigures TypeIntoMemo5MB();
 TFigures FillAndScrollList();
 TFigures FillFontCombo();
+TFigures OpenAndScrollButtonBar();
 
 TFigures ButtonHeap();
 TFigures ButtonGdiObjects();

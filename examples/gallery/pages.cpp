@@ -1,6 +1,7 @@
 // To add a page, put its form file and its class into pages/, and list it here.
 
 #include "pages/bars_tabs.h"
+#include "pages/button_bar.h"
 #include "pages/buttons.h"
 #include "pages/buttons_groups.h"
 #include "pages/clock.h"
@@ -38,6 +39,7 @@ std::span<const TPageEntry> Pages() {
         {"Combo boxes", TComboBoxesPage::Class},
         {"Bars and tabs", TBarsTabsPage::Class},
         {"Track bars", TTrackBarsPage::Class},
+        {"Button bar", TButtonBarPage::Class},
         {"Non-visual", TNonVisualPage::Class},
     };
     return kPages;

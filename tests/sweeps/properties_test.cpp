@@ -30,6 +30,7 @@ constexpr TExemption kExemptions[] = {
     {"TRYXStatusBar", "ControlGap", "0 is the declared default and not stored, while a new bar starts at 3."},
     {"TRYXCustomTrackBar", "ThumbStyle", "An item of the image list makes the thumb custom again as it loads."},
     {"TRYXCustomTrackBar", "FocusStyle", "A bar that takes no focus leaves the tab order as it loads."},
+    {"TRYXButtonBar", "IniUse", "A bar that uses a store takes its sections from there as it loads."},
 };
 
 bool IsExempt(const TClass& type, std::string_view path) {

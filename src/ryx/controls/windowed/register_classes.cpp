@@ -1,5 +1,7 @@
 #include <ryx/controls/windowed/register_classes.h>
 
+#include <ryx/controls/windowed/button_bar/button_bar.h>
+#include <ryx/controls/windowed/button_bar/button_bar_popup_menu.h>
 #include <ryx/controls/windowed/buttons/check_box.h>
 #include <ryx/controls/windowed/buttons/radio_button.h>
 #include <ryx/controls/windowed/combos/color_combo_box.h>
@@ -42,6 +44,7 @@ void RegisterWindowedControls() {
     RegisterClasses<TRYXAssist, TRYXAssistPage, TRYXStatusBar, TRYXStatusCustomPanel, TRYXFormTabControl>();
     RegisterClasses<TRYXTrackBar>();
     RegisterClasses<TRYXPanelShape, TRYXWndButtonShape>();
+    RegisterClasses<TRYXButtonBar, TRYXButtonBarPopupMenu, TRYXButtonBarStoreComp, TRYXButtonBarSpinButton>();
 }
 
 }  // namespace ryx
