@@ -114,13 +114,14 @@ private:
         }
     }
 
-    /// A press on a part that the system follows in a loop of its own, such as a window's scroll bar, is released at
-    /// once: the loop must find the release waiting, or it would wait for ever.
+    /// A press on a part that the system follows in a loop of its own, such as a window's scroll bar or a sizing
+    /// grip, is released at once: the loop must find the release waiting, or it would wait for ever.
     void Press(TPoint point) {
         const TPoint onScreen = Form().ClientToScreen(point);
         HWND window = WindowFromPoint(onScreen);
         const LRESULT part = window ? SendMessageA(window, WM_NCHITTEST, 0, MAKELPARAM(onScreen.X, onScreen.Y)) : 0;
-        if (!IsOneOf(part, LRESULT{HTHSCROLL}, LRESULT{HTVSCROLL}, LRESULT{HTCAPTION}, LRESULT{HTSYSMENU}))
+        const bool sizes = part == HTGROWBOX || (part >= HTSIZEFIRST && part <= HTSIZELAST);  // a status bar's grip
+        if (!sizes && !IsOneOf(part, LRESULT{HTHSCROLL}, LRESULT{HTVSCROLL}, LRESULT{HTCAPTION}, LRESULT{HTSYSMENU}))
             return PressMouse(Form(), point);
         {
             const TPumpPause pause;
