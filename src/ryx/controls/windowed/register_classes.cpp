@@ -17,6 +17,8 @@
 #include <ryx/controls/windowed/scrolling/scroll_bar.h>
 #include <ryx/controls/windowed/scrolling/scroll_box.h>
 #include <ryx/controls/windowed/spin/spin_edit.h>
+#include <ryx/controls/windowed/splitters/multi_pane_split.h>
+#include <ryx/controls/windowed/splitters/splitter_panel.h>
 
 #include <ryx/platform/components/class_registry.h>
 
@@ -33,6 +35,8 @@ void RegisterWindowedControls() {
     RegisterClasses<TRYXListBox>();
     RegisterClasses<TRYXComboBox, TRYXColorComboBox, TRYXImageComboBox, TRYXImageListBox, TRYXFontComboBox,
                     TRYXFontSizeComboBox, TRYXPrinterComboBox, TRYXDriveComboBox>();
+    RegisterClasses<TRYXSplitterPanel, TRYXSplitterPane, TRYX2PaneSplitCtrl, TRYX3PaneSplitCtrl, TRYX4PaneSplitCtrl,
+                    TRYX4Pane3SplitCtrl, TRYXSplitPane>();
 }
 
 }  // namespace ryx
