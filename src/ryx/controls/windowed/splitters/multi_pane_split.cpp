@@ -27,9 +27,9 @@ void TRYX3PaneSplitCtrl::AdjustSplitters() {
     const int w = s2->Width();
     const bool even = SplitterPlace() == TRYXSplitterPlace::ossEven;
     if (SplitterMain().Direction() == sdVertical) {
-        s2->SplitRect() = even ? TRect(m.Right, p, Width(), p + w) : TRect(0, p, m.Left, p + w);
+        s2->SplitRect() = even ? TRect(m.Right, p, Width(), Sum(p, w)) : TRect(0, p, m.Left, Sum(p, w));
     } else {
-        s2->SplitRect() = even ? TRect(p, m.Bottom, p + w, Height()) : TRect(p, 0, p + w, m.Top);
+        s2->SplitRect() = even ? TRect(p, m.Bottom, Sum(p, w), Height()) : TRect(p, 0, Sum(p, w), m.Top);
     }
 }
 
@@ -87,7 +87,8 @@ void TRYX4PaneSplitCtrl::AdjustSplitters() {
     ClampSplitter(*s2);
     const int p = s2->Position();
     const int w = s2->Width();
-    s2->SplitRect() = s2->Direction() == sdVertical ? TRect(p, 0, p + w, Height()) : TRect(0, p, Width(), p + w);
+    s2->SplitRect() =
+        s2->Direction() == sdVertical ? TRect(p, 0, Sum(p, w), Height()) : TRect(0, p, Width(), Sum(p, w));
 }
 
 void TRYX4PaneSplitCtrl::AdjustWindowBounds() {
@@ -133,9 +134,9 @@ void TRYX4Pane3SplitCtrl::AdjustSplitters() {
         const int p = s.Position();
         const int w = s.Width();
         if (SplitterMain().Direction() == sdVertical) {
-            s.SplitRect() = before ? TRect(0, p, m.Left, p + w) : TRect(m.Right, p, Width(), p + w);
+            s.SplitRect() = before ? TRect(0, p, m.Left, Sum(p, w)) : TRect(m.Right, p, Width(), Sum(p, w));
         } else {
-            s.SplitRect() = before ? TRect(p, 0, p + w, m.Top) : TRect(p, m.Bottom, p + w, Height());
+            s.SplitRect() = before ? TRect(p, 0, Sum(p, w), m.Top) : TRect(p, m.Bottom, Sum(p, w), Height());
         }
     };
     place(*s2, true);

@@ -7,6 +7,8 @@
 #include <ryx/platform/ui/screen.h>
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 
 namespace ryx {
 
@@ -21,6 +23,14 @@ bool IsDragMessage(UINT msg) {
 }
 
 }  // namespace
+
+int TRYXCustomSplitControl::Saturated(std::int64_t value) {
+    return static_cast<int>(std::clamp<std::int64_t>(value, INT_MIN, INT_MAX));
+}
+
+int TRYXCustomSplitControl::Sum(int a, int b) {
+    return Saturated(std::int64_t{a} + b);
+}
 
 void TRYXPaneInfo::Describe(TClassBuilder<TRYXPaneInfo>& info) {
     info.Property("AutoScroll", &TRYXPaneInfo::AutoScroll, &TRYXPaneInfo::SetAutoScroll).Default(true);
@@ -98,6 +108,8 @@ void TRYXSplitPane::Describe(TClassBuilder<TRYXSplitPane>& pane) {
     for (const char* name : {"BorderStyle", "Left", "Top", "Width", "Height", "ParentColor", "TabOrder"}) {
         pane.Publish(name).Stored(false);
     }
+    // Without its ParentColor in the file, a pane keeps a colour of its own only if that is always written.
+    pane.Publish("Color").NoDefault();
 }
 
 TRYXSplitPane::TRYXSplitPane(const TInit& init) : TScrollBox(init) {
@@ -161,7 +173,7 @@ TRYXCustomSplitControl::TRYXCustomSplitControl(const TInit& init) : TRYXCustomCo
 
 void TRYXCustomSplitControl::AfterConstruction() {
     Inherited::AfterConstruction();
-    if (!IsDesigning()) return;
+    // Now that the class's own layout can run; later, each change of size runs it.
     AdjustSplitters();
     AdjustWindowBounds();
 }
@@ -255,28 +267,24 @@ void TRYXCustomSplitControl::GetChange(TObject* sender) {
 void TRYXCustomSplitControl::AdjustSplitters() {
     if (IsLoading()) return;
     TRYXMainSplitter& m = splitterMain_;
-    const TScopedValue adjusting(m.adjusting_, true);
-    const bool vertical = m.Direction() == sdVertical;
-    const int e = vertical ? Width() : Height();
-    if (e - m.Width() < m.Max()) m.SetMax(e - m.Width());
-    if (e - m.Max() - m.Width() < m.Min()) m.SetMin(e - m.Max() - m.Width());
-    m.RangeRect() =
-        vertical ? TRect(m.Min(), 0, Width() - m.Max(), Height()) : TRect(0, m.Min(), Width(), Height() - m.Max());
-    if (e - m.Max() - m.Width() < m.Position()) m.SetPosition(e - m.Max() - m.Width());
-    if (m.Min() > m.Position()) m.SetPosition(m.Min());
+    ClampSplitter(m);
     const int p = m.Position();
-    m.SplitRect() = vertical ? TRect(p, 0, p + m.Width(), Height()) : TRect(0, p, Width(), p + m.Width());
+    m.SplitRect() = m.Direction() == sdVertical ? TRect(p, 0, Sum(p, m.Width()), Height())
+                                                : TRect(0, p, Width(), Sum(p, m.Width()));
 }
 
+/// Settings at the ends of the integers would overflow the sums, which therefore stop there.
 void TRYXCustomSplitControl::ClampSplitter(TRYXCustomSplitter& s) {
     const TScopedValue adjusting(s.adjusting_, true);
     const bool vertical = s.Direction() == sdVertical;
-    const int e = vertical ? Width() : Height();
-    if (e - s.Width() < s.Max()) s.SetMax(e - s.Width());
-    if (e - s.Max() - s.Width() < s.Min()) s.SetMin(e - s.Max() - s.Width());
-    if (e - s.Max() - s.Width() < s.Position()) s.SetPosition(e - s.Max() - s.Width());
+    const std::int64_t e = vertical ? Width() : Height();
+    const std::int64_t w = s.Width();
+    if (e - w < s.Max()) s.SetMax(Saturated(e - w));
+    if (e - s.Max() - w < s.Min()) s.SetMin(Saturated(e - s.Max() - w));
+    const int end = Saturated(e - s.Max());
+    s.RangeRect() = vertical ? TRect(s.Min(), 0, end, Height()) : TRect(0, s.Min(), Width(), end);
+    if (e - s.Max() - w < s.Position()) s.SetPosition(Saturated(e - s.Max() - w));
     if (s.Min() > s.Position()) s.SetPosition(s.Min());
-    s.RangeRect() = vertical ? TRect(s.Min(), 0, e - s.Max(), Height()) : TRect(0, s.Min(), Width(), e - s.Max());
 }
 
 void TRYXCustomSplitControl::AdjustWindowBounds() {
@@ -395,7 +403,10 @@ int TRYXCustomSplitControl::MouseOverSlider(int x, int y) const {
     int other = -1;
     for (int i = 0; i < splitterCount_; ++i) {
         const TRYXCustomSplitter* splitter = GetSplitter(i);
-        if (!splitter || !splitter->SplitRect().Inflated(frameWidth_, frameWidth_).Contains({x, y})) continue;
+        const TRect& r = splitter ? splitter->SplitRect() : TRect();
+        const TRect grown(Sum(r.Left, -frameWidth_), Sum(r.Top, -frameWidth_), Sum(r.Right, frameWidth_),
+                          Sum(r.Bottom, frameWidth_));
+        if (!splitter || !grown.Contains({x, y})) continue;
         if (i == 0) {
             mainHit = true;
             continue;
@@ -465,17 +476,17 @@ void TRYXCustomSplitControl::MouseMove(TShiftState, int x, int y) {
         TRYXCustomSplitter& s = *GetSplitter(index);
         const TRect& range = s.RangeRect();
         TRect& split = s.SplitRect();
-        if (s.Direction() == sdVertical) {
-            const int low = dragPoint_.X - split.Left + range.Left;
-            const int high = range.Right - (split.Right - dragPoint_.X);
-            point.X = point.X < low ? low : std::min(point.X, high);
-            split = split.Moved(point.X - dragPoint_.X, 0);
-        } else {
-            const int low = dragPoint_.Y - split.Top + range.Top;
-            const int high = range.Bottom - (split.Bottom - dragPoint_.Y);
-            point.Y = point.Y < low ? low : std::min(point.Y, high);
-            split = split.Moved(0, point.Y - dragPoint_.Y);
-        }
+        // In 64 bits: the limits may lie at the ends of the integers.
+        const bool vertical = s.Direction() == sdVertical;
+        const std::int64_t from = vertical ? dragPoint_.X : dragPoint_.Y;
+        const std::int64_t low = from - (vertical ? split.Left : split.Top) + (vertical ? range.Left : range.Top);
+        const std::int64_t high =
+            std::int64_t{vertical ? range.Right : range.Bottom} - (vertical ? split.Right : split.Bottom) + from;
+        int& moved = vertical ? point.X : point.Y;
+        moved = Saturated(moved < low ? low : std::min<std::int64_t>(moved, high));
+        const int by = Saturated(std::int64_t{moved} - from);
+        split = vertical ? TRect(Sum(split.Left, by), split.Top, Sum(split.Right, by), split.Bottom)
+                         : TRect(split.Left, Sum(split.Top, by), split.Right, Sum(split.Bottom, by));
     }
     DrawSplitterInverse(dragSplitter_);
     dragPoint_ = point;
@@ -520,6 +531,12 @@ void TRYXCustomSplitControl::Paint() {
     }
 }
 
+/// Also while the control has no window yet, so that its splitters fit it before it shows or is stored.
+void TRYXCustomSplitControl::BoundsChanged(const TRect& before) {
+    Inherited::BoundsChanged(before);
+    if (before.Size() != BoundsRect().Size() && !IsReading()) Resize();
+}
+
 void TRYXCustomSplitControl::Resize() {
     GetChange(nullptr);
     Fire(OnResize, this);
@@ -546,10 +563,6 @@ void TRYXCustomSplitControl::Dispatch(TMessage& message) {
             if (IsDesigning() && LOWORD(message.WParam) == WM_LBUTTONDOWN) DesignParentNotify(message);
             return;
         case WM_SETCURSOR: return SetCursorHandled(message);
-        case WM_SIZE:
-            Inherited::Dispatch(message);
-            if (!IsReading()) Resize();
-            return;
         default: return Inherited::Dispatch(message);
     }
 }

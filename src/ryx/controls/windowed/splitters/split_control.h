@@ -222,7 +222,13 @@ protected:
     void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
     void MouseMove(TShiftState shift, int x, int y) override;
     void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
+    void BoundsChanged(const TRect& before) override;
+    /// Keeps the splitters inside, lays out again and fires `OnResize`.
     virtual void Resize();
+
+    /// `value` held to the range of an `int`; and a sum that stops at its ends.
+    static int Saturated(std::int64_t value);
+    static int Sum(int a, int b);
 
 private:
     friend class TRYXSplitPane;

@@ -10,6 +10,7 @@
 #include <ryx/platform/runtime/text.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace ryx {
@@ -117,9 +118,12 @@ void TRYXSplitterBarItem::TrimValues(bool force) {
     if (dragging_) {
         posPercent_ = PercentOf(position_, trackSize_);
     } else if (force || position_ == -1) {
-        position_ = static_cast<int>(std::int64_t{posPercent_} * trackSize_ / 100);
-        if (position_ < min_) position_ = min_;
-        if (position_ > trackSize_ - max_) position_ = trackSize_ - max_;
+        // In 64 bits: the limits may lie at the ends of the integers.
+        const std::int64_t end = std::int64_t{trackSize_} - max_;
+        std::int64_t position = std::int64_t{posPercent_} * trackSize_ / 100;
+        if (position < min_) position = min_;
+        if (position > end) position = end;
+        position_ = static_cast<int>(std::clamp<std::int64_t>(position, INT_MIN, INT_MAX));
     } else {
         posPercent_ = PercentOf(position_, trackSize_);
     }
@@ -351,7 +355,9 @@ void TRYXSplitterPanel::ChangeSplitterBounds() {
     const int h = ClientHeight() - DblBevelExt();
     const int panes = GetVisiblePaneCount();
     const auto track = [this](int index, int extent) {
-        if (index < bars_.Count()) bars_[index].SetTrackSize(extent - bars_[index].Width());
+        if (index >= bars_.Count()) return;
+        const std::int64_t size = std::int64_t{extent} - bars_[index].Width();
+        bars_[index].SetTrackSize(static_cast<int>(std::clamp<std::int64_t>(size, INT_MIN, INT_MAX)));
     };
     const bool across = orientation_ == spHorzDown || orientation_ == spHorzUp;
     if (orientation_ == spCross) {
@@ -378,6 +384,17 @@ void TRYXSplitterPanel::UpdateBars() {
 void TRYXSplitterPanel::GetChange(TObject* sender) {
     Inherited::GetChange(sender);
     bevelOffset_ = BevelExt();
+    // The bars' tracks lie inside the bevel, or inside the window's border.
+    if (sender == &Bevel()) UpdateBars();
+}
+
+void TRYXSplitterPanel::BoundsChanged(const TRect& before) {
+    Inherited::BoundsChanged(before);
+    // Also without a window, so that the bars fit the panel before it shows or is stored.
+    if (before.Size() != BoundsRect().Size() && !HandleAllocated() && !busy_) {
+        ChangeSplitterBounds();
+        Realign();
+    }
 }
 
 bool TRYXSplitterPanel::GetEmpty() const {

@@ -260,6 +260,7 @@ protected:
     void AlignControls(TControl* control, TRect& rect) override;
     void Paint() override;
     void Resize() override;
+    void BoundsChanged(const TRect& before) override;
     void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
     void MouseMove(TShiftState shift, int x, int y) override;
     void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;

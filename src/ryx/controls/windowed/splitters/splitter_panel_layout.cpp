@@ -6,6 +6,10 @@
 #include <ryx/platform/ui/cursor.h>
 #include <ryx/platform/ui/screen.h>
 
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+
 namespace ryx {
 
 using enum TRYXSplitterOrientation;
@@ -16,8 +20,17 @@ bool IsAcross(TRYXSplitterOrientation orientation) {
     return orientation == spHorzDown || orientation == spHorzUp;
 }
 
-TRect Span(int left, int top, int width, int height) {
-    return {left, top, left + width, top + height};
+/// Bars may be set to the ends of the integers, so their sums are taken in 64 bits and stop there.
+int Clip(std::int64_t value) {
+    return static_cast<int>(std::clamp<std::int64_t>(value, INT_MIN, INT_MAX));
+}
+
+TRect Cell(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom) {
+    return {Clip(left), Clip(top), Clip(right), Clip(bottom)};
+}
+
+TRect Span(std::int64_t left, std::int64_t top, std::int64_t width, std::int64_t height) {
+    return Cell(left, top, left + width, top + height);
 }
 
 }  // namespace
@@ -25,11 +38,11 @@ TRect Span(int left, int top, int width, int height) {
 TRect TRYXSplitterPanel::GetBarRect(int index) const {
     const int panes = GetVisiblePaneCount();
     if (panes < 2 || panes > RYXMAXSPLITPANE || index < 0 || index >= std::min(panes - 1, bars_.Count())) return {};
-    const int off = bevelOffset_;
-    const int w = ClientWidth() - 2 * off;
-    const int h = ClientHeight() - 2 * off;
-    const auto p = [this](int i) { return bars_[i].Position(); };
-    const auto b = [this](int i) { return bars_[i].Width(); };
+    const std::int64_t off = bevelOffset_;
+    const std::int64_t w = ClientWidth() - 2 * off;
+    const std::int64_t h = ClientHeight() - 2 * off;
+    const auto p = [this](int i) { return std::int64_t{bars_[i].Position()}; };
+    const auto b = [this](int i) { return std::int64_t{bars_[i].Width()}; };
     const TRect across = Span(off, off + p(0), w, b(0));  // bar 0 of the layouts that split top from bottom
     const TRect upright = Span(off + p(0), off, b(0), h);
     if (index == 0) {
@@ -58,55 +71,53 @@ void TRYXSplitterPanel::AlignControls(TControl* control, TRect& rect) {
     Inherited::AlignControls(control, rect);
     const int panes = GetVisiblePaneCount();
     if (panes == 0 || panes > RYXMAXSPLITPANE || bars_.Count() < panes - 1) return;
-    const int l = rect.Left;
-    const int t = rect.Top;
-    const int r = rect.Right;
-    const int bottom = rect.Bottom;
-    const auto p = [this](int i) { return bars_[i].Position(); };
-    const auto b = [this](int i) { return bars_[i].Width(); };
+    const std::int64_t l = rect.Left;
+    const std::int64_t t = rect.Top;
+    const std::int64_t r = rect.Right;
+    const std::int64_t bottom = rect.Bottom;
+    const auto p = [this](int i) { return std::int64_t{bars_[i].Position()}; };
+    const auto b = [this](int i) { return std::int64_t{bars_[i].Width()}; };
     std::vector<TRect> cells;
     if (panes == 1) {
-        cells = {{l, t, r, bottom}};
+        cells = {Cell(l, t, r, bottom)};
     } else if (panes == 2) {
         if (IsAcross(orientation_)) {
-            cells = {{l, t, r, t + p(0)}, {l, t + p(0) + b(0), r, bottom}};
+            cells = {Cell(l, t, r, t + p(0)), Cell(l, t + p(0) + b(0), r, bottom)};
         } else if (orientation_ != spCross) {
-            cells = {{l, t, l + p(0), bottom}, {l + p(0) + b(0), t, r, bottom}};
+            cells = {Cell(l, t, l + p(0), bottom), Cell(l + p(0) + b(0), t, r, bottom)};
         }
     } else if (panes == 3) {
-        const int x0 = l + p(0) + b(0);
-        const int y0 = t + p(0) + b(0);
+        const std::int64_t x0 = l + p(0) + b(0);
+        const std::int64_t y0 = t + p(0) + b(0);
         switch (orientation_) {
             case spHorzDown:
-                cells = {{l, t, r, t + p(0)}, {l + p(1) + b(1), y0, r, bottom}, {l, y0, l + p(1), bottom}};
+                cells = {Cell(l, t, r, t + p(0)), Cell(l + p(1) + b(1), y0, r, bottom), Cell(l, y0, l + p(1), bottom)};
                 break;
             case spHorzUp:
-                cells = {{l, t, l + p(1), t + p(0)}, {l + p(1) + b(1), t, r, t + p(0)}, {l, y0, r, bottom}};
+                cells = {Cell(l, t, l + p(1), t + p(0)), Cell(l + p(1) + b(1), t, r, t + p(0)), Cell(l, y0, r, bottom)};
                 break;
             case spVertRight:
-                cells = {{l, t, l + p(0), bottom}, {x0, t, r, t + p(1)}, {x0, t + p(1) + b(1), r, bottom}};
+                cells = {Cell(l, t, l + p(0), bottom), Cell(x0, t, r, t + p(1)), Cell(x0, t + p(1) + b(1), r, bottom)};
                 break;
             case spVertLeft:
-                cells = {{l, t, l + p(0), t + p(1)}, {x0, t, r, bottom}, {l, t + p(1) + b(1), l + p(0), bottom}};
+                cells = {Cell(l, t, l + p(0), t + p(1)), Cell(x0, t, r, bottom),
+                         Cell(l, t + p(1) + b(1), l + p(0), bottom)};
                 break;
             default: break;
         }
     } else if (IsAcross(orientation_)) {
-        const int y0 = t + p(0) + b(0);
-        cells = {{l, t, l + p(1), t + p(0)},
-                 {l + p(1) + b(1), t, r, t + p(0)},
-                 {l + p(2) + b(2), y0, r, bottom},
-                 {l, y0, l + p(2), bottom}};
+        const std::int64_t y0 = t + p(0) + b(0);
+        cells = {Cell(l, t, l + p(1), t + p(0)), Cell(l + p(1) + b(1), t, r, t + p(0)),
+                 Cell(l + p(2) + b(2), y0, r, bottom), Cell(l, y0, l + p(2), bottom)};
     } else if (orientation_ == spCross) {
-        const int x0 = l + p(0) + b(0);
-        const int y1 = t + p(1) + b(1);
-        cells = {{l, t, l + p(0), t + p(1)}, {x0, t, r, t + p(1)}, {x0, y1, r, bottom}, {l, y1, l + p(0), bottom}};
+        const std::int64_t x0 = l + p(0) + b(0);
+        const std::int64_t y1 = t + p(1) + b(1);
+        cells = {Cell(l, t, l + p(0), t + p(1)), Cell(x0, t, r, t + p(1)), Cell(x0, y1, r, bottom),
+                 Cell(l, y1, l + p(0), bottom)};
     } else {
-        const int x0 = l + p(0) + b(0);
-        cells = {{l, t, l + p(0), t + p(1)},
-                 {x0, t, r, t + p(2)},
-                 {x0, t + p(2) + b(2), r, bottom},
-                 {l, t + p(1) + b(1), l + p(0), bottom}};
+        const std::int64_t x0 = l + p(0) + b(0);
+        cells = {Cell(l, t, l + p(0), t + p(1)), Cell(x0, t, r, t + p(2)), Cell(x0, t + p(2) + b(2), r, bottom),
+                 Cell(l, t + p(1) + b(1), l + p(0), bottom)};
     }
     DisableAlign();
     for (std::size_t i = 0; i < cells.size(); ++i) {
@@ -241,12 +252,12 @@ void TRYXSplitterPanel::MouseMove(TShiftState shift, int x, int y) {
         for (int i = 0; i < std::min(GetVisibleBarCount(), bars_.Count()); ++i) {
             TRYXSplitterBarItem& bar = bars_[i];
             if (!bar.Dragging()) continue;
-            const int offset = bar.Horizontal() ? point.Y - old.Y : point.X - old.X;
+            const std::int64_t offset = bar.Horizontal() ? point.Y - old.Y : point.X - old.X;
             if (instantUpdate_) {
-                bar.SetPosition(bar.Position() + offset);
+                bar.SetPosition(Clip(bar.Position() + offset));
             } else {
                 PaintSplitter();
-                bar.SetDragPosition(bar.DragPosition() + offset);
+                bar.SetDragPosition(Clip(bar.DragPosition() + offset));
                 PaintSplitter();
             }
         }
@@ -258,11 +269,13 @@ void TRYXSplitterPanel::ValidatePoint(TPoint& point, TPoint oldPoint) const {
     for (int i = 0; i < std::min(GetVisibleBarCount(), bars_.Count()); ++i) {
         const TRYXSplitterBarItem& bar = bars_[i];
         if (!bar.Dragging()) continue;
-        const int p = instantUpdate_ ? bar.Position() : bar.DragPosition();
+        const std::int64_t p = instantUpdate_ ? bar.Position() : bar.DragPosition();
         int& moved = bar.Horizontal() ? point.Y : point.X;
-        const int old = bar.Horizontal() ? oldPoint.Y : oldPoint.X;
-        if (p - bar.Min() < old - moved) moved = old - (p - bar.Min());
-        if (bar.TrackSize() - bar.Max() - p < moved - old) moved = bar.TrackSize() - bar.Max() - p + old;
+        const std::int64_t old = bar.Horizontal() ? oldPoint.Y : oldPoint.X;
+        if (p - bar.Min() < old - moved) moved = Clip(old - (p - bar.Min()));
+        if (bar.TrackSize() - std::int64_t{bar.Max()} - p < moved - old) {
+            moved = Clip(bar.TrackSize() - std::int64_t{bar.Max()} - p + old);
+        }
     }
 }
 
@@ -291,12 +304,12 @@ std::vector<TRect> TRYXSplitterPanel::DragRectangles() const {
         const TRYXSplitterBarItem& bar = bars_[i];
         if (!bar.Dragging()) continue;
         const TRect bounds = GetBarRect(i);
-        const int from = bevelOffset_ + bar.DragPosition();
-        const TRect rect = bar.Horizontal() ? TRect(bounds.Left, from, bounds.Right, from + bar.Width())
-                                            : TRect(from, bounds.Top, from + bar.Width(), bounds.Bottom);
-        const TPoint topLeft = ClientToScreen(rect.TopLeft());
-        const TPoint bottomRight = ClientToScreen(rect.BottomRight());
-        rectangles.emplace_back(topLeft.X, topLeft.Y, bottomRight.X, bottomRight.Y);
+        const std::int64_t from = std::int64_t{bevelOffset_} + bar.DragPosition();
+        const TPoint origin = ClientOrigin();
+        const TRect rect = bar.Horizontal() ? Cell(bounds.Left, from, bounds.Right, from + bar.Width())
+                                            : Cell(from, bounds.Top, from + bar.Width(), bounds.Bottom);
+        rectangles.push_back(Cell(std::int64_t{rect.Left} + origin.X, std::int64_t{rect.Top} + origin.Y,
+                                  std::int64_t{rect.Right} + origin.X, std::int64_t{rect.Bottom} + origin.Y));
     }
     return rectangles;
 }
