@@ -14,6 +14,7 @@
 #include "pages/scroll_lists.h"
 #include "pages/shaped_forms.h"
 #include "pages/shapes.h"
+#include "pages/splitters.h"
 #include "pages/text_effects.h"
 
 namespace ryx::gallery {
@@ -34,6 +35,7 @@ std::span<const TPageEntry> Pages() {
         {"Buttons and groups", TButtonsGroupsPage::Class},
         {"Scroll bars and lists", TScrollListsPage::Class},
         {"Combo boxes", TComboBoxesPage::Class},
+        {"Splitters", TSplittersPage::Class},
         {"Non-visual", TNonVisualPage::Class},
     };
     return kPages;
