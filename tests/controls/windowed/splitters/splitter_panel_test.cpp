@@ -16,6 +16,7 @@ using enum TRYXSplitterOrientation;
 class SplitterPanelTest : public TFormTest {
 protected:
     SplitterPanelTest() {
+        Store.SetTarget(TRYXIniTarget::itIniFile);
         Store.SetIniPrefix(TRYXPathPrefix::ppFixed);
         Store.SetIniFile(Folder.Path("splitters"));
         Store.SetCommon(true);
