@@ -24,6 +24,13 @@ protected:
         Panel.SetName("Splitter");
     }
 
+    /// The panels that are left would save their layouts into the folder, which goes first.
+    ~SplitterPanelTest() override {
+        for (TComponent* component : Form().Components()) {
+            if (auto* panel = dynamic_cast<TRYXSplitterPanel*>(component)) panel->SetIniUse(TRYXIniUse::ioNone);
+        }
+    }
+
     /// Gives the panel more panes, up to `count`.
     void AddPanes(TRYXSplitterPanel& panel, int count) {
         while (panel.GetPaneCount() < count) {
@@ -277,6 +284,14 @@ TEST_F(SplitterPanelTest, WithoutAStoreOnlyTheEventsRunAndAPanelThatGoesSavesIts
     panel.Free();
     EXPECT_EQ(log, "panel none Common panel none Common ");
     EXPECT_EQ(Saved("PaneO"), "-");
+
+    // At design time the store is left alone.
+    auto& designed = Make<TRYXSplitterPanel>(Bounds(10, 150, 100, 50));
+    designed.SetIniLink(&Store);
+    designed.SetIniUse(TRYXIniUse::ioUseLink);
+    designed.SetDesigning(true);
+    designed.Free();
+    EXPECT_EQ(Saved("Bars"), "-");
 
     Panel.SetIniUse(TRYXIniUse::ioUseLink);
     Panel.SetIniKey("Left");
