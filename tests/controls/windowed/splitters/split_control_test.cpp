@@ -174,6 +174,15 @@ TEST_F(SplitControlTest, AtTheCrossingBothSplittersAreDragged) {
     EXPECT_EQ(three3.GetSplitter(2)->Position(), 80);
     EXPECT_EQ(PaneRects(three3),
               (std::vector<TRect>{{0, 0, 50, 50}, {53, 0, 200, 80}, {53, 83, 200, 100}, {0, 53, 50, 100}}));
+
+    // The form file keeps the places.
+    four.SetName("Four");
+    four.GetPane(2)->SetColor(clRed);
+    auto copy = Create<TForm>();
+    ReadFormText(FormText(Form()), *copy);
+    auto& loaded = copy->Component<TRYX4PaneSplitCtrl>("Four");
+    EXPECT_EQ(PaneRects(loaded), PaneRects(four));
+    EXPECT_EQ(loaded.GetPaneInfo(2)->Color(), clRed);
 }
 
 TEST_F(SplitControlTest, AFormFileOfAnotherPaneCountLeavesTheExtraPanesOutside) {
