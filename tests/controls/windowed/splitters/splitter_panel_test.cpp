@@ -6,6 +6,7 @@
 #include <ryx/platform/ui/cursor.h>
 #include <ryx/platform/ui/screen.h>
 
+#include "support/random_steps.h"
 #include "support/test_bed.h"
 
 namespace ryx::test {
@@ -178,6 +179,9 @@ TEST_F(SplitterPanelTest, ThePanesTakeTheirCellsClockwiseInEveryOrientation) {
     EXPECT_EQ(Panel.Orientation(), spVertRight);
     EXPECT_EQ(Panel.GetVisiblePaneCount(), 3);
     EXPECT_EQ(Panel.GetVisiblePanes(1), Panel.GetPane(2));
+    // Nor does the cross come back while a pane is hidden: it would leave the others where they were.
+    Panel.SetOrientation(spCross);
+    EXPECT_EQ(Panel.Orientation(), spVertRight);
 }
 
 TEST_F(SplitterPanelTest, RemovingAPaneDropsABarAndRenumbersTheRest) {
@@ -443,6 +447,63 @@ TEST_F(SplitterPanelTest, TheSplitCursorsAreBarsWithArrows) {
         EXPECT_EQ(pixel(at(28, 16)), clBlack);
         EXPECT_EQ(pixel(at(2, 2)), clBlue);
     }
+}
+
+/// Whatever the panes and bars go through, each shown pane has a cell of its own inside the panel, and the bars keep
+/// up with the panes.
+TEST_F(SplitterPanelTest, RandomChangesKeepTheLayoutWhole) {
+    int made = 0;
+    const auto step = [&](std::mt19937& random) -> std::string {
+        const auto pick = [&random](int count) { return std::uniform_int_distribution(0, count - 1)(random); };
+        switch (pick(8)) {
+            case 0: {
+                auto& pane = Make<TRYXSplitterPane>();
+                pane.SetName("Made" + std::to_string(++made));
+                return "add " + std::to_string(Panel.AddPane(pane));
+            }
+            case 1:
+                if (Panel.GetPaneCount() == 0) return "none to free";
+                Panel.GetPane(pick(Panel.GetPaneCount()))->Free();
+                return "free a pane";
+            case 2: Panel.RotatePanes(); return "rotate";
+            case 3: {
+                const auto orientation = static_cast<TRYXSplitterOrientation>(pick(5));
+                Panel.SetOrientation(orientation);
+                return "orientation " + std::to_string(Ord(orientation));
+            }
+            case 4:
+                if (Panel.GetPaneCount() == 0) return "none to hide";
+                Panel.GetPane(pick(Panel.GetPaneCount()))->SetVisible(pick(3) != 0);
+                return "show or hide";
+            case 5:
+                if (Panel.Bars().Count() == 0) return "no bar";
+                Panel.Bars()[pick(Panel.Bars().Count())].SetPosPercent(pick(101));
+                return "percent";
+            case 6: Panel.SetBounds(10, 10, 40 + pick(300), 40 + pick(200)); return "size";
+            default:
+                if (Panel.Bars().Count() == 0) return "no bar";
+                Panel.Bars()[pick(Panel.Bars().Count())].SetWidth(pick(12));
+                return "bar width";
+        }
+    };
+    const auto fault = [&]() -> std::string {
+        const int panes = Panel.GetPaneCount();
+        if (panes > RYXMAXSPLITPANE) return "too many panes";
+        if (Panel.Bars().Count() < panes - 1) return "too few bars";
+        if (Panel.Orientation() == spCross && panes < 4) return "a cross of fewer than four panes";
+        std::vector<TRect> cells = Cells(Panel);
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            if (Panel.GetVisiblePanes(static_cast<int>(i))->Parent() != &Panel) return "a pane elsewhere";
+            if (Panel.GetVisiblePanes(static_cast<int>(i))->PaneIndex() < 0) return "a pane without its index";
+            if (!cells[i].Empty() && cells[i].Intersection(Panel.ClientRect()) != cells[i]) return "a pane outside";
+            for (std::size_t j = 0; j < i; ++j) {
+                if (cells[i].Intersects(cells[j]))
+                    return "panes " + std::to_string(j) + " and " + std::to_string(i) + " overlap";
+            }
+        }
+        return {};
+    };
+    RunRandomSteps(ReplayableSeed(), 400, step, fault);
 }
 
 }  // namespace

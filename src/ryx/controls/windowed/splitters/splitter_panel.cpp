@@ -233,7 +233,8 @@ void TRYXSplitterPanel::BeforeDestruction() {
 
 void TRYXSplitterPanel::SetOrientation(TRYXSplitterOrientation orientation) {
     if (orientation == orientation_) return;
-    if (orientation == spCross && GetPaneCount() < RYXMAXSPLITPANE && !IsLoading()) return;
+    // The cross lays out four panes, and a hidden one would leave the others where they were.
+    if (orientation == spCross && GetVisiblePaneCount() < RYXMAXSPLITPANE && !IsLoading()) return;
     orientation_ = orientation;
     ChangeSplitterOrientation();
     ChangeSplitterBounds();

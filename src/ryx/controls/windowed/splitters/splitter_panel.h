@@ -168,7 +168,7 @@ public:
     void SetBars(const TRYXSplitterBarItems& bars) { bars_.Assign(bars); }
 
     TRYXSplitterOrientation Orientation() const { return orientation_; }
-    /// `spCross` is refused while the panel has fewer than four panes.
+    /// `spCross` is refused while the panel shows fewer than four panes.
     void SetOrientation(TRYXSplitterOrientation orientation);
 
     TRYXIniCtrl* IniLink() const { return iniLink_.Get(); }
