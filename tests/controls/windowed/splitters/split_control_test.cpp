@@ -2,6 +2,7 @@
 
 #include <ryx/platform/ui/cursor.h>
 
+#include "support/random_steps.h"
 #include "support/test_bed.h"
 
 namespace ryx::test {
@@ -228,6 +229,57 @@ TEST_F(SplitControlTest, InTheDesignerASplitterCanBeDragged) {
     send(WM_LBUTTONUP, {61, 50}, 0);
     EXPECT_EQ(Split.SplitterMain().Position(), 60);
     Split.SetDesigning(false);
+}
+
+/// Whatever its splitters go through, the cells of a control large enough for their limits stay inside it and apart,
+/// and each splitter stays in its range.
+TEST_F(SplitControlTest, RandomChangesKeepThePanesApart) {
+    auto& three = Make<TRYX3PaneSplitCtrl>(Bounds(0, 0, 200, 100));
+    auto& four = Make<TRYX4PaneSplitCtrl>(Bounds(0, 110, 200, 100));
+    auto& three3 = Make<TRYX4Pane3SplitCtrl>(Bounds(210, 0, 200, 100));
+    TRYXCustomSplitControl* const controls[] = {&three, &four, &three3};
+    const auto step = [&](std::mt19937& random) -> std::string {
+        const auto pick = [&random](int count) { return std::uniform_int_distribution(0, count - 1)(random); };
+        TRYXCustomSplitControl& control = *controls[pick(3)];
+        TRYXCustomSplitter& splitter = *control.GetSplitter(pick(control.SplitterCount()));
+        switch (pick(8)) {
+            case 0: splitter.SetPosition(pick(400) - 50); return "position";
+            case 1: splitter.SetMin(pick(40)); return "min";
+            case 2: splitter.SetMax(pick(40)); return "max";
+            case 3: splitter.SetWidth(pick(21)); return "width";
+            case 4: control.SplitterMain().SetDirection(pick(2) ? sdVertical : sdHorizontal); return "direction";
+            case 5:
+                control.SetSplitterPlace(pick(2) ? TRYXSplitterPlace::ossOdd : TRYXSplitterPlace::ossEven);
+                return "place";
+            case 6: control.RotatePanes(); return "rotate";
+            default: control.SetSize(130 + pick(200), 130 + pick(100)); return "size";
+        }
+    };
+    const auto fault = [&]() -> std::string {
+        for (TRYXCustomSplitControl* control : controls) {
+            const std::string name = control->ClassName();
+            const TRect all = control->ClientRect();
+            for (int i = 0; i < control->SplitterCount(); ++i) {
+                const TRYXCustomSplitter& s = *control->GetSplitter(i);
+                const bool vertical = s.Direction() == sdVertical;
+                if ((vertical ? s.SplitRect().Left : s.SplitRect().Top) <
+                    (vertical ? s.RangeRect().Left : s.RangeRect().Top))
+                    return name + ": a splitter before its range";
+                if ((vertical ? s.SplitRect().Right : s.SplitRect().Bottom) >
+                    (vertical ? s.RangeRect().Right : s.RangeRect().Bottom))
+                    return name + ": a splitter beyond its range";
+            }
+            for (int i = 0; i < control->PaneCount(); ++i) {
+                const TRect cell = control->GetPaneInfo(i)->PaneRect();
+                if (!cell.Empty() && cell.Intersection(all) != cell) return name + ": a cell outside";
+                for (int j = 0; j < i; ++j) {
+                    if (cell.Intersects(control->GetPaneInfo(j)->PaneRect())) return name + ": cells overlap";
+                }
+            }
+        }
+        return {};
+    };
+    RunRandomSteps(ReplayableSeed(), 400, step, fault);
 }
 
 }  // namespace
