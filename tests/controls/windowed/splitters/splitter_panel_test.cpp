@@ -236,6 +236,10 @@ TEST_F(SplitterPanelTest, ABadOrderOrCountInTheStoreChangesNothing) {
     EXPECT_THROW(Panel.ReadData(), EConvertError);
     EXPECT_EQ(Order(Panel), order);
 
+    // A form that is loaded raises the same, out of the panel's Loaded.
+    auto copy = Create<TForm>();
+    EXPECT_THROW(ReadFormText(FormText(Form()), *copy), EConvertError);
+
     // Bars beyond the ends are taken as the ends; one that is no number changes none.
     Save("PaneO", "");
     Save("Bars", "150,-5");
