@@ -29,4 +29,6 @@ TFigures OpenAndScrollButtonBar();
 TFigures ButtonHeap();
 TFigures ButtonGdiObjects();
 
+TFigures DragSplitter();
+
 }  // namespace ryx::bench

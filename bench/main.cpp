@@ -43,6 +43,7 @@ constexpr TCase kCases[] = {
     {"heap for one speed button", ButtonHeap, 4096, TRule::Excess, "B"},
     {"GDI objects for 1,000 of them", ButtonGdiObjects, 100, TRule::Excess, ""},
     {"open a bar section, scroll to end", OpenAndScrollButtonBar, 3},
+    {"drag a splitter across 4 panes", DragSplitter, 3},
 };
 
 /// Prints the case's line, and tells whether its limit holds.

@@ -16,6 +16,7 @@
 #include "pages/scroll_lists.h"
 #include "pages/shaped_forms.h"
 #include "pages/shapes.h"
+#include "pages/splitters.h"
 #include "pages/text_effects.h"
 #include "pages/track_bars.h"
 
@@ -40,6 +41,7 @@ std::span<const TPageEntry> Pages() {
         {"Bars and tabs", TBarsTabsPage::Class},
         {"Track bars", TTrackBarsPage::Class},
         {"Button bar", TButtonBarPage::Class},
+        {"Splitters", TSplittersPage::Class},
         {"Non-visual", TNonVisualPage::Class},
     };
     return kPages;

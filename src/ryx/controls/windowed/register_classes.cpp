@@ -21,6 +21,8 @@
 #include <ryx/controls/windowed/scrolling/scroll_bar.h>
 #include <ryx/controls/windowed/scrolling/scroll_box.h>
 #include <ryx/controls/windowed/spin/spin_edit.h>
+#include <ryx/controls/windowed/splitters/multi_pane_split.h>
+#include <ryx/controls/windowed/splitters/splitter_panel.h>
 #include <ryx/controls/windowed/status/status_bar.h>
 #include <ryx/controls/windowed/tabs/form_tab_control.h>
 #include <ryx/controls/windowed/track/track_bar.h>
@@ -45,6 +47,8 @@ void RegisterWindowedControls() {
     RegisterClasses<TRYXTrackBar>();
     RegisterClasses<TRYXPanelShape, TRYXWndButtonShape>();
     RegisterClasses<TRYXButtonBar, TRYXButtonBarPopupMenu, TRYXButtonBarStoreComp, TRYXButtonBarSpinButton>();
+    RegisterClasses<TRYXSplitterPanel, TRYXSplitterPane, TRYX2PaneSplitCtrl, TRYX3PaneSplitCtrl, TRYX4PaneSplitCtrl,
+                    TRYX4Pane3SplitCtrl, TRYXSplitPane>();
 }
 
 }  // namespace ryx

@@ -41,11 +41,9 @@ const char* ResourceOf(TCursor cursor) {
         case Ord(crIBeam): return IDC_IBEAM;
         case Ord(crSize): return IDC_SIZEALL;
         case Ord(crSizeNESW): return IDC_SIZENESW;
-        case Ord(crSizeNS):
-        case Ord(crVSplit): return IDC_SIZENS;
+        case Ord(crSizeNS): return IDC_SIZENS;
         case Ord(crSizeNWSE): return IDC_SIZENWSE;
-        case Ord(crSizeWE):
-        case Ord(crHSplit): return IDC_SIZEWE;
+        case Ord(crSizeWE): return IDC_SIZEWE;
         case Ord(crUpArrow): return IDC_UPARROW;
         case Ord(crHourGlass): return IDC_WAIT;
         case Ord(crHandPoint): return IDC_HAND;
@@ -128,6 +126,38 @@ TInk NoDropInk(int x, int y) {
     return TInk::Clear;
 }
 
+/// The black strokes of a split bar that moves sideways: two posts with an arrow out of either side.
+bool SplitStroke(int x, int y) {
+    constexpr int kTop = 6;
+    constexpr int kBottom = 25;
+    const bool post = (x == 13 || x == 14 || x == 17 || x == 18) && y >= kTop && y <= kBottom;
+    const int side = x < kCursorSide / 2 ? x : kCursorSide - 1 - x;  // the left half, mirrored
+    const int across = std::abs(2 * y - (kCursorSide - 1));  // odd: the arrows' axis lies between rows 15 and 16
+    const bool shaft = across == 1 && side >= 8 && side <= 11;
+    const bool head = side >= 3 && side <= 8 && across <= 2 * (side - 3) + 1;
+    return post || shaft || head;
+}
+
+/// The strokes outlined in white, so that they show on any colour.
+TInk OutlinedInk(int x, int y, bool (*stroke)(int, int)) {
+    if (stroke(x, y)) return TInk::Black;
+    for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx) {
+            if (stroke(x + dx, y + dy)) return TInk::White;
+        }
+    }
+    return TInk::Clear;
+}
+
+TInk HSplitInk(int x, int y) {
+    return OutlinedInk(x, y, SplitStroke);
+}
+
+/// The same bar turned a quarter: it moves up and down.
+TInk VSplitInk(int x, int y) {
+    return OutlinedInk(y, x, SplitStroke);
+}
+
 }  // namespace
 
 HCURSOR StandardCursor(TCursor cursor) {
@@ -138,6 +168,14 @@ HCURSOR StandardCursor(TCursor cursor) {
     if (cursor == crNoDrop) {
         static const TDrawnCursor noDrop({kCursorSide / 2, kCursorSide / 2}, NoDropInk);
         return noDrop.Handle();
+    }
+    if (cursor == crHSplit) {
+        static const TDrawnCursor hSplit({kCursorSide / 2 - 1, kCursorSide / 2 - 1}, HSplitInk);
+        return hSplit.Handle();
+    }
+    if (cursor == crVSplit) {
+        static const TDrawnCursor vSplit({kCursorSide / 2 - 1, kCursorSide / 2 - 1}, VSplitInk);
+        return vSplit.Handle();
     }
     return cursor == crNone ? nullptr : LoadCursorA(nullptr, ResourceOf(cursor));
 }

@@ -29,8 +29,8 @@ inline constexpr TCursor crAppStart{-19};
 inline constexpr TCursor crHelp{-20};
 inline constexpr TCursor crHandPoint{-21};
 
-/// The cursor for one of the numbers above: Windows' own, but for `crDrag` and `crNoDrop`, which are drawn here. Null
-/// for `crNone`, and the arrow for any other number.
+/// The cursor for one of the numbers above: Windows' own, but for `crDrag`, `crNoDrop`, `crHSplit` and `crVSplit`,
+/// which are drawn here. Null for `crNone`, and the arrow for any other number.
 RYX_API HCURSOR StandardCursor(TCursor cursor);
 
 template <>
