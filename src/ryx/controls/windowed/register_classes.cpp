@@ -2,6 +2,7 @@
 
 #include <ryx/controls/windowed/buttons/check_box.h>
 #include <ryx/controls/windowed/buttons/radio_button.h>
+#include <ryx/controls/windowed/calendar/custom_calendar.h>
 #include <ryx/controls/windowed/combos/color_combo_box.h>
 #include <ryx/controls/windowed/combos/drive_combo_box.h>
 #include <ryx/controls/windowed/combos/font_size_combo_box.h>
@@ -33,6 +34,7 @@ void RegisterWindowedControls() {
     RegisterClasses<TRYXListBox>();
     RegisterClasses<TRYXComboBox, TRYXColorComboBox, TRYXImageComboBox, TRYXImageListBox, TRYXFontComboBox,
                     TRYXFontSizeComboBox, TRYXPrinterComboBox, TRYXDriveComboBox>();
+    RegisterClasses<TRYXCalendar>();
 }
 
 }  // namespace ryx
