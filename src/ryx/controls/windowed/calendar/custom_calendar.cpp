@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace ryx {
 namespace {
@@ -23,6 +24,9 @@ constexpr int kButtonWidth = 16;
 constexpr int kBandExtra = 4;
 /// The month buttons repeat this slowly until the first paint hands them the header's interval.
 constexpr int kFirstMonthInterval = 500;
+
+/// Farther than any screen reaches.
+constexpr std::int64_t kFar = 1'000'000;
 
 constexpr UINT kCellTextFlags = DT_SINGLELINE | DT_EXPANDTABS | DT_NOPREFIX;
 
@@ -44,7 +48,8 @@ void TRYXCustomCalendar::Describe(TClassBuilder<TRYXCustomCalendar>& calendar) {
     calendar.Declare("CellStyle", &T::CellStyle, setStyle(kCellStyle));
     calendar.Declare("Date", &T::GetDate, &T::SetDate).NoDefault();
     calendar.Declare("Day", word(kDay), setWord(kDay)).Range(0, 65'535).Default(30);
-    calendar.Declare("DayCaptionCellStyle", &T::DayCaptionCellStyle, setStyle(kDayCaptionCellStyle));
+    calendar.Declare("DayCaptionCellStyle", &T::DayCaptionCellStyle, setStyle(kDayCaptionCellStyle))
+        .NoDefaultFor("FillObject.Brush.Color");
     calendar.Declare("DayCaptions", &T::DayCaptions, &T::SetDayCaptions).Default(TRYXDayCaptions::dpFirst);
     calendar.Declare("DayDirection", &T::DayDirection, &T::SetDayDirection).Default(TRYXDayDirections::ddLeftRight);
     calendar.Declare("FixedDimens", boolean(kFixedDimens), setBoolean(kFixedDimens)).Default(true);
@@ -364,7 +369,7 @@ void TRYXCustomCalendar::PaintHeader(TRect& area) {
         return;
     }
     TRYXCalendarCell& style = header_.Style();
-    int height = 2 * style.Bevel().GetBevelExtend();
+    std::int64_t height = 2 * style.Bevel().GetBevelExtend();
     int margin = kButtonWidth;
     std::string title;
     const bool hasTitle =
@@ -381,9 +386,10 @@ void TRYXCustomCalendar::PaintHeader(TRect& area) {
     } else {
         height += header_.MinHeight();
     }
-    height = std::max(height, header_.MinHeight());
+    // No taller than any screen, so that the sums below cannot overflow.
+    height = std::clamp<std::int64_t>(std::max<std::int64_t>(height, header_.MinHeight()), 0, kFar);
 
-    const TRect band{area.Left, area.Top, area.Right, area.Top + height + kBandExtra};
+    const TRect band{area.Left, area.Top, area.Right, area.Top + static_cast<int>(height) + kBandExtra};
     const TRect inner = style.Bevel().PaintBevel(Canvas(), band, false);
     style.FillObject().FillCanvas(Canvas(), inner, Color());
     if (hasTitle) {
@@ -397,7 +403,7 @@ void TRYXCustomCalendar::PaintHeader(TRect& area) {
                        RYXEnabledStyle(Enabled()));
     }
     PlaceButtons(inner, (inner.Width() - margin) / 2);
-    area.Top += height + kBandExtra;
+    area.Top = band.Bottom;
 }
 
 void TRYXCustomCalendar::PlaceButtons(const TRect& band, int margin) {
