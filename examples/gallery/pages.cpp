@@ -2,6 +2,7 @@
 
 #include "pages/buttons.h"
 #include "pages/buttons_groups.h"
+#include "pages/calendar.h"
 #include "pages/clock.h"
 #include "pages/combo_boxes.h"
 #include "pages/edits.h"
@@ -34,6 +35,7 @@ std::span<const TPageEntry> Pages() {
         {"Buttons and groups", TButtonsGroupsPage::Class},
         {"Scroll bars and lists", TScrollListsPage::Class},
         {"Combo boxes", TComboBoxesPage::Class},
+        {"Calendar", TCalendarPage::Class},
         {"Non-visual", TNonVisualPage::Class},
     };
     return kPages;
