@@ -28,4 +28,6 @@ TFigures FillFontCombo();
 TFigures ButtonHeap();
 TFigures ButtonGdiObjects();
 
+TFigures RepaintCalendar();
+
 }  // namespace ryx::bench

@@ -42,6 +42,7 @@ constexpr TCase kCases[] = {
     {"fill the font combo box", FillFontCombo, 2},
     {"heap for one speed button", ButtonHeap, 4096, TRule::Excess, "B"},
     {"GDI objects for 1,000 of them", ButtonGdiObjects, 100, TRule::Excess, ""},
+    {"repaint a month calendar", RepaintCalendar, 3},
 };
 
 /// Prints the case's line, and tells whether its limit holds.
