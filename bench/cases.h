@@ -30,5 +30,6 @@ TFigures ButtonHeap();
 TFigures ButtonGdiObjects();
 
 TFigures DragSplitter();
+TFigures RepaintCalendar();
 
 }  // namespace ryx::bench

@@ -44,6 +44,7 @@ constexpr TCase kCases[] = {
     {"GDI objects for 1,000 of them", ButtonGdiObjects, 100, TRule::Excess, ""},
     {"open a bar section, scroll to end", OpenAndScrollButtonBar, 3},
     {"drag a splitter across 4 panes", DragSplitter, 3},
+    {"repaint a month calendar", RepaintCalendar, 3},
 };
 
 /// Prints the case's line, and tells whether its limit holds.

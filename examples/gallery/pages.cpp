@@ -4,6 +4,7 @@
 #include "pages/button_bar.h"
 #include "pages/buttons.h"
 #include "pages/buttons_groups.h"
+#include "pages/calendar.h"
 #include "pages/clock.h"
 #include "pages/combo_boxes.h"
 #include "pages/edits.h"
@@ -40,6 +41,7 @@ std::span<const TPageEntry> Pages() {
         {"Combo boxes", TComboBoxesPage::Class},
         {"Bars and tabs", TBarsTabsPage::Class},
         {"Track bars", TTrackBarsPage::Class},
+        {"Calendar", TCalendarPage::Class},
         {"Button bar", TButtonBarPage::Class},
         {"Splitters", TSplittersPage::Class},
         {"Non-visual", TNonVisualPage::Class},

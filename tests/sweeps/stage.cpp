@@ -11,6 +11,7 @@
 #include <ryx/platform/ui/edit.h>
 #include <ryx/platform/ui/menu.h>
 
+#include <algorithm>
 #include <cfloat>
 
 namespace ryx::test {
@@ -69,11 +70,32 @@ std::vector<TLeaf> LeavesOf(TPersistent& object) {
     return leaves;
 }
 
+/// Follows the path down through the sub-objects that it names, rather than listing every leaf: a component with
+/// many sub-objects has hundreds.
 std::optional<TLeaf> FindLeaf(TPersistent& object, const std::string& path) {
-    for (TLeaf& leaf : LeavesOf(object)) {
-        if (leaf.Path == path) return std::move(leaf);
+    TPersistent* instance = &object;
+    std::string_view rest = path;
+    while (true) {
+        const std::size_t dot = rest.find('.');
+        std::string_view name = rest.substr(0, dot);
+        const bool firstItem = name.ends_with("[0]");
+        if (firstItem) name.remove_suffix(3);
+        const auto properties = instance->ClassType().Properties();
+        const auto property = std::ranges::find(properties, name, &TPropertyInfo::Name);
+        if (property == properties.end()) return std::nullopt;
+        if (dot == std::string_view::npos && !firstItem) {
+            if (property->Type.Kind == Object || !property->Setter || property->Name == "Name") return std::nullopt;
+            return TLeaf{path, instance, &*property};
+        }
+        if (property->Type.Kind != Object || dot == std::string_view::npos) return std::nullopt;
+        instance = std::get<TPersistent*>(property->Get(*instance));
+        if (firstItem) {
+            const auto* collection = dynamic_cast<TCollection*>(instance);
+            if (!collection || collection->Count() == 0) return std::nullopt;
+            instance = &collection->Item(0);
+        }
+        rest = rest.substr(dot + 1);
     }
-    return std::nullopt;
 }
 
 std::vector<TValue> ExtremesOf(const TTypeInfo& type) {

@@ -4,6 +4,7 @@
 #include <ryx/controls/windowed/button_bar/button_bar_popup_menu.h>
 #include <ryx/controls/windowed/buttons/check_box.h>
 #include <ryx/controls/windowed/buttons/radio_button.h>
+#include <ryx/controls/windowed/calendar/custom_calendar.h>
 #include <ryx/controls/windowed/combos/color_combo_box.h>
 #include <ryx/controls/windowed/combos/drive_combo_box.h>
 #include <ryx/controls/windowed/combos/font_size_combo_box.h>
@@ -49,6 +50,7 @@ void RegisterWindowedControls() {
     RegisterClasses<TRYXButtonBar, TRYXButtonBarPopupMenu, TRYXButtonBarStoreComp, TRYXButtonBarSpinButton>();
     RegisterClasses<TRYXSplitterPanel, TRYXSplitterPane, TRYX2PaneSplitCtrl, TRYX3PaneSplitCtrl, TRYX4PaneSplitCtrl,
                     TRYX4Pane3SplitCtrl, TRYXSplitPane>();
+    RegisterClasses<TRYXCalendar>();
 }
 
 }  // namespace ryx
