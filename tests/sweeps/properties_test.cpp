@@ -1,6 +1,7 @@
 #include <ryx/platform/runtime/text.h>
 #include <ryx/platform/ui/graphic_control.h>
 
+#include "support/runner/crash_report.h"
 #include "sweeps/stage.h"
 
 namespace ryx::test {
@@ -88,6 +89,8 @@ protected:
         const TProps props(Form(), Folder.Path("settings.ini"));
         TStage sampler(Form(), props);
         for (const TLeaf& sample : LeavesOf(sampler.Enter(Subject()))) {
+            // A class with many settings takes long, but each of them is quick: only one that is not is a hang.
+            RestartWatchdog();
             if (IsExempt(Subject(), sample.Path)) continue;
             for (TValue value : ChangesOf(sample)) {
                 const auto form = Create<TSweepForm>();
