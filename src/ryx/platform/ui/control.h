@@ -8,6 +8,7 @@
 #include <ryx/platform/ui/input.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -59,9 +60,9 @@ using TEndDragEvent = TEvent<void(TObject* sender, TObject* target, int x, int y
 /// Positions and sizes are kept within this, as Windows keeps those of windows.
 inline constexpr int kMaxCoordinate = 32767;
 
-/// Makes any position or distance safe to calculate with.
-constexpr int ClampCoordinate(int value) {
-    return std::clamp(value, -kMaxCoordinate, kMaxCoordinate);
+/// Makes any position or distance safe to calculate with; sums that may pass an int's range are made in 64 bits.
+constexpr int ClampCoordinate(std::int64_t value) {
+    return static_cast<int>(std::clamp<std::int64_t>(value, -kMaxCoordinate, kMaxCoordinate));
 }
 
 /// A component that the user sees: a rectangle in a parent, which paints and answers the mouse.

@@ -4,6 +4,8 @@
 
 #include "support/test_bed.h"
 
+#include <climits>
+
 namespace ryx::test {
 namespace {
 
@@ -32,6 +34,8 @@ TEST_F(StatusBar, ANewBarIsABottomAlignedOldStyleStripWithAGrip) {
     EXPECT_EQ(fresh.ControlGap(), 3);
     EXPECT_FALSE(fresh.ControlStyle().Contains(TControlStyleFlag::csAcceptsControls));
     EXPECT_TRUE(GetWindowLongA(fresh.Handle(), GWL_STYLE) & 0x100);  // the grip's style
+    fresh.SetBoolean(1, false);  // without the grip, the status window is told to keep to the top
+    EXPECT_EQ(GetWindowLongA(fresh.Handle(), GWL_STYLE) & 0x101, 1);
     // The stored gap is the constructor's, not the declared default.
     EXPECT_NE(FormText(Form()).find("ControlGap = 3"), std::string::npos);
 }
@@ -138,6 +142,34 @@ TEST_F(StatusBar, ATextChangeRepaintsThatPanelAloneAndASizeChangeTheBar) {
     EXPECT_EQ(Log.Take(), "0, 1, 2");
     Bar.Panels()[2].SetText("B");  // the last panel may stretch, so the bar is drawn again
     EXPECT_EQ(Log.Take(), "0, 1, 2");
+}
+
+TEST_F(StatusBar, UnderSimplePanelAChangedPanelDrawsNothing) {
+    Bar.Panels()[1].SetStyle(spOwnerDraw);
+    Bar.OnOwnerDrawPanel = [this](TObject*, int nr, const TRect&, TCanvas&) { Log.Add(std::to_string(nr)); };
+    Bar.SetBoolean(0, true);
+    Pump();
+    Log.Take();
+    Bar.Panels()[1].SetText("A");
+    EXPECT_EQ(Log.Take(), "");
+}
+
+TEST_F(StatusBar, PanelsAsWideOrAsFarAsAnIntegerGoesPaintAndTakeClicks) {
+    Bar.OnPanelClick = [this](TObject*, int nr) { Log.Add("panel " + std::to_string(nr)); };
+    Bar.Panels()[0].SetInteger(0, INT_MAX);
+    Bar.Panels()[1].SetInteger(1, INT_MAX);
+    Bar.Panels()[2].SetInteger(0, INT_MAX);
+    Bar.Panels()[2].SetInteger(1, INT_MAX);
+    Bar.Panels()[1].SetText("A");
+    const TSnapshot shown(Bar);
+    EXPECT_EQ(shown.At(3, 5), clGray);  // the first panel still starts where it did
+    Click(Bar, TPoint{200, 8});
+    EXPECT_EQ(Log.Take(), "panel 0");
+    Bar.Panels()[0].SetInteger(0, 50);
+    Bar.Panels()[0].SetInteger(1, INT_MAX);
+    Bar.Repaint();
+    Click(Bar, TPoint{200, 8});
+    EXPECT_EQ(Log.Take(), "panel 0");  // its far-off start is still right of the click
 }
 
 TEST_F(StatusBar, TheGripSizesTheFormAndHidesWhileItIsMaximizedInPanelStyle) {

@@ -165,6 +165,19 @@ TEST_F(FormTabs, AFormThatIsFreedElsewhereLeavesItsTab) {
     EXPECT_EQ(Tabs.ActiveForm(), nullptr);
 }
 
+TEST_F(FormTabs, AFormAddedTwiceLeavesEveryTabOfItWhenFreed) {
+    auto& tabs = Make<TRYXFormTabControl>();
+    tabs.AddForm(*Forms[0], false);
+    tabs.AddForm(*Forms[1], false);
+    tabs.AddForm(*Forms[0], true);
+    Forms[0]->Free();
+    EXPECT_EQ(tabs.Count(), 1);
+    ASSERT_EQ(tabs.Tabs().Count(), 1);
+    EXPECT_EQ(tabs.Tabs()[0], "B");
+    EXPECT_EQ(tabs.ActiveForm(), Forms[1]);
+    EXPECT_EQ(tabs.TabIndex(), 0);
+}
+
 TEST_F(FormTabs, SavingResourcesGivesTheHiddenFormsWindowBack) {
     Tabs.SetSaveResources(true);
     Tabs.SetActiveFormIndex(0);
@@ -172,6 +185,11 @@ TEST_F(FormTabs, SavingResourcesGivesTheHiddenFormsWindowBack) {
     Tabs.SetActiveFormIndex(1);
     EXPECT_FALSE(Forms[0]->HandleAllocated());
     EXPECT_TRUE(Forms[1]->HandleAllocated());
+    // A form added without being shown gives its window back at once.
+    auto& extra = Form().Make<TForm>();
+    ASSERT_TRUE(extra.Handle());
+    Tabs.AddForm(extra, false);
+    EXPECT_FALSE(extra.HandleAllocated());
 }
 
 TEST_F(FormTabs, TheShownFormTakesTheFocus) {

@@ -188,6 +188,66 @@ TEST_F(Wizard, RemovingAPageShowsTheOneAfterItEvenAgainstOnChanging) {
     EXPECT_EQ(Assist.GetCount(), 0);
 }
 
+TEST_F(Wizard, RemovingOrMovingAPageBringsBackAndNextUpToDate) {
+    Assist.NextPage();
+    ASSERT_EQ(Button(btnNext).Caption(), "Ne&xt >");
+    Assist.RemovePage(Pages[2]);
+    EXPECT_EQ(Assist.ActivePage(), Pages[1]);
+    EXPECT_EQ(Button(btnNext).Caption(), "&Finish");
+    ASSERT_TRUE(Button(btnPrev).Enabled());
+    Assist.MovePage(1, 0);
+    EXPECT_FALSE(Button(btnPrev).Enabled());
+    EXPECT_EQ(Button(btnNext).Caption(), "Ne&xt >");
+}
+
+TEST_F(Wizard, ExcludingTheShownPageMovesOnToAnIncludedOne) {
+    const struct {
+        int Shown;
+        std::vector<int> Excluded;  // in this order, the shown page last
+        int Expected;               // -1: none
+    } cases[] = {{0, {0}, 1}, {1, {2, 1}, 0}, {2, {2}, 1}, {1, {0, 2, 1}, -1}};
+    for (const auto& each : cases) {
+        for (TRYXAssistPage* page : Pages) page->SetInclude(true);
+        Assist.SetActivePage(Pages[static_cast<std::size_t>(each.Shown)]);
+        for (const int index : each.Excluded) Pages[static_cast<std::size_t>(index)]->SetInclude(false);
+        TRYXAssistPage* expected = each.Expected < 0 ? nullptr : Pages[static_cast<std::size_t>(each.Expected)];
+        EXPECT_EQ(Assist.ActivePage(), expected) << each.Shown << " to " << each.Expected;
+        if (expected) {
+            EXPECT_TRUE(expected->Visible());
+        }
+    }
+}
+
+TEST_F(Wizard, LeavingEveryPageTellsTheShownPageWhileItIsStillShown) {
+    Pages[0]->OnAfterShowPage = [this](TObject* sender) {
+        Log.Add(sender == Assist.ActivePage() ? "after, still shown" : "after, gone");
+    };
+    Assist.SetActivePage(nullptr);
+    EXPECT_EQ(Log.Take(), "after, still shown");
+    EXPECT_EQ(Assist.ActivePage(), nullptr);
+
+    // A handler may free the wizard.
+    Assist.SetActivePage(Pages[0]);
+    const TWeakPtr<TRYXAssist> watched(&Assist);
+    Pages[0]->SetParent(&Form());
+    Pages[0]->OnAfterShowPage = [this](TObject*) { Assist.Free(); };
+    Assist.SetActivePage(nullptr);
+    EXPECT_EQ(watched.Get(), nullptr);
+}
+
+TEST_F(Wizard, DisablingTheWizardDisablesItsButtonsAndEnablingGivesBackWhatThePageAllows) {
+    Assist.SetButtons({TRYXAssistButton::abHelp, TRYXAssistButton::abCancel, TRYXAssistButton::abCustom});
+    Assist.SetEnabled(false);
+    for (const auto index : {btnCustom, btnhelp, btnPrev, btnNext, btnCancel}) {
+        EXPECT_FALSE(Button(index).Enabled()) << static_cast<int>(index);
+    }
+    Assist.SetEnabled(true);
+    for (const auto index : {btnCustom, btnhelp, btnNext, btnCancel}) {
+        EXPECT_TRUE(Button(index).Enabled()) << static_cast<int>(index);
+    }
+    EXPECT_FALSE(Button(btnPrev).Enabled());  // the first page has none before it
+}
+
 TEST_F(Wizard, InsertPageLinksThePageSoThatItLeavesTheListWhenFreed) {
     auto& other = Make<TRYXAssist>();
     auto& page = Form().Make<TRYXAssistPage>();

@@ -9,6 +9,7 @@
 #include <ryx/platform/ui/form.h>
 
 #include <algorithm>
+#include <cstdint>
 
 namespace ryx {
 namespace {
@@ -210,11 +211,12 @@ void TRYXStatusBar::Paint() {
 }
 
 TRect TRYXStatusBar::PanelRect(int index) const {
-    int x = panelRect_.Left;
-    for (int i = 0; i < index; ++i) x += panels_[i].left_ + panels_[i].size_;
+    // `Size` and `Left` take any integer: the sums are made in 64 bits and kept within what a rectangle can hold.
+    std::int64_t x = panelRect_.Left;
+    for (int i = 0; i < index; ++i) x += std::int64_t{panels_[i].left_} + panels_[i].size_;
     const TRYXStatusPanel& panel = panels_[index];
     x += panel.left_;
-    TRect rect{x, panelRect_.Top, x + panel.size_, panelRect_.Bottom};
+    TRect rect{ClampCoordinate(x), panelRect_.Top, ClampCoordinate(x + panel.size_), panelRect_.Bottom};
     if (index == panels_.Count() - 1 && autoSizeLastPanel_ && rect.Right < panelRect_.Right) {
         rect.Right = panelRect_.Right;
     }
@@ -249,7 +251,10 @@ void TRYXStatusBar::PaintPanel(int index, const TRect& rect) {
 }
 
 void TRYXStatusBar::UpdatePanel(int index) {
-    if (oldStyle_ || IsLoading() || !HandleAllocated() || index < 0 || index >= panels_.Count()) return;
+    // `SimpleText` stands in place of the panels: nothing else is drawn.
+    if (oldStyle_ || simplePanel_ || IsLoading() || !HandleAllocated() || index < 0 || index >= panels_.Count()) {
+        return;
+    }
     if (index == panels_.Count() - 1) return Repaint();
     TRYXStatusPanel& panel = panels_[index];
     if (panel.style_ == spText) {

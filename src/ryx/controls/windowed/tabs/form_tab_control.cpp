@@ -179,13 +179,18 @@ void TRYXFormTabControl::Dispatch(TMessage& message) {
 void TRYXFormTabControl::Notification(TComponent* component, TOperation operation) {
     Inherited::Notification(component, operation);
     if (operation != TOperation::opRemove) return;
-    const int index = GetFormIndex(dynamic_cast<const TForm*>(component));
-    if (index < 0) return;
-    // The form is on its way out: it is neither hidden nor freed here.
-    const bool wasActive = index == activeIndex_;
-    if (wasActive) activeIndex_ = -1;
-    DeleteEntry(index);
-    if (wasActive && !IsDestroying()) SetActiveFormIndex(std::min(index, Count() - 1));
+    const auto* form = dynamic_cast<const TForm*>(component);
+    if (GetFormIndex(form) < 0) return;
+    // The form is on its way out: it is neither hidden nor freed here. A form that was added twice has two entries.
+    int shownAt = -1;
+    for (int index = GetFormIndex(form); index >= 0; index = GetFormIndex(form)) {
+        if (index == activeIndex_) {
+            shownAt = index;
+            activeIndex_ = -1;
+        }
+        DeleteEntry(index);
+    }
+    if (shownAt >= 0 && !IsDestroying()) SetActiveFormIndex(std::min(shownAt, Count() - 1));
     SetTabIndex(activeIndex_);
 }
 

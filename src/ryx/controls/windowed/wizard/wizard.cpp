@@ -20,11 +20,6 @@ using enum TRYXAssistButton;
 constexpr int kPageInset = 2;
 constexpr int kRowInset = 6;
 
-/// A position worked out in 64 bits, within what a control's bounds can hold.
-int Coordinate(std::int64_t value) {
-    return static_cast<int>(std::clamp<std::int64_t>(value, -kMaxCoordinate, kMaxCoordinate));
-}
-
 std::string LibraryCaption(TRYXInternalButtonStrings index) {
     switch (index) {
         case asCustom: return {};
@@ -89,7 +84,7 @@ TRYXAssist::TRYXAssist(const TInit& init) : TCustomControl(init) {
     Button(btnCancel).SetCancel(true);
     Button(btnCancel).SetModalResult(mrCancel);
     ShowButtons();
-    // A wizard that is read from a form file gets its captions once it has loaded.
+    // The captions are set here; a wizard that is read from a form file sets them again once it has loaded.
     AssignBtnProperties();
 }
 
@@ -251,8 +246,12 @@ void TRYXAssist::InitPages() {
 
 void TRYXAssist::SetActivePage(TRYXAssistPage* page) {
     if (!page) {
-        TRYXAssistPage* old = std::exchange(activePage_, nullptr);
-        if (old) old->Fire(old->OnAfterShowPage, old);
+        TRYXAssistPage* old = activePage_;
+        if (!old) return;
+        // The page hears that it goes while it is still the one shown; the handler may free the wizard.
+        const TPin pin(this);
+        old->Fire(old->OnAfterShowPage, old);
+        if (!IsFreed() && activePage_ == old) activePage_ = nullptr;
         return;
     }
     SwitchTo(page, true);
@@ -343,6 +342,8 @@ void TRYXAssist::RemovePage(TRYXAssistPage* page) {
     if (successor) SwitchTo(successor, page != activePage_);
     ForgetPage(*page);
     if (pages_.empty()) SetActivePage(nullptr);
+    // The page that stays may now be the first or the last one.
+    if (!IsDestroying()) SetMoveBtnState();
 }
 
 void TRYXAssist::ForgetPage(TRYXAssistPage& page) {
@@ -356,6 +357,7 @@ void TRYXAssist::MovePage(int from, int to) {
     TRYXAssistPage* page = pages_[source];
     pages_.erase(pages_.begin() + static_cast<std::ptrdiff_t>(source));
     pages_.insert(pages_.begin() + static_cast<std::ptrdiff_t>(target), page);
+    if (!IsDestroying()) SetMoveBtnState();
 }
 
 std::vector<TComponent*> TRYXAssist::GetChildren(const TComponent& root) const {
@@ -370,7 +372,7 @@ void TRYXAssist::AlignControls(TControl* control, TRect& rect) {
     const TRect client = ClientRect();
     const std::int64_t margin = btnMargin_;
     pageRect_ = {client.Left + kPageInset, client.Top + kPageInset, client.Right - kPageInset,
-                 Coordinate(client.Bottom - (2 * margin + btnHeight_))};
+                 ClampCoordinate(client.Bottom - (2 * margin + btnHeight_))};
     rect = pageRect_;
     Inherited::AlignControls(control, rect);
     // The hidden pages take their place too, so that their controls are laid out before the page is first shown.
@@ -385,8 +387,8 @@ void TRYXAssist::AlignControls(TControl* control, TRect& rect) {
             button.SetBoundsRect({-20, 0, 0, 0});
             continue;
         }
-        button.SetBoundsRect({Coordinate(x - btnWidth_), Coordinate(y + margin + 2), Coordinate(x),
-                              Coordinate(client.Bottom - margin + 2)});
+        button.SetBoundsRect({ClampCoordinate(x - btnWidth_), ClampCoordinate(y + margin + 2), ClampCoordinate(x),
+                              ClampCoordinate(client.Bottom - margin + 2)});
         x -= btnWidth_;
         if (index == btnCancel || index == btnPrev || index == btnhelp) x -= btnGap_;
     }
@@ -465,7 +467,14 @@ void TRYXAssistPage::SetPageIndex(int index) {
 
 void TRYXAssistPage::SetInclude(bool included) {
     if (!SetField(included_, included) || !assist_) return;
-    if (assist_->ActivePage() == this && !included && assist_->GetCount() == 1) assist_->SetActivePage(nullptr);
+    if (!included && assist_->ActivePage() == this) {
+        // The wizard leaves a page that it may no longer show: for the next included one, else the one before.
+        TRYXAssistPage* next = assist_->FindNextPage(this, true, true);
+        if (!next) next = assist_->FindNextPage(this, false, true);
+        const TPin pin(this);
+        assist_->SetActivePage(next);
+        if (IsFreed() || !assist_) return;
+    }
     assist_->SetMoveBtnState();
 }
 
