@@ -286,6 +286,32 @@ TEST_F(TrackBarTest, TheThumbFollowsADragAndLooksCheckeredMeanwhile) {
     EXPECT_EQ(TSnapshot(Bar), before);
 }
 
+TEST_F(TrackBarTest, ALostCaptureEndsTheDragAndThePaging) {
+    // Another window takes the mouse while the thumb is held, and the button comes up over there.
+    Bar.SetFocus();
+    const TSnapshot before(Bar);
+    PressMouse(Bar, ThumbCentre());
+    ASSERT_TRUE(Bar.Dragging());
+    SetCapture(Form().Handle());
+    ReleaseMouse();
+    ReleaseCapture();
+    MoveMouse(Bar, TPoint(154, 12));
+    EXPECT_FALSE(Bar.Dragging());
+    EXPECT_EQ(Bar.GetPosition(), 0);
+    EXPECT_EQ(TSnapshot(Bar), before) << "the thumb looks as it did before the press";
+
+    // Paging that loses the mouse stops, also with the pointer back on the track.
+    PressMouse(Bar, OnTrack(200));
+    EXPECT_EQ(Log.Take(), "2");
+    SetCapture(Form().Handle());
+    ReleaseMouse();
+    ReleaseCapture();
+    MoveMouse(Bar, OnTrack(200));
+    AdvanceTime(900);
+    EXPECT_EQ(Bar.GetPosition(), 2);
+    EXPECT_EQ(Log.Take(), "");
+}
+
 TEST_F(TrackBarTest, EachTurnOfTheWheelStepsByOneWhateverTheLineSize) {
     Bar.SetLineSize(4);
     Bar.SetPosition(5);
@@ -457,6 +483,19 @@ TEST_F(TrackBarTest, ATransparentTrackShowsThePanelBehindIt) {
     EXPECT_EQ(TSnapshot(bar).At(20, 30), clSilver);
     bar.SetTrackTransparent(false);
     EXPECT_EQ(TSnapshot(bar).At(20, 11), clWhite);
+}
+
+TEST_F(TrackBarTest, ATransparentTrackShowsWhatLiesBehindItsNewPlaceAfterAMove) {
+    auto& panel = Make<TRYXPanelFill>(Bounds(0, 100, 300, 80));
+    panel.FillObject().SetStyle(TRYXFillStyle::sfGradient);
+    panel.FillObject().Gradient().SetStyle(TRYXGradientStyle::gstHorizontal);
+    const TSnapshot background(panel);
+    ASSERT_NE(background.At(10 + 20, 10 + 11), background.At(40 + 20, 10 + 11));
+    auto& bar = Make<TRYXTrackBar>(panel, Bounds(10, 10, 220, 35));
+    bar.SetTrackTransparent(true);
+    EXPECT_EQ(TSnapshot(bar).At(20, 11), background.At(10 + 20, 10 + 11));
+    bar.SetLeft(40);
+    EXPECT_EQ(TSnapshot(bar).At(20, 11), background.At(40 + 20, 10 + 11));
 }
 
 TEST_F(TrackBarTest, AnItemOfTheImageListIsACustomThumbUntilTheListGoes) {

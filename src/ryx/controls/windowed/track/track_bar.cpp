@@ -401,9 +401,32 @@ void TRYXCustomTrackBar::WipeFocus() {
     Canvas().Brush().SetStyle(TBrushStyle::bsSolid);
 }
 
+/// Another window took the mouse while the thumb was held or the track was paged: the button may come up over there,
+/// and this bar would never hear of it.
+void TRYXCustomTrackBar::MouseLost() {
+    if (!dragging_ && !repeat_.Enabled()) return;
+    repeat_.Stop();
+    dragging_ = false;
+    if (!HandleAllocated()) return;
+    EraseThumb();
+    DrawThumb(position_);
+}
+
 void TRYXCustomTrackBar::Dispatch(TMessage& message) {
     Inherited::Dispatch(message);
-    if (message.Msg == CM_ENABLEDCHANGED) Invalidate();
+    switch (message.Msg) {
+        case CM_ENABLEDCHANGED: return Invalidate();
+        case WM_CAPTURECHANGED:
+            if (!IsDestroying() && message.LParam != ToParam(Handle())) MouseLost();
+            return;
+        case WM_MOVE:
+            // The window's pixels move along with it; a track that shows the background must show the new piece.
+            // The thumb goes along, so that what it keeps of the pixels under it is painted afresh too.
+            if (!trackTransparent_ || Transparent()) return;
+            InvalidateRect(track_);
+            return InvalidateRect(thumbRect_);
+        default: return;
+    }
 }
 
 }  // namespace ryx

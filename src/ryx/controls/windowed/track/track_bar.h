@@ -178,6 +178,8 @@ private:
     /// `position_` plus `delta`, clamped, through `SetPosition`.
     void MoveBy(long long delta);
     void Page(TPaging direction);
+    /// Ends a drag or the paging without a release.
+    void MouseLost();
     /// The distance of the thumb from the start of its travel, as the paging sees it.
     long double PagingDistance() const;
     int PointerCoordinate(int x, int y) const { return IsVertical() ? y : x; }
