@@ -450,6 +450,17 @@ TEST_F(TrackBarTest, ACustomThumbComesFromABitmapOrAnImageListAndAnEmptyOneEndsI
     EXPECT_EQ(Bar.Thumb().Size(), TSize(22, 20));
 }
 
+TEST_F(TrackBarTest, ACustomThumbTurnsWithTheBar) {
+    Bar.SetThumb(TBitmap(TSize(16, 10)));
+    Pump();
+    EXPECT_EQ(Bar.ThumbRect().Size(), TSize(8, 10));
+    Bar.SetOrientation(toVertical);
+    Bar.SetBounds(10, 10, 35, 220);
+    Pump();
+    EXPECT_EQ(Bar.ThumbRect().Size(), TSize(8, 10));
+    EXPECT_EQ(std::pair(Bar.ThumbAlong(), Bar.ThumbAcross()), std::pair(10, 8));
+}
+
 TEST_F(TrackBarTest, TheTrackShowsItsColourItsFillOrWhatLiesBehind) {
     Bar.SetTrackColor(clYellow);
     Pump();

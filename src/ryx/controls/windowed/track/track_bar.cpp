@@ -150,7 +150,12 @@ void TRYXCustomTrackBar::DoDrawTick(TCanvas& canvas, int pos, const TPoint& poin
 
 void TRYXCustomTrackBar::SetOrientation(TRYXOrientation orientation) {
     if (!SetField(orientation_, orientation)) return;
-    RebuildStandardThumb();
+    // A custom cell stays as it is, but its width and height trade places across and along the track.
+    if (IsCustom()) {
+        TakeSizesFromThumb();
+    } else {
+        CreateThumb();
+    }
     Invalidate();
 }
 
