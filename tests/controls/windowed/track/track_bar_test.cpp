@@ -8,6 +8,7 @@
 #include "support/test_bed.h"
 
 #include <climits>
+#include <set>
 
 namespace ryx::test {
 namespace {
@@ -390,6 +391,39 @@ TEST_F(TrackBarTest, TheTicksEndAtTheLargestIntegerAndAWideRangeDrawsOneForEachC
     const TSnapshot row = TSnapshot(Bar).Part(TRect(0, 33, 220, 34));
     EXPECT_EQ(row.Count(clRed), 208);
     EXPECT_EQ(row.BoundsOf(clRed), TRect(6, 0, 214, 1));
+}
+
+TEST_F(TrackBarTest, OwnerDrawnTicksComeOnceForEachValueOrOnceForEachPixelWhereValuesCrowd) {
+    // The thumb travels 207 pixels: ticks have 208 places.
+    struct TCase {
+        int Min, Max, Gap;
+        int Events;
+    };
+    const TCase cases[] = {
+        {0, 100, -1, 101},           {0, 99, 3, 34},           {0, 207, -1, 208},
+        {0, 300, -1, 208},           {0, 10'000'000, -1, 208}, {0, 10'000'000, 1000, 208},
+        {INT_MIN, INT_MAX, -1, 208},
+    };
+    int events = 0;
+    std::set<int> columns;
+    Bar.SetTickStyle(tsOwnerDraw);
+    Bar.OnDrawTick = [&](TObject*, TCanvas&, int, const TPoint& pos) {
+        ++events;
+        columns.insert(pos.X);
+    };
+    for (const TCase& c : cases) {
+        Bar.SetMinValue(INT_MIN);
+        Bar.SetMaxValue(c.Max);
+        Bar.SetMinValue(c.Min);
+        Bar.SetTickGap(c.Gap);
+        Pump();
+        events = 0;
+        columns.clear();
+        Bar.Invalidate();
+        Pump();
+        EXPECT_EQ(events, c.Events) << c.Min << " " << c.Max << " " << c.Gap;
+        EXPECT_EQ(std::ssize(columns), c.Events) << c.Min << " " << c.Max << " " << c.Gap;
+    }
 }
 
 TEST_F(TrackBarTest, TicksStandWhereTheThumbsCentreStandsForTheirValue) {
