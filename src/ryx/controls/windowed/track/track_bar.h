@@ -96,7 +96,8 @@ public:
     void SetTickStyle(TRYXTickStyle style);
     int TickLength() const { return tickLength_; }
     void SetTickLength(int length);
-    /// A tick for each `TickGap` values from `MinValue` on; below 2, for each value. At least -1.
+    /// A tick for each `TickGap` values from `MinValue` on; below 2, for each value. Where several of these values
+    /// share one pixel, only the first of them has a tick, drawn or owner-drawn. At least -1.
     int TickGap() const { return tickGap_; }
     void SetTickGap(int gap);
     TColor TickColor() const { return tickColor_; }
