@@ -313,6 +313,21 @@ TEST_F(TrackBarTest, ALostCaptureEndsTheDragAndThePaging) {
     EXPECT_EQ(Log.Take(), "");
 }
 
+TEST_F(TrackBarTest, APaintOfAPartOfTheThumbStillKeepsTheRightPixelsUnderIt) {
+    // A red bar paints just before, so that the paint buffer holds red wherever the next paint draws nothing.
+    auto& red = Make<TRYXTrackBar>(Bounds(10, 100, 220, 35));
+    red.SetColor(clRed);
+    Pump();
+    red.Invalidate();
+    red.Update();
+    Bar.InvalidateRect(TRect(0, 0, 6, 35));
+    Bar.Update();
+    PressMouse(Bar, ThumbCentre());
+    MoveMouse(Bar, TPoint(154, 12));
+    ReleaseMouse();
+    EXPECT_EQ(TSnapshot(Bar).Count(clRed), 0);
+}
+
 TEST_F(TrackBarTest, EachTurnOfTheWheelStepsByOneWhateverTheLineSize) {
     Bar.SetLineSize(4);
     Bar.SetPosition(5);

@@ -417,7 +417,16 @@ void TRYXCustomTrackBar::MouseLost() {
     DrawThumb(position_);
 }
 
+/// The thumb keeps the pixels under it for its next move, so a paint that reaches a part of it paints all of it: the
+/// rest of the copy would come from outside the paint.
+void TRYXCustomTrackBar::PaintWholeThumb() {
+    RECT update{};
+    if (!HandleAllocated() || !GetUpdateRect(Handle(), &update, FALSE)) return;
+    if (TRect(update).Intersects(thumbRect_)) InvalidateRect(thumbRect_);
+}
+
 void TRYXCustomTrackBar::Dispatch(TMessage& message) {
+    if (message.Msg == WM_PAINT && !message.WParam) PaintWholeThumb();
     Inherited::Dispatch(message);
     switch (message.Msg) {
         case CM_ENABLEDCHANGED: return Invalidate();
@@ -426,10 +435,8 @@ void TRYXCustomTrackBar::Dispatch(TMessage& message) {
             return;
         case WM_MOVE:
             // The window's pixels move along with it; a track that shows the background must show the new piece.
-            // The thumb goes along, so that what it keeps of the pixels under it is painted afresh too.
-            if (!trackTransparent_ || Transparent()) return;
-            InvalidateRect(track_);
-            return InvalidateRect(thumbRect_);
+            if (trackTransparent_ && !Transparent()) InvalidateRect(track_);
+            return;
         default: return;
     }
 }

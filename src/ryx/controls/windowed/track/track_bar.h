@@ -191,6 +191,7 @@ private:
     TRect ThumbRectAt(int value) const;
     void LayOut();
     void EraseThumb();
+    void PaintWholeThumb();
     void PaintNow();
     void WipeFocus();
     void SettleRange();
