@@ -96,6 +96,20 @@ TEST_F(PanelShapeTest, ABitmapShapeShowsTheMasksBorderPicture) {
     EXPECT_EQ(TSnapshot(Panel).At(50, 20), clBlue);
 }
 
+TEST_F(PanelShapeTest, TheFaceFollowsABitmapShapeAndUseRgnBitmapAtOnce) {
+    Panel.SetColor(clYellow);
+    TBitmap picture(TSize(100, 40));
+    picture.Canvas().Brush().Set(clBlue);
+    picture.Canvas().FillRect(picture.Rect());
+    Panel.Region().Mask().SetBorderBmp(picture);
+    Panel.Region().SetShape(rsBitmap);
+    EXPECT_EQ(TSnapshot(Panel).At(50, 20), clBlue);
+    Panel.SetUseRgnBitmap(false);
+    EXPECT_EQ(TSnapshot(Panel).At(50, 20), clYellow);
+    Panel.SetUseRgnBitmap(true);
+    EXPECT_EQ(TSnapshot(Panel).At(50, 20), clBlue);
+}
+
 TEST_F(PanelShapeTest, AFormFileBringsTheShapeAlong) {
     auto form = Create<TForm>();
     form->SetBounds(0, 0, 300, 200);

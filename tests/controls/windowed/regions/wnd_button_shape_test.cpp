@@ -52,6 +52,20 @@ TEST_F(WndButtonShapeTest, SpaceAndTheLeftButtonClickButEnterDoesNot) {
     EXPECT_EQ(Log.Take(), "");
 }
 
+TEST_F(WndButtonShapeTest, ALostCaptureRaisesTheButtonWithoutAClick) {
+    PressMouse(Button);
+    ASSERT_EQ(Border(), rbLowered);
+    SetCapture(Form().Handle());
+    EXPECT_FALSE(Button.Pressed());
+    EXPECT_EQ(Border(), rbRaised);
+    ReleaseMouse();
+    ReleaseCapture();
+    EXPECT_EQ(Border(), rbRaised);
+    EXPECT_EQ(Log.Take(), "");
+    Click(Button);
+    EXPECT_EQ(Log.Take(), "click");
+}
+
 TEST_F(WndButtonShapeTest, AHeldButtonClicksOnceWhateverRepeatedClickSays) {
     Button.SetRepeatedClick(true);
     Button.SetRepeatingInterval(50);

@@ -8,6 +8,7 @@
 #include "support/test_bed.h"
 
 #include <climits>
+#include <set>
 
 namespace ryx::test {
 namespace {
@@ -286,6 +287,47 @@ TEST_F(TrackBarTest, TheThumbFollowsADragAndLooksCheckeredMeanwhile) {
     EXPECT_EQ(TSnapshot(Bar), before);
 }
 
+TEST_F(TrackBarTest, ALostCaptureEndsTheDragAndThePaging) {
+    // Another window takes the mouse while the thumb is held, and the button comes up over there.
+    Bar.SetFocus();
+    const TSnapshot before(Bar);
+    PressMouse(Bar, ThumbCentre());
+    ASSERT_TRUE(Bar.Dragging());
+    SetCapture(Form().Handle());
+    ReleaseMouse();
+    ReleaseCapture();
+    MoveMouse(Bar, TPoint(154, 12));
+    EXPECT_FALSE(Bar.Dragging());
+    EXPECT_EQ(Bar.GetPosition(), 0);
+    EXPECT_EQ(TSnapshot(Bar), before) << "the thumb looks as it did before the press";
+
+    // Paging that loses the mouse stops, also with the pointer back on the track.
+    PressMouse(Bar, OnTrack(200));
+    EXPECT_EQ(Log.Take(), "2");
+    SetCapture(Form().Handle());
+    ReleaseMouse();
+    ReleaseCapture();
+    MoveMouse(Bar, OnTrack(200));
+    AdvanceTime(900);
+    EXPECT_EQ(Bar.GetPosition(), 2);
+    EXPECT_EQ(Log.Take(), "");
+}
+
+TEST_F(TrackBarTest, APaintOfAPartOfTheThumbStillKeepsTheRightPixelsUnderIt) {
+    // A red bar paints just before, so that the paint buffer holds red wherever the next paint draws nothing.
+    auto& red = Make<TRYXTrackBar>(Bounds(10, 100, 220, 35));
+    red.SetColor(clRed);
+    Pump();
+    red.Invalidate();
+    red.Update();
+    Bar.InvalidateRect(TRect(0, 0, 6, 35));
+    Bar.Update();
+    PressMouse(Bar, ThumbCentre());
+    MoveMouse(Bar, TPoint(154, 12));
+    ReleaseMouse();
+    EXPECT_EQ(TSnapshot(Bar).Count(clRed), 0);
+}
+
 TEST_F(TrackBarTest, EachTurnOfTheWheelStepsByOneWhateverTheLineSize) {
     Bar.SetLineSize(4);
     Bar.SetPosition(5);
@@ -366,6 +408,39 @@ TEST_F(TrackBarTest, TheTicksEndAtTheLargestIntegerAndAWideRangeDrawsOneForEachC
     EXPECT_EQ(row.BoundsOf(clRed), TRect(6, 0, 214, 1));
 }
 
+TEST_F(TrackBarTest, OwnerDrawnTicksComeOnceForEachValueOrOnceForEachPixelWhereValuesCrowd) {
+    // The thumb travels 207 pixels: ticks have 208 places.
+    struct TCase {
+        int Min, Max, Gap;
+        int Events;
+    };
+    const TCase cases[] = {
+        {0, 100, -1, 101},           {0, 99, 3, 34},           {0, 207, -1, 208},
+        {0, 300, -1, 208},           {0, 10'000'000, -1, 208}, {0, 10'000'000, 1000, 208},
+        {INT_MIN, INT_MAX, -1, 208},
+    };
+    int events = 0;
+    std::set<int> columns;
+    Bar.SetTickStyle(tsOwnerDraw);
+    Bar.OnDrawTick = [&](TObject*, TCanvas&, int, const TPoint& pos) {
+        ++events;
+        columns.insert(pos.X);
+    };
+    for (const TCase& c : cases) {
+        Bar.SetMinValue(INT_MIN);
+        Bar.SetMaxValue(c.Max);
+        Bar.SetMinValue(c.Min);
+        Bar.SetTickGap(c.Gap);
+        Pump();
+        events = 0;
+        columns.clear();
+        Bar.Invalidate();
+        Pump();
+        EXPECT_EQ(events, c.Events) << c.Min << " " << c.Max << " " << c.Gap;
+        EXPECT_EQ(std::ssize(columns), c.Events) << c.Min << " " << c.Max << " " << c.Gap;
+    }
+}
+
 TEST_F(TrackBarTest, TicksStandWhereTheThumbsCentreStandsForTheirValue) {
     Bar.SetOrientation(toVertical);
     Bar.SetBounds(10, 10, 35, 220);
@@ -424,6 +499,17 @@ TEST_F(TrackBarTest, ACustomThumbComesFromABitmapOrAnImageListAndAnEmptyOneEndsI
     EXPECT_EQ(Bar.Thumb().Size(), TSize(22, 20));
 }
 
+TEST_F(TrackBarTest, ACustomThumbTurnsWithTheBar) {
+    Bar.SetThumb(TBitmap(TSize(16, 10)));
+    Pump();
+    EXPECT_EQ(Bar.ThumbRect().Size(), TSize(8, 10));
+    Bar.SetOrientation(toVertical);
+    Bar.SetBounds(10, 10, 35, 220);
+    Pump();
+    EXPECT_EQ(Bar.ThumbRect().Size(), TSize(8, 10));
+    EXPECT_EQ(std::pair(Bar.ThumbAlong(), Bar.ThumbAcross()), std::pair(10, 8));
+}
+
 TEST_F(TrackBarTest, TheTrackShowsItsColourItsFillOrWhatLiesBehind) {
     Bar.SetTrackColor(clYellow);
     Pump();
@@ -457,6 +543,19 @@ TEST_F(TrackBarTest, ATransparentTrackShowsThePanelBehindIt) {
     EXPECT_EQ(TSnapshot(bar).At(20, 30), clSilver);
     bar.SetTrackTransparent(false);
     EXPECT_EQ(TSnapshot(bar).At(20, 11), clWhite);
+}
+
+TEST_F(TrackBarTest, ATransparentTrackShowsWhatLiesBehindItsNewPlaceAfterAMove) {
+    auto& panel = Make<TRYXPanelFill>(Bounds(0, 100, 300, 80));
+    panel.FillObject().SetStyle(TRYXFillStyle::sfGradient);
+    panel.FillObject().Gradient().SetStyle(TRYXGradientStyle::gstHorizontal);
+    const TSnapshot background(panel);
+    ASSERT_NE(background.At(10 + 20, 10 + 11), background.At(40 + 20, 10 + 11));
+    auto& bar = Make<TRYXTrackBar>(panel, Bounds(10, 10, 220, 35));
+    bar.SetTrackTransparent(true);
+    EXPECT_EQ(TSnapshot(bar).At(20, 11), background.At(10 + 20, 10 + 11));
+    bar.SetLeft(40);
+    EXPECT_EQ(TSnapshot(bar).At(20, 11), background.At(40 + 20, 10 + 11));
 }
 
 TEST_F(TrackBarTest, AnItemOfTheImageListIsACustomThumbUntilTheListGoes) {

@@ -38,7 +38,15 @@ void TRYXPanelShape::BeforeDestruction() {
 void TRYXPanelShape::SetUseRgnBitmap(bool use) {
     if (!SetField(useRgnBitmap_, use)) return;
     if (use) FillObject().SetStyle(TRYXFillStyle::sfNone);
+    RenewBack();
     GetChange(nullptr);
+}
+
+/// The face of a bitmap shape is its mask's picture, so a change of the shape or of the choice changes the face.
+void TRYXPanelShape::RenewBack() {
+    if (IsLoading()) return;
+    CreateBack(true);
+    NotifyControls(CM_RYXBACKCHANGED);
 }
 
 void TRYXPanelShape::ApplyRegion() {
@@ -47,8 +55,10 @@ void TRYXPanelShape::ApplyRegion() {
 }
 
 void TRYXPanelShape::GetChange(TObject* sender) {
+    const bool shape = dynamic_cast<TRYXBorderRegion*>(sender) != nullptr;
+    if (shape) RenewBack();
     Inherited::GetChange(sender);
-    if (dynamic_cast<TRYXBorderRegion*>(sender)) ApplyRegion();
+    if (shape) ApplyRegion();
 }
 
 void TRYXPanelShape::Dispatch(TMessage& message) {

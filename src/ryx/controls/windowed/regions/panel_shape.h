@@ -37,6 +37,8 @@ protected:
 
 private:
     void ApplyRegion();
+    /// Builds the background afresh and tells the children that show it.
+    void RenewBack();
 
     TRYXBorderRegion region_;
     bool useRgnBitmap_ = true;

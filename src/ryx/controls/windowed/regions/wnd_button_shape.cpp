@@ -166,6 +166,11 @@ void TRYXWndButtonShape::Dispatch(TMessage& message) {
             focused_ = false;
             pressed_ = false;
             return Invalidate();
+        case WM_CAPTURECHANGED:
+            // Another window took the mouse: the release goes there, and clicks nothing here.
+            if (!pressed_ || IsDestroying() || message.LParam == ToParam(Handle())) return;
+            pressed_ = false;
+            return Repaint();
         default: return;
     }
 }

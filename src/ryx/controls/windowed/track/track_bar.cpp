@@ -150,7 +150,12 @@ void TRYXCustomTrackBar::DoDrawTick(TCanvas& canvas, int pos, const TPoint& poin
 
 void TRYXCustomTrackBar::SetOrientation(TRYXOrientation orientation) {
     if (!SetField(orientation_, orientation)) return;
-    RebuildStandardThumb();
+    // A custom cell stays as it is, but its width and height trade places across and along the track.
+    if (IsCustom()) {
+        TakeSizesFromThumb();
+    } else {
+        CreateThumb();
+    }
     Invalidate();
 }
 
@@ -401,9 +406,39 @@ void TRYXCustomTrackBar::WipeFocus() {
     Canvas().Brush().SetStyle(TBrushStyle::bsSolid);
 }
 
+/// Another window took the mouse while the thumb was held or the track was paged: the button may come up over there,
+/// and this bar would never hear of it.
+void TRYXCustomTrackBar::MouseLost() {
+    if (!dragging_ && !repeat_.Enabled()) return;
+    repeat_.Stop();
+    dragging_ = false;
+    if (!HandleAllocated()) return;
+    EraseThumb();
+    DrawThumb(position_);
+}
+
+/// The thumb keeps the pixels under it for its next move, so a paint that reaches a part of it paints all of it: the
+/// rest of the copy would come from outside the paint.
+void TRYXCustomTrackBar::PaintWholeThumb() {
+    RECT update{};
+    if (!HandleAllocated() || !GetUpdateRect(Handle(), &update, FALSE)) return;
+    if (TRect(update).Intersects(thumbRect_)) InvalidateRect(thumbRect_);
+}
+
 void TRYXCustomTrackBar::Dispatch(TMessage& message) {
+    if (message.Msg == WM_PAINT && !message.WParam) PaintWholeThumb();
     Inherited::Dispatch(message);
-    if (message.Msg == CM_ENABLEDCHANGED) Invalidate();
+    switch (message.Msg) {
+        case CM_ENABLEDCHANGED: return Invalidate();
+        case WM_CAPTURECHANGED:
+            if (!IsDestroying() && message.LParam != ToParam(Handle())) MouseLost();
+            return;
+        case WM_MOVE:
+            // The window's pixels move along with it; a track that shows the background must show the new piece.
+            if (trackTransparent_ && !Transparent()) InvalidateRect(track_);
+            return;
+        default: return;
+    }
 }
 
 }  // namespace ryx

@@ -96,7 +96,8 @@ public:
     void SetTickStyle(TRYXTickStyle style);
     int TickLength() const { return tickLength_; }
     void SetTickLength(int length);
-    /// A tick for each `TickGap` values from `MinValue` on; below 2, for each value. At least -1.
+    /// A tick for each `TickGap` values from `MinValue` on; below 2, for each value. Where several of these values
+    /// share one pixel, only the first of them has a tick, drawn or owner-drawn. At least -1.
     int TickGap() const { return tickGap_; }
     void SetTickGap(int gap);
     TColor TickColor() const { return tickColor_; }
@@ -178,6 +179,8 @@ private:
     /// `position_` plus `delta`, clamped, through `SetPosition`.
     void MoveBy(long long delta);
     void Page(TPaging direction);
+    /// Ends a drag or the paging without a release.
+    void MouseLost();
     /// The distance of the thumb from the start of its travel, as the paging sees it.
     long double PagingDistance() const;
     int PointerCoordinate(int x, int y) const { return IsVertical() ? y : x; }
@@ -188,6 +191,7 @@ private:
     TRect ThumbRectAt(int value) const;
     void LayOut();
     void EraseThumb();
+    void PaintWholeThumb();
     void PaintNow();
     void WipeFocus();
     void SettleRange();

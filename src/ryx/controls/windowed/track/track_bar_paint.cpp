@@ -237,19 +237,22 @@ void TRYXCustomTrackBar::EraseThumb() {
 void TRYXCustomTrackBar::DrawTicks() {
     Canvas().Font().Assign(Font());
     Canvas().Pen().Set(tickColor_);
-    const long long range = static_cast<long long>(maxValue_) - minValue_;
+    // Taken once: a handler of the owner-drawn ticks may change the range.
+    const long long low = minValue_;
+    const long long high = maxValue_;
+    const long long range = high - low;
     const long long step = tickGap_ < 2 ? 1 : tickGap_;
     const int travel = Travel();
     const auto offsetOf = [&](long long value) {
-        return Trunc(static_cast<long double>(value - minValue_) * travel / range);
+        return Trunc(static_cast<long double>(value - low) * travel / range);
     };
     const bool before = tickMarks_ != tmBottomRight;
     const bool after = tickMarks_ != tmTopLeft;
     const long long length = tickLength_;
     // The values run in a 64-bit count, so that a maximum near the largest integer ends the loop.
     for (long long k = 0;;) {
-        const long long value = minValue_ + k * step;
-        if (value > maxValue_) return;
+        const long long value = low + k * step;
+        if (value > high) return;
         const int offset = offsetOf(value);
         const int x = Near(static_cast<long long>(area_.Left) + offset + thumbHalf_);
         const int y = Near(static_cast<long long>(area_.Top) + travel - offset + thumbHalf_);
@@ -269,17 +272,13 @@ void TRYXCustomTrackBar::DrawTicks() {
                 Canvas().LineTo(ends[side]);
             }
         }
-        if (tickStyle_ == tsOwnerDraw) {
-            ++k;
-            continue;
-        }
-        // A wide range puts many values on one pixel: the line of each would be the same, so go to the first value
-        // that lies on another one.
+        // A wide range puts many values on one pixel: the line of each would be the same, and a handler would be
+        // asked for as many ticks as there are values. So go to the first value that lies on another one.
         if (travel == 0) return;
         const int next = offset + (travel > 0 ? 1 : -1);
         const long double reach = static_cast<long double>(next) * range / travel;
         long long candidate = std::max(k + 1, static_cast<long long>(std::floor(reach / step)) - 1);
-        while (minValue_ + candidate * step <= maxValue_ && offsetOf(minValue_ + candidate * step) == offset) {
+        while (low + candidate * step <= high && offsetOf(low + candidate * step) == offset) {
             ++candidate;
         }
         k = candidate;
