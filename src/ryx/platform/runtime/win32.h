@@ -10,6 +10,7 @@
 #include <mmsystem.h>
 
 // These macros would rename members of ours, and differently under UNICODE. Call the functions by their full names.
+#undef AddForm
 #undef DrawText
 #undef MessageBox
 #undef PlaySound
