@@ -159,6 +159,21 @@ TEST_F(SplitControlTest, TheFurtherSplittersRunAcrossTheMainOne) {
               (std::vector<TRect>{{0, 0, 50, 50}, {53, 0, 200, 50}, {53, 53, 200, 100}, {0, 53, 50, 100}}));
 }
 
+TEST_F(SplitControlTest, ADragAtTheCrossingAlongOneAxisMovesThePanes) {
+    struct TCase {
+        TPoint To;
+        TRect First;
+    };
+    // 200 x 100, both splitters at 50 and 3 wide; a drag from the crossing at (51, 51).
+    for (const auto& [to, first] : {TCase{{81, 51}, {0, 0, 80, 50}}, TCase{{51, 71}, {0, 0, 50, 70}}}) {
+        auto& four = Make<TRYX4PaneSplitCtrl>(Bounds(0, 0, 200, 100));
+        Drag(four, {51, 51}, to);
+        EXPECT_EQ(four.GetPaneInfo(0)->PaneRect(), first) << to.X << "," << to.Y;
+        EXPECT_EQ(four.GetPane(0)->BoundsRect(), TRect(2, 2, first.Right - 1, first.Bottom - 1));
+        four.Free();
+    }
+}
+
 TEST_F(SplitControlTest, AtTheCrossingBothSplittersAreDragged) {
     auto& four = Make<TRYX4PaneSplitCtrl>(Bounds(0, 0, 200, 100));
     MoveMouse(four, TPoint(51, 51));

@@ -496,13 +496,17 @@ void TRYXCustomSplitControl::MouseUp(TMouseButton button, TShiftState shift, int
     if (dragSplitter_ == -1) return Inherited::MouseUp(button, shift, x, y);
     DrawSplitterInverse(dragSplitter_);
     const std::vector<int> dragged = DraggedSplitters();
-    for (std::size_t i = 0; i < dragged.size(); ++i) {
-        TRYXCustomSplitter& s = *GetSplitter(dragged[i]);
-        // With two, the layout is redone once, through the second.
-        const TScopedValue adjusting(s.adjusting_, dragged.size() > 1 && i == 0);
+    // The layout is redone once, whichever of two crossing splitters moved: a drag along one axis leaves the other.
+    bool moved = false;
+    for (const int index : dragged) {
+        TRYXCustomSplitter& s = *GetSplitter(index);
+        const TScopedValue adjusting(s.adjusting_, true);
+        const int before = s.Position();
         s.SetPosition(s.Direction() == sdVertical ? s.SplitRect().Left : s.SplitRect().Top);
+        moved = moved || s.Position() != before;
     }
     dragSplitter_ = -1;
+    if (moved) GetChange(nullptr);
     if (!Fire(OnSplitChange, this, GetSplitter(dragged.front()))) return;
     Invalidate();
 }
