@@ -1,6 +1,7 @@
 #include <ryx/controls/windowed/splitters/multi_pane_split.h>
 
 #include <ryx/platform/ui/cursor.h>
+#include <ryx/platform/ui/edit.h>
 
 #include "support/random_steps.h"
 #include "support/test_bed.h"
@@ -206,6 +207,8 @@ TEST_F(SplitControlTest, AFormFileOfAnotherPaneCountLeavesTheExtraPanesOutside) 
     four.SetName("Four");
     Split.SetName("Two");
     four.GetPane(3)->SetColor(clRed);
+    auto& held = Make<TEdit>(*four.GetPane(3), Bounds(5, 5, 60, 21));
+    held.SetName("Held");
     std::string text = FormText(Form());
     // The class of each control changed, as in an edited form file.
     const auto swap = [&text](const std::string& from, const std::string& to) {
@@ -220,6 +223,17 @@ TEST_F(SplitControlTest, AFormFileOfAnotherPaneCountLeavesTheExtraPanesOutside) 
     EXPECT_EQ(wasFour.GetPane(2), nullptr);
     EXPECT_EQ(wasFour.Controls().size(), 4U);
     EXPECT_EQ(wasFour.GetPane(1)->BoundsRect(), TRect(55, 2, 199, 99));
+    // The extra panes, whose bounds a form file does not hold, cover nothing of the layout.
+    for (std::size_t i = 2; i < 4; ++i) EXPECT_TRUE(wasFour.Controls()[i]->BoundsRect().Empty()) << i;
+
+    // The next save keeps the extra panes and what they hold.
+    auto again = Create<TForm>();
+    ReadFormText(FormText(*copy), *again);
+    auto& twice = again->Component<TRYX2PaneSplitCtrl>("Four");
+    EXPECT_EQ(twice.Controls().size(), 4U);
+    auto& edit = again->Component<TEdit>("Held");
+    EXPECT_NE(std::ranges::find(twice.Controls(), edit.Parent()), twice.Controls().end());
+    EXPECT_EQ(dynamic_cast<TRYXSplitPane*>(edit.Parent())->Color(), clRed);
 
     auto& wasTwo = copy->Component<TRYX4PaneSplitCtrl>("Two");
     EXPECT_NE(wasTwo.GetPane(1), nullptr);

@@ -367,12 +367,24 @@ void TRYXCustomSplitControl::ClearPanes() {
 }
 
 void TRYXCustomSplitControl::TakeStreamedPane(TRYXSplitPane& pane) {
-    // A form file of another pane count leaves the extra panes outside the layout.
-    if (std::ssize(panes_) < paneCount_) panes_.push_back(&pane);
+    if (std::ssize(panes_) < paneCount_) {
+        panes_.push_back(&pane);
+        return;
+    }
+    // A form file of another pane count leaves the extra panes outside the layout. Their bounds are not stored, so
+    // they take none, rather than a new box's size over the panes that are laid out.
+    pane.SetBoundsRect({});
 }
 
+/// The extra panes of a form file of another pane count follow those of the layout, so that the next save keeps them
+/// and what they hold.
 std::vector<TComponent*> TRYXCustomSplitControl::GetChildren(const TComponent&) const {
-    return {panes_.begin(), panes_.end()};
+    std::vector<TComponent*> children(panes_.begin(), panes_.end());
+    for (TControl* control : Controls()) {
+        auto* pane = dynamic_cast<TRYXSplitPane*>(control);
+        if (pane && std::ranges::count(panes_, pane) == 0) children.push_back(pane);
+    }
+    return children;
 }
 
 void TRYXCustomSplitControl::ReadState(TReader& reader) {
