@@ -220,6 +220,24 @@ TEST_F(SplitterPanelTest, TheOrderAndVisibilityOfThePanesGoToTheStoreAndComeBack
     EXPECT_EQ(Order(loaded), "Extra2,RYXSplitterPane1,RYXSplitterPane2");
 }
 
+TEST_F(SplitterPanelTest, AnOrderFromTheStoreIsTheTabOrder) {
+    Panel.SetIniUse(TRYXIniUse::ioUseLink);
+    Save("PaneO", "1,0");
+    auto copy = Create<TForm>();
+    ReadFormText(FormText(Form()), *copy);
+    auto& loaded = copy->Component<TRYXSplitterPanel>(Panel.Name());
+    ASSERT_EQ(Order(loaded), "RYXSplitterPane2,RYXSplitterPane1");
+    EXPECT_EQ(loaded.GetPane(0)->TabOrder(), 0);
+    EXPECT_EQ(loaded.GetPane(1)->TabOrder(), 1);
+    EXPECT_EQ(loaded.GetPane(0)->BoundsRect(), TRect(0, 0, 98, 100));
+
+    // Read while the program runs, the order is laid out at once.
+    Panel.ReadData();
+    ASSERT_EQ(Order(Panel), "RYXSplitterPane2,RYXSplitterPane1");
+    EXPECT_EQ(Panel.GetPane(0)->TabOrder(), 0);
+    EXPECT_EQ(Cells(Panel), (std::vector<TRect>{{0, 0, 98, 100}, {101, 0, 200, 100}}));
+}
+
 TEST_F(SplitterPanelTest, ABadOrderOrCountInTheStoreChangesNothing) {
     AddPanes(Panel, 3);
     Panel.SetIniUse(TRYXIniUse::ioUseLink);
