@@ -402,6 +402,18 @@ TEST_F(SplitterPanelTest, CrossingBarsAreDraggedTogetherAndALockedBarNotAtAll) {
     EXPECT_FALSE(Panel.Bars()[1].DesignSelected());
 }
 
+TEST_F(SplitterPanelTest, CrossingBarsReleasedTogetherKeepThePixelsOfTheDrag) {
+    AddPanes(Panel, 4);
+    Panel.SetOrientation(spCross);
+    // Bar 0 at 98 of a track of 197, bar 1 at 48 of 97. 99 is 50 % of the first, whose whole percent is 98 again.
+    Drag(Panel, {99, 49}, {100, 69});
+    EXPECT_EQ(Panel.Bars()[0].Position(), 99);
+    EXPECT_EQ(Panel.Bars()[0].PosPercent(), 50);
+    EXPECT_EQ(Panel.Bars()[1].Position(), 68);
+    EXPECT_EQ(Panel.Bars()[1].PosPercent(), 70);
+    EXPECT_EQ(Cells(Panel)[0], TRect(0, 0, 99, 68));
+}
+
 TEST_F(SplitterPanelTest, TheDesignerLetsABarBeDraggedAndARightClickMarksIt) {
     Panel.SetDesigning(true);
     const auto hit = [this](WPARAM keys, TPoint point) {

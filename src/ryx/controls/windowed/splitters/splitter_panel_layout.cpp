@@ -283,11 +283,16 @@ void TRYXSplitterPanel::MouseUp(TMouseButton button, TShiftState shift, int x, i
     if (button == TMouseButton::mbLeft && dragging_) {
         PaintSplitter();
         dragging_ = false;
+        // Every bar is still flagged while the places are set, so that each keeps the pixels of the drag and its
+        // percentage follows them: setting one lays out all the others.
+        if (!instantUpdate_) {
+            for (int i = 0; i < std::min(GetVisibleBarCount(), bars_.Count()) && !IsDestroying(); ++i) {
+                if (bars_[i].Dragging()) bars_[i].SetPosition(bars_[i].DragPosition());
+            }
+        }
         for (int i = 0; i < std::min(GetVisibleBarCount(), bars_.Count()) && !IsDestroying(); ++i) {
             TRYXSplitterBarItem& bar = bars_[i];
             if (!bar.Dragging()) continue;
-            // Still flagged, so the bar keeps the pixels of the drag and its percentage follows them.
-            if (!instantUpdate_) bar.SetPosition(bar.DragPosition());
             bar.SetDragging(false);
             bar.SetDesignSelected(false);
             if (!Fire(OnSplitChange, this, i)) return;
