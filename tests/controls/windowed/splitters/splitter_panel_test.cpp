@@ -367,7 +367,10 @@ TEST_F(SplitterPanelTest, WithInstantUpdateThePanesFollowTheMouse) {
     TRYXSplitterBarItem& bar = Panel.Bars()[0];
     bar.SetMax(50);
     PressMouse(Panel, TPoint(99, 50));
+    // The bar itself moves, so no rectangle stands for it.
+    EXPECT_TRUE(Panel.DragRectangles().empty());
     MoveMouse(Panel, TPoint(119, 50));
+    EXPECT_TRUE(Panel.DragRectangles().empty());
     EXPECT_EQ(bar.Position(), 118);
     EXPECT_EQ(Panel.GetPane(1)->Left(), 121);
     // Not beyond the track less Max: 197 - 50.

@@ -232,7 +232,8 @@ public:
 
     /// The rectangle of a bar in client coordinates; empty for a bar that the layout has not.
     TRect GetBarRect(int index) const;
-    /// Where a drag shows the grabbed bars, in screen coordinates: the rectangles that it inverts on the screen.
+    /// Where a drag shows the grabbed bars, in screen coordinates: the rectangles that it inverts on the screen. None
+    /// with `InstantUpdate`, where the bars themselves move.
     std::vector<TRect> DragRectangles() const;
 
     void GetChange(TObject* sender) override;

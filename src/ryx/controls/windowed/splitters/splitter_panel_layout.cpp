@@ -305,6 +305,7 @@ void TRYXSplitterPanel::MouseUp(TMouseButton button, TShiftState shift, int x, i
 
 std::vector<TRect> TRYXSplitterPanel::DragRectangles() const {
     std::vector<TRect> rectangles;
+    if (instantUpdate_) return rectangles;
     for (int i = 0; i < std::min(GetVisibleBarCount(), bars_.Count()); ++i) {
         const TRYXSplitterBarItem& bar = bars_[i];
         if (!bar.Dragging()) continue;
