@@ -101,6 +101,32 @@ TEST_F(SplitControlTest, ADragMovesARectangleAndThePanesFollowAtTheRelease) {
     EXPECT_EQ(Split.Cursor(), crDefault);
 }
 
+TEST_F(SplitControlTest, ADragThatLosesTheMouseEndsWhereItBegan) {
+    auto& four = Make<TRYX4PaneSplitCtrl>(Bounds(0, 110, 200, 100));
+    struct TCase {
+        TRYXCustomSplitControl* Control;
+        TPoint From;
+        int Dragged;
+    };
+    for (const auto& [control, from, dragged] : {TCase{&Split, {51, 50}, 0}, TCase{&four, {51, 51}, 11}}) {
+        const std::vector<TRect> cells = PaneRects(*control);
+        const TRect main = control->SplitterMain().SplitRect();
+        PressMouse(*control, from);
+        MoveMouse(*control, from + TPoint(20, 10));
+        ASSERT_EQ(control->DragSplitter(), dragged);
+        ReleaseCapture();
+        EXPECT_EQ(control->DragSplitter(), -1);
+        EXPECT_TRUE(control->DragRectangles().empty());
+        EXPECT_EQ(control->SplitterMain().SplitRect(), main);
+        // A move with the button still down no longer drags, nor does the release move the panes.
+        MoveMouse(*control, from + TPoint(40, 20));
+        EXPECT_EQ(control->SplitterMain().SplitRect(), main);
+        ReleaseMouse();
+        EXPECT_EQ(control->SplitterMain().Position(), 50);
+        EXPECT_EQ(PaneRects(*control), cells);
+    }
+}
+
 TEST_F(SplitControlTest, TheRightButtonEndsADragOfTheLeft) {
     PressMouse(Split, TPoint(51, 50));
     MoveMouse(Split, TPoint(71, 50));

@@ -362,6 +362,26 @@ TEST_F(SplitterPanelTest, ADragShowsARectangleAndMovesTheBarAtTheRelease) {
     EXPECT_EQ(bar.Position(), 59);
 }
 
+TEST_F(SplitterPanelTest, ADragThatLosesTheMouseEndsAndLeavesTheBar) {
+    TRYXSplitterBarItem& bar = Panel.Bars()[0];
+    PressMouse(Panel, TPoint(99, 50));
+    MoveMouse(Panel, TPoint(129, 50));
+    ASSERT_EQ(Panel.DragRectangles().size(), 1U);
+    ReleaseCapture();
+    EXPECT_FALSE(Panel.Dragging());
+    EXPECT_FALSE(bar.Dragging());
+    EXPECT_TRUE(Panel.DragRectangles().empty());
+    // A move with the button still down no longer drags, nor does the release move the bar.
+    MoveMouse(Panel, TPoint(149, 50));
+    EXPECT_TRUE(Panel.DragRectangles().empty());
+    ReleaseMouse();
+    EXPECT_EQ(bar.Position(), 98);
+    EXPECT_EQ(Panel.GetPane(0)->Width(), 98);
+    // No longer flagged, the bar keeps its percentage through a resize: 50 % of 400.
+    Panel.SetWidth(403);
+    EXPECT_EQ(bar.Position(), 200);
+}
+
 TEST_F(SplitterPanelTest, WithInstantUpdateThePanesFollowTheMouse) {
     Panel.SetInstantUpdate(true);
     TRYXSplitterBarItem& bar = Panel.Bars()[0];

@@ -523,6 +523,14 @@ void TRYXCustomSplitControl::MouseUp(TMouseButton button, TShiftState shift, int
     Invalidate();
 }
 
+/// A drag whose mouse is taken away ends where it began: the rectangles go and the splitters keep their places.
+void TRYXCustomSplitControl::AbandonDrag() {
+    if (dragSplitter_ == -1) return;
+    DrawSplitterInverse(dragSplitter_);
+    dragSplitter_ = -1;
+    AdjustSplitters();
+}
+
 void TRYXCustomSplitControl::Paint() {
     TCanvas& canvas = Canvas();
     for (int i = 0; i < splitterCount_; ++i) {
@@ -579,6 +587,15 @@ void TRYXCustomSplitControl::Dispatch(TMessage& message) {
             if (IsDesigning() && LOWORD(message.WParam) == WM_LBUTTONDOWN) DesignParentNotify(message);
             return;
         case WM_SETCURSOR: return SetCursorHandled(message);
+        case WM_LBUTTONUP: {
+            // The release gives the mouse back before the drag ends on its own.
+            const TScopedValue releasing(releasing_, true);
+            return Inherited::Dispatch(message);
+        }
+        case WM_CAPTURECHANGED:
+            Inherited::Dispatch(message);
+            if (!releasing_ && message.LParam != ToParam(Handle())) AbandonDrag();
+            return;
         default: return Inherited::Dispatch(message);
     }
 }

@@ -281,6 +281,7 @@ private:
     void DesignHitTest(TMessage& message);
     bool IsBarHit(int index, TPoint point) const;
     void PaneVisibilityChanged();
+    void AbandonDrag();
 
     bool updating_ = false;
     std::vector<TRYXSplitterPane*> panes_;
@@ -292,6 +293,7 @@ private:
     bool instantUpdate_ = false;
     bool busy_ = false;
     bool dragging_ = false;
+    bool releasing_ = false;
     bool barsMovable_ = true;
     TWeakPtr<TRYXIniCtrl> iniLink_;
     TRYXIniUse iniUse_ = TRYXIniUse::ioNone;

@@ -3,6 +3,7 @@
 #include <ryx/controls/windowed/splitters/splitter_panel.h>
 
 #include <ryx/platform/graphics/gdi.h>
+#include <ryx/platform/runtime/scope.h>
 #include <ryx/platform/ui/cursor.h>
 #include <ryx/platform/ui/screen.h>
 
@@ -172,6 +173,15 @@ void TRYXSplitterPanel::Dispatch(TMessage& message) {
             Inherited::Dispatch(message);
             if (CheckOptimized() && HandleAllocated()) Paint();
             return;
+        case WM_LBUTTONUP: {
+            // The release gives the mouse back before the drag ends on its own.
+            const TScopedValue releasing(releasing_, true);
+            return Inherited::Dispatch(message);
+        }
+        case WM_CAPTURECHANGED:
+            Inherited::Dispatch(message);
+            if (!releasing_ && message.LParam != ToParam(Handle())) AbandonDrag();
+            return;
         default: return Inherited::Dispatch(message);
     }
 }
@@ -318,6 +328,14 @@ std::vector<TRect> TRYXSplitterPanel::DragRectangles() const {
                                   std::int64_t{rect.Right} + origin.X, std::int64_t{rect.Bottom} + origin.Y));
     }
     return rectangles;
+}
+
+/// A drag whose mouse is taken away ends without moving the bars further: the rectangles go and the flags are cleared.
+void TRYXSplitterPanel::AbandonDrag() {
+    if (!dragging_) return;
+    PaintSplitter();
+    dragging_ = false;
+    for (int i = 0; i < bars_.Count(); ++i) bars_[i].SetDragging(false);
 }
 
 void TRYXSplitterPanel::PaintSplitter() {
