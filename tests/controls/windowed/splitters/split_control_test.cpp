@@ -1,6 +1,7 @@
 #include <ryx/controls/windowed/splitters/multi_pane_split.h>
 
 #include <ryx/platform/ui/cursor.h>
+#include <ryx/platform/ui/edit.h>
 
 #include "support/random_steps.h"
 #include "support/test_bed.h"
@@ -100,6 +101,32 @@ TEST_F(SplitControlTest, ADragMovesARectangleAndThePanesFollowAtTheRelease) {
     EXPECT_EQ(Split.Cursor(), crDefault);
 }
 
+TEST_F(SplitControlTest, ADragThatLosesTheMouseEndsWhereItBegan) {
+    auto& four = Make<TRYX4PaneSplitCtrl>(Bounds(0, 110, 200, 100));
+    struct TCase {
+        TRYXCustomSplitControl* Control;
+        TPoint From;
+        int Dragged;
+    };
+    for (const auto& [control, from, dragged] : {TCase{&Split, {51, 50}, 0}, TCase{&four, {51, 51}, 11}}) {
+        const std::vector<TRect> cells = PaneRects(*control);
+        const TRect main = control->SplitterMain().SplitRect();
+        PressMouse(*control, from);
+        MoveMouse(*control, from + TPoint(20, 10));
+        ASSERT_EQ(control->DragSplitter(), dragged);
+        ReleaseCapture();
+        EXPECT_EQ(control->DragSplitter(), -1);
+        EXPECT_TRUE(control->DragRectangles().empty());
+        EXPECT_EQ(control->SplitterMain().SplitRect(), main);
+        // A move with the button still down no longer drags, nor does the release move the panes.
+        MoveMouse(*control, from + TPoint(40, 20));
+        EXPECT_EQ(control->SplitterMain().SplitRect(), main);
+        ReleaseMouse();
+        EXPECT_EQ(control->SplitterMain().Position(), 50);
+        EXPECT_EQ(PaneRects(*control), cells);
+    }
+}
+
 TEST_F(SplitControlTest, TheRightButtonEndsADragOfTheLeft) {
     PressMouse(Split, TPoint(51, 50));
     MoveMouse(Split, TPoint(71, 50));
@@ -159,6 +186,21 @@ TEST_F(SplitControlTest, TheFurtherSplittersRunAcrossTheMainOne) {
               (std::vector<TRect>{{0, 0, 50, 50}, {53, 0, 200, 50}, {53, 53, 200, 100}, {0, 53, 50, 100}}));
 }
 
+TEST_F(SplitControlTest, ADragAtTheCrossingAlongOneAxisMovesThePanes) {
+    struct TCase {
+        TPoint To;
+        TRect First;
+    };
+    // 200 x 100, both splitters at 50 and 3 wide; a drag from the crossing at (51, 51).
+    for (const auto& [to, first] : {TCase{{81, 51}, {0, 0, 80, 50}}, TCase{{51, 71}, {0, 0, 50, 70}}}) {
+        auto& four = Make<TRYX4PaneSplitCtrl>(Bounds(0, 0, 200, 100));
+        Drag(four, {51, 51}, to);
+        EXPECT_EQ(four.GetPaneInfo(0)->PaneRect(), first) << to.X << "," << to.Y;
+        EXPECT_EQ(four.GetPane(0)->BoundsRect(), TRect(2, 2, first.Right - 1, first.Bottom - 1));
+        four.Free();
+    }
+}
+
 TEST_F(SplitControlTest, AtTheCrossingBothSplittersAreDragged) {
     auto& four = Make<TRYX4PaneSplitCtrl>(Bounds(0, 0, 200, 100));
     MoveMouse(four, TPoint(51, 51));
@@ -191,6 +233,8 @@ TEST_F(SplitControlTest, AFormFileOfAnotherPaneCountLeavesTheExtraPanesOutside) 
     four.SetName("Four");
     Split.SetName("Two");
     four.GetPane(3)->SetColor(clRed);
+    auto& held = Make<TEdit>(*four.GetPane(3), Bounds(5, 5, 60, 21));
+    held.SetName("Held");
     std::string text = FormText(Form());
     // The class of each control changed, as in an edited form file.
     const auto swap = [&text](const std::string& from, const std::string& to) {
@@ -205,6 +249,17 @@ TEST_F(SplitControlTest, AFormFileOfAnotherPaneCountLeavesTheExtraPanesOutside) 
     EXPECT_EQ(wasFour.GetPane(2), nullptr);
     EXPECT_EQ(wasFour.Controls().size(), 4U);
     EXPECT_EQ(wasFour.GetPane(1)->BoundsRect(), TRect(55, 2, 199, 99));
+    // The extra panes, whose bounds a form file does not hold, cover nothing of the layout.
+    for (std::size_t i = 2; i < 4; ++i) EXPECT_TRUE(wasFour.Controls()[i]->BoundsRect().Empty()) << i;
+
+    // The next save keeps the extra panes and what they hold.
+    auto again = Create<TForm>();
+    ReadFormText(FormText(*copy), *again);
+    auto& twice = again->Component<TRYX2PaneSplitCtrl>("Four");
+    EXPECT_EQ(twice.Controls().size(), 4U);
+    auto& edit = again->Component<TEdit>("Held");
+    EXPECT_NE(std::ranges::find(twice.Controls(), edit.Parent()), twice.Controls().end());
+    EXPECT_EQ(dynamic_cast<TRYXSplitPane*>(edit.Parent())->Color(), clRed);
 
     auto& wasTwo = copy->Component<TRYX4PaneSplitCtrl>("Two");
     EXPECT_NE(wasTwo.GetPane(1), nullptr);

@@ -220,6 +220,24 @@ TEST_F(SplitterPanelTest, TheOrderAndVisibilityOfThePanesGoToTheStoreAndComeBack
     EXPECT_EQ(Order(loaded), "Extra2,RYXSplitterPane1,RYXSplitterPane2");
 }
 
+TEST_F(SplitterPanelTest, AnOrderFromTheStoreIsTheTabOrder) {
+    Panel.SetIniUse(TRYXIniUse::ioUseLink);
+    Save("PaneO", "1,0");
+    auto copy = Create<TForm>();
+    ReadFormText(FormText(Form()), *copy);
+    auto& loaded = copy->Component<TRYXSplitterPanel>(Panel.Name());
+    ASSERT_EQ(Order(loaded), "RYXSplitterPane2,RYXSplitterPane1");
+    EXPECT_EQ(loaded.GetPane(0)->TabOrder(), 0);
+    EXPECT_EQ(loaded.GetPane(1)->TabOrder(), 1);
+    EXPECT_EQ(loaded.GetPane(0)->BoundsRect(), TRect(0, 0, 98, 100));
+
+    // Read while the program runs, the order is laid out at once.
+    Panel.ReadData();
+    ASSERT_EQ(Order(Panel), "RYXSplitterPane2,RYXSplitterPane1");
+    EXPECT_EQ(Panel.GetPane(0)->TabOrder(), 0);
+    EXPECT_EQ(Cells(Panel), (std::vector<TRect>{{0, 0, 98, 100}, {101, 0, 200, 100}}));
+}
+
 TEST_F(SplitterPanelTest, ABadOrderOrCountInTheStoreChangesNothing) {
     AddPanes(Panel, 3);
     Panel.SetIniUse(TRYXIniUse::ioUseLink);
@@ -344,12 +362,35 @@ TEST_F(SplitterPanelTest, ADragShowsARectangleAndMovesTheBarAtTheRelease) {
     EXPECT_EQ(bar.Position(), 59);
 }
 
+TEST_F(SplitterPanelTest, ADragThatLosesTheMouseEndsAndLeavesTheBar) {
+    TRYXSplitterBarItem& bar = Panel.Bars()[0];
+    PressMouse(Panel, TPoint(99, 50));
+    MoveMouse(Panel, TPoint(129, 50));
+    ASSERT_EQ(Panel.DragRectangles().size(), 1U);
+    ReleaseCapture();
+    EXPECT_FALSE(Panel.Dragging());
+    EXPECT_FALSE(bar.Dragging());
+    EXPECT_TRUE(Panel.DragRectangles().empty());
+    // A move with the button still down no longer drags, nor does the release move the bar.
+    MoveMouse(Panel, TPoint(149, 50));
+    EXPECT_TRUE(Panel.DragRectangles().empty());
+    ReleaseMouse();
+    EXPECT_EQ(bar.Position(), 98);
+    EXPECT_EQ(Panel.GetPane(0)->Width(), 98);
+    // No longer flagged, the bar keeps its percentage through a resize: 50 % of 400.
+    Panel.SetWidth(403);
+    EXPECT_EQ(bar.Position(), 200);
+}
+
 TEST_F(SplitterPanelTest, WithInstantUpdateThePanesFollowTheMouse) {
     Panel.SetInstantUpdate(true);
     TRYXSplitterBarItem& bar = Panel.Bars()[0];
     bar.SetMax(50);
     PressMouse(Panel, TPoint(99, 50));
+    // The bar itself moves, so no rectangle stands for it.
+    EXPECT_TRUE(Panel.DragRectangles().empty());
     MoveMouse(Panel, TPoint(119, 50));
+    EXPECT_TRUE(Panel.DragRectangles().empty());
     EXPECT_EQ(bar.Position(), 118);
     EXPECT_EQ(Panel.GetPane(1)->Left(), 121);
     // Not beyond the track less Max: 197 - 50.
@@ -382,6 +423,18 @@ TEST_F(SplitterPanelTest, CrossingBarsAreDraggedTogetherAndALockedBarNotAtAll) {
     Drag(Panel, {150, 69}, {150, 90});
     EXPECT_EQ(Panel.Bars()[1].Position(), 68);
     EXPECT_FALSE(Panel.Bars()[1].DesignSelected());
+}
+
+TEST_F(SplitterPanelTest, CrossingBarsReleasedTogetherKeepThePixelsOfTheDrag) {
+    AddPanes(Panel, 4);
+    Panel.SetOrientation(spCross);
+    // Bar 0 at 98 of a track of 197, bar 1 at 48 of 97. 99 is 50 % of the first, whose whole percent is 98 again.
+    Drag(Panel, {99, 49}, {100, 69});
+    EXPECT_EQ(Panel.Bars()[0].Position(), 99);
+    EXPECT_EQ(Panel.Bars()[0].PosPercent(), 50);
+    EXPECT_EQ(Panel.Bars()[1].Position(), 68);
+    EXPECT_EQ(Panel.Bars()[1].PosPercent(), 70);
+    EXPECT_EQ(Cells(Panel)[0], TRect(0, 0, 99, 68));
 }
 
 TEST_F(SplitterPanelTest, TheDesignerLetsABarBeDraggedAndARightClickMarksIt) {

@@ -367,12 +367,24 @@ void TRYXCustomSplitControl::ClearPanes() {
 }
 
 void TRYXCustomSplitControl::TakeStreamedPane(TRYXSplitPane& pane) {
-    // A form file of another pane count leaves the extra panes outside the layout.
-    if (std::ssize(panes_) < paneCount_) panes_.push_back(&pane);
+    if (std::ssize(panes_) < paneCount_) {
+        panes_.push_back(&pane);
+        return;
+    }
+    // A form file of another pane count leaves the extra panes outside the layout. Their bounds are not stored, so
+    // they take none, rather than a new box's size over the panes that are laid out.
+    pane.SetBoundsRect({});
 }
 
+/// The extra panes of a form file of another pane count follow those of the layout, so that the next save keeps them
+/// and what they hold.
 std::vector<TComponent*> TRYXCustomSplitControl::GetChildren(const TComponent&) const {
-    return {panes_.begin(), panes_.end()};
+    std::vector<TComponent*> children(panes_.begin(), panes_.end());
+    for (TControl* control : Controls()) {
+        auto* pane = dynamic_cast<TRYXSplitPane*>(control);
+        if (pane && std::ranges::count(panes_, pane) == 0) children.push_back(pane);
+    }
+    return children;
 }
 
 void TRYXCustomSplitControl::ReadState(TReader& reader) {
@@ -496,15 +508,27 @@ void TRYXCustomSplitControl::MouseUp(TMouseButton button, TShiftState shift, int
     if (dragSplitter_ == -1) return Inherited::MouseUp(button, shift, x, y);
     DrawSplitterInverse(dragSplitter_);
     const std::vector<int> dragged = DraggedSplitters();
-    for (std::size_t i = 0; i < dragged.size(); ++i) {
-        TRYXCustomSplitter& s = *GetSplitter(dragged[i]);
-        // With two, the layout is redone once, through the second.
-        const TScopedValue adjusting(s.adjusting_, dragged.size() > 1 && i == 0);
+    // The layout is redone once, whichever of two crossing splitters moved: a drag along one axis leaves the other.
+    bool moved = false;
+    for (const int index : dragged) {
+        TRYXCustomSplitter& s = *GetSplitter(index);
+        const TScopedValue adjusting(s.adjusting_, true);
+        const int before = s.Position();
         s.SetPosition(s.Direction() == sdVertical ? s.SplitRect().Left : s.SplitRect().Top);
+        moved = moved || s.Position() != before;
     }
     dragSplitter_ = -1;
+    if (moved) GetChange(nullptr);
     if (!Fire(OnSplitChange, this, GetSplitter(dragged.front()))) return;
     Invalidate();
+}
+
+/// A drag whose mouse is taken away ends where it began: the rectangles go and the splitters keep their places.
+void TRYXCustomSplitControl::AbandonDrag() {
+    if (dragSplitter_ == -1) return;
+    DrawSplitterInverse(dragSplitter_);
+    dragSplitter_ = -1;
+    AdjustSplitters();
 }
 
 void TRYXCustomSplitControl::Paint() {
@@ -563,6 +587,15 @@ void TRYXCustomSplitControl::Dispatch(TMessage& message) {
             if (IsDesigning() && LOWORD(message.WParam) == WM_LBUTTONDOWN) DesignParentNotify(message);
             return;
         case WM_SETCURSOR: return SetCursorHandled(message);
+        case WM_LBUTTONUP: {
+            // The release gives the mouse back before the drag ends on its own.
+            const TScopedValue releasing(releasing_, true);
+            return Inherited::Dispatch(message);
+        }
+        case WM_CAPTURECHANGED:
+            Inherited::Dispatch(message);
+            if (!releasing_ && message.LParam != ToParam(Handle())) AbandonDrag();
+            return;
         default: return Inherited::Dispatch(message);
     }
 }

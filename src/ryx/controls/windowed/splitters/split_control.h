@@ -235,6 +235,7 @@ private:
 
     void TakeStreamedPane(TRYXSplitPane& pane);
     std::vector<int> DraggedSplitters() const;
+    void AbandonDrag();
     void DesignParentNotify(const TMessage& message);
     void SetCursorHandled(TMessage& message);
     TRYXSplitPane& MakePane();
@@ -248,6 +249,7 @@ private:
     std::vector<std::unique_ptr<TRYXPaneInfo>> paneInfos_;
     TRYXSplitterPlace splitterPlace_ = TRYXSplitterPlace::ossEven;
     int dragSplitter_ = -1;
+    bool releasing_ = false;
     TPoint dragPoint_;
     TCursor savedCursor_ = crDefault;
     int splitterCount_ = 1;

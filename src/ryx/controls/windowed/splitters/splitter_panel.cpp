@@ -470,7 +470,12 @@ void TRYXSplitterPanel::ReadLayout(TRYXIniCtrl& store) {
             // An order that names a pane twice would drop another from the layout.
             auto sorted = reordered;
             std::ranges::sort(sorted);
-            if (std::ranges::adjacent_find(sorted) == sorted.end()) panes_ = std::move(reordered);
+            if (std::ranges::adjacent_find(sorted) == sorted.end() && reordered != panes_) {
+                panes_ = std::move(reordered);
+                // The tab order follows the panes. While the panel loads, Loaded lays them out afterwards.
+                const TScopedValue holding(updating_, updating_ || busy_);
+                RenumberTabOrder();
+            }
         }
         if (const auto visible = read("PaneV"); visible.size() == paneCount) {
             for (std::size_t i = 0; i < paneCount; ++i) panes_[i]->SetVisible(visible[i] == "1");

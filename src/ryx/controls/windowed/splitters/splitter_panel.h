@@ -232,7 +232,8 @@ public:
 
     /// The rectangle of a bar in client coordinates; empty for a bar that the layout has not.
     TRect GetBarRect(int index) const;
-    /// Where a drag shows the grabbed bars, in screen coordinates: the rectangles that it inverts on the screen.
+    /// Where a drag shows the grabbed bars, in screen coordinates: the rectangles that it inverts on the screen. None
+    /// with `InstantUpdate`, where the bars themselves move.
     std::vector<TRect> DragRectangles() const;
 
     void GetChange(TObject* sender) override;
@@ -280,6 +281,7 @@ private:
     void DesignHitTest(TMessage& message);
     bool IsBarHit(int index, TPoint point) const;
     void PaneVisibilityChanged();
+    void AbandonDrag();
 
     bool updating_ = false;
     std::vector<TRYXSplitterPane*> panes_;
@@ -291,6 +293,7 @@ private:
     bool instantUpdate_ = false;
     bool busy_ = false;
     bool dragging_ = false;
+    bool releasing_ = false;
     bool barsMovable_ = true;
     TWeakPtr<TRYXIniCtrl> iniLink_;
     TRYXIniUse iniUse_ = TRYXIniUse::ioNone;

@@ -3,6 +3,7 @@
 #include <ryx/controls/windowed/splitters/splitter_panel.h>
 
 #include <ryx/platform/graphics/gdi.h>
+#include <ryx/platform/runtime/scope.h>
 #include <ryx/platform/ui/cursor.h>
 #include <ryx/platform/ui/screen.h>
 
@@ -172,6 +173,15 @@ void TRYXSplitterPanel::Dispatch(TMessage& message) {
             Inherited::Dispatch(message);
             if (CheckOptimized() && HandleAllocated()) Paint();
             return;
+        case WM_LBUTTONUP: {
+            // The release gives the mouse back before the drag ends on its own.
+            const TScopedValue releasing(releasing_, true);
+            return Inherited::Dispatch(message);
+        }
+        case WM_CAPTURECHANGED:
+            Inherited::Dispatch(message);
+            if (!releasing_ && message.LParam != ToParam(Handle())) AbandonDrag();
+            return;
         default: return Inherited::Dispatch(message);
     }
 }
@@ -283,11 +293,16 @@ void TRYXSplitterPanel::MouseUp(TMouseButton button, TShiftState shift, int x, i
     if (button == TMouseButton::mbLeft && dragging_) {
         PaintSplitter();
         dragging_ = false;
+        // Every bar is still flagged while the places are set, so that each keeps the pixels of the drag and its
+        // percentage follows them: setting one lays out all the others.
+        if (!instantUpdate_) {
+            for (int i = 0; i < std::min(GetVisibleBarCount(), bars_.Count()) && !IsDestroying(); ++i) {
+                if (bars_[i].Dragging()) bars_[i].SetPosition(bars_[i].DragPosition());
+            }
+        }
         for (int i = 0; i < std::min(GetVisibleBarCount(), bars_.Count()) && !IsDestroying(); ++i) {
             TRYXSplitterBarItem& bar = bars_[i];
             if (!bar.Dragging()) continue;
-            // Still flagged, so the bar keeps the pixels of the drag and its percentage follows them.
-            if (!instantUpdate_) bar.SetPosition(bar.DragPosition());
             bar.SetDragging(false);
             bar.SetDesignSelected(false);
             if (!Fire(OnSplitChange, this, i)) return;
@@ -300,6 +315,7 @@ void TRYXSplitterPanel::MouseUp(TMouseButton button, TShiftState shift, int x, i
 
 std::vector<TRect> TRYXSplitterPanel::DragRectangles() const {
     std::vector<TRect> rectangles;
+    if (instantUpdate_) return rectangles;
     for (int i = 0; i < std::min(GetVisibleBarCount(), bars_.Count()); ++i) {
         const TRYXSplitterBarItem& bar = bars_[i];
         if (!bar.Dragging()) continue;
@@ -312,6 +328,14 @@ std::vector<TRect> TRYXSplitterPanel::DragRectangles() const {
                                   std::int64_t{rect.Right} + origin.X, std::int64_t{rect.Bottom} + origin.Y));
     }
     return rectangles;
+}
+
+/// A drag whose mouse is taken away ends without moving the bars further: the rectangles go and the flags are cleared.
+void TRYXSplitterPanel::AbandonDrag() {
+    if (!dragging_) return;
+    PaintSplitter();
+    dragging_ = false;
+    for (int i = 0; i < bars_.Count(); ++i) bars_[i].SetDragging(false);
 }
 
 void TRYXSplitterPanel::PaintSplitter() {
