@@ -123,15 +123,9 @@ void TRYXSplitPane::ReadState(TReader& reader) {
     if (!control) return Inherited::ReadState(reader);
     control->TakeStreamedPane(*this);
     // What the pane holds belongs to the form, as it would on a panel.
-    TComponent* owner = reader.Owner();
+    const TFinally restore([&reader, owner = reader.Owner()] { reader.SetOwner(owner); });
     reader.SetOwner(reader.Root());
-    try {
-        Inherited::ReadState(reader);
-    } catch (...) {
-        reader.SetOwner(owner);
-        throw;
-    }
-    reader.SetOwner(owner);
+    Inherited::ReadState(reader);
 }
 
 void TRYXCustomSplitControl::Describe(TClassBuilder<TRYXCustomSplitControl>& control) {
@@ -389,15 +383,9 @@ std::vector<TComponent*> TRYXCustomSplitControl::GetChildren(const TComponent&) 
 
 void TRYXCustomSplitControl::ReadState(TReader& reader) {
     ClearPanes();
-    TComponent* owner = reader.Owner();
+    const TFinally restore([&reader, owner = reader.Owner()] { reader.SetOwner(owner); });
     reader.SetOwner(this);
-    try {
-        Inherited::ReadState(reader);
-    } catch (...) {
-        reader.SetOwner(owner);
-        throw;
-    }
-    reader.SetOwner(owner);
+    Inherited::ReadState(reader);
 }
 
 void TRYXCustomSplitControl::Loaded() {
