@@ -288,11 +288,14 @@ TEST_F(CalendarInput, SpecialDatesComeBackFromAFormFile) {
     group.SetCaption("Holidays");
     Calendar.AddSpecialDate(0, EncodeDate(2015, 2, 14) + 0.5, "Valentine");
     Calendar.AddSpecialDate(0, EncodeDate(2015, 2, 1), "");
+    const TDateTime firstNoon = CombineDateTime(EncodeDate(1, 1, 1), EncodeTime(12, 0, 0));
+    Calendar.AddSpecialDate(0, firstNoon, "noon of the first day");
     const auto copy = RoundTrip(Form());
     const auto& calendar = dynamic_cast<TRYXCalendar&>(*copy->Components().at(0));
     ASSERT_EQ(calendar.SpecialDates().Count(), 1);
     const TRYXDateList& dates = calendar.SpecialDates()[0].Dates();
-    ASSERT_EQ(dates.Count(), 2);
+    ASSERT_EQ(dates.Count(), 3);
+    EXPECT_EQ(dates.Records()[2].DateTime, firstNoon);
     EXPECT_EQ(dates.Records()[0].DateTime, EncodeDate(2015, 2, 14) + 0.5);
     EXPECT_EQ(dates.Records()[0].Description, "Valentine");
     EXPECT_EQ(dates.Records()[1].Description, "");
