@@ -5,6 +5,8 @@
 
 #include "controls/graphic/displays/wall_clock.h"
 
+#include <climits>
+
 namespace ryx::test {
 namespace {
 
@@ -163,6 +165,23 @@ TEST_F(CalendarInput, DayOneIsPickedWithWeeksAsColumns) {
     Click(Calendar, CellMiddle(2, 3));
     EXPECT_EQ(Shown(), "2015-2-11");
     Log.Take();
+}
+
+TEST_F(CalendarInput, PointsFarPastTheGridLieOnNoDay) {
+    // Cells of one pixel: the weeks up to a far point are more than an int counts days in.
+    Calendar.SetBounds(10, 10, 7, 7);
+    for (const TRYXDayDirections direction : {TRYXDayDirections::ddLeftRight, TRYXDayDirections::ddTopBottom}) {
+        Calendar.SetDayDirection(direction);
+        Paint();
+        ASSERT_EQ(Calendar.Layout().CellWidth, 1);
+        ASSERT_EQ(Calendar.Layout().CellHeight, 1);
+        EXPECT_EQ(Calendar.DayAt(3, INT_MAX), 0);
+        EXPECT_EQ(Calendar.DayAt(INT_MAX, 3), 0);
+        EXPECT_EQ(Calendar.DayAt(INT_MAX, INT_MAX), 0);
+        EXPECT_EQ(Calendar.DayAt(7, 3), 0) << "the grid's right edge";
+        EXPECT_EQ(Calendar.DayAt(3, 7), 0) << "its bottom edge";
+        EXPECT_NE(Calendar.DayAt(3, 3), 0);
+    }
 }
 
 TEST_F(CalendarInput, TheHeaderButtonsStepMonthsAndYears) {
