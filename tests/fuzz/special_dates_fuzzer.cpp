@@ -10,6 +10,7 @@
 
 #include "memory_limit.h"
 
+#include <cmath>
 #include <cstdlib>
 
 namespace {
@@ -18,9 +19,10 @@ void Require(bool condition) {
     if (!condition) std::abort();
 }
 
-/// The first and the last day that a date can name.
+/// The first and the last day that a date can name. A time of day may follow either: before 1900 it counts below its
+/// day, so the day is the whole part of the value.
 constexpr double kFirstDay = -693'593;
-constexpr double kPastLastDay = 2'958'466;
+constexpr double kLastDay = 2'958'465;
 
 }  // namespace
 
@@ -35,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     ryx::TRYXDateList dates;
     for (const ryx::TRYXDateListRecord& record : records) {
-        Require(record.DateTime >= kFirstDay && record.DateTime < kPastLastDay);
+        Require(std::trunc(record.DateTime) >= kFirstDay && std::trunc(record.DateTime) <= kLastDay);
         Require(record.Description.size() <= ryx::TRYXDateListRecord::kMaxDescription);
         dates.AddDate(record);
         // A day's offsets either give another date or are refused.

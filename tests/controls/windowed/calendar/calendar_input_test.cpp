@@ -5,6 +5,8 @@
 
 #include "controls/graphic/displays/wall_clock.h"
 
+#include <climits>
+
 namespace ryx::test {
 namespace {
 
@@ -165,6 +167,23 @@ TEST_F(CalendarInput, DayOneIsPickedWithWeeksAsColumns) {
     Log.Take();
 }
 
+TEST_F(CalendarInput, PointsFarPastTheGridLieOnNoDay) {
+    // Cells of one pixel: the weeks up to a far point are more than an int counts days in.
+    Calendar.SetBounds(10, 10, 7, 7);
+    for (const TRYXDayDirections direction : {TRYXDayDirections::ddLeftRight, TRYXDayDirections::ddTopBottom}) {
+        Calendar.SetDayDirection(direction);
+        Paint();
+        ASSERT_EQ(Calendar.Layout().CellWidth, 1);
+        ASSERT_EQ(Calendar.Layout().CellHeight, 1);
+        EXPECT_EQ(Calendar.DayAt(3, INT_MAX), 0);
+        EXPECT_EQ(Calendar.DayAt(INT_MAX, 3), 0);
+        EXPECT_EQ(Calendar.DayAt(INT_MAX, INT_MAX), 0);
+        EXPECT_EQ(Calendar.DayAt(7, 3), 0) << "the grid's right edge";
+        EXPECT_EQ(Calendar.DayAt(3, 7), 0) << "its bottom edge";
+        EXPECT_NE(Calendar.DayAt(3, 3), 0);
+    }
+}
+
 TEST_F(CalendarInput, TheHeaderButtonsStepMonthsAndYears) {
     Calendar.Header().SetElements(
         {TRYXHeaderElement::heMonthName, TRYXHeaderElement::heMonthBtns, TRYXHeaderElement::heYearBtns});
@@ -288,11 +307,14 @@ TEST_F(CalendarInput, SpecialDatesComeBackFromAFormFile) {
     group.SetCaption("Holidays");
     Calendar.AddSpecialDate(0, EncodeDate(2015, 2, 14) + 0.5, "Valentine");
     Calendar.AddSpecialDate(0, EncodeDate(2015, 2, 1), "");
+    const TDateTime firstNoon = CombineDateTime(EncodeDate(1, 1, 1), EncodeTime(12, 0, 0));
+    Calendar.AddSpecialDate(0, firstNoon, "noon of the first day");
     const auto copy = RoundTrip(Form());
     const auto& calendar = dynamic_cast<TRYXCalendar&>(*copy->Components().at(0));
     ASSERT_EQ(calendar.SpecialDates().Count(), 1);
     const TRYXDateList& dates = calendar.SpecialDates()[0].Dates();
-    ASSERT_EQ(dates.Count(), 2);
+    ASSERT_EQ(dates.Count(), 3);
+    EXPECT_EQ(dates.Records()[2].DateTime, firstNoon);
     EXPECT_EQ(dates.Records()[0].DateTime, EncodeDate(2015, 2, 14) + 0.5);
     EXPECT_EQ(dates.Records()[0].Description, "Valentine");
     EXPECT_EQ(dates.Records()[1].Description, "");

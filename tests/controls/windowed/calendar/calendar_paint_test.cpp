@@ -1,7 +1,9 @@
 #include "calendar_fixture.h"
 
 #include <ryx/controls/graphic/buttons/speed_button.h>
-#include <ryx/foundation/styles/text_drawing.h>
+
+#include <algorithm>
+#include <optional>
 
 namespace ryx::test {
 namespace {
@@ -121,20 +123,54 @@ TEST_F(CalendarPaint, DrawHandlersTakeTheirDays) {
     EXPECT_EQ(CellColour(Calendar, 3, 1), clLime);
 }
 
-TEST_F(CalendarPaint, TheHeaderTakesItsBandAndPlacesTheButtons) {
+/// The size of one line of text in a font, as the system measures it.
+TSize TextSize(const TFont& font, const std::string& text) {
+    HDC dc = GetDC(nullptr);
+    const HGDIOBJ old = SelectObject(dc, font.Handle());
+    SIZE size{};
+    GetTextExtentPoint32A(dc, text.data(), static_cast<int>(text.size()), &size);
+    TEXTMETRICA metrics{};
+    GetTextMetricsA(dc, &metrics);
+    SelectObject(dc, old);
+    ReleaseDC(nullptr, dc);
+    return {size.cx, metrics.tmHeight};
+}
+
+/// The header's style has no bevel, and the calendar's own bevel is empty: the band starts at the top. It is 4 pixels
+/// taller than the title's bottom (a line of the title's font, and 2 pixels of margin) or than `MinHeight`.
+class CalendarHeaderPaint : public TCalendarTest {
+protected:
+    static constexpr const char* kTitle = "Month2 2015";
+
+    int Band() const {
+        return std::max(TextSize(Calendar.Header().Style().Font(), kTitle).Height + 2, Calendar.Header().MinHeight()) +
+               4;
+    }
+
+    /// The left edge of the buttons beside the title: half the room that the title leaves.
+    int Margin() const { return (210 - (TextSize(Calendar.Header().Style().Font(), kTitle).Width + 2)) / 2; }
+
+    void ExpectGridBelow(int band) {
+        EXPECT_EQ(Calendar.Layout().CellHeight, (160 - band) / 7) << "the grid takes the rest";
+        EXPECT_EQ(Calendar.Layout().GridTop, band + (160 - band) % 7 / 2);
+    }
+
+    static TRect Button(int left, int band) { return Bounds(left, 0, 16, band - 1); }
+};
+
+TEST_F(CalendarHeaderPaint, TheTitlesFontSetsTheBandAndTheButtonsStandAtTheEdges) {
     TRYXCalendarHeader& header = Calendar.Header();
     header.SetElements({TRYXHeaderElement::heMonthName, TRYXHeaderElement::heYear, TRYXHeaderElement::heMonthBtns,
                         TRYXHeaderElement::heYearBtns});
+    header.Style().Font().SetHeight(-24);
     Paint();
-    // The style's bevel is empty: the band is the title with its margins, and 4 pixels; the buttons fill it but for
-    // its last pixel.
-    const int band = Calendar.PrevYearButton().Height() + 1;
-    EXPECT_GE(band, RYXGet3DTextHeight(&header.Style().Font3D(), header.Style().Font()) + 2 + 4);
-    EXPECT_EQ(Calendar.Layout().CellHeight, (160 - band) / 7) << "the grid takes the rest";
-    EXPECT_EQ(Calendar.PrevYearButton().BoundsRect(), Bounds(1, 0, 16, band - 1));
-    EXPECT_EQ(Calendar.PrevMonthButton().BoundsRect(), Bounds(17, 0, 16, band - 1));
-    EXPECT_EQ(Calendar.NextMonthButton().BoundsRect(), Bounds(210 - 33, 0, 16, band - 1));
-    EXPECT_EQ(Calendar.NextYearButton().BoundsRect(), Bounds(210 - 17, 0, 16, band - 1));
+    const int band = Band();
+    ASSERT_GT(band, header.MinHeight() + 4) << "the title, not the least height, decides";
+    ExpectGridBelow(band);
+    EXPECT_EQ(Calendar.PrevYearButton().BoundsRect(), Button(1, band));
+    EXPECT_EQ(Calendar.PrevMonthButton().BoundsRect(), Button(17, band));
+    EXPECT_EQ(Calendar.NextMonthButton().BoundsRect(), Button(210 - 33, band));
+    EXPECT_EQ(Calendar.NextYearButton().BoundsRect(), Button(210 - 17, band));
     EXPECT_EQ(Calendar.PrevMonthButton().RepeatingInterval(), 100) << "the header's, from the first paint on";
 
     header.SetElements({});
@@ -144,6 +180,68 @@ TEST_F(CalendarPaint, TheHeaderTakesItsBandAndPlacesTheButtons) {
                              &Calendar.NextYearButton()}) {
         EXPECT_EQ(button->BoundsRect(), TRect{});
     }
+}
+
+TEST_F(CalendarHeaderPaint, ButtonsToTextStandBesideTheTitle) {
+    using enum TRYXHeaderElement;
+    const struct {
+        const char* Name;
+        TRYXHeaderElements Buttons;
+        // The left edges, from the margin m, of "<<", ">>", "<" and ">"; none where a button is hidden.
+        std::optional<int> PrevYear, NextYear, PrevMonth, NextMonth;
+    } cases[] = {
+        {"both pairs", {heYearBtns, heMonthBtns}, -32, 16, -16, 0},
+        {"the year buttons", {heYearBtns}, -16, 0, {}, {}},
+        {"the month buttons", {heMonthBtns}, {}, {}, -16, 0},
+    };
+    Calendar.Header().SetBoolean(TRYXCalendarHeader::kButtonsToText, true);
+    for (const auto& each : cases) {
+        TRYXHeaderElements elements = each.Buttons;
+        elements.Include(heMonthName);
+        elements.Include(heYear);
+        Calendar.Header().SetElements(elements);
+        Paint();
+        const int band = Band();
+        const int m = Margin();
+        // The previous buttons count from the margin, the next ones back from the right edge.
+        const auto expected = [&](std::optional<int> offset, bool next) {
+            return offset ? Button(next ? 210 - m + *offset : m + *offset, band) : TRect{};
+        };
+        EXPECT_EQ(Calendar.PrevYearButton().BoundsRect(), expected(each.PrevYear, false)) << each.Name;
+        EXPECT_EQ(Calendar.NextYearButton().BoundsRect(), expected(each.NextYear, true)) << each.Name;
+        EXPECT_EQ(Calendar.PrevMonthButton().BoundsRect(), expected(each.PrevMonth, false)) << each.Name;
+        EXPECT_EQ(Calendar.NextMonthButton().BoundsRect(), expected(each.NextMonth, true)) << each.Name;
+    }
+}
+
+TEST_F(CalendarHeaderPaint, WithoutATitleTheLeastHeightSetsTheBand) {
+    TRYXCalendarHeader& header = Calendar.Header();
+    header.SetElements({TRYXHeaderElement::heMonthBtns});
+    for (const int least : {16, 30}) {
+        header.SetMinHeight(least);
+        Paint();
+        ExpectGridBelow(least + 4);
+        EXPECT_EQ(Calendar.PrevMonthButton().BoundsRect(), Button(1, least + 4)) << least;
+        EXPECT_EQ(Calendar.NextMonthButton().BoundsRect(), Button(210 - 17, least + 4)) << least;
+    }
+}
+
+TEST_F(CalendarPaint, SwitchesThatChangeNoLookAreStoredWithoutARepaint) {
+    int painted = 0;
+    Calendar.OnDraw = [&](TObject*, TCanvas&, const TRect&, int) { ++painted; };
+    Paint();
+    for (const int index : {TRYXCustomCalendar::kShowDayHint, TRYXCustomCalendar::kShowSpecialDayHint,
+                            TRYXCustomCalendar::kReadOnly, TRYXCustomCalendar::kPicked}) {
+        const bool flipped = !Calendar.GetBoolean(index);
+        painted = 0;
+        Calendar.SetBoolean(index, flipped);
+        Pump();
+        EXPECT_EQ(Calendar.GetBoolean(index), flipped) << index;
+        EXPECT_EQ(painted, 0) << index;
+    }
+    Calendar.SetBoolean(TRYXCustomCalendar::kShowGrid, false);
+    Pump();
+    EXPECT_GT(painted, 0) << "the grid does change the look";
 }
 
 TEST_F(CalendarPaint, AYearThatNoDateHoldsMakesPaintingRaise) {

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace ryx::test {
 namespace {
 
@@ -104,10 +106,13 @@ TEST(DateList, ComesBackFromItsStoredFormInOrder) {
     dates.AddDate(Record(3, "c"));
     dates.AddDate({EncodeDate(1, 1, 1), ""});
     dates.AddDate({EncodeDate(9999, 12, 31) + 0.75, "last"});
+    // Before 1900 a time of day lies below its day: noon of the first day is -693593.5.
+    dates.AddDate({CombineDateTime(EncodeDate(1, 1, 1), EncodeTime(12, 0, 0)), "noon"});
     const TBytes bytes = Written(dates);
     TValueReader reader(bytes);
     const std::vector<TRYXDateListRecord> read = RYXReadDates(reader);
-    ASSERT_EQ(read.size(), 3u);
+    ASSERT_EQ(read.size(), 4u);
+    EXPECT_EQ(read[3].DateTime, -693'593.5);
     for (std::size_t i = 0; i < read.size(); ++i) {
         EXPECT_EQ(read[i].DateTime, dates.Records()[i].DateTime);
         EXPECT_EQ(read[i].Description, dates.Records()[i].Description);
@@ -147,6 +152,10 @@ TEST(DateList, RefusesDamagedBlocksAndDatesOutsideTheYears) {
         {0x01, 0x05, 0, 0, 0, 0, 0, 0, 0, 0xC0, 0xFF, 0x3F, 0x02, 1, 0, 0x00},
         block(EncodeDate(1, 1, 1) - 1),
         block(EncodeDate(9999, 12, 31) + 1),
+        // Below 1 January 10000 as stored, but the same day once it is a double.
+        block(2'958'466.0L - std::ldexp(1.0L, -40)),
+        block(CombineDateTime(EncodeDate(1, 1, 1), EncodeTime(12, 0, 0)) - 1),
+        block(1e300L * 1e300L),
         block(std::numeric_limits<long double>::quiet_NaN()),
         block(std::numeric_limits<long double>::infinity()),
     };

@@ -43,6 +43,7 @@ TEST(OffsetDateTime, CarriesAndBorrowsIntoTheNextUnit) {
         {"January less a month", At(2024, 1, 15, 8), {.Months = -1}, At(2023, 12, 15, 8)},
         {"25 months", At(2024, 3, 15), {.Months = 25}, At(2026, 4, 15)},
         {"the days before the year", At(2023, 2, 27, 23), {.Years = 1, .Days = 1, .Hours = 1}, At(2024, 3, 1)},
+        {"29 February, 4 years on and back", At(2024, 2, 29), {.Years = -4, .Months = 48}, At(2024, 2, 29)},
         {"a date before 1900", At(1899, 12, 29, 6), {.Hours = 20}, At(1899, 12, 30, 2)},
     };
     for (const auto& each : cases) {
@@ -55,6 +56,9 @@ TEST(OffsetDateTime, RaisesForADayThatTheMonthLacksOrAYearOutsideTheRange) {
     EXPECT_THROW(Moved(At(2023, 3, 29), {.Months = -1}), EConvertError);
     EXPECT_THROW(Moved(At(9999, 12, 31, 23), {.Hours = 1}), EConvertError);
     EXPECT_THROW(Moved(At(1, 1, 1), {.Months = -1}), EConvertError);
+    // The months land on 29 February 2025 before the years take it back to 2024.
+    EXPECT_THROW(Moved(At(2024, 2, 29), {.Years = -1, .Months = 12}), EConvertError);
+    EXPECT_THROW(Moved(At(9999, 12, 15), {.Years = -1, .Months = 1}), EConvertError);
     EXPECT_THROW(Moved(At(2024, 3, 1), {.Years = 2'000'000'000}), EConvertError);
 }
 

@@ -7,6 +7,7 @@
 #include <ryx/platform/ui/hint_window.h>
 
 #include <algorithm>
+#include <cstdint>
 
 namespace ryx {
 namespace {
@@ -109,6 +110,9 @@ void TRYXCustomCalendar::PrevMonth() {
 int TRYXCustomCalendar::DayAt(int x, int y, int* col, int* row) const {
     const TRYXCalendarLayout& l = layout_;
     if (l.CellWidth == 0 || l.CellHeight == 0 || x <= 0 || y <= 0) return 0;
+    // Past the grid's right or bottom edge no day lies, and the weeks counted to a far point would overflow.
+    if (x - std::int64_t{l.GridLeft} >= std::int64_t{l.Cols} * l.CellWidth) return 0;
+    if (y - std::int64_t{l.GridTop} >= std::int64_t{l.Rows} * l.CellHeight) return 0;
     int day = 0;
     int hitCol = 0;
     int hitRow = 0;

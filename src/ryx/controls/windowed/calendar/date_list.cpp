@@ -9,9 +9,11 @@
 namespace ryx {
 namespace {
 
-/// 1 January of the year 1, and 1 January of 10000: the first day of the range, and the first after it.
-constexpr long double kFirstDay = -693'593;
-constexpr long double kPastLastDay = 2'958'466;
+/// 1 January of the year 1 and 31 December 9999: the first and the last day of the range.
+constexpr double kFirstDay = -693'593;
+constexpr double kLastDay = 2'958'465;
+/// Past any day, and well within a double.
+constexpr double kFar = 1e9;
 
 TRYXDateListRecord Copied(const TRYXDateListRecord& record) {
     TRYXDateListRecord copy = record;
@@ -71,10 +73,13 @@ std::vector<TRYXDateListRecord> RYXReadDates(TValueReader& reader) {
     std::vector<TRYXDateListRecord> records;
     reader.ReadListBegin();
     while (!reader.EndOfList()) {
-        const long double value = reader.ReadFloat();
-        if (!std::isfinite(value) || value < kFirstDay || value >= kPastLastDay)
+        // The day is judged on the date as it is kept, not on the wider stored value, which may round up past the
+        // last day. Before 30 December 1899 a time of day counts below its day, so the whole day is its integer part.
+        const long double stored = reader.ReadFloat();
+        const auto value = std::fabs(stored) < kFar ? static_cast<TDateTime>(stored) : kFar;
+        if (std::trunc(value) < kFirstDay || std::trunc(value) > kLastDay)
             throw EReadError("A special date lies outside the years 1 to 9999");
-        records.push_back({static_cast<TDateTime>(value), RYXDateDescription(reader.ReadString())});
+        records.push_back({value, RYXDateDescription(reader.ReadString())});
     }
     reader.ReadListEnd();
     return records;

@@ -23,6 +23,12 @@ std::int64_t FloorMod(std::int64_t value, std::int64_t by) {
     return value - FloorDiv(value, by) * by;
 }
 
+/// The date, when its year lies in 1 to 9999; raises otherwise, or when the month lacks the day.
+TDateTime EncodeIn(std::int64_t year, int month, int day) {
+    if (year < 1 || year > 9999) throw EConvertError("The date lies outside the years 1 to 9999");
+    return EncodeDate(static_cast<int>(year), month, day);
+}
+
 }  // namespace
 
 TDateTime RYXOffsetDateTime(TDateTime dateTime, int years, int months, int days, int hours, int minutes, int seconds,
@@ -39,12 +45,12 @@ TDateTime RYXOffsetDateTime(TDateTime dateTime, int years, int months, int days,
     if (day < kFirstDay || day > kLastDay) throw EConvertError("The date lies outside the years 1 to 9999");
     const TDateParts moved = DecodeDate(static_cast<TDateTime>(day));
 
-    const std::int64_t monthIndex =
-        std::int64_t{moved.Year} * 12 + (moved.Month - 1) + months + std::int64_t{years} * 12;
-    const std::int64_t year = FloorDiv(monthIndex, 12);
-    if (year < 1 || year > 9999) throw EConvertError("The date lies outside the years 1 to 9999");
-    const TDateTime target =
-        EncodeDate(static_cast<int>(year), static_cast<int>(FloorMod(monthIndex, 12)) + 1, moved.Day);
+    // The months, then the years, each to a date of its own: the day must exist in the month that the months reach,
+    // and again in that month of the final year.
+    const std::int64_t monthIndex = std::int64_t{moved.Year} * 12 + (moved.Month - 1) + months;
+    const int month = static_cast<int>(FloorMod(monthIndex, 12)) + 1;
+    EncodeIn(FloorDiv(monthIndex, 12), month, moved.Day);
+    const TDateTime target = EncodeIn(FloorDiv(monthIndex, 12) + years, month, moved.Day);
 
     const std::int64_t rest = FloorMod(ms, kMsPerDay);
     return CombineDateTime(target, EncodeTime(static_cast<int>(rest / 3'600'000), static_cast<int>(rest / 60'000 % 60),
