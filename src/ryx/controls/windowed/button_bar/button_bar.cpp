@@ -1,6 +1,7 @@
 #include <ryx/controls/windowed/button_bar/button_bar.h>
 
 #include <ryx/foundation/containers/global_container.h>
+#include <ryx/platform/components/callback_guard.h>
 
 namespace ryx {
 
@@ -88,7 +89,8 @@ void TRYXButtonBar::Loaded() {
 }
 
 void TRYXButtonBar::BeforeDestruction() {
-    StoreSections();
+    // A save that fails is reported on its own, and the rest of the teardown still runs.
+    Guarded(this, [this] { StoreSections(); });
     EndRepeatedClick();
     CancelEditMode();
     iniLink_ = nullptr;

@@ -198,7 +198,8 @@ public:
 
     // Keeping the sections.
 
-    /// Replaces the sections with those of a component stream. A stream that cannot be read leaves them as they were.
+    /// Replaces the sections with those of a component stream of a `TRYXButtonBarStoreComp` that holds no other
+    /// component. Any other stream, or one that cannot be read, raises and leaves them as they were.
     void LoadSectionsFromStream(TStream& stream);
     void StoreSectionsToStream(TStream& stream);
     /// A missing file does nothing.
