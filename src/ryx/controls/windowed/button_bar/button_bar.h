@@ -262,6 +262,8 @@ private:
     std::int64_t ScrollEnd() const;
     void ScrollTo(std::int64_t position);
     void MoveDraggedItem(TPoint point);
+    /// Ends a press whose release will not come, as after a cancel or a lost capture: nothing is clicked or moved.
+    void AbandonPress();
     void ParentFontsChanged();
     TRYXIniCtrl* Store() const;
     void ReadStore(TRYXIniCtrl& store);
@@ -294,6 +296,7 @@ private:
     bool singleSectionMode_ = false;
     bool transparentButtons_ = false;
     bool mouseIsDown_ = false;
+    bool releasing_ = false;  ///< The left button's release is being handled, capture and all.
     std::string iniSection_ = IDS_COMMON;
     std::string iniKey_ = IDS_BUTTONBARSAVE;
     TWeakPtr<TRYXIniCtrl> iniLink_;

@@ -165,7 +165,10 @@ void TRYXButtonBar::MouseMove(TShiftState, int x, int y) {
         const bool ownPlace = activeSection_ == dragSection_ && (target == dragItem_ || target == dragItem_ + 1);
         Screen().SetCursor(ownPlace ? crNoDrop : crDrag);
     }
-    if (!open->ReadOnly()) {
+    // An item can no more leave a read-only section than enter one.
+    const bool fromReadOnly =
+        dragSection_ >= 0 && dragSection_ < sections_.Count() && sections_[dragSection_].ReadOnly();
+    if (!open->ReadOnly() && !fromReadOnly) {
         SetDropBarIndex(target);
     } else {
         Screen().SetCursor(crNoDrop);
@@ -211,6 +214,16 @@ void TRYXButtonBar::MoveDraggedItem(TPoint point) {
     source.Free();
     dragItem_ = -1;
     Invalidate();
+}
+
+void TRYXButtonBar::AbandonPress() {
+    EndRepeatedClick();
+    if (Screen().Cursor() != Cursor()) Screen().SetCursor(Cursor());
+    mouseIsDown_ = false;
+    if (pressedSection_ != -1) RedrawHeader(std::exchange(pressedSection_, -1));
+    SetDropBarIndex(-1);
+    SetPressedItem(-1);
+    dragItem_ = dragSection_ = dropBarIndex_ = -1;
 }
 
 void TRYXButtonBar::StartRepeatedClick(bool up) {
