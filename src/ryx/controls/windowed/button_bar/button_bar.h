@@ -260,6 +260,8 @@ private:
     void RedrawHeader(int index);
     void RepaintItem(int index);
     std::int64_t ScrollEnd() const;
+    /// Whether the open section's list is longer than its room, so that the scroll buttons apply.
+    bool ScrollButtonsNeeded() const;
     void ScrollTo(std::int64_t position);
     void MoveDraggedItem(TPoint point);
     /// Ends a press whose release will not come, as after a cancel or a lost capture: nothing is clicked or moved.

@@ -52,7 +52,8 @@ int TRYXButtonBar::GetSectionItemSpaceNeeded() const {
 
 int TRYXButtonBar::GetSectionItemSpaceExist() const {
     const TRYXButtonBarSection* open = OpenSection();
-    return open ? open->ItemAreaRect.Height() : 0;
+    // A bar too short for its headers leaves the open section no room, rather than less than none.
+    return open ? std::max(open->ItemAreaRect.Height(), 0) : 0;
 }
 
 void TRYXButtonBar::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
