@@ -19,7 +19,7 @@ public:
 private:
     void Copy(TObject*) {
         TMemoryStream stream;
-        Component<TRYXButtonBar>("Outlook").StoreSectionsToStream(stream);
+        Component<TRYXButtonBar>("Sidebar").StoreSectionsToStream(stream);
         stream.SetPosition(0);
         auto& copied = Component<TRYXButtonBar>("Copied");
         copied.LoadSectionsFromStream(stream);

@@ -17,6 +17,8 @@ void PutBackUnread(TStream& stream, const TFormSource& source, const TValueReade
     stream.SetPosition(stream.Position() - static_cast<std::int64_t>(source.View().size() - reader.Position()));
 }
 
+}  // namespace
+
 const TClass& PeekRootClass(TStream& stream) {
     const std::int64_t start = stream.Position();
     const TFormSource source = ReadFormSource(stream);
@@ -38,8 +40,6 @@ const TClass& PeekRootClass(TStream& stream) {
         throw EReadError(place.Describe(error.Message()));
     }
 }
-
-}  // namespace
 
 void WriteComponent(TStream& stream, TComponent& root, TFormFormat format) {
     TWriter writer;

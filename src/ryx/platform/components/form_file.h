@@ -23,6 +23,9 @@ RYX_API void ReadComponent(TStream& stream, TComponent& root);
 /// As above, but makes the root too, from the registered class that the file names.
 RYX_API std::unique_ptr<TComponent> ReadComponent(TStream& stream);
 
+/// The registered class that the form file at the stream's position names for its root. The position stays.
+RYX_API const TClass& PeekRootClass(TStream& stream);
+
 /// Copies a form file in the given format, without loss and without making any component.
 RYX_API void ConvertFormFile(TStream& input, TStream& output, TFormFormat format);
 

@@ -162,6 +162,12 @@ void TReader::ReadContents(TComponent& component) {
     ReadListEnd();
 }
 
+void TReader::ReadChildlessContents(TComponent& component) {
+    ReadProperties(component);
+    if (!EndOfList()) throw EReadError(component.ClassName() + " holds no components");
+    ReadListEnd();
+}
+
 void TReader::ReadCollection(TCollection& collection) {
     const TScopedValue depth(depth_, Deeper(depth_));
     Expect(vaCollection);

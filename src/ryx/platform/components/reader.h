@@ -43,6 +43,10 @@ public:
     /// Replaces the items of `collection` by those of the next value.
     void ReadCollection(TCollection& collection);
 
+    /// What `ReadState` runs for a component that holds no others: its properties, and an error, before anything is
+    /// made, for a component that the file nests under it.
+    void ReadChildlessContents(TComponent& component);
+
     void DefineProperty(std::string_view name, const TReadProc& read, const TWriteProc& write, bool hasData) override;
     void DefineBinaryProperty(std::string_view name, const TStreamProc& read, const TStreamProc& write,
                               bool hasData) override;

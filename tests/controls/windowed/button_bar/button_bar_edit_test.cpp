@@ -157,5 +157,29 @@ TEST_F(Editing, AClickHandlerRenamesTheClickedItem) {
     EXPECT_EQ(Section(0).Caption(), "First");
 }
 
+TEST_F(Editing, ADeletedSectionIsNoLongerUnderThePointerForTheNextDelete) {
+    struct TCase {
+        int Hovered;
+        const char* Left;  ///< The second delete takes the open section, "A".
+    };
+    for (const TCase each : {TCase{1, "C"}, TCase{2, "B"}}) {
+        SCOPED_TRACE(each.Hovered);
+        while (Bar.Sections().Count() < 3) Bar.AddNamedSection("");
+        const char* names[] = {"A", "B", "C"};
+        for (int i = 0; i < 3; ++i) Section(i).SetString(0, names[i]);
+        Bar.SetActiveSection(0);
+        PaintNow();
+        MoveMouse(Bar, HeaderPoint(each.Hovered));
+        ASSERT_EQ(Bar.HoverSection(), each.Hovered);
+        Bar.DelSection();
+        EXPECT_EQ(Bar.HoverSection(), -1);
+        Bar.DelSection();
+        ASSERT_EQ(Bar.Sections().Count(), 1);
+        EXPECT_EQ(Section(0).Caption(), each.Left);
+        MoveMouseAway();
+        Pump();
+    }
+}
+
 }  // namespace
 }  // namespace ryx::test

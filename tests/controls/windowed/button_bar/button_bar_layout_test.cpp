@@ -32,6 +32,10 @@ TEST_F(Layout, HeadersStackAboveAndBelowTheOpenSectionWhoseItemsFillTheRoomBetwe
     EXPECT_EQ(Section(0).ItemAreaRect, TRect(20, 1, kWidth - 20, 199));
     // No header is drawn: the top shows the background, not a button's face.
     EXPECT_NE(TSnapshot(Bar).At(80, 10), clSilver);
+    // Nor does one take a click in the margin, where "C" lay.
+    Click(Bar, TPoint(10, 190));
+    EXPECT_EQ(Bar.ActiveSection(), 0);
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(Section(i).HeaderRect.Empty()) << i;
 }
 
 TEST_F(Layout, WithoutSectionsItPaintsAsAFillPanel) {
@@ -52,6 +56,31 @@ TEST_F(Layout, AnIndexBeyondTheSectionsOpensTheFirstAtTheNextPaint) {
         PaintNow();
         EXPECT_EQ(Bar.ActiveSection(), 0);
     }
+}
+
+TEST_F(Layout, ASectionThatGainsRoomScrollsBackToTheTop) {
+    Bar.SetActiveSection(1);
+    PaintNow();
+    Section(1).ScrollPos = Bar.GetSectionItemSpaceNeeded() - Bar.GetSectionItemSpaceExist();
+    PaintNow();
+    ASSERT_FALSE(Section(1).UpButtonRect.Empty());
+    Bar.SetHeight(1400);
+    PaintNow();
+    EXPECT_EQ(Section(1).ScrollPos, 0);
+    EXPECT_EQ(Item(1, 0).ItemRect.Top, Section(1).ItemAreaRect.Top);
+    // The buttons are gone, and so is the place where the up button was.
+    EXPECT_TRUE(Section(1).UpButtonRect.Empty());
+    EXPECT_TRUE(Section(1).DownButtonRect.Empty());
+}
+
+TEST_F(Layout, ABarTooShortForItsHeadersShowsNoScrollButtonsForAnEmptySection) {
+    Bar.SetHeight(50);
+    Bar.SetActiveSection(2);
+    PaintNow();
+    EXPECT_LT(Section(2).ItemAreaRect.Height(), 0);
+    EXPECT_EQ(Bar.GetSectionItemSpaceExist(), 0);
+    EXPECT_TRUE(Section(2).UpButtonRect.Empty());
+    EXPECT_TRUE(Section(2).DownButtonRect.Empty());
 }
 
 TEST_F(Layout, ScrollButtonsShowWhereTheListCanScroll) {
@@ -87,6 +116,11 @@ TEST_F(Layout, AnItemWithoutAnImageCentresItsCaptionInTheBottomBand) {
 }
 
 TEST_F(Layout, AnOwnLargeGlyphWinsAndIsCentred) {
+    auto& list = Make<TRYXImageList>();
+    list.Items(list.Add()).ConvertBmpToIML(BitmapOf("BBBB BBBB BBBB GBBB"), 4, false);
+    Bar.SetLargeImageList(&list);
+    Section(0).SetListIndex(0);
+    for (int i = 1; i < 3; ++i) Item(0, i).SetImageIndex(5);
     TBitmap glyph(TSize{32, 32});
     glyph.Canvas().Brush().Set(clRed);
     glyph.Canvas().FillRect(glyph.Rect());
@@ -95,6 +129,71 @@ TEST_F(Layout, AnOwnLargeGlyphWinsAndIsCentred) {
     Section(0).SetTransparentGlyphs(false);
     EXPECT_EQ(Item(0, 0).GlyphRect.Left, 20 + (120 - 32) / 2);
     EXPECT_EQ(TSnapshot(Bar).BoundsOf(clRed), TRect(64, 28, 96, 60));
+    EXPECT_EQ(TSnapshot(Bar).Count(clBlue), 0);
+    // Without the glyph the list's image shows.
+    Item(0, 0).SetGlyph(1, TBitmap());
+    PaintNow();
+    EXPECT_GT(TSnapshot(Bar).Count(clBlue), 0);
+}
+
+TEST_F(Layout, ASmallItemsCaptionFollowsItsImageOrElseSitsAtTheBottom) {
+    auto& list = Make<TRYXImageList>();
+    list.Items(list.Add()).ConvertBmpToIML(BitmapOf("RRGG RRGG"), 2, false);
+    Bar.SetSmallImageList(&list);
+    Section(0).SetListIndex(0);
+    Section(0).SetUseSmallImages(true);
+    Item(0, 0).SetGlyph(0, TBitmap(TSize{8, 6}));
+    Item(0, 2).SetImageIndex(5);
+    PaintNow();
+    const int caption = RYXGet3DTextHeight(&Bar.Font3D(), Section(0).Font());
+    struct TCase {
+        const char* Name;
+        TRect Glyph;
+        TRect Text;
+    };
+    // Cells of 20 pixels from y = 21 on; images 7 pixels below a cell's top, captions 4 pixels below an image's top
+    // and one pixel right of it.
+    const TCase cases[] = {
+        {"own glyph", TRect(20, 28, 28, 34), TRect(29, 32, 140, 41)},
+        {"list image", TRect(25, 48, 27, 50), TRect(28, 52, 140, 61)},
+        {"none", TRect(25, 68, 25, 68), TRect(26, 81 - caption, 140, 81)},
+    };
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(cases[i].Name);
+        EXPECT_EQ(Item(0, i).GlyphRect, cases[i].Glyph);
+        EXPECT_EQ(Item(0, i).TextRect, cases[i].Text);
+    }
+}
+
+TEST_F(Layout, AnAmpersandInACaptionUnderlinesTheNextLetter) {
+    struct TCase {
+        const char* Name;
+        std::function<TRect()> Place;
+        std::function<void(const std::string&)> SetCaption;
+    };
+    const TCase cases[] = {
+        {"header", [this] { return Section(1).HeaderRect; },
+         [this](const std::string& text) { Section(1).SetString(0, text); }},
+        {"item", [this] { return Item(0, 1).TextRect; },
+         [this](const std::string& text) { Item(0, 1).SetString(0, text); }},
+    };
+    for (const TCase& each : cases) {
+        SCOPED_TRACE(each.Name);
+        each.SetCaption("Files");
+        PaintNow();
+        const TRect plain = TSnapshot(Bar).Part(each.Place()).BoundsOf(clBlack);
+        // The underline lies below the letters, under the "F", which it may pass by a pixel.
+        each.SetCaption("&Files");
+        PaintNow();
+        const TRect underlined = TSnapshot(Bar).Part(each.Place()).BoundsOf(clBlack);
+        EXPECT_NEAR(underlined.Left, plain.Left, 1);
+        EXPECT_EQ(underlined.Right, plain.Right);
+        EXPECT_GE(underlined.Bottom, plain.Bottom);
+        // A doubled one is drawn as itself.
+        each.SetCaption("&&Files");
+        PaintNow();
+        EXPECT_LT(TSnapshot(Bar).Part(each.Place()).BoundsOf(clBlack).Left, plain.Left - 1);
+    }
 }
 
 TEST_F(Layout, TheItemUnderThePointerIsFilledAndFramedByTheFocusStyle) {
@@ -158,6 +257,21 @@ TEST_F(Layout, OpeningALowerSectionSlidesItsHeaderUpFrameByFrame) {
     bar.SetActiveSection(1);
     bar.Repaint();
     EXPECT_TRUE(bar.Frames.empty());
+}
+
+TEST_F(Layout, APreviousSectionThatNamesNoneSlidesNothing) {
+    auto& bar = Make<TSlidingBar>(Bounds(200, 10, kWidth, kHeight));
+    for (const char* name : {"A", "B", "C"}) bar.AddNamedSection(name);
+    for (const int previous : {200000000, 5, -7}) {
+        SCOPED_TRACE(previous);
+        bar.SetActiveSection(previous);
+        bar.SetActiveSection(1);
+        ASSERT_EQ(bar.PreviousSection(), previous);
+        bar.Frames.clear();
+        bar.Repaint();
+        EXPECT_TRUE(bar.Frames.empty());
+        EXPECT_EQ(bar.ActiveSection(), 1);
+    }
 }
 
 TEST_F(Layout, AnIniControlDroppedOnTheFormLinksItselfOnlyToABarThatAsksForALink) {

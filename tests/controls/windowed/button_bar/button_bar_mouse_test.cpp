@@ -97,7 +97,16 @@ TEST_F(Mouse, NoItemMovesIntoOrOutOfAReadOnlySectionOrOnAReadOnlyBar) {
         PaintNow();
         Bar.ReadOnly = each.ReadOnlySection == -1;
         for (int i = 0; i < 3; ++i) Section(i).SetReadOnly(i == each.ReadOnlySection);
-        DragItem(0, {1}, [this] { return ItemPoint(1); });
+        PressMouse(Bar, ItemPoint(0));
+        MoveMouse(Bar, HeaderPoint(1));
+        Pump();
+        PaintNow();
+        MoveMouse(Bar, ItemPoint(1));
+        // Neither the cursor nor a drop bar promises a move.
+        EXPECT_NE(Screen().Cursor(), crDrag);
+        EXPECT_EQ(Bar.DropBarIndex(), -1);
+        ReleaseMouse();
+        Pump();
         EXPECT_EQ(Captions(0), "A0 A1 A2");
         EXPECT_EQ(Section(1).Items().Count(), 20);
     }
@@ -124,6 +133,87 @@ TEST_F(Mouse, TheCursorTellsWhetherADropWouldMoveTheItem) {
     EXPECT_EQ(Bar.DropBarIndex(), 2);
     ReleaseMouse();
     EXPECT_EQ(Screen().Cursor(), crDefault);
+}
+
+TEST_F(Mouse, BelowTheLastItemADropLandsAtTheEndAndAClickDoesNothing) {
+    Bar.SetActiveSection(1);
+    PaintNow();
+    Section(1).ScrollPos = Bar.GetSectionItemSpaceNeeded() - Bar.GetSectionItemSpaceExist();
+    PaintNow();
+    const TPoint below(ItemPoint(19).X, Item(1, 19).ItemRect.Bottom + 2);
+    ASSERT_LT(below.Y, Section(1).ItemAreaRect.Bottom);
+    Click(Bar, below);
+    Pump();
+    EXPECT_EQ(Log.Take(), "");
+    EXPECT_EQ(Bar.PressedItem(), -1);
+
+    PressMouse(Bar, ItemPoint(18));
+    MoveMouse(Bar, below);
+    EXPECT_EQ(Screen().Cursor(), crDrag);
+    EXPECT_EQ(Bar.DropBarIndex(), 20);
+    ReleaseMouse();
+    Pump();
+    EXPECT_EQ(Log.Take(), "click 1/18");
+    ASSERT_EQ(Section(1).Items().Count(), 20);
+    EXPECT_EQ(Item(1, 18).Caption(), "B19");
+    EXPECT_EQ(Item(1, 19).Caption(), "B18");
+}
+
+TEST_F(Mouse, APressWhoseReleaseWillNotComeEndsWithoutClickingOrMoving) {
+    struct TCase {
+        const char* Name;
+        std::function<void()> Lose;
+    };
+    const TCase cases[] = {
+        {"capture taken",
+         [this] {
+             SetCapture(Form().Handle());
+             ReleaseCapture();
+         }},
+        {"cancel mode", [this] { Bar.Perform(WM_CANCELMODE); }},
+    };
+    for (const TCase& each : cases) {
+        SCOPED_TRACE(each.Name);
+        Bar.SetActiveSection(0);
+        Section(1).ScrollPos = 0;
+        PaintNow();
+        // An item being dragged: the release that follows, over another item, moves and clicks nothing.
+        PressMouse(Bar, ItemPoint(0));
+        MoveMouse(Bar, ItemPoint(2));
+        ASSERT_EQ(Screen().Cursor(), crDrag);
+        ASSERT_EQ(Bar.DropBarIndex(), 2);
+        each.Lose();
+        EXPECT_FALSE(Bar.MouseIsDown());
+        EXPECT_EQ(Screen().Cursor(), crDefault);
+        EXPECT_EQ(Bar.PressedItem(), -1);
+        EXPECT_EQ(Bar.DragItem(), -1);
+        EXPECT_EQ(Bar.DragSection(), -1);
+        EXPECT_EQ(Bar.DropBarIndex(), -1);
+        ReleaseMouse();
+        Pump();
+        EXPECT_EQ(Captions(0), "A0 A1 A2");
+        EXPECT_EQ(Log.Take(), "");
+
+        // A held header.
+        PressMouse(Bar, HeaderPoint(1));
+        ASSERT_EQ(Bar.PressedSection(), 1);
+        each.Lose();
+        EXPECT_FALSE(Bar.MouseIsDown());
+        EXPECT_EQ(Bar.PressedSection(), -1);
+        ReleaseMouse();
+
+        // A held scroll button.
+        PaintNow();
+        PressMouse(Bar, Section(1).DownButtonRect.Center());
+        ASSERT_TRUE(Bar.ScrollTimerRuns());
+        each.Lose();
+        EXPECT_FALSE(Bar.ScrollTimerRuns());
+        EXPECT_FALSE(Bar.DownPressed());
+        AdvanceTime(200);
+        EXPECT_EQ(Section(1).ScrollPos, 0);
+        ReleaseMouse();
+        EXPECT_EQ(Log.Take(), "");
+    }
 }
 
 TEST_F(Mouse, HoldingTheDownButtonScrollsOneItemPerIntervalToTheEnd) {

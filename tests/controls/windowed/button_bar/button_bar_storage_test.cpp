@@ -3,6 +3,9 @@
 #include <ryx/foundation/core/ini_ctrl.h>
 #include <ryx/platform/components/strings.h>
 #include <ryx/platform/runtime/stream.h>
+#include <ryx/platform/ui/edit.h>
+
+#include "support/reported_errors.h"
 
 namespace ryx::test {
 namespace {
@@ -129,13 +132,18 @@ TEST_F(Storage, AStoreWithoutSectionsOrWithDamagedValuesLeavesTheFormFilesSectio
     }
 }
 
-TEST_F(Storage, ANegativeOpenSectionOpensTheFirst) {
-    Bar.SetIniSaveOptions(TRYXBBIniSaveOptions{TRYXBBIniSaveOption::ssSectionName, TRYXBBIniSaveOption::ssSectionOpen});
+TEST_F(Storage, ANegativeOpenSectionOpensTheFirstAndANegativeScrollPositionIsTheTop) {
+    Bar.SetIniSaveOptions(TRYXBBIniSaveOptions{TRYXBBIniSaveOption::ssSectionName, TRYXBBIniSaveOption::ssSectionOpen,
+                                               TRYXBBIniSaveOption::ssSectionScrollPos});
     Store.WriteString("Common", "ButtonBarSecCount", "2");
     Store.WriteString("Common", "ButtonBarSectionOpen", "-4");
+    Store.WriteString("Common", "ButtonBarSecScrollPos0", "-50");
+    Store.WriteString("Common", "ButtonBarSecScrollPos1", "30");
     Bar.LoadSections();
     ASSERT_EQ(Bar.Sections().Count(), 2);
     EXPECT_EQ(Bar.ActiveSection(), -4);
+    EXPECT_EQ(Section(0).ScrollPos, 0);
+    EXPECT_EQ(Section(1).ScrollPos, 30);
     PaintNow();
     EXPECT_EQ(Bar.ActiveSection(), 0);
     EXPECT_EQ(Section(0).ItemAreaRect, TRect(20, 21, 140, kHeight - 21));
@@ -168,6 +176,14 @@ TEST_F(Storage, AStreamKeepsEveryPublishedPropertyButScrollPositions) {
     Section(1).ScrollPos = 30;
     TMemoryStream stream;
     Bar.StoreSectionsToStream(stream);
+    // A binary form file of the carrier, whose collection begins with the caption of section "A".
+    const std::string head = std::string("TPF0\x16TRYXButtonBarStoreComp") + '\0' +
+                             "\x08Sections\x0E\x01\x07"
+                             "Caption\x06\x01"
+                             "A";
+    const TBytes bytes = stream.Bytes();
+    ASSERT_GE(bytes.size(), head.size());
+    EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(head.size())), head);
 
     TRYXButtonBar& other = OtherBar();
     stream.SetPosition(0);
@@ -214,12 +230,75 @@ TEST_F(Storage, ADamagedOrCutStreamRaisesAndLeavesTheSections) {
     TMemoryStream damaged(whole);
     damaged.Memory()[whole.size() / 3] ^= 0x5A;
     damaged.Memory()[whole.size() / 3 + 1] ^= 0xA5;
+    bool raised = false;
     try {
         other.LoadSectionsFromStream(damaged);
     } catch (const Exception&) {
+        raised = true;
+    }
+    if (raised) {
+        ASSERT_EQ(other.Sections().Count(), 1);
         EXPECT_EQ(other.Sections()[0].Caption(), "form file");
+    } else {
+        // Two bytes inside a value change that value only: the three sections come in, whatever the damage.
+        EXPECT_EQ(other.Sections().Count(), 3);
     }
     EXPECT_TRUE(other.Components().empty());
+}
+
+TEST_F(Storage, AStreamOfAnotherComponentOrWithOneNestedIsRefusedBeforeAnythingIsMade) {
+    struct TCase {
+        const char* Name;
+        const char* Text;
+    };
+    const TCase cases[] = {
+        {"nested",
+         "object TRYXButtonBarStoreComp\n"
+         "  Sections = <\n"
+         "    item\n"
+         "      Caption = 'read'\n"
+         "    end>\n"
+         "  object Inner: TRYXButtonBar\n"
+         "    IniUse = ioUseGlobal\n"
+         "  end\n"
+         "end\n"},
+        {"another root",
+         "object Menu: TRYXButtonBarPopupMenu\n"
+         "end\n"},
+        {"an unknown root",
+         "object Thing: TNoSuchClass\n"
+         "end\n"},
+    };
+    TRYXButtonBar& other = OtherBar();
+    other.SetIniUse(TRYXIniUse::ioNone);
+    for (const TCase& each : cases) {
+        SCOPED_TRACE(each.Name);
+        TMemoryStream stream;
+        stream.WriteText(each.Text);
+        stream.SetPosition(0);
+        EXPECT_THROW(other.LoadSectionsFromStream(stream), Exception);
+        ASSERT_EQ(other.Sections().Count(), 1);
+        EXPECT_EQ(other.Sections()[0].Caption(), "form file");
+        EXPECT_TRUE(other.Components().empty());
+    }
+    // The same file without the nested component is read.
+    TMemoryStream stream;
+    const std::string nested = cases[0].Text;
+    stream.WriteText(nested.substr(0, nested.find("  object")) + "end\n");
+    stream.SetPosition(0);
+    other.LoadSectionsFromStream(stream);
+    ASSERT_EQ(other.Sections().Count(), 1);
+    EXPECT_EQ(other.Sections()[0].Caption(), "read");
+}
+
+TEST_F(Storage, ASaveThatFailsAtDestructionIsReportedAndTheRestOfTheTeardownRuns) {
+    TRYXButtonBar& other = OtherBar();
+    other.SetIniUse(TRYXIniUse::ioNone);
+    other.OnIniWriteData = [](TObject*, TRYXIniCtrl*, const std::string&) { throw Exception("disk full"); };
+    // A control that the form owns goes with the window that holds it.
+    const TWeakPtr<TEdit> held = &Make<TEdit>(other, Bounds(0, 0, 50, 20));
+    EXPECT_EQ(ReportedErrors([&] { other.Free(); }), "disk full");
+    EXPECT_FALSE(held);
 }
 
 TEST_F(Storage, SaveAndRestoreUsesTheFileThatTheEventNames) {

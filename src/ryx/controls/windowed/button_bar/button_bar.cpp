@@ -1,6 +1,8 @@
 #include <ryx/controls/windowed/button_bar/button_bar.h>
 
 #include <ryx/foundation/containers/global_container.h>
+#include <ryx/platform/components/callback_guard.h>
+#include <ryx/platform/runtime/scope.h>
 
 namespace ryx {
 
@@ -88,7 +90,8 @@ void TRYXButtonBar::Loaded() {
 }
 
 void TRYXButtonBar::BeforeDestruction() {
-    StoreSections();
+    // A save that fails is reported on its own, and the rest of the teardown still runs.
+    Guarded(this, [this] { StoreSections(); });
     EndRepeatedClick();
     CancelEditMode();
     iniLink_ = nullptr;
@@ -197,10 +200,19 @@ void TRYXButtonBar::Dispatch(TMessage& message) {
     switch (message.Msg) {
         // The panel's own font handling would stop the bar from following its parent's font.
         case CM_FONTCHANGED: return ParentFontsChanged();
+        case WM_LBUTTONUP: {
+            const TScopedValue releasing(releasing_, true);
+            return Inherited::Dispatch(message);
+        }
+        // The release that the cancel sends then finds no press to finish.
+        case WM_CANCELMODE: AbandonPress(); break;
         default: break;
     }
     Inherited::Dispatch(message);
     switch (message.Msg) {
+        case WM_CAPTURECHANGED:
+            if (!releasing_ && message.LParam != ToParam(Handle())) AbandonPress();
+            return;
         case CM_MOUSELEAVE:
             if (hoverSection_ != -1) RedrawHeader(std::exchange(hoverSection_, -1));
             if (hotItem_ != -1) RepaintItem(std::exchange(hotItem_, -1));

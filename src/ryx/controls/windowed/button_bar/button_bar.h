@@ -198,7 +198,8 @@ public:
 
     // Keeping the sections.
 
-    /// Replaces the sections with those of a component stream. A stream that cannot be read leaves them as they were.
+    /// Replaces the sections with those of a component stream of a `TRYXButtonBarStoreComp` that holds no other
+    /// component. Any other stream, or one that cannot be read, raises and leaves them as they were.
     void LoadSectionsFromStream(TStream& stream);
     void StoreSectionsToStream(TStream& stream);
     /// A missing file does nothing.
@@ -259,8 +260,12 @@ private:
     void RedrawHeader(int index);
     void RepaintItem(int index);
     std::int64_t ScrollEnd() const;
+    /// Whether the open section's list is longer than its room, so that the scroll buttons apply.
+    bool ScrollButtonsNeeded() const;
     void ScrollTo(std::int64_t position);
     void MoveDraggedItem(TPoint point);
+    /// Ends a press whose release will not come, as after a cancel or a lost capture: nothing is clicked or moved.
+    void AbandonPress();
     void ParentFontsChanged();
     TRYXIniCtrl* Store() const;
     void ReadStore(TRYXIniCtrl& store);
@@ -293,6 +298,7 @@ private:
     bool singleSectionMode_ = false;
     bool transparentButtons_ = false;
     bool mouseIsDown_ = false;
+    bool releasing_ = false;  ///< The left button's release is being handled, capture and all.
     std::string iniSection_ = IDS_COMMON;
     std::string iniKey_ = IDS_BUTTONBARSAVE;
     TWeakPtr<TRYXIniCtrl> iniLink_;

@@ -113,7 +113,11 @@ TRYXButtonBarSection& TRYXButtonBar::AddNamedSection(const std::string& name) {
 }
 
 void TRYXButtonBar::DelSection() {
-    sections_.Item(hoverSection_ != -1 ? hoverSection_ : activeSection_).Free();
+    const int index = hoverSection_ != -1 ? hoverSection_ : activeSection_;
+    sections_.Item(index).Free();
+    // The pointer is over no known header any more; the popup menu and the next delete read this.
+    hoverSection_ = -1;
+    if (pressedSection_ == index) pressedSection_ = -1;
 }
 
 void TRYXButtonBar::RenSection() {

@@ -52,7 +52,8 @@ int TRYXButtonBar::GetSectionItemSpaceNeeded() const {
 
 int TRYXButtonBar::GetSectionItemSpaceExist() const {
     const TRYXButtonBarSection* open = OpenSection();
-    return open ? open->ItemAreaRect.Height() : 0;
+    // A bar too short for its headers leaves the open section no room, rather than less than none.
+    return open ? std::max(open->ItemAreaRect.Height(), 0) : 0;
 }
 
 void TRYXButtonBar::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
@@ -165,7 +166,10 @@ void TRYXButtonBar::MouseMove(TShiftState, int x, int y) {
         const bool ownPlace = activeSection_ == dragSection_ && (target == dragItem_ || target == dragItem_ + 1);
         Screen().SetCursor(ownPlace ? crNoDrop : crDrag);
     }
-    if (!open->ReadOnly()) {
+    // An item can no more leave a read-only section than enter one.
+    const bool fromReadOnly =
+        dragSection_ >= 0 && dragSection_ < sections_.Count() && sections_[dragSection_].ReadOnly();
+    if (!open->ReadOnly() && !fromReadOnly) {
         SetDropBarIndex(target);
     } else {
         Screen().SetCursor(crNoDrop);
@@ -211,6 +215,16 @@ void TRYXButtonBar::MoveDraggedItem(TPoint point) {
     source.Free();
     dragItem_ = -1;
     Invalidate();
+}
+
+void TRYXButtonBar::AbandonPress() {
+    EndRepeatedClick();
+    if (Screen().Cursor() != Cursor()) Screen().SetCursor(Cursor());
+    mouseIsDown_ = false;
+    if (pressedSection_ != -1) RedrawHeader(std::exchange(pressedSection_, -1));
+    SetDropBarIndex(-1);
+    SetPressedItem(-1);
+    dragItem_ = dragSection_ = dropBarIndex_ = -1;
 }
 
 void TRYXButtonBar::StartRepeatedClick(bool up) {

@@ -68,15 +68,24 @@ void TRYXButtonBar::Paint() {
         area.Bottom = inner.Bottom - (count - activeSection_ - 1) * kHeaderHeight - 1;
     }
     open.ItemAreaRect = area;
+    // A section that has gained room, or lost items, would keep a list scrolled past its end.
+    open.ScrollPos =
+        static_cast<int>(std::clamp<std::int64_t>(open.ScrollPos, 0, std::max<std::int64_t>(ScrollEnd(), 0)));
+    if (!ScrollButtonsNeeded()) open.UpButtonRect = open.DownButtonRect = TRect();
     PaintSectionItems(false, canvas, false);
-    if (SoftScroll && previousSection_ != -1) Slide(picture);
+    // A previous index that names no section, left by a caller, has no place to slide from.
+    if (SoftScroll && previousSection_ >= 0 && previousSection_ < count) Slide(picture);
     Canvas().Draw(0, 0, picture);
     previousSection_ = -1;
     if (editControl_) editControl_->Repaint();
 }
 
 void TRYXButtonBar::PaintHeaders(TCanvas& canvas, const TRect& inner) {
-    if (singleSectionMode_) return;
+    if (singleSectionMode_) {
+        // Headers that are not drawn take no clicks either.
+        for (TRYXButtonBarSection& section : sections_) section.HeaderRect = TRect();
+        return;
+    }
     const int count = sections_.Count();
     for (int i = 0; i <= activeSection_; ++i) {
         sections_[i].HeaderRect = {inner.Left, inner.Top + i * kHeaderHeight, inner.Right,
@@ -130,8 +139,7 @@ void TRYXButtonBar::DrawButton(int index, TCanvas& canvas) {
     const bool parent = section.ParentFont();
     canvas.Font().Assign(parent ? Font() : section.Font());
     canvas.Brush().SetStyle(TBrushStyle::bsClear);
-    RYXDrawTextExt(canvas, section.Caption(), parent ? &font3D_ : &section.Font3D(), rect,
-                   DT_CENTER | DT_END_ELLIPSIS | DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX,
+    RYXDrawTextExt(canvas, section.Caption(), parent ? &font3D_ : &section.Font3D(), rect, DT_CENTER | DT_END_ELLIPSIS,
                    {TRYXDrawTextStyle::dtEnabled});
 }
 
@@ -222,9 +230,9 @@ void TRYXButtonBar::PaintItem(int index, bool clip, TCanvas& canvas, const TRect
         fromList = true;
         if (small) textTop = top;
     } else if (small) {
-        // A small item without an image keeps the room of one, so that its caption lines up with the others.
+        // A small item without an image starts its caption where a list's image would end; the caption keeps its place
+        // at the cell's bottom.
         glyph = {cell.Left + kSmallImageLeft, top, cell.Left + kSmallImageLeft, top};
-        textTop = top;
     }
     int textLeft = cell.Left;
     if (small) {
@@ -258,7 +266,7 @@ void TRYXButtonBar::PaintItem(int index, bool clip, TCanvas& canvas, const TRect
         canvas.FillRect(focus);
     }
     canvas.Brush().SetStyle(TBrushStyle::bsClear);
-    const UINT flags = (small ? 0u : static_cast<UINT>(DT_CENTER)) | DT_END_ELLIPSIS | DT_SINGLELINE | DT_NOPREFIX;
+    const UINT flags = (small ? 0u : static_cast<UINT>(DT_CENTER)) | DT_END_ELLIPSIS;
     RYXDrawTextExt(canvas, item.Caption(), &effect, text, flags, {TRYXDrawTextStyle::dtEnabled});
     if (image) {
         const TRect source = image->Rect();
@@ -278,10 +286,9 @@ void TRYXButtonBar::PaintItem(int index, bool clip, TCanvas& canvas, const TRect
 
 void TRYXButtonBar::ScrollBtnsVisible(TCanvas& canvas) {
     TRYXButtonBarSection* open = OpenSection();
-    if (!open) return;
+    if (!open || !ScrollButtonsNeeded()) return;
     const int exist = GetSectionItemSpaceExist();
     const int needed = GetSectionItemSpaceNeeded();
-    if (exist > needed) return;
     const auto show = [&](bool up, bool shown) {
         if (shown) return DrawScrollButton(canvas, up);
         const TRect& rect = up ? open->UpButtonRect : open->DownButtonRect;
@@ -289,6 +296,12 @@ void TRYXButtonBar::ScrollBtnsVisible(TCanvas& canvas) {
     };
     show(false, open->ScrollPos < std::abs(std::int64_t{exist} - needed));
     show(true, open->ScrollPos > 0);
+}
+
+bool TRYXButtonBar::ScrollButtonsNeeded() const {
+    const TRYXButtonBarSection* open = OpenSection();
+    // An empty section has nothing to scroll, even in a bar too short for its headers.
+    return open && open->Items().Count() > 0 && GetSectionItemSpaceExist() <= GetSectionItemSpaceNeeded();
 }
 
 void TRYXButtonBar::DrawScrollButton(TCanvas& canvas, bool up) {

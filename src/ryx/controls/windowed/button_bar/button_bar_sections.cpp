@@ -2,6 +2,7 @@
 
 #include <ryx/controls/windowed/button_bar/button_bar.h>
 #include <ryx/foundation/styles/text_drawing.h>
+#include <ryx/platform/components/reader.h>
 
 #include <algorithm>
 
@@ -237,6 +238,10 @@ bool TRYXButtonBarSections::IsReading() const {
 void TRYXButtonBarStoreComp::Describe(TClassBuilder<TRYXButtonBarStoreComp>& store) {
     using T = TRYXButtonBarStoreComp;
     store.Property("Sections", &T::Sections, &T::SetSectionBtns);
+}
+
+void TRYXButtonBarStoreComp::ReadState(TReader& reader) {
+    reader.ReadChildlessContents(*this);
 }
 
 }  // namespace ryx

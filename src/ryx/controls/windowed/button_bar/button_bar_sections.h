@@ -266,6 +266,10 @@ public:
     TRYXButtonBarSections& Sections() { return sections_; }
     void SetSectionBtns(const TRYXButtonBarSections& sections) { sections_.Assign(sections); }
 
+protected:
+    /// A stream of sections holds nothing else: a component nested in it is refused before it is made.
+    void ReadState(TReader& reader) override;
+
 private:
     TRYXButtonBarSections sections_;
 };

@@ -5,6 +5,7 @@
 #include <ryx/foundation/core/ryx_application.h>
 #include <ryx/platform/components/form_file.h>
 #include <ryx/platform/components/strings.h>
+#include <ryx/platform/runtime/exception.h>
 #include <ryx/platform/runtime/file_stream.h>
 #include <ryx/platform/runtime/files.h>
 
@@ -83,6 +84,10 @@ void CopyStoredSections(const TRYXButtonBarSections& from, TRYXButtonBarSections
 }  // namespace
 
 void TRYXButtonBar::LoadSectionsFromStream(TStream& stream) {
+    // Another component's stream would make that component here, with whatever it does when it goes.
+    if (&PeekRootClass(stream) != &TRYXButtonBarStoreComp::Class()) {
+        throw EReadError("The stream holds no button bar sections");
+    }
     auto& carrier = Make<TRYXButtonBarStoreComp>();
     carrier.Sections().SetReading(true);
     try {
@@ -169,7 +174,10 @@ void TRYXButtonBar::ReadStore(TRYXIniCtrl& store) {
         if (options.Contains(ssSectionListIndex)) each.SetListIndex(store.ReadInteger(section, key(kSecListIndex), 0));
         if (options.Contains(ssIconState)) each.SetUseSmallImages(store.ReadBool(section, key(kIconSmall), false));
         if (options.Contains(ssSectionHint)) each.SetString(1, store.ReadString(section, key(kSecHint), ""));
-        if (options.Contains(ssSectionScrollPos)) each.ScrollPos = store.ReadInteger(section, key(kSecScrollPos), 0);
+        // A negative position would push the list down until the next scroll.
+        if (options.Contains(ssSectionScrollPos)) {
+            each.ScrollPos = std::max(store.ReadInteger(section, key(kSecScrollPos), 0), 0);
+        }
         const std::optional<int> items = StoredCount(store, section, key(kItemCount));
         if (!items) return;
         for (int j = 0; j < *items; ++j) {
