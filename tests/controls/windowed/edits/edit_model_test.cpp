@@ -4,6 +4,7 @@
 #include <ryx/platform/ui/clipboard.h>
 
 #include "edit_fixture.h"
+#include "support/editor_steps.h"
 
 #include <random>
 #include <sstream>
@@ -141,37 +142,15 @@ protected:
                 Model.MoveTo(home ? 1 : Model.Length() + 1, shift);
                 return std::string(shift ? "shift+" : "") + (home ? "home" : "end");
             }
-            case 6:
-                TypeKey(VK_BACK);
-                Model.Delete(true);
-                return "backspace";
-            case 7:
-                TypeKey(VK_DELETE);
-                Model.Delete(false);
-                return "delete";
-            case 8:
-                TypeKey(VK_INSERT);
-                Model.Overwrite = !Model.Overwrite;
-                return "insert";
+            case 6: return TakeDeleteStep(Model, true);
+            case 7: return TakeDeleteStep(Model, false);
+            case 8: return TakeInsertStep(Model);
             case 9:
                 TypeKey(VK_ESCAPE);
                 Model.SelStart = Model.Caret;
                 Model.SelLength = 0;
                 return "escape";
-            case 10: {
-                const int key = "ACVX"[pick(4)];
-                TypeKeys({VK_CONTROL, key});
-                const std::string selected = Model.Text.substr(static_cast<std::size_t>(Model.SelStart - 1),
-                                                               static_cast<std::size_t>(Model.SelLength));
-                if (key == 'A') {
-                    Model.SelStart = 1;
-                    Model.SelLength = Model.Length();
-                }
-                if (key == 'C' || key == 'X') Model.Clipboard = selected;
-                if (key == 'X') Model.Replace("", false);
-                if (key == 'V') Model.Replace(Model.Clipboard, false);
-                return std::string("ctrl+") + static_cast<char>(key);
-            }
+            case 10: return TakeClipboardStep(Model, "ACVX"[pick(4)]);
             default: {
                 const int position = 1 + pick(Model.Length() + 1);
                 const bool shift = pick(3) == 0;

@@ -6,6 +6,7 @@
 
 #include "memo_fixture.h"
 #include "support/caret.h"
+#include "support/editor_steps.h"
 
 #include <random>
 #include <sstream>
@@ -196,32 +197,13 @@ protected:
                 Model.MoveTo(home ? Model.LineStart(Model.Caret) : Model.LineEnd(Model.Caret), shift);
                 return std::string(shift ? "shift+" : "") + (home ? "home" : "end");
             }
-            case 7:
-                TypeKey(VK_BACK);
-                Model.Delete(true);
-                return "backspace";
-            case 8:
-                TypeKey(VK_DELETE);
-                Model.Delete(false);
-                return "delete";
-            case 9:
-                TypeKey(VK_INSERT);
-                Model.Overwrite = !Model.Overwrite;
-                return "insert";
+            case 7: return TakeDeleteStep(Model, true);
+            case 8: return TakeDeleteStep(Model, false);
+            case 9: return TakeInsertStep(Model);
             case 10: {
                 const int key = "ACVX"[pick(4)];
                 if (key == 'V' && !Model.Fits(Model.Clipboard, false)) return "nothing";
-                TypeKeys({VK_CONTROL, key});
-                const std::string selected = Model.Text.substr(static_cast<std::size_t>(Model.SelStart - 1),
-                                                               static_cast<std::size_t>(Model.SelLength));
-                if (key == 'A') {
-                    Model.SelStart = 1;
-                    Model.SelLength = Model.Length();
-                }
-                if (key == 'C' || key == 'X') Model.Clipboard = selected;
-                if (key == 'X') Model.Replace("", false);
-                if (key == 'V') Model.Replace(Model.Clipboard, false);
-                return std::string("ctrl+") + static_cast<char>(key);
+                return TakeClipboardStep(Model, key);
             }
             case 11: {
                 const bool up = pick(2) == 1;
