@@ -4,6 +4,7 @@
 #include <ryx/platform/runtime/format.h>
 #include <ryx/platform/runtime/text.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -14,6 +15,7 @@ namespace {
 
 constexpr int kDefaultStringSize = 255;
 constexpr int kMaxStringSize = 1 << 20;
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 struct TCell {
     std::string Text;
@@ -293,7 +295,7 @@ std::string ColumnHeader(const TCsvColumn& column) {
 }  // namespace
 
 TCsvTable ReadCsvTable(std::string_view text) {
-    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+    if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
     TCsvScanner scanner(text);
     TCsvTable table;
     if (scanner.AtEnd()) throw TCsvScanner::Error(1, "the header row is missing");
@@ -319,7 +321,9 @@ TCsvTable ReadCsvTable(std::string_view text) {
 }
 
 std::string WriteCsvTable(const TCsvTable& table) {
+    // A reader drops one byte-order mark, so a name that begins with one keeps it behind another.
     std::string text;
+    if (!table.Columns.empty() && table.Columns[0].Name.starts_with(kByteOrderMark)) text = kByteOrderMark;
     for (std::size_t i = 0; i < table.Columns.size(); ++i) {
         if (i > 0) text += ',';
         text += ColumnHeader(table.Columns[i]);

@@ -5,6 +5,8 @@
 #include <ryx/platform/runtime/format.h>
 #include <ryx/platform/runtime/text.h>
 
+#include <algorithm>
+
 namespace ryx {
 
 void TField::Describe(TClassBuilder<TField>& field) {

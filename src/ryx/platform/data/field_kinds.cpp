@@ -9,6 +9,7 @@
 #include <ryx/platform/runtime/format_settings.h>
 #include <ryx/platform/runtime/text.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>

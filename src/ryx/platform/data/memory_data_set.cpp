@@ -4,6 +4,8 @@
 #include <ryx/platform/runtime/file_stream.h>
 #include <ryx/platform/runtime/stream.h>
 
+#include <algorithm>
+
 namespace ryx {
 
 void TMemoryDataSet::Describe(TClassBuilder<TMemoryDataSet>& set) {
