@@ -226,6 +226,7 @@ protected:
 private:
     friend class TField;
     friend class TDataSource;
+    friend class TRecordPeek;
 
     enum class TCheck : std::uint8_t { Open, Editing, Modifiable };
 
@@ -265,6 +266,7 @@ private:
     std::size_t cursor_ = 0;         ///< The current record's place in `view_`.
     TRecord buffer_;                 ///< The record in edit or insert mode.
     const TRecord* filterRecord_ = nullptr;
+    const TRecord* peekRecord_ = nullptr;
     std::uint64_t lastId_ = 0;
     std::size_t slots_ = 0;  ///< The values of each record: the definitions when the data set opened.
     int controlsDisabled_ = 0;
@@ -278,6 +280,22 @@ private:
     bool appending_ = false;      ///< The record in insert mode goes after the last one.
     bool changedHidden_ = false;  ///< Something changed while the controls were disabled.
     bool stateHidden_ = false;    ///< The state changed while the controls were disabled.
+};
+
+/// While it lives, the data set's fields show another of the records seen, by its number from 1, without the data set
+/// moving or telling its data links: the way to paint copies of controls for several records. A number outside the
+/// records shows nulls.
+class RYX_API TRecordPeek {
+public:
+    TRecordPeek(TDataSet& dataSet, int recNo);
+    ~TRecordPeek();
+
+    TRecordPeek(const TRecordPeek&) = delete;
+    TRecordPeek& operator=(const TRecordPeek&) = delete;
+
+private:
+    TDataSet& dataSet_;
+    const TRecord* previous_;
 };
 
 }  // namespace ryx

@@ -12,6 +12,7 @@ bool TDataSet::IsEmpty() const {
 }
 
 const TRecord* TDataSet::CurrentRecord() const {
+    if (peekRecord_ && state_ != TDataSetState::dsFilter) return peekRecord_;
     switch (state_) {
         case TDataSetState::dsEdit:
         case TDataSetState::dsInsert: return &buffer_;
@@ -212,6 +213,16 @@ int TDataSet::CompareBookmarks(TBookmark a, TBookmark b) const {
     const std::ptrdiff_t placeB = PlaceOf(b.Id);
     if (placeA < 0 || placeB < 0) return a.Id < b.Id ? -1 : 1;
     return placeA < placeB ? -1 : 1;
+}
+
+TRecordPeek::TRecordPeek(TDataSet& dataSet, int recNo) : dataSet_(dataSet), previous_(dataSet.peekRecord_) {
+    static const TRecord none;
+    const bool seen = dataSet.Active() && recNo >= 1 && recNo <= dataSet.RecordCount();
+    dataSet.peekRecord_ = seen ? &dataSet.records_[dataSet.view_[static_cast<std::size_t>(recNo - 1)]] : &none;
+}
+
+TRecordPeek::~TRecordPeek() {
+    dataSet_.peekRecord_ = previous_;
 }
 
 }  // namespace ryx

@@ -11,6 +11,7 @@
 #include <ryx/platform/ui/button.h>
 #include <ryx/platform/ui/color_dialog.h>
 #include <ryx/platform/ui/combo_box.h>
+#include <ryx/platform/ui/db_ctrl_grid.h>
 #include <ryx/platform/ui/drag_session.h>
 #include <ryx/platform/ui/edit.h>
 #include <ryx/platform/ui/form.h>
@@ -60,7 +61,7 @@ void StartPlatform() {
         desktop->Application = Create<TApplication>().release();
         RegisterClasses<TButton, TColorDialog, TComboBox, TDataModule, TEdit, TForm, THeaderControl, TLabel, TListBox,
                         TMainMenu, TMenuItem, TPanel, TPopupMenu, TScrollBox, TTabControl>();
-        RegisterClasses<TDataSource, TMemoryDataSet>();
+        RegisterClasses<TDataSource, TDBCtrlGrid, TDBCtrlPanel, TMemoryDataSet>();
     } catch (...) {
         // As if it had never started, so that the program can report the failure.
         if (desktop->Application) {
