@@ -132,6 +132,13 @@ TEST(ApplicationTest, ShowMessageIsModalToEveryForm) {
     EXPECT_TRUE(form->Active());
 }
 
+TEST(ApplicationTest, MessageBoxGivesTheUsersAnswer) {
+    const TModalAnswer answer(IDNO);
+    EXPECT_EQ(Application().MessageBox("Save the changes?", "Editor", MB_YESNO | MB_ICONQUESTION), IDNO);
+    EXPECT_EQ(answer.Caption(), "Editor");
+    EXPECT_EQ(answer.Text(), "Save the changes?");
+}
+
 TEST(ApplicationTest, ReadsTheFormatsAgainWhenTheSettingsChange) {
     for (const bool update : {false, true}) {
         FormatSettings().DecimalSeparator = '#';

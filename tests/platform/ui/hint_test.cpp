@@ -138,6 +138,15 @@ TEST_F(HintTest, AHandlerCanChangeOrRefuseItAndTheClassCanBeReplaced) {
     EXPECT_EQ(ShownHint("TOwnHintWindow"), "");
 }
 
+TEST_F(HintTest, HasTheApplicationsColour) {
+    Application().SetHintColor(clYellow);
+    RestOn(First);
+    Pump();
+    HWND window = FindWindowA("THintWindow", nullptr);
+    ASSERT_TRUE(IsWindowVisible(window));
+    EXPECT_EQ(TSnapshot(TClientDC(window), {0, 0, 1, 1}).At(0, 0), clYellow);
+}
+
 TEST_F(HintTest, TogglingShowHintTakesUpAnotherClassAndItCanBeGivenBack) {
     const TClass* saved = HintWindowClass();
     HintWindowClass() = &TOwnHintWindow::Class();
