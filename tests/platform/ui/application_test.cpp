@@ -1,6 +1,7 @@
 #include <ryx/platform/ui/application.h>
 
 #include <ryx/platform/components/callback_guard.h>
+#include <ryx/platform/components/class_registry.h>
 #include <ryx/platform/runtime/format_settings.h>
 #include <ryx/platform/ui/form.h>
 
@@ -303,6 +304,91 @@ TEST(ApplicationTest, HandlersCanBeSavedReplacedAndGivenBack) {
     Application().OnException = later;
     swapper->Uninstall();
     EXPECT_TRUE(Application().OnException == later);
+}
+
+/// Hands the application the handlers that a form file gave it, as a component of application settings does.
+class TApplicationEvents : public TComponent {
+    RYX_CLASS(TApplicationEvents, TComponent)
+    static void Describe(TClassBuilder<TApplicationEvents>&);
+
+public:
+    using TComponent::TComponent;
+
+    TNotifyEvent OnDeactivate;
+    TShowHintEvent OnShowHint;
+    THelpEvent OnHelp;
+    TIdleEvent OnIdle;
+    TMessageEvent OnMessage;
+    TExceptionEvent OnException;
+
+protected:
+    void Loaded() override {
+        Inherited::Loaded();
+        if (OnDeactivate) Application().OnDeactivate = OnDeactivate;
+        if (OnShowHint) Application().OnShowHint = OnShowHint;
+        if (OnHelp) Application().OnHelp = OnHelp;
+        if (OnIdle) Application().OnIdle = OnIdle;
+        if (OnMessage) Application().OnMessage = OnMessage;
+        if (OnException) Application().OnException = OnException;
+    }
+};
+
+void TApplicationEvents::Describe(TClassBuilder<TApplicationEvents>& events) {
+    events.Event("OnDeactivate", &TApplicationEvents::OnDeactivate);
+    events.Event("OnShowHint", &TApplicationEvents::OnShowHint);
+    events.Event("OnHelp", &TApplicationEvents::OnHelp);
+    events.Event("OnIdle", &TApplicationEvents::OnIdle);
+    events.Event("OnMessage", &TApplicationEvents::OnMessage);
+    events.Event("OnException", &TApplicationEvents::OnException);
+}
+
+class TEventsForm : public TForm {
+    RYX_CLASS(TEventsForm, TForm)
+    static void Describe(TClassBuilder<TEventsForm>&);
+
+public:
+    using TForm::TForm;
+
+    void Deactivated() {}
+    void ShowingHint(std::string&, bool&, THintInfo&) {}
+    void Helping(UINT, ULONG_PTR, bool&) {}
+    void Idling(TObject*, bool&) {}
+    void Resting(TObject*, bool&) {}
+    void Messaging(MSG&, bool&) {}
+    void Failed(TObject*, const Exception&) {}
+};
+
+void TEventsForm::Describe(TClassBuilder<TEventsForm>& form) {
+    form.Method("Deactivated", &TEventsForm::Deactivated);
+    form.Method("ShowingHint", &TEventsForm::ShowingHint);
+    form.Method("Helping", &TEventsForm::Helping);
+    form.Method("Idling", &TEventsForm::Idling);
+    form.Method("Messaging", &TEventsForm::Messaging);
+    form.Method("Failed", &TEventsForm::Failed);
+}
+
+TEST(ApplicationTest, ItsEventsCanBeGivenByAFormFileAndKnownAgain) {
+    RegisterClasses<TApplicationEvents>();
+    const auto form = Create<TEventsForm>();
+    ReadFormText(R"(object Main: TEventsForm
+  object Events: TApplicationEvents
+    OnDeactivate = Deactivated
+    OnShowHint = ShowingHint
+    OnHelp = Helping
+    OnIdle = Idling
+    OnMessage = Messaging
+    OnException = Failed
+  end
+end)",
+                 *form);
+    TEventsForm* self = form.get();
+    EXPECT_TRUE(Application().OnDeactivate == TNotifyEvent(self, &TEventsForm::Deactivated));
+    EXPECT_TRUE(Application().OnShowHint == TShowHintEvent(self, &TEventsForm::ShowingHint));
+    EXPECT_TRUE(Application().OnHelp == THelpEvent(self, &TEventsForm::Helping));
+    EXPECT_TRUE(Application().OnIdle == TIdleEvent(self, &TEventsForm::Idling));
+    EXPECT_TRUE(Application().OnMessage == TMessageEvent(self, &TEventsForm::Messaging));
+    EXPECT_TRUE(Application().OnException == TExceptionEvent(self, &TEventsForm::Failed));
+    EXPECT_FALSE(Application().OnIdle == TIdleEvent(self, &TEventsForm::Resting));
 }
 
 TEST(ApplicationTest, AsksOnHelpBeforeWindows) {
