@@ -270,6 +270,34 @@ TEST_F(MenuTest, ShortCutsGoToTheNearestEnabledItem) {
     EXPECT_EQ(Log.Take(), "popup, bar, key");
 }
 
+TEST_F(MenuTest, TheMainFormsShortCutsWorkFromTheOtherForms) {
+    Application().SetMainForm(&Form());
+    Form().SetMenu(&Bar);
+    TMenuItem& head = Bar.AddItem("File", Log.Handler("head"));
+    TMenuItem& item = head.AddItem("New", Log.Handler("new"));
+    item.SetShortCut(ShortCut('N', {ssCtrl}));
+    const auto other = Create<TForm>();
+    auto& edit = other->Make<TEdit>();
+    edit.SetParent(other.get());
+    edit.OnKeyDown = Log.Handler("key");
+    other->Show();
+    edit.SetFocus();
+    TypeKeys({VK_CONTROL, 'N'});
+    EXPECT_EQ(Log.Take(), "key, head, new");
+
+    // Its own form has asked the menu once already, and a disabled main form has no say.
+    Form().SetFocus();
+    item.SetEnabled(false);
+    TypeKeys({VK_CONTROL, 'N'});
+    item.SetEnabled(true);
+    EXPECT_EQ(Log.Take(), "head");
+    edit.SetFocus();
+    EnableWindow(Form().Handle(), FALSE);
+    TypeKeys({VK_CONTROL, 'N'});
+    EnableWindow(Form().Handle(), TRUE);
+    EXPECT_EQ(Log.Take(), "key, key");
+}
+
 TEST_F(MenuTest, ItemsSurviveAFormFileAndTheBarLeavesTheClientSizeAlone) {
     const auto form = Create<TForm>();
     ReadFormText(R"(object Main: TForm
