@@ -19,6 +19,36 @@ public:
 
 void TOwnHintWindow::Describe(TClassBuilder<TOwnHintWindow>&) {}
 
+/// Shows itself without the help of its base, in a style of its own, and says when it paints.
+class TSelfShownHintWindow : public THintWindow {
+    RYX_CLASS(TSelfShownHintWindow, THintWindow)
+    static void Describe(TClassBuilder<TSelfShownHintWindow>&);
+
+public:
+    using THintWindow::THintWindow;
+
+    void ActivateHint(const TRect& rect, const std::string& text) override {
+        SetCaption(text);
+        SetWindowPos(Handle(), HWND_TOPMOST, rect.Left, rect.Top, rect.Width() + 10, rect.Height(),
+                     SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    }
+
+    inline static int Paints = 0;
+
+protected:
+    void CreateParams(TCreateParams& params) const override {
+        Inherited::CreateParams(params);
+        params.Style = WS_POPUP | WS_DISABLED;
+    }
+
+    void Paint() override {
+        ++Paints;
+        Inherited::Paint();
+    }
+};
+
+void TSelfShownHintWindow::Describe(TClassBuilder<TSelfShownHintWindow>&) {}
+
 /// The text of the hint on the screen; empty when there is none.
 std::string ShownHint(const char* windowClass = "THintWindow") {
     HWND window = FindWindowA(windowClass, nullptr);
@@ -106,6 +136,73 @@ TEST_F(HintTest, AHandlerCanChangeOrRefuseItAndTheClassCanBeReplaced) {
 
     RestOn(Second);
     EXPECT_EQ(ShownHint("TOwnHintWindow"), "");
+}
+
+TEST_F(HintTest, HasTheApplicationsColour) {
+    Application().SetHintColor(clYellow);
+    RestOn(First);
+    Pump();
+    HWND window = FindWindowA("THintWindow", nullptr);
+    ASSERT_TRUE(IsWindowVisible(window));
+    EXPECT_EQ(TSnapshot(TClientDC(window), {0, 0, 1, 1}).At(0, 0), clYellow);
+}
+
+TEST_F(HintTest, TogglingShowHintTakesUpAnotherClassAndItCanBeGivenBack) {
+    const TClass* saved = HintWindowClass();
+    HintWindowClass() = &TOwnHintWindow::Class();
+    EXPECT_EQ(HintWindowClass(), &TOwnHintWindow::Class());
+    Application().SetShowHint(false);
+    Application().SetShowHint(true);
+    RestOn(First);
+    EXPECT_EQ(ShownHint("TOwnHintWindow"), "first");
+    EXPECT_EQ(FindWindowA("THintWindow", nullptr), nullptr);
+
+    MoveMouse(Form());
+    HintWindowClass() = saved;
+    EXPECT_EQ(HintWindowClass(), &THintWindow::Class());
+    Application().SetShowHint(false);
+    Application().SetShowHint(true);
+    RestOn(Second);
+    EXPECT_EQ(ShownHint(), "second");
+    EXPECT_EQ(FindWindowA("TOwnHintWindow", nullptr), nullptr);
+}
+
+TEST_F(HintTest, ADescendantMayShowAndStyleItselfAndStillGoes) {
+    HintWindowClass() = &TSelfShownHintWindow::Class();
+    TSelfShownHintWindow::Paints = 0;
+    RestOn(First);
+    HWND window = FindWindowA("TSelfShownHintWindow", nullptr);
+    ASSERT_EQ(ShownHint("TSelfShownHintWindow"), "first");
+    // Windows adds the clipping of siblings to every top-level window.
+    const auto style = static_cast<DWORD>(GetWindowLongA(window, GWL_STYLE));
+    EXPECT_EQ(style & ~(WS_VISIBLE | WS_CLIPSIBLINGS), WS_POPUP | WS_DISABLED);
+    Pump();
+    EXPECT_GT(TSelfShownHintWindow::Paints, 0);
+
+    AdvanceTime(2500);
+    EXPECT_EQ(ShownHint("TSelfShownHintWindow"), "");
+    AdvanceTime(2500);
+    EXPECT_EQ(ShownHint("TSelfShownHintWindow"), "");  // Not shown again while the pointer rests.
+
+    MoveMouse(Second);
+    AdvanceTime(500);
+    ASSERT_EQ(ShownHint("TSelfShownHintWindow"), "second");
+    Application().HideHint();
+    EXPECT_EQ(ShownHint("TSelfShownHintWindow"), "");
+}
+
+TEST_F(HintTest, ReleasingTheHandleKeepsTheWindowForTheNextHint) {
+    auto window = Create<THintWindow>();
+    const TRect rect = window->CalcHintRect(200, "note").Moved({100, 100});
+    window->ActivateHint(rect, "note");
+    HWND first = window->Handle();
+    EXPECT_TRUE(IsWindowVisible(first));
+    window->ReleaseHandle();
+    EXPECT_FALSE(IsWindow(first));
+    EXPECT_FALSE(window->HandleAllocated());
+    window->ActivateHint(rect, "again");
+    EXPECT_TRUE(IsWindowVisible(window->Handle()));
+    EXPECT_EQ(window->Caption(), "again");
 }
 
 }  // namespace

@@ -1,11 +1,14 @@
 #include <ryx/platform/ui/menu.h>
 
+#include <ryx/platform/components/class_registry.h>
 #include <ryx/platform/ui/application.h>
 #include <ryx/platform/ui/edit.h>
 #include <ryx/platform/ui/label.h>
 #include <ryx/platform/ui/panel.h>
 
 #include "support/test_bed.h"
+
+#include <set>
 
 namespace ryx::test {
 namespace {
@@ -32,6 +35,24 @@ std::string Entries(HMENU menu) {
     return entries;
 }
 
+/// An item of a kind of its own, as a component that later finds the items it made.
+class TCountedItem : public TMenuItem {
+    RYX_CLASS(TCountedItem, TMenuItem)
+    static void Describe(TClassBuilder<TCountedItem>&);
+
+public:
+    using TMenuItem::TMenuItem;
+
+    void Click() override {
+        ++Clicks;
+        Inherited::Click();
+    }
+
+    int Clicks = 0;
+};
+
+void TCountedItem::Describe(TClassBuilder<TCountedItem>&) {}
+
 class MenuTest : public TFormTest {
 protected:
     TMainMenu& Bar = Make<TMainMenu>();
@@ -52,6 +73,94 @@ TEST(ShortCuts, HaveANumberAndAText) {
         EXPECT_EQ(ShortCutToKey(shortCut).Key, key);
         EXPECT_EQ(ShortCutToKey(shortCut).Shift, shift);
     }
+}
+
+TEST_F(MenuTest, CommandsAreUniqueBelowTheSystemMenusAndFindTheirItem) {
+    std::vector<TMenuItem*> items;
+    for (int i = 0; i < 20; ++i) {
+        TMenuItem& head = Popup.AddItem("head");
+        items.push_back(&head);
+        items.push_back(&head.AddItem("inner").AddItem("innermost"));
+    }
+    std::set<WORD> commands;
+    for (const TMenuItem* item : items) {
+        EXPECT_GT(item->Command(), 0);
+        EXPECT_LT(item->Command(), 0xF000);
+        commands.insert(item->Command());
+        EXPECT_EQ(Popup.FindItem(item->Command()), item);
+    }
+    EXPECT_EQ(commands.size(), items.size());
+    EXPECT_EQ(Bar.FindItem(items[0]->Command()), nullptr);
+
+    // A number that was given back is not handed out at once, so a command still in the queue reaches no newcomer.
+    const WORD freed = items.back()->Command();
+    items.back()->Free();
+    EXPECT_EQ(Popup.FindItem(freed), nullptr);
+    EXPECT_NE(Popup.AddItem("new").Command(), freed);
+}
+
+TEST_F(MenuTest, ItemsOfADerivedClassAreMadeReadAndClickedAsThemselves) {
+    RegisterClasses<TCountedItem>();
+    Form().SetMenu(&Bar);
+    TMenuItem& head = Bar.AddItem("Head");
+    auto& made = static_cast<TCountedItem&>(Form().Make(TCountedItem::Class()));
+    EXPECT_EQ(made.ClassType(), TCountedItem::Class());
+    made.SetCaption("Made");
+    made.OnClick = Log.Handler("made");
+    head.AddItem("Plain");
+    head.Insert(0, made);
+    EXPECT_EQ(Entries(GetMenu(Form().Handle())), "Head[Made, Plain]");
+
+    SendMessageA(Form().Handle(), WM_COMMAND, made.Command(), 0);
+    made.SetEnabled(false);
+    SendMessageA(Form().Handle(), WM_COMMAND, made.Command(), 0);
+    EXPECT_EQ(made.Clicks, 2);
+    EXPECT_EQ(Log.Take(), "made");
+
+    const auto form = Create<TForm>();
+    ReadFormText(R"(object Main: TForm
+  Menu = Bar
+  object Bar: TMainMenu
+    object Extra: TCountedItem
+      Caption = 'Extra'
+      HelpContext = 12
+    end
+  end
+end)",
+                 *form);
+    auto* extra = dynamic_cast<TCountedItem*>(form->FindComponent("Extra"));
+    ASSERT_NE(extra, nullptr);
+    EXPECT_EQ(extra->HelpContext(), 12);
+    form->Show();
+    SendMessageA(form->Handle(), WM_COMMAND, extra->Command(), 0);
+    EXPECT_EQ(extra->Clicks, 1);
+}
+
+TEST_F(MenuTest, F1ShowsTheHelpOfTheHighlightedItemOrItsHead) {
+    std::vector<int> topics;
+    Application().OnHelp = [&](UINT, ULONG_PTR context, bool& callHelp) {
+        topics.push_back(static_cast<int>(context));
+        callHelp = false;
+    };
+    TMenuItem& head = Popup.AddItem("Head");
+    head.SetHelpContext(20);
+    head.AddItem("Own").SetHelpContext(21);
+    head.AddItem("Inherits");
+    Popup.AddItem("None");
+    // Each row ends by closing what it opened.
+    const std::vector<WORD> rows[] = {
+        {VK_DOWN, VK_RIGHT, VK_F1, VK_ESCAPE, VK_ESCAPE},
+        {VK_DOWN, VK_RIGHT, VK_DOWN, VK_F1, VK_ESCAPE, VK_ESCAPE},
+        {VK_DOWN, VK_F1, VK_ESCAPE},
+        {VK_DOWN, VK_DOWN, VK_F1, VK_ESCAPE},
+    };
+    for (const std::vector<WORD>& keys : rows) {
+        const TModalAnswer answer([&](HWND) {
+            for (const WORD key : keys) TypeKey(key);
+        });
+        Popup.Popup(200, 200);
+    }
+    EXPECT_EQ(topics, (std::vector<int>{21, 20, 20}));
 }
 
 TEST_F(MenuTest, WindowsMenuFollowsTheItems) {
@@ -159,6 +268,34 @@ TEST_F(MenuTest, ShortCutsGoToTheNearestEnabledItem) {
     head.OnClick = [&] { inBar.SetEnabled(false); };
     TypeKey(VK_F5);
     EXPECT_EQ(Log.Take(), "popup, bar, key");
+}
+
+TEST_F(MenuTest, TheMainFormsShortCutsWorkFromTheOtherForms) {
+    Application().SetMainForm(&Form());
+    Form().SetMenu(&Bar);
+    TMenuItem& head = Bar.AddItem("File", Log.Handler("head"));
+    TMenuItem& item = head.AddItem("New", Log.Handler("new"));
+    item.SetShortCut(ShortCut('N', {ssCtrl}));
+    const auto other = Create<TForm>();
+    auto& edit = other->Make<TEdit>();
+    edit.SetParent(other.get());
+    edit.OnKeyDown = Log.Handler("key");
+    other->Show();
+    edit.SetFocus();
+    TypeKeys({VK_CONTROL, 'N'});
+    EXPECT_EQ(Log.Take(), "key, head, new");
+
+    // Its own form has asked the menu once already, and a disabled main form has no say.
+    Form().SetFocus();
+    item.SetEnabled(false);
+    TypeKeys({VK_CONTROL, 'N'});
+    item.SetEnabled(true);
+    EXPECT_EQ(Log.Take(), "head");
+    edit.SetFocus();
+    EnableWindow(Form().Handle(), FALSE);
+    TypeKeys({VK_CONTROL, 'N'});
+    EnableWindow(Form().Handle(), TRUE);
+    EXPECT_EQ(Log.Take(), "key, key");
 }
 
 TEST_F(MenuTest, ItemsSurviveAFormFileAndTheBarLeavesTheClientSizeAlone) {

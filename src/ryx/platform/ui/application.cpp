@@ -9,6 +9,7 @@
 #include <ryx/platform/ui/drag_session.h>
 #include <ryx/platform/ui/form.h>
 #include <ryx/platform/ui/hint_scheduler.h>
+#include <ryx/platform/ui/menu.h>
 #include <ryx/platform/ui/mouse.h>
 #include <ryx/platform/ui/screen.h>
 #include <ryx/platform/ui/task_windows.h>
@@ -30,6 +31,18 @@ bool TranslateMDIKey(MSG& msg) {
     if (!IsKeyMessage(msg.message)) return false;
     const auto* frame = dynamic_cast<const TForm*>(FindControl(GetAncestor(msg.hwnd, GA_ROOT)));
     return frame && frame->ClientHandle() && TranslateMDISysAccel(frame->ClientHandle(), &msg);
+}
+
+/// A key that the menus of its own form left alone may be a short cut of the main form's menu bar.
+bool IsMainFormShortCut(TForm* main, const TMessage& message) {
+    if (!main || !main->Menu() || !main->HandleAllocated() || !IsWindowEnabled(main->Handle())) return false;
+    const TWinControl* focused = FindOwningControl(GetFocus());
+    for (const TForm* form = focused ? focused->ParentForm() : nullptr; form; form = form->MDIFrame()) {
+        if (form == main) return false;  // Its menu has had the key already.
+    }
+    const TPin pin(main);
+    return main->Menu()->DispatchShortCut(
+        ShortCut(static_cast<WORD>(message.WParam), KeyDataToShiftState(message.LParam)));
 }
 
 bool IsOnScreen(const TForm* form) {
@@ -227,6 +240,7 @@ void TApplication::WndProc(TMessage& message) {
         case WM_SETTINGCHANGE:
             if (updateFormatSettings_) LoadUserFormatSettings();
             break;
+        case CM_APPKEYDOWN: message.Result = IsMainFormShortCut(mainForm_, message); return;
         case CM_ACTIVATE: return OnActivate(this);
         case CM_DEACTIVATE: HideHint(); return OnDeactivate(this);
         default: break;

@@ -55,7 +55,8 @@ public:
         return form;
     }
 
-    /// The form whose closing ends the application.
+    /// The form whose closing ends the application. Its menu bar also takes the short cuts that another form's menus
+    /// leave, while it is enabled.
     TForm* MainForm() const;
     void SetMainForm(TForm* form);
     bool ShowMainForm() const { return showMainForm_; }

@@ -52,9 +52,14 @@ void THintScheduler::TimerElapsed() {
     if (due) Show();
 }
 
+/// A descendant may show its window by itself, past `Visible`, so Windows is asked.
+bool THintScheduler::Showing() const {
+    return window_ && window_->HandleAllocated() && IsWindowVisible(window_->Handle());
+}
+
 void THintScheduler::Hide() {
     if (std::exchange(timing_, false)) KillTimer(application_.Handle(), kTimer);
-    if (window_) window_->Hide();
+    if (window_) window_->ReleaseHandle();
 }
 
 void THintScheduler::Reset() {

@@ -30,7 +30,7 @@ public:
     void Reset();
 
 private:
-    bool Showing() const { return window_ && window_->Visible(); }
+    bool Showing() const;
     void StartTimer(int milliseconds);
     void Show();
     THintWindow& Window();

@@ -89,6 +89,7 @@ bool TMenu::HandleMessage(const TMessage& message) {
     switch (message.Msg) {
         case WM_COMMAND: return message.LParam == 0 && ClickPinned(FindItem(LOWORD(message.WParam)));
         case WM_INITMENUPOPUP: return ClickPinned(FindSubMenu(FromParam<HMENU>(message.WParam)));
+        case WM_HELP: return ShowHelp(*FromParam<const HELPINFO*>(message.LParam));
         case WM_MENUSELECT: {
             const TMenuItem* item = HighlightedItem(message);
             Application().SetHint(item ? GetLongHint(item->Hint()) : "");
@@ -96,6 +97,19 @@ bool TMenu::HandleMessage(const TMessage& message) {
         }
         default: return false;
     }
+}
+
+/// An item without a help context has its submenu head's. False when the request is about another menu.
+bool TMenu::ShowHelp(const HELPINFO& request) const {
+    if (request.iContextType != HELPINFO_MENUITEM) return false;
+    const auto menu = static_cast<HMENU>(request.hItemHandle);
+    const bool known = request.iCtrlId > 0 && request.iCtrlId <= UINT16_MAX;
+    const TMenuItem* item = known ? FindItem(static_cast<WORD>(request.iCtrlId)) : nullptr;
+    if (!item) item = FindSubMenu(menu);
+    if (!item && (!menu || menu != root_->handle_)) return false;
+    while (item && item->HelpContext() == 0) item = item->Parent();
+    if (item) Application().HelpContext(item->HelpContext());
+    return true;
 }
 
 TMenuItem* TMenu::HighlightedItem(const TMessage& message) const {

@@ -47,6 +47,7 @@ private:
     friend class TMenuItem;
 
     TMenuItem* FindSubMenu(HMENU handle) const;
+    bool ShowHelp(const HELPINFO& request) const;
     TMenuItem* HighlightedItem(const TMessage& message) const;
 
     std::unique_ptr<TMenuItem> root_;

@@ -49,6 +49,7 @@ void TMenuItem::Describe(TClassBuilder<TMenuItem>& item) {
     item.Property("Default", &TMenuItem::Default, &TMenuItem::SetDefault).Default(false);
     item.Property("Enabled", &TMenuItem::Enabled, &TMenuItem::SetEnabled).Default(true);
     item.Property("GroupIndex", &TMenuItem::GroupIndex, &TMenuItem::SetGroupIndex).Default(0);
+    item.Property("HelpContext", &TMenuItem::HelpContext, &TMenuItem::SetHelpContext).Default(0);
     item.Property("Hint", &TMenuItem::Hint, &TMenuItem::SetHint);
     item.Property("RadioItem", &TMenuItem::RadioItem, &TMenuItem::SetRadioItem).Default(false);
     item.Property("ShortCut", &TMenuItem::ShortCut, &TMenuItem::SetShortCut).Default(scNone);

@@ -44,6 +44,10 @@ public:
     TShortCut ShortCut() const { return shortCut_; }
     void SetShortCut(TShortCut shortCut);
 
+    /// The topic that F1 shows while the item is highlighted. With 0 the item has its submenu head's.
+    int HelpContext() const { return helpContext_; }
+    void SetHelpContext(int context) { helpContext_ = context; }
+
     /// Becomes the application's `Hint` while the item is highlighted.
     const std::string& Hint() const { return hint_; }
     void SetHint(const std::string& hint) { hint_ = hint; }
@@ -97,6 +101,7 @@ private:
     std::string hint_;
     HMENU handle_ = nullptr;
     WORD command_;
+    int helpContext_ = 0;
     TShortCut shortCut_ = scNone;
     std::uint8_t groupIndex_ = 0;
     bool checked_ = false;
