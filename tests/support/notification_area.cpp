@@ -61,13 +61,13 @@ std::vector<TTrayIcon> TrayIcons() {
     return icons;
 }
 
-TSnapshot Picture(const TTrayIcon& icon) {
+TSnapshot TrayPicture(const TTrayIcon& icon) {
     RedrawWindow(icon.Window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
     Pump();
     return TSnapshot::OfScreen(icon.Bounds);
 }
 
-std::string Tip(const TTrayIcon& icon) {
+std::string TrayTip(const TTrayIcon& icon) {
     DWORD trayProcess = 0;
     GetWindowThreadProcessId(icon.Window, &trayProcess);
     MoveMouse(Centre(icon));

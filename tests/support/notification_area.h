@@ -29,11 +29,11 @@ std::vector<TTrayIcon> TrayIcons();
 
 /// The icon's picture, as the screen shows it; keep forms away from the tray's window at the top left. Another process
 /// paints it, a moment after a change: wait with `PumpUntil` for the picture that is due.
-TSnapshot Picture(const TTrayIcon& icon);
+TSnapshot TrayPicture(const TTrayIcon& icon);
 
 /// Rests the mouse on the icon until its tip shows, and returns the tip's text; empty when none shows within two
 /// seconds. The mouse is moved away afterwards.
-std::string Tip(const TTrayIcon& icon);
+std::string TrayTip(const TTrayIcon& icon);
 
 /// Real clicks on the icon, which the notification area passes on to the icon's window as its callback message.
 /// Pump afterwards to receive them.

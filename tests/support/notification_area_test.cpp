@@ -102,13 +102,13 @@ TEST(NotificationArea, ShowsEachIconWithItsTipAndPassesClicksOn) {
 
         const auto shows = [](const TTrayIcon& icon, TColor color) {
             return PumpUntil([&] {
-                const TSnapshot picture = Picture(icon);
+                const TSnapshot picture = TrayPicture(icon);
                 return picture.At(picture.Width() / 2, picture.Height() / 2) == color;
             });
         };
         EXPECT_TRUE(shows(one, TColor(0x0000FF)));
         EXPECT_TRUE(shows(two, TColor(0xFF0000)));
-        EXPECT_EQ(Tip(two), "Second tip");
+        EXPECT_EQ(TrayTip(two), "Second tip");
 
         Click(one);
         Click(two, TMouseButton::mbRight);
