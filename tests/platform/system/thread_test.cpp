@@ -45,6 +45,15 @@ TEST(Thread, RunsOnlyOnceResumedAndWithItsPriority) {
     worker.WaitFor();
     EXPECT_FALSE(worker.Suspended());
     EXPECT_EQ(priority, THREAD_PRIORITY_BELOW_NORMAL);
+
+    TWorker running([&](TWorker& self) {
+        self.Pause(INFINITE);
+        priority = GetThreadPriority(GetCurrentThread());
+    });
+    running.Resume();
+    running.SetPriority(TThreadPriority::tpHigher);
+    running.Stop();
+    EXPECT_EQ(priority, THREAD_PRIORITY_ABOVE_NORMAL);
 }
 
 TEST(Thread, SynchronizesOnTheMainThreadAndGetsItsExceptionBack) {
