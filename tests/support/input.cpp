@@ -130,10 +130,16 @@ void RightClick(TControl& control, std::optional<TPoint> point) {
     Click(control, point, TMouseButton::mbRight);
 }
 
-void DoubleClick(TControl& control, std::optional<TPoint> point) {
-    Click(control, point);
+void DoubleClick() {
+    PressMouse();
+    ReleaseMouse();
     SendButton(MOUSEEVENTF_LEFTDOWN);
     ReleaseMouse();
+}
+
+void DoubleClick(TControl& control, std::optional<TPoint> point) {
+    MoveMouse(control, point);
+    DoubleClick();
 }
 
 void Drag(TControl& control, TPoint from, TPoint to) {

@@ -21,6 +21,7 @@ void PressMouse(TControl& control, std::optional<TPoint> point = {}, TMouseButto
 /// These act wherever the mouse is.
 void PressMouse(TMouseButton button = TMouseButton::mbLeft);
 void ReleaseMouse(TMouseButton button = TMouseButton::mbLeft);
+void DoubleClick();
 
 /// Two clicks never make a double click, however quickly they follow.
 void Click(TControl& control, std::optional<TPoint> point = {}, TMouseButton button = TMouseButton::mbLeft);

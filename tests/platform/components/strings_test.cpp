@@ -79,6 +79,9 @@ TEST(StringList, FindsValuesByTheFirstMatchingName) {
     list.SetValues("Colors", "3");
     list.SetValues("New", "1");
     EXPECT_EQ(list.Lines(), (TLines{"Color", "Colors=3", "COLOR=c", "New=1"}));
+    EXPECT_EQ(list.IndexOf("colors=3"), 1);
+    EXPECT_EQ(list.IndexOf("color=C"), 2);
+    EXPECT_EQ(list.IndexOf("Colors"), -1);
 }
 
 TEST(StringList, StaysSorted) {

@@ -3,6 +3,7 @@
 #include <ryx/platform/runtime/date_text.h>
 #include <ryx/platform/runtime/exception.h>
 #include <ryx/platform/runtime/user_locale.h>
+#include <ryx/platform/runtime/win32.h>
 
 #include <gtest/gtest.h>
 
@@ -76,6 +77,8 @@ TEST(DateText, FollowsThePattern) {
         {"hh dd/mm", "14 05/03"},
         {"'day' d \"am/pm\" h 'open", "day 5 am/pm 14 open"},
         {"dddddd, t", "5 March 2001, 14:07"},
+        {"aaa aaaa aa, A/P", "Mon Monday aa, P"},
+        {"gg yyyy, g", "A.D. 2001, A.D."},
         {"", "03/05/2001 14:07:09"},
     };
     for (const auto& [pattern, text] : cases) EXPECT_EQ(FormatDateTime(pattern, Afternoon(), kNeutral), text);
@@ -83,6 +86,17 @@ TEST(DateText, FollowsThePattern) {
     EXPECT_EQ(DateTimeToStr(2, kNeutral), "01/01/1900");
     EXPECT_EQ(DateTimeToStr(2 + EncodeTime(0, 0, 0, 500), kNeutral), "01/01/1900 00:00:00");
     EXPECT_EQ(DateToStr(2, {.ShortDateFormat = "yyyy ddddd"}), "1900 ");
+}
+
+TEST(DateText, WritesASystemTimeToTheMillisecond) {
+    const SYSTEMTIME afternoon{2001, 3, 1, 5, 14, 7, 9, 999};  // year, month, day of the week, day, and the time
+    EXPECT_EQ(FormatDateTime("c zzz aaaa", afternoon, kNeutral), "03/05/2001 14:07:09 999 Monday");
+    EXPECT_EQ(SystemTimeToDateTime(afternoon), EncodeDate(2001, 3, 5) + EncodeTime(14, 7, 9, 999));
+
+    const SYSTEMTIME early{1601, 1, 1, 1, 6, 0, 0, 0};
+    EXPECT_EQ(FormatDateTime("yyyy-mm-dd hh:nn", early, kNeutral), "1601-01-01 06:00");
+    const SYSTEMTIME late{10000, 1, 6, 1, 0, 0, 0, 0};
+    EXPECT_THROW(FormatDateTime("c", late, kNeutral), EConvertError);
 }
 
 TEST(DateText, ReadsWhatPeopleType) {
@@ -108,6 +122,12 @@ TEST(DateText, ReadsWhatPeopleType) {
     for (const char* bad : {"", "24:00", "1:60", "13:00 PM", "1:", "1:2:3:4"}) {
         EXPECT_THROW(StrToTime(bad, kNeutral), EConvertError) << bad;
     }
+}
+
+TEST(UserLocale, ReadsOneValueOrTheFallback) {
+    EXPECT_EQ(GetLocaleStr(kAmerican, LOCALE_SENGLANGUAGE, "none"), "English");
+    EXPECT_EQ(GetLocaleStr(kGerman, LOCALE_SNATIVELANGNAME, "none"), "Deutsch");
+    EXPECT_EQ(GetLocaleStr(kAmerican, 0xFFFF, "none"), "none");
 }
 
 TEST(DateText, ComesBackInEveryLocale) {

@@ -3,10 +3,12 @@
 #include <ryx/platform/runtime/date_text.h>
 #include <ryx/platform/runtime/exception.h>
 #include <ryx/platform/runtime/float_text.h>
+#include <ryx/platform/runtime/numbers.h>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <tuple>
 
 namespace ryx {
 namespace {
@@ -47,6 +49,53 @@ TEST(Format, RefusesArgumentsThatDoNotFit) {
         EXPECT_THROW(Format(format, 1), EConvertError) << format;
     }
     EXPECT_THROW(Format("%d", 1.5), EConvertError);
+    EXPECT_THROW(Format("%x", 'c'), EConvertError);
+    EXPECT_THROW(Format("%d", "12"), EConvertError);
+    EXPECT_THROW(Format("%g", "1.5"), EConvertError);
+    EXPECT_THROW(Format("%s %p", "a", 1), EConvertError);
+}
+
+TEST(Format, TakesTextsWithZerosAndNullPointers) {
+    const std::string zeros("a\0b", 3);
+    EXPECT_EQ(Format("[%s]", zeros), "[" + zeros + "]");
+    EXPECT_EQ(Format("[%.2s]", zeros), std::string("[a\0]", 4));
+    const char* nothing = nullptr;
+    char* none = nullptr;
+    EXPECT_EQ(Format("[%s|%5s]", nothing, none), "[|     ]");
+}
+
+TEST(FloatText, WritesEachFloatFormat) {
+    using enum TFloatFormat;
+    const std::tuple<long double, TFloatFormat, int, int, const char*> cases[] = {
+        {1.5, ffNumber, 16, 2, "1.50"},
+        {1234567.891, ffNumber, 16, 2, "1,234,567.89"},
+        {-1234567.891, ffFixed, 16, 1, "-1234567.9"},
+        {-0.004, ffNumber, 15, 2, "0.00"},
+        {0.125, ffFixed, 2, 3, "0.130"},  // first to two digits, then to three decimals
+        {123456, ffNumber, 4, 2, "1.235E+005"},
+        {9007199254740993.0L, ffNumber, 18, 0, "9,007,199,254,740,993"},  // beyond a double
+        {1234.5, ffExponent, 3, 2, "1.23E+03"},
+        {1234.5, ffExponent, 5, 0, "1.2345E+3"},
+        {1234.567, ffCurrency, 15, 1, "$1,234.6"},
+        {1234.567, ffCurrency, 2, 2, "$1,200.00"},
+        {0.1 + 0.2, ffGeneral, 15, 0, "0.3"},
+        {INFINITY, ffNumber, 15, 2, "INF"},
+    };
+    for (const auto& [value, format, precision, digits, text] : cases) {
+        EXPECT_EQ(FloatToStrF(value, format, precision, digits, kNeutral), text) << static_cast<double>(value);
+    }
+    EXPECT_EQ(FloatToStrF(1234.5, ffNumber, 16, 2, {.DecimalSeparator = ',', .ThousandSeparator = '.'}), "1.234,50");
+}
+
+TEST(Numbers, AProductOnAHalfGoesToTheEvenNeighbour) {
+    // In doubles 360 x 1.25 x 1.09 comes out as 490.5 exactly; with the 64 bits of an extended 1.09 it lies a little
+    // above, so the precision in which a caller multiplies decides the pixel.
+    const double scale = 1.25 * 1.09;
+    EXPECT_EQ(360 * scale, 490.5);
+    EXPECT_EQ(Round(360 * scale), 490);
+    const long double extendedScale = 1.25L * 1.09L;
+    EXPECT_GT(360 * extendedScale, 490.5L);
+    EXPECT_EQ(Round(360 * extendedScale), 491);
 }
 
 TEST(FloatText, WritesTheShortestForm) {

@@ -35,6 +35,16 @@ TEST(List, MovesAndExchangesItems) {
     EXPECT_EQ(list.Items(), (TNames{"a", "d", "b", "e"}));
 }
 
+TEST(List, PackDropsTheNullsAndKeepsTheOrder) {
+    int a = 1;
+    int b = 2;
+    TList<int*> list{nullptr, &a, nullptr, nullptr, &b, nullptr};
+    list.Pack();
+    EXPECT_EQ(list.Items(), (std::vector<int*>{&a, &b}));
+    list.Pack();
+    EXPECT_EQ(list.Count(), 2);
+}
+
 TEST(List, RaisesOnEveryIndexThatNamesNoItem) {
     TNameList list{"a", "b"};
     EXPECT_THROW(list.Get(-1), EListError);

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace ryx {
 namespace {
 
@@ -43,6 +45,15 @@ TEST(Thread, RunsOnlyOnceResumedAndWithItsPriority) {
     worker.WaitFor();
     EXPECT_FALSE(worker.Suspended());
     EXPECT_EQ(priority, THREAD_PRIORITY_BELOW_NORMAL);
+
+    TWorker running([&](TWorker& self) {
+        self.Pause(INFINITE);
+        priority = GetThreadPriority(GetCurrentThread());
+    });
+    running.Resume();
+    running.SetPriority(TThreadPriority::tpHigher);
+    running.Stop();
+    EXPECT_EQ(priority, THREAD_PRIORITY_ABOVE_NORMAL);
 }
 
 TEST(Thread, SynchronizesOnTheMainThreadAndGetsItsExceptionBack) {
@@ -116,6 +127,47 @@ TEST(Thread, ThoseLetGoAreStoppedAtTheEnd) {
     EXPECT_FALSE(freed);
     TThread::StopReleasedThreads();
     EXPECT_TRUE(freed);
+}
+
+TEST(Thread, TellsOfItsEndOnceOnTheMainThread) {
+    const DWORD mainThread = GetCurrentThreadId();
+    std::string log;
+    const auto note = [&](std::string name) {
+        return [&log, name, mainThread](TObject*) { log += GetCurrentThreadId() == mainThread ? name : "elsewhere"; };
+    };
+
+    bool done = false;
+    TWorker looped([](TWorker&) {});
+    looped.OnTerminate = [&, handler = note("looped ")](TObject* sender) {
+        handler(sender);
+        done = true;
+    };
+    looped.Resume();
+    RunMessageLoopUntil(done);
+
+    TWorker waited([](TWorker&) {});
+    waited.OnTerminate = note("waited ");
+    waited.Resume();
+    waited.WaitFor();
+    waited.WaitFor();
+
+    // One that was let go is still there for its handler, which forgets it.
+    TThread* released = nullptr;
+    bool freed = false;
+    auto worker = std::make_unique<TWorker>([](TWorker&) {}, &freed);
+    worker->OnTerminate = [&](TObject* sender) {
+        log += sender == released && !freed ? "released" : "gone";
+        released = nullptr;
+    };
+    released = worker.get();
+    worker->Resume();
+    TThread::FreeOnTerminate(std::move(worker));
+    RunMessageLoopUntil(freed);
+
+    TWorker never([](TWorker&) {});
+    never.OnTerminate = note("never");
+    EXPECT_EQ(log, "looped waited released");
+    EXPECT_EQ(released, nullptr);
 }
 
 TEST(Thread, FailureIsReportedOnceOnTheMainThread) {

@@ -1,5 +1,6 @@
-// The local clock, apart from the calendar arithmetic, which needs no system.
+// The local clock and the system's times, apart from the calendar arithmetic, which needs no system.
 
+#include <ryx/platform/runtime/date_text.h>
 #include <ryx/platform/runtime/date_time.h>
 #include <ryx/platform/runtime/win32.h>
 
@@ -25,6 +26,14 @@ TDateTime TimeOf(const SYSTEMTIME& clock) {
 TDateTime Now() {
     const SYSTEMTIME clock = LocalClock();
     return DateOf(clock) + TimeOf(clock);
+}
+
+TDateTime SystemTimeToDateTime(const SYSTEMTIME& value) {
+    return CombineDateTime(DateOf(value), TimeOf(value));
+}
+
+std::string FormatDateTime(std::string_view pattern, const SYSTEMTIME& value, const TFormatSettings& settings) {
+    return FormatDateTime(pattern, SystemTimeToDateTime(value), settings);
 }
 
 TDateTime Date() {

@@ -22,6 +22,7 @@ bool StartsWithText(std::string_view text, std::string_view prefix) {
 /// One unit of a pattern: a run of a letter, a mark for the half of the day, a quoted text, or any other character.
 struct TToken {
     static constexpr char kHalfOfDay = 'a';
+    static constexpr char kDayName = '\1';
     static constexpr char kLiteral = '\0';
 
     char Kind;  ///< One of the two above, or the token's character in lower case.
@@ -38,6 +39,9 @@ TToken TakeToken(std::string_view& pattern) {
     for (const std::string_view mark : {"am/pm", "a/p", "ampm"}) {
         if (StartsWithText(pattern, mark)) return {TToken::kHalfOfDay, take(mark.size())};
     }
+    for (const std::string_view name : {"aaaa", "aaa"}) {
+        if (StartsWithText(pattern, name)) return {TToken::kDayName, take(name.size())};
+    }
     const char kind = LowerCase(pattern.front());
     if (kind == '\'' || kind == '"') {
         take(1);
@@ -46,7 +50,7 @@ TToken TakeToken(std::string_view& pattern) {
         return {TToken::kLiteral, quoted};
     }
     if (kind == '/' || kind == ':') return {kind, take(1)};
-    if (std::string_view("cdhmnstyz").find(kind) == std::string_view::npos) return {TToken::kLiteral, take(1)};
+    if (std::string_view("cdghmnstyz").find(kind) == std::string_view::npos) return {TToken::kLiteral, take(1)};
 
     std::size_t run = 1;
     while (run < pattern.size() && LowerCase(pattern[run]) == kind) ++run;
@@ -103,7 +107,9 @@ private:
             case 'c': return DateAndTime();
             case '/': return {settings_.DateSeparator};
             case ':': return {settings_.TimeSeparator};
+            case 'g': return settings_.EraName;
             case TToken::kHalfOfDay: return HalfOfDay(token.Text);
+            case TToken::kDayName: return Day(run);
             default: return std::string(token.Text);
         }
     }

@@ -9,6 +9,8 @@
 
 // Dates and times to and from text.
 
+struct _SYSTEMTIME;
+
 namespace ryx {
 
 /// Writes `value` by a pattern, whose letters may have either case. An empty pattern means "c".
@@ -21,12 +23,18 @@ namespace ryx {
 /// | h n s, hh nn ss  | hour, minute and second; doubled, with two digits                             |
 /// | z zzz            | the millisecond                                                               |
 /// | am/pm a/p ampm   | a twelve-hour clock, and its half: as spelled, or (ampm) as in the settings   |
+/// | aaa aaaa         | the day's name, as ddd and dddd                                               |
+/// | g gg             | the era                                                                       |
 /// | ddddd dddddd     | the short and the long date of the settings                                   |
 /// | t tt             | the short and the long time of the settings                                   |
 /// | c                | the short date, and the long time unless it is midnight                       |
 /// | / :              | the date and the time separator                                               |
 /// | 'text' "text"    | the text                                                                      |
 RYX_API std::string FormatDateTime(std::string_view pattern, TDateTime value,
+                                   const TFormatSettings& settings = FormatSettings());
+
+/// `FormatDateTime` of a system time, to the millisecond. Throws `EConvertError` for a year after 9999.
+RYX_API std::string FormatDateTime(std::string_view pattern, const _SYSTEMTIME& value,
                                    const TFormatSettings& settings = FormatSettings());
 
 /// The patterns "ddddd", "tt" and "c".

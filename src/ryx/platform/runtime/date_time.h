@@ -4,6 +4,8 @@
 
 #include <optional>
 
+struct _SYSTEMTIME;
+
 namespace ryx {
 
 /// Days since 30 December 1899; the fraction is the time of day. Before that day the fraction still counts forward:
@@ -46,6 +48,9 @@ RYX_API TDateTime EncodeTime(int hour, int minute, int second, int millisecond =
 
 /// The given time on the given day; right also for days before 1900, where adding is not.
 RYX_API TDateTime CombineDateTime(TDateTime date, TDateTime time);
+
+/// A system time's date and time. Throws `EConvertError` for a year after 9999.
+RYX_API TDateTime SystemTimeToDateTime(const _SYSTEMTIME& value);
 
 /// These round to the millisecond. A value outside the years 1 to 9999 counts as the nearest day inside.
 RYX_API TDateParts DecodeDate(TDateTime value);

@@ -17,6 +17,8 @@ constexpr int kMaxDigits = 21;  // tells any two extended values apart
 constexpr int kMaxDecimals = 18;
 constexpr int kMaxLeadingZeros = 3;  // 0.0001 stays, 0.00001 becomes 1E-5
 constexpr int kExponentDigits = 3;
+constexpr int kMaxExponentDigits = 4;
+constexpr int kMaxPrecision = 18;
 constexpr int kMaxExponent = 100'000;
 constexpr int kGroupSize = 3;
 
@@ -82,18 +84,31 @@ std::string Join(bool negative, std::string whole, char separator, const std::st
     return fraction.empty() ? whole : whole + separator + fraction;
 }
 
-std::string Fixed(long double value, int decimals, char decimalSeparator, char thousandSeparator) {
-    if (!std::isfinite(value)) return NonFiniteText(value);
+std::string Fixed(TDecimal number, bool negative, int decimals, char decimalSeparator, char thousandSeparator) {
     decimals = std::clamp(decimals, 0, kMaxDecimals);
-    TDecimal number(value, kMaxDecimals);
     number.RoundTo(number.Point() + decimals);
 
     std::string whole = number.WholePart();
     if (thousandSeparator != '\0') {
         for (auto at = std::ssize(whole) - kGroupSize; at > 0; at -= kGroupSize) whole.insert(at, 1, thousandSeparator);
     }
-    return Join(value < 0 && !number.IsZero(), whole, decimalSeparator,
+    return Join(negative && !number.IsZero(), whole, decimalSeparator,
                 number.Digits(number.Point(), number.Point() + decimals));
+}
+
+std::string Fixed(long double value, int decimals, char decimalSeparator, char thousandSeparator) {
+    if (!std::isfinite(value)) return NonFiniteText(value);
+    return Fixed(TDecimal(value, kMaxDecimals), value < 0, decimals, decimalSeparator, thousandSeparator);
+}
+
+std::string Exponent(long double value, int digits, int exponentDigits, char decimalSeparator) {
+    if (!std::isfinite(value)) return NonFiniteText(value);
+    digits = std::clamp(digits, 1, kMaxDigits);
+    TDecimal number(value, kMaxDigits);
+    number.RoundTo(digits);
+    const int exponent = number.IsZero() ? 0 : number.Point() - 1;
+    return Join(value < 0 && !number.IsZero(), number.Digits(0, 1), decimalSeparator, number.Digits(1, digits)) +
+           (exponent < 0 ? "E-" : "E+") + Format("%.*d", exponentDigits, std::abs(exponent));
 }
 
 std::string_view TakeDigits(std::string_view& text) {
@@ -132,14 +147,7 @@ std::string FloatToStr(long double value, int digits, const TFormatSettings& set
 }
 
 std::string FloatToExponent(long double value, int digits, const TFormatSettings& settings) {
-    if (!std::isfinite(value)) return NonFiniteText(value);
-    digits = std::clamp(digits, 1, kMaxDigits);
-    TDecimal number(value, kMaxDigits);
-    number.RoundTo(digits);
-    const int exponent = number.IsZero() ? 0 : number.Point() - 1;
-    return Join(value < 0 && !number.IsZero(), number.Digits(0, 1), settings.DecimalSeparator,
-                number.Digits(1, digits)) +
-           (exponent < 0 ? "E-" : "E+") + Format("%.*d", kExponentDigits, std::abs(exponent));
+    return Exponent(value, digits, kExponentDigits, settings.DecimalSeparator);
 }
 
 std::string FloatToFixed(long double value, int decimals, const TFormatSettings& settings) {
@@ -172,6 +180,29 @@ std::string FloatToCurrency(long double value, const TFormatSettings& settings) 
         }
     }
     return text;
+}
+
+std::string FloatToStrF(long double value, TFloatFormat format, int precision, int digits,
+                        const TFormatSettings& settings) {
+    precision = std::clamp(precision, 1, kMaxPrecision);
+    switch (format) {
+        case TFloatFormat::ffGeneral: return FloatToStr(value, precision, settings);
+        case TFloatFormat::ffExponent:
+            return Exponent(value, precision, std::clamp(digits, 0, kMaxExponentDigits), settings.DecimalSeparator);
+        case TFloatFormat::ffCurrency: {
+            TFormatSettings money = settings;
+            money.CurrencyDecimals = std::clamp(digits, 0, kMaxDecimals);
+            return FloatToCurrency(std::isfinite(value) ? std::stold(FloatToStr(value, precision, {})) : value, money);
+        }
+        case TFloatFormat::ffFixed:
+        case TFloatFormat::ffNumber: break;
+    }
+    if (!std::isfinite(value)) return NonFiniteText(value);
+    TDecimal number(value, kMaxDigits);
+    number.RoundTo(precision);
+    if (number.Point() > precision) return Exponent(value, precision, kExponentDigits, settings.DecimalSeparator);
+    const char thousands = format == TFloatFormat::ffNumber ? settings.ThousandSeparator : '\0';
+    return Fixed(number, value < 0, digits, settings.DecimalSeparator, thousands);
 }
 
 std::optional<long double> TryStrToFloat(std::string_view text, const TFormatSettings& settings) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <ryx/platform/runtime/enumeration.h>
 #include <ryx/platform/runtime/export.h>
 #include <ryx/platform/runtime/format_settings.h>
 
@@ -29,6 +30,20 @@ RYX_API std::string FloatToGrouped(long double value, int decimals, const TForma
 
 /// An amount of money, with the currency, the decimals and the thousands separator of `settings`: "($1,234.50)".
 RYX_API std::string FloatToCurrency(long double value, const TFormatSettings& settings = FormatSettings());
+
+RYX_ENUM(TFloatFormat, ffGeneral, ffExponent, ffFixed, ffNumber, ffCurrency);
+
+/// The number rounded to `precision` significant digits (1 to 18), then written in `format`:
+///
+/// | Format     | Result                                                                                       |
+/// |------------|----------------------------------------------------------------------------------------------|
+/// | ffGeneral  | as `FloatToStr`                                                                              |
+/// | ffExponent | "-1.50E+003"; `digits` is the least number of digits of the exponent, from 0 to 4            |
+/// | ffFixed    | `digits` decimals (0 to 18); a whole part of more than `precision` digits takes ffExponent   |
+/// | ffNumber   | as ffFixed, with the thousands set apart: "1,234.50"                                         |
+/// | ffCurrency | as `FloatToCurrency`, with `digits` decimals                                                 |
+RYX_API std::string FloatToStrF(long double value, TFloatFormat format, int precision, int digits,
+                                const TFormatSettings& settings = FormatSettings());
 
 /// Reads a sign, digits with a decimal separator, and an exponent. Blanks may surround them; thousands separators are
 /// refused.

@@ -10,7 +10,7 @@
 
 namespace ryx {
 
-/// One argument of `Format`, with its kind. It refers to a text and does not copy it.
+/// One argument of `Format`, with its kind. It refers to a text and does not copy it; a text may hold zeros.
 struct TFormatArgument {
     enum class TKind { Integer, Float, Text, Character, Pointer };
 
@@ -21,7 +21,10 @@ struct TFormatArgument {
     template <std::convertible_to<std::string_view> T>
     TFormatArgument(const T& value) : Kind(TKind::Text), Text(value) {}
     TFormatArgument(char value) : Kind(TKind::Character), Integer(value) {}
-    TFormatArgument(char* value) : Kind(TKind::Text), Text(value) {}
+    /// A null text pointer stands for an empty text.
+    TFormatArgument(const char* value)
+        : Kind(TKind::Text), Text(value ? std::string_view(value) : std::string_view()) {}
+    TFormatArgument(char* value) : TFormatArgument(static_cast<const char*>(value)) {}
     TFormatArgument(const void* value) : Kind(TKind::Pointer), Integer(reinterpret_cast<std::intptr_t>(value)) {}
 
     TKind Kind;

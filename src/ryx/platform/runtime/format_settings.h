@@ -29,6 +29,7 @@ struct TFormatSettings {
     int CurrencyDecimals = 2;
     std::string TimeAMString = "AM";
     std::string TimePMString = "PM";
+    std::string EraName = "A.D.";
 
     /// Sunday is at index 0.
     std::array<std::string, 7> ShortDayNames = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};

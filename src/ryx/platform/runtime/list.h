@@ -81,6 +81,9 @@ public:
         return index;
     }
 
+    /// Deletes the empty items, such as the null pointers of a list of pointers, and keeps the order of the rest.
+    void Pack() { std::erase(items_, T{}); }
+
     auto begin() const { return items_.begin(); }
     auto end() const { return items_.end(); }
     auto begin() { return items_.begin(); }

@@ -31,4 +31,9 @@ constinit TResourceString STooManyImages{"Too many images"};
 constinit TResourceString SCustomColors{"Custom Colors"};
 constinit TResourceString srUnknown{"(Unknown)"};
 
+constinit TResourceString srNone{"(None)"};
+constinit TResourceString SDeleteRecordQuestion{"Delete record?"};
+constinit TResourceString STextTrue{"True"};
+constinit TResourceString STextFalse{"False"};
+
 }  // namespace ryx

@@ -35,4 +35,9 @@ RYX_API extern TResourceString STooManyImages;     ///< "Too many images"
 RYX_API extern TResourceString SCustomColors;      ///< "Custom Colors"
 RYX_API extern TResourceString srUnknown;          ///< "(Unknown)"
 
+RYX_API extern TResourceString srNone;                 ///< "(None)"
+RYX_API extern TResourceString SDeleteRecordQuestion;  ///< "Delete record?"
+RYX_API extern TResourceString STextTrue;              ///< "True"
+RYX_API extern TResourceString STextFalse;             ///< "False"
+
 }  // namespace ryx

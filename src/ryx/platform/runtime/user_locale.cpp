@@ -14,6 +14,12 @@ std::string LocaleText(LCID locale, LCTYPE type) {
     return text.data();
 }
 
+std::string CalendarText(LCID locale, CALTYPE type) {
+    std::array<char, 128> text{};
+    GetCalendarInfoA(locale, CAL_GREGORIAN, type, text.data(), static_cast<int>(text.size()) - 1, nullptr);
+    return text.data();
+}
+
 char LocaleChar(LCID locale, LCTYPE type, char fallback) {
     const std::string text = LocaleText(locale, type);
     return text.empty() ? fallback : text.front();
@@ -90,7 +96,17 @@ TFormatSettings LocaleFormatSettings(std::uint32_t locale) {
     settings.TimeAMString = LocaleText(locale, LOCALE_S1159);
     settings.TimePMString = LocaleText(locale, LOCALE_S2359);
     LoadNames(locale, settings);
+    if (const std::string era = CalendarText(locale, CAL_SERASTRING); !era.empty()) settings.EraName = era;
     return settings;
+}
+
+std::string GetLocaleStr(std::uint32_t locale, std::uint32_t type, std::string_view fallback) {
+    const int size = GetLocaleInfoA(locale, type, nullptr, 0);
+    if (size <= 1) return std::string(fallback);
+    std::string text(size, '\0');
+    if (GetLocaleInfoA(locale, type, text.data(), size) <= 1) return std::string(fallback);
+    text.resize(text.find('\0'));
+    return text;
 }
 
 void LoadUserFormatSettings() {

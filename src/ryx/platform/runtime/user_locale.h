@@ -11,6 +11,9 @@ namespace ryx {
 /// The settings of the Windows locale with the given identifier.
 RYX_API TFormatSettings LocaleFormatSettings(std::uint32_t locale);
 
+/// One value of a locale, such as `LOCALE_SCOUNTRY`, or `fallback` when the locale has none.
+RYX_API std::string GetLocaleStr(std::uint32_t locale, std::uint32_t type, std::string_view fallback);
+
 /// Makes the user's regional settings the ones in force. `Initialize` does this.
 RYX_API void LoadUserFormatSettings();
 

@@ -98,6 +98,7 @@ void TThread::WaitFor() {
     if (!thread_) return;
     if (synchronizing_) throw EInvalidOperation("A thread cannot be waited for inside its own synchronized call");
     ServeRequestsUntilEndOf(thread_.get());
+    if (!ended_) NoticeEnd();
     ReportFailure();
 }
 
@@ -143,7 +144,7 @@ unsigned __stdcall TThread::Main(void* self) noexcept {
 
 void TThread::WndProc(TMessage& message) {
     if (message.Msg == RequestMessage()) return ServeRequest();
-    if (message.Msg == kEndedMessage && thread_) return Ended();
+    if (message.Msg == kEndedMessage && thread_ && !ended_) return Ended();
     window_.DefaultHandler(message);
 }
 
@@ -160,10 +161,15 @@ void TThread::ServeRequest() {
 }
 
 void TThread::Ended() {
+    const std::unique_ptr<TThread> released = TakeReleased(this);
+    NoticeEnd();
+    ReportFailure();
+}
+
+void TThread::NoticeEnd() {
     WaitForSingleObject(thread_.get(), INFINITE);
     ended_ = true;
-    const std::unique_ptr<TThread> released = TakeReleased(this);
-    ReportFailure();
+    if (OnTerminate) Guarded(nullptr, [this] { OnTerminate(this); });
 }
 
 /// The report may free the thread, so it comes last and names no sender.

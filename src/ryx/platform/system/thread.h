@@ -1,5 +1,6 @@
 #pragma once
 
+#include <ryx/platform/components/event.h>
 #include <ryx/platform/components/object.h>
 #include <ryx/platform/runtime/enumeration.h>
 #include <ryx/platform/runtime/kernel_handle.h>
@@ -51,6 +52,11 @@ public:
     /// Stops and frees those that were let go and are still there. `Finalize` does this.
     static void StopReleasedThreads();
 
+    /// Fires once on the main thread after `Execute` has ended: from the message loop, or from `WaitFor` if that
+    /// comes first. A thread that was let go is freed only afterwards, so a handler may forget it there. It does not
+    /// fire for a thread that is destroyed first.
+    TNotifyEvent OnTerminate;
+
 protected:
     virtual void Execute() = 0;
 
@@ -65,6 +71,7 @@ private:
     void WndProc(TMessage& message);
     void ServeRequest();
     void Ended();
+    void NoticeEnd();
     void ReportFailure();
 
     THiddenWindow window_;
