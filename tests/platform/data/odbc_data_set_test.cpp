@@ -1,5 +1,7 @@
 #include <ryx/platform/data/odbc_data_set.h>
 
+#include <ryx/platform/components/data_module.h>
+#include <ryx/platform/components/form_file.h>
 #include <ryx/platform/data/data_link.h>
 #include <ryx/platform/data/data_source.h>
 #include <ryx/platform/data/data_texts.h>
@@ -8,6 +10,7 @@
 
 #include "support/event_log.h"
 #include "support/host.h"
+#include "support/round_trip.h"
 #include "support/temp_folder.h"
 
 #include <gmock/gmock.h>
@@ -242,6 +245,18 @@ TEST_F(ODBCDataSet, BindsParametersAndValuesInsteadOfWritingThemIntoTheStatement
     EXPECT_EQ(Sql("SELECT name FROM people WHERE id = 3"), "'it''s 100% \"Carl\"; --'\n");
 }
 
+TEST_F(ODBCDataSet, HandsTheDatabaseCharactersRatherThanBytesOfTheCodePage) {
+    Sql("UPDATE people SET notes = 'Zo' || char(235) || char(8364) || char(1046) WHERE id = 2");
+    people->Open();
+    people->Next();
+    EXPECT_EQ(Field("notes").AsString(), "Zo\xEB\x80?")
+        << "the euro sign is in code page 1252, the Cyrillic letter not";
+    people->Edit();
+    Field("name").SetAsString("M\xFCller");
+    people->Post();
+    EXPECT_EQ(Sql("SELECT hex(name) FROM people WHERE id = 2"), "'4DC3BC6C6C6572'\n");
+}
+
 TEST_F(ODBCDataSet, RaisesClearlyWhenItCannotConnectOrRun) {
     const struct {
         std::string connection;
@@ -371,6 +386,82 @@ TEST_F(ODBCDataSet, KeepsValuesOfEveryKindWhole) {
             EXPECT_TRUE(field->IsNull()) << field->FieldName();
         }
     }
+}
+
+TEST_F(ODBCDataSet, ReadsItsStatementAndParametersFromAFormFileAndOpensOnceTheFileIsRead) {
+    TMemoryStream text(R"(
+        object Book: TDataModule
+          object Source: TDataSource
+            DataSet = People
+          end
+          object People: TODBCDataSet
+            Active = True
+            ConnectionString = ')" +
+                       Connection() + R"('
+            SQL.Strings = (
+              'SELECT name FROM people'
+              'WHERE age > :Age AND name <> :Name')
+            Params = <
+              item
+                Name = 'Age'
+                DataType = ftInteger
+                Value = 37
+              end
+              item
+                Name = 'Name'
+                DataType = ftString
+                Value = 'Carl'
+              end>
+          end
+        end)");
+    const auto book = Load<TDataModule>(text);
+    auto& read = book->Component<TODBCDataSet>("People");
+    ASSERT_TRUE(read.Active());
+    EXPECT_EQ(read.RecordCount(), 1);
+    EXPECT_EQ(read.FieldByName("name").AsString(), "Blaise");
+    EXPECT_FALSE(read.CanModify()) << "the key is not among the fields";
+
+    // A value beyond 32 bits is kept as its digits, and read back as the number.
+    read.ParamByName("Age").SetAsInteger(5000000000);
+    read.ParamByName("Name").Clear();
+    const std::string written = FormText(*book);
+    EXPECT_THAT(written, HasSubstr("Value = '5000000000'"));
+    const auto copy = RoundTrip(*book);
+    const TParams& params = copy->Component<TODBCDataSet>("People").Params();
+    ASSERT_EQ(params.Count(), 2);
+    EXPECT_EQ(params[0].Value(), TFieldValue(std::int64_t{5000000000}));
+    EXPECT_TRUE(params[1].IsNull());
+    EXPECT_EQ(params[1].DataType(), TFieldType::ftString);
+}
+
+TEST(ODBCParams, FollowTheStatementAndConvertTheirValues) {
+    auto set = Create<TODBCDataSet>();
+    set->SQL().SetText("SELECT * FROM t WHERE a = :A AND b = :B OR a = :a");
+    ASSERT_EQ(set->Params().Count(), 2);
+    set->ParamByName("b").SetAsFloat(2.5);
+    set->SQL().SetText("SELECT * FROM t WHERE c = :C AND b = :B");
+    ASSERT_EQ(set->Params().Count(), 2);
+    EXPECT_EQ(set->Params()[0].Name(), "C");
+    EXPECT_EQ(set->ParamByName("B").AsFloat(), 2.5) << "a parameter that stays keeps its value";
+    EXPECT_THROW(set->ParamByName("A"), EDatabaseError);
+
+    TParam& param = set->ParamByName("C");
+    param.SetAsInteger(3);
+    EXPECT_EQ(param.DataType(), TFieldType::ftInteger);
+    EXPECT_EQ(param.AsString(), "3");
+    EXPECT_EQ(param.AsFloat(), 3.0);
+    EXPECT_TRUE(param.AsBoolean());
+    param.SetAsString("12");
+    EXPECT_EQ(param.AsInteger(), 12);
+    param.SetAsString("twelve");
+    EXPECT_THROW(param.AsInteger(), EDatabaseError);
+    EXPECT_THROW(param.AsBoolean(), EDatabaseError);
+    param.SetAsFloat(2.5);
+    EXPECT_THROW(param.AsInteger(), EDatabaseError);
+    param.Clear();
+    EXPECT_TRUE(param.IsNull());
+    EXPECT_EQ(param.AsString(), "");
+    EXPECT_EQ(param.AsInteger(), 0);
 }
 
 }  // namespace

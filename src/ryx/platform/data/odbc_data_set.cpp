@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <deque>
 #include <map>
 
@@ -70,6 +71,27 @@ SQL_TIMESTAMP_STRUCT ToTimestamp(TDateTime value) {
     return stamp;
 }
 
+// Text goes to the driver and comes from it as UTF-16, so that the database holds the characters themselves rather
+// than bytes of this program's code page; a character that the code page lacks comes back as "?".
+std::wstring Widened(const std::string& text) {
+    if (text.empty()) return {};
+    const int length = MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+    std::wstring wide(static_cast<std::size_t>(length), L'\0');
+    MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), wide.data(), length);
+    return wide;
+}
+
+std::string Narrowed(const std::string& bytes) {
+    const auto count = static_cast<int>(bytes.size() / sizeof(WCHAR));
+    if (count == 0) return {};
+    std::wstring wide(static_cast<std::size_t>(count), L'\0');
+    std::memcpy(wide.data(), bytes.data(), static_cast<std::size_t>(count) * sizeof(WCHAR));
+    const int length = WideCharToMultiByte(CP_ACP, 0, wide.data(), count, nullptr, 0, nullptr, nullptr);
+    std::string text(static_cast<std::size_t>(length), '\0');
+    WideCharToMultiByte(CP_ACP, 0, wide.data(), count, text.data(), length, nullptr, nullptr);
+    return text;
+}
+
 /// The kind that a value goes to the driver as: the declared one where the value is of that kind, else its own.
 TFieldType TypeFor(TFieldType declared, const TFieldValue& value) {
     switch (value.index()) {
@@ -97,6 +119,7 @@ std::vector<std::string> SplitNames(std::string_view names) {
 struct TODBCDataSet::TBindings {
     struct TBound {
         std::string Bytes;
+        std::wstring Text;
         SQLBIGINT Integer = 0;
         double Float = 0;
         unsigned char Flag = 0;
@@ -177,14 +200,23 @@ struct TODBCDataSet::TBindings {
                 break;
             }
             default: {
-                if (const auto* text = std::get_if<std::string>(&value)) bound.Bytes = *text;
-                const bool binary = type == TFieldType::ftBlob;
-                cType = binary ? SQL_C_BINARY : SQL_C_CHAR;
-                sqlType = binary ? SQL_LONGVARBINARY : type == TFieldType::ftMemo ? SQL_LONGVARCHAR : SQL_VARCHAR;
-                size = std::max<SQLULEN>(bound.Bytes.size(), 1);
-                if (!IsNull(value)) bound.Length = static_cast<SQLLEN>(bound.Bytes.size());
-                data = bound.Bytes.data();
-                capacity = static_cast<SQLLEN>(bound.Bytes.size());
+                const auto* text = std::get_if<std::string>(&value);
+                if (type == TFieldType::ftBlob) {
+                    if (text) bound.Bytes = *text;
+                    cType = SQL_C_BINARY;
+                    sqlType = SQL_LONGVARBINARY;
+                    capacity = static_cast<SQLLEN>(bound.Bytes.size());
+                    data = bound.Bytes.data();
+                    size = std::max<SQLULEN>(bound.Bytes.size(), 1);
+                } else {
+                    if (text) bound.Text = Widened(*text);
+                    cType = SQL_C_WCHAR;
+                    sqlType = type == TFieldType::ftMemo ? SQL_WLONGVARCHAR : SQL_WVARCHAR;
+                    capacity = static_cast<SQLLEN>(bound.Text.size() * sizeof(WCHAR));
+                    data = bound.Text.data();
+                    size = std::max<SQLULEN>(bound.Text.size(), 1);
+                }
+                if (text) bound.Length = capacity;
             }
         }
         statement.Check(SQLBindParameter(statement.Get(), place, SQL_PARAM_INPUT, cType, sqlType, size, digits, data,
@@ -387,11 +419,11 @@ TFieldValue TODBCDataSet::FetchValue(const TODBCHandle& statement, SQLUSMALLINT 
     }
     // Text and bytes of any length, in pieces. A piece of text ends in a null, which is not part of the value.
     const bool binary = column.Type == TFieldType::ftBlob;
-    const SQLLEN terminator = binary ? 0 : 1;
+    const SQLLEN terminator = binary ? 0 : sizeof(WCHAR);
     std::string value;
     std::string piece(static_cast<std::size_t>(kPieceSize), '\0');
     for (;;) {
-        const SQLRETURN result = SQLGetData(statement.Get(), number, binary ? SQL_C_BINARY : SQL_C_CHAR, piece.data(),
+        const SQLRETURN result = SQLGetData(statement.Get(), number, binary ? SQL_C_BINARY : SQL_C_WCHAR, piece.data(),
                                             kPieceSize, &indicator);
         if (result == SQL_NO_DATA) break;
         statement.Check(result);
@@ -401,7 +433,7 @@ TFieldValue TODBCDataSet::FetchValue(const TODBCHandle& statement, SQLUSMALLINT 
         value.append(piece.data(), static_cast<std::size_t>(std::max<SQLLEN>(got, 0)));
         if (result == SQL_SUCCESS) break;
     }
-    return value;
+    return binary ? value : Narrowed(value);
 }
 
 /// The names of the table's columns, or of its primary key in the key's order. A driver that can't tell gives none.
