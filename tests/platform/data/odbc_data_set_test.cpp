@@ -270,7 +270,7 @@ TEST_F(ODBCDataSet, RaisesClearlyWhenItCannotConnectOrRun) {
         {Connection(), "SELECT * FROM nobody", true, "no such table: nobody"},
         {Connection(), "SELEKT 1", true, "syntax error"},
         {Connection(), "", false, SNoSQLStatement.Text()},
-        {Connection(), "UPDATE people SET age = 0 WHERE id = 0", false, SNoResultSet.Text()},
+        {Connection(), "DELETE FROM people", false, SNoResultSet.Text()},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.connection + " " + each.sql);
@@ -289,6 +289,7 @@ TEST_F(ODBCDataSet, RaisesClearlyWhenItCannotConnectOrRun) {
         }
         EXPECT_FALSE(people->Active());
     }
+    EXPECT_EQ(Rows("count(*)"), "3\n") << "a statement that gives no rows does not run";
     people->SetConnectionString(Connection());
     people->SQL().SetText("SELECT * FROM people WHERE id = :Id");
     people->Params().Clear();

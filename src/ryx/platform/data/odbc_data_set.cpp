@@ -227,6 +227,37 @@ struct TODBCDataSet::TBindings {
     std::deque<TBound> Values;
 };
 
+/// A transaction on a connection, for a driver that has them: what was not committed is rolled back when it ends.
+class TODBCDataSet::TTransaction {
+public:
+    explicit TTransaction(const TODBCHandle& connection) : connection_(connection), open_(AutoCommit(false)) {}
+    ~TTransaction() {
+        if (!open_) return;
+        SQLEndTran(SQL_HANDLE_DBC, connection_.Get(), SQL_ROLLBACK);
+        AutoCommit(true);
+    }
+
+    TTransaction(const TTransaction&) = delete;
+    TTransaction& operator=(const TTransaction&) = delete;
+
+    void Commit() {
+        if (!std::exchange(open_, false)) return;
+        const SQLRETURN result = SQLEndTran(SQL_HANDLE_DBC, connection_.Get(), SQL_COMMIT);
+        AutoCommit(true);
+        connection_.Check(result);
+    }
+
+private:
+    bool AutoCommit(bool on) const {
+        const auto mode = static_cast<std::intptr_t>(on ? SQL_AUTOCOMMIT_ON : SQL_AUTOCOMMIT_OFF);
+        return Succeeded(
+            SQLSetConnectAttr(connection_.Get(), SQL_ATTR_AUTOCOMMIT, reinterpret_cast<SQLPOINTER>(mode), 0));
+    }
+
+    const TODBCHandle& connection_;
+    bool open_;
+};
+
 void TODBCDataSet::Describe(TClassBuilder<TODBCDataSet>& set) {
     set.Publish("Active");
     set.Property("ConnectionString", &TODBCDataSet::ConnectionString, &TODBCDataSet::SetConnectionString);
@@ -310,7 +341,7 @@ TODBCHandle TODBCDataSet::Execute(const std::string& text, TBindings& bindings) 
     return statement;
 }
 
-TODBCHandle TODBCDataSet::RunQuery() {
+std::vector<TRecord> TODBCDataSet::Query(bool describe) {
     const TParsedSql parsed = ParseSqlParams(sql_.Text());
     if (Trim(parsed.Text).empty()) throw EDatabaseError(SNoSQLStatement);
     TBindings bindings;
@@ -318,19 +349,25 @@ TODBCHandle TODBCDataSet::RunQuery() {
         const TParam& param = params_.ParamByName(name);
         bindings.Add(param.DataType(), SQL_UNKNOWN_TYPE, param.Value());
     }
-    TODBCHandle statement = Execute(parsed.Text, bindings);
-    SQLSMALLINT count = 0;
-    statement.Check(SQLNumResultCols(statement.Get(), &count));
-    if (count <= 0) throw EDatabaseError(SNoResultSet);
-    return statement;
+    // A statement that gives no rows may have changed data: in a transaction, that is undone.
+    TTransaction transaction(connection_);
+    std::vector<TRecord> records;
+    {
+        const TODBCHandle statement = Execute(parsed.Text, bindings);
+        SQLSMALLINT count = 0;
+        statement.Check(SQLNumResultCols(statement.Get(), &count));
+        if (count <= 0) throw EDatabaseError(SNoResultSet);
+        if (describe) DescribeColumns(statement);
+        records = FetchRows(statement);
+    }
+    transaction.Commit();
+    return records;
 }
 
 std::vector<TRecord> TODBCDataSet::OpenRecords() {
     try {
         Connect();
-        const TODBCHandle statement = RunQuery();
-        DescribeColumns(statement);
-        std::vector<TRecord> records = FetchRows(statement);
+        std::vector<TRecord> records = Query(true);
         FindTableAndKey();
         return records;
     } catch (...) {
@@ -446,10 +483,14 @@ std::vector<std::string> TODBCDataSet::CatalogNames(bool keys) const {
         const auto length = static_cast<SQLSMALLINT>(table.size());
         statement.Check(keys ? SQLPrimaryKeys(statement.Get(), nullptr, 0, nullptr, 0, name, length)
                              : SQLColumns(statement.Get(), nullptr, 0, nullptr, 0, name, length, nullptr, 0));
-        // Both give the column's name fourth; the key gives its place in the key fifth, the columns their own at 17.
+        // Both give the table's name third and the column's fourth; the key gives the column's place in the key
+        // fifth, the columns their own at 17. The name of the columns' table is a pattern, which may match others.
         const TColumn text{.Name = {}, .SqlType = SQL_VARCHAR, .Type = TFieldType::ftString, .Writable = false};
         const TColumn place{.Name = {}, .SqlType = SQL_INTEGER, .Type = TFieldType::ftInteger, .Writable = false};
         while (Succeeded(SQLFetch(statement.Get()))) {
+            const TFieldValue owner = FetchValue(statement, 3, text);
+            const auto* ownerName = std::get_if<std::string>(&owner);
+            if (ownerName && CompareText(*ownerName, table_) != 0) continue;
             const TFieldValue column = FetchValue(statement, 4, text);
             const TFieldValue order = FetchValue(statement, keys ? 5 : 17, place);
             if (!std::holds_alternative<std::string>(column)) continue;
@@ -487,8 +528,7 @@ void TODBCDataSet::FindTableAndKey() {
 }
 
 std::vector<TRecord> TODBCDataSet::RefreshRecords() {
-    const TODBCHandle statement = RunQuery();
-    std::vector<TRecord> records = FetchRows(statement);
+    std::vector<TRecord> records = Query(false);
     if (keys_.empty()) return records;
     // A record whose key is still there stays the same record, for its bookmarks and the current place.
     std::map<std::vector<TFieldValue>, std::uint64_t> ids;
@@ -528,30 +568,15 @@ std::string TODBCDataSet::KeyCondition(const TRecord& record, TBindings& binding
 }
 
 void TODBCDataSet::ExecuteOnOneRow(const std::string& text, TBindings& bindings) {
-    // In a transaction of its own, so that a key that is not unique changes nothing.
-    const auto autoCommit = [this](bool on) {
-        const auto mode = static_cast<std::intptr_t>(on ? SQL_AUTOCOMMIT_ON : SQL_AUTOCOMMIT_OFF);
-        return Succeeded(
-            SQLSetConnectAttr(connection_.Get(), SQL_ATTR_AUTOCOMMIT, reinterpret_cast<SQLPOINTER>(mode), 0));
-    };
-    const bool transaction = autoCommit(false);
+    // In a transaction, so that a key that is not unique changes nothing.
+    TTransaction transaction(connection_);
     SQLLEN rows = -1;
-    try {
+    {
         const TODBCHandle statement = Execute(text, bindings);
         statement.Check(SQLRowCount(statement.Get(), &rows));
-    } catch (...) {
-        if (transaction) {
-            SQLEndTran(SQL_HANDLE_DBC, connection_.Get(), SQL_ROLLBACK);
-            autoCommit(true);
-        }
-        throw;
-    }
-    if (transaction) {
-        const SQLRETURN ended = SQLEndTran(SQL_HANDLE_DBC, connection_.Get(), rows == 1 ? SQL_COMMIT : SQL_ROLLBACK);
-        autoCommit(true);
-        if (rows == 1) connection_.Check(ended);
     }
     if (rows != 1) throw EDatabaseError(SRecordChanged);
+    transaction.Commit();
 }
 
 void TODBCDataSet::PostRecord(const TRecord* original, TRecord& record) {
@@ -580,7 +605,11 @@ void TODBCDataSet::PostRecord(const TRecord* original, TRecord& record) {
     }
     const std::string values = names.empty() ? " DEFAULT VALUES" : " (" + names + ") VALUES (" + markers + ")";
     Execute("INSERT INTO " + Quoted(table_) + values, bindings);
-    ReadBack(record);
+    try {
+        ReadBack(record);
+    } catch (const EODBCError&) {
+        // The record is in the table, so the post stands; it shows what was posted.
+    }
 }
 
 /// Gives a new record the key that the database made for it, and the values that the table gave it.

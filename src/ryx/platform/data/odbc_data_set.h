@@ -82,14 +82,16 @@ private:
         bool Writable = false;  ///< A column of the table that changes go to.
     };
     struct TBindings;
+    class TTransaction;
 
     void Connect();
     void Disconnect();
     std::string InfoText(SQLUSMALLINT what) const;
     TODBCHandle NewStatement() const;
-    /// Prepares and runs a statement whose markers take `values`, each of a column's kind.
+    /// Prepares and runs a statement whose markers take `bindings`.
     TODBCHandle Execute(const std::string& text, TBindings& bindings) const;
-    TODBCHandle RunQuery();
+    /// Runs `SQL` and reads its rows, and with `describe` makes the field definitions of its columns.
+    std::vector<TRecord> Query(bool describe);
     std::vector<TRecord> FetchRows(const TODBCHandle& statement) const;
     TFieldValue FetchValue(const TODBCHandle& statement, SQLUSMALLINT number, const TColumn& column) const;
     void DescribeColumns(const TODBCHandle& statement);
