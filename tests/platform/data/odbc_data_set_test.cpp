@@ -150,6 +150,32 @@ TEST_F(ODBCDataSet, PostsWhatIsTypedIntoBoundControlsBackToTheFile) {
     EXPECT_EQ(Rows(), "1,'Ada',36\n2,'Blaise',40\n4,'Dora',12\n");
 }
 
+TEST_F(ODBCDataSet, ANewRecordShowsTheKeyAndTheDefaultsThatTheTableGaveIt) {
+    const struct {
+        const char* table;
+        const char* given;  ///< The code, if the record is given one.
+        const char* code;
+    } cases[] = {
+        {"CREATE TABLE t (code INTEGER PRIMARY KEY, n INTEGER DEFAULT 7, s VARCHAR(5) DEFAULT 'x')", nullptr, "1"},
+        {"CREATE TABLE t (code INT PRIMARY KEY, n INTEGER DEFAULT 7, s VARCHAR(5) DEFAULT 'x')", "12", "12"},
+        {"CREATE TABLE t (code TEXT PRIMARY KEY, n INTEGER DEFAULT 7, s VARCHAR(5) DEFAULT 'x') WITHOUT ROWID", "a",
+         "a"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.table);
+        Sql(std::string("DROP TABLE IF EXISTS t; ") + each.table);
+        people->SQL().SetText("SELECT * FROM t");
+        people->Open();
+        people->Append();
+        if (each.given) Field("code").SetAsString(each.given);
+        people->Post();
+        EXPECT_EQ(Field("code").AsString(), each.code);
+        EXPECT_EQ(Field("n").AsInteger(), 7);
+        EXPECT_EQ(Field("s").AsString(), "x");
+        people->Close();
+    }
+}
+
 TEST_F(ODBCDataSet, AFailedPostRaisesTheDriversStateAndMessageAndKeepsTheUsersInput) {
     people->Open();
     TShownField name(source.get(), "name");

@@ -612,16 +612,9 @@ void TODBCDataSet::PostRecord(const TRecord* original, TRecord& record) {
     }
 }
 
-/// Gives a new record the key that the database made for it, and the values that the table gave it.
+/// Gives a new record the key that the database made for it, and the values that the table gave it: through SQLite's
+/// row id where that is the database, else through the key that the record was posted with.
 void TODBCDataSet::ReadBack(TRecord& record) {
-    if (keys_.size() == 1 && IsNull(record.Values[keys_[0]]) && columns_[keys_[0]].Type == TFieldType::ftInteger &&
-        CompareText(dbms_, "SQLite") == 0) {
-        TBindings none;
-        const TODBCHandle statement = Execute("SELECT last_insert_rowid()", none);
-        const TColumn id{.Name = {}, .SqlType = SQL_BIGINT, .Type = TFieldType::ftInteger, .Writable = false};
-        if (Succeeded(SQLFetch(statement.Get()))) record.Values[keys_[0]] = FetchValue(statement, 1, id);
-    }
-    if (std::ranges::any_of(keys_, [&](std::size_t slot) { return IsNull(record.Values[slot]); })) return;
     std::string names;
     std::vector<std::size_t> slots;
     for (std::size_t i = 0; i < columns_.size(); ++i) {
@@ -630,15 +623,29 @@ void TODBCDataSet::ReadBack(TRecord& record) {
         names += Quoted(columns_[i].Name);
         slots.push_back(i);
     }
+    const std::string select = "SELECT " + names + " FROM " + Quoted(table_);
+    const auto read = [&](const std::string& text, TBindings& bindings) {
+        const TODBCHandle statement = Execute(text, bindings);
+        if (!Succeeded(SQLFetch(statement.Get()))) return false;
+        std::vector<TFieldValue> values;
+        for (std::size_t i = 0; i < slots.size(); ++i) {
+            values.push_back(FetchValue(statement, static_cast<SQLUSMALLINT>(i + 1), columns_[slots[i]]));
+        }
+        for (std::size_t i = 0; i < slots.size(); ++i) record.Values[slots[i]] = std::move(values[i]);
+        return true;
+    };
+    if (CompareText(dbms_, "SQLite") == 0) {
+        try {
+            TBindings none;
+            if (read(select + " WHERE rowid = last_insert_rowid()", none)) return;
+        } catch (const EODBCError&) {
+            // A table without row ids; its key must do.
+        }
+    }
+    if (std::ranges::any_of(keys_, [&](std::size_t slot) { return IsNull(record.Values[slot]); })) return;
     TBindings bindings;
     const std::string condition = KeyCondition(record, bindings);
-    const TODBCHandle statement = Execute("SELECT " + names + " FROM " + Quoted(table_) + condition, bindings);
-    if (!Succeeded(SQLFetch(statement.Get()))) return;
-    std::vector<TFieldValue> values;
-    for (std::size_t i = 0; i < slots.size(); ++i) {
-        values.push_back(FetchValue(statement, static_cast<SQLUSMALLINT>(i + 1), columns_[slots[i]]));
-    }
-    for (std::size_t i = 0; i < slots.size(); ++i) record.Values[slots[i]] = std::move(values[i]);
+    read(select + condition, bindings);
 }
 
 void TODBCDataSet::DeleteRecord(const TRecord& record) {
