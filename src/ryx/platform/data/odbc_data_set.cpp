@@ -94,14 +94,13 @@ std::string Narrowed(const std::string& bytes) {
 
 /// The kind that a value goes to the driver as: the declared one where the value is of that kind, else its own.
 TFieldType TypeFor(TFieldType declared, const TFieldValue& value) {
-    switch (value.index()) {
-        case 1:
-            return declared == TFieldType::ftMemo || declared == TFieldType::ftBlob ? declared : TFieldType::ftString;
-        case 2: return TFieldType::ftInteger;
-        case 3: return declared == TFieldType::ftDateTime ? declared : TFieldType::ftFloat;
-        case 4: return TFieldType::ftBoolean;
-        default: return declared == TFieldType::ftUnknown ? TFieldType::ftString : declared;
-    }
+    const auto is = [declared](auto... types) { return ((declared == types) || ...); };
+    if (std::holds_alternative<std::string>(value))
+        return is(TFieldType::ftMemo, TFieldType::ftBlob) ? declared : TFieldType::ftString;
+    if (std::holds_alternative<std::int64_t>(value)) return TFieldType::ftInteger;
+    if (std::holds_alternative<double>(value)) return is(TFieldType::ftDateTime) ? declared : TFieldType::ftFloat;
+    if (std::holds_alternative<bool>(value)) return TFieldType::ftBoolean;
+    return is(TFieldType::ftUnknown) ? TFieldType::ftString : declared;
 }
 
 std::vector<std::string> SplitNames(std::string_view names) {
@@ -158,6 +157,7 @@ struct TODBCDataSet::TBindings {
             case TFieldType::ftInteger:
                 cType = SQL_C_SBIGINT;
                 sqlType = SQL_BIGINT;
+                size = 19;
                 if (const auto* number = std::get_if<std::int64_t>(&value)) bound.Integer = *number;
                 data = &bound.Integer;
                 break;
