@@ -185,6 +185,7 @@ TEST_F(ODBCDataSet, AFailedPostRaisesTheDriversStateAndMessageAndKeepsTheUsersIn
         FAIL() << "a second Carl was posted";
     } catch (const EODBCError& error) {
         EXPECT_EQ(error.State(), "HY000");
+        EXPECT_EQ(error.NativeError(), 19) << "SQLite's code for a broken constraint";
         EXPECT_THAT(error.Message(), HasSubstr("UNIQUE constraint failed: people.name"));
     }
     EXPECT_EQ(people->State(), TDataSetState::dsEdit);
