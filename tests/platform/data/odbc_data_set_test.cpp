@@ -359,6 +359,16 @@ TEST_F(ODBCDataSet, IsReadOnlyWithoutATableOrAKey) {
     people->SetReadOnly(true);
     EXPECT_FALSE(people->CanModify());
     EXPECT_THROW(people->Edit(), EDatabaseError);
+
+    // A key that finds two rows changes neither.
+    people->SetReadOnly(false);
+    Sql("INSERT INTO loose VALUES (1, 'again')");
+    people->Edit();
+    Field("b").SetAsString("both");
+    EXPECT_THROW(people->Post(), EDatabaseError);
+    people->Cancel();
+    EXPECT_THROW(people->Delete(), EDatabaseError);
+    EXPECT_EQ(Sql("SELECT * FROM loose"), "1,'uno'\n1,'again'\n");
 }
 
 TEST_F(ODBCDataSet, KeepsValuesOfEveryKindWhole) {

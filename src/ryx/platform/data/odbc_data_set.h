@@ -16,17 +16,19 @@ namespace ryx {
 /// table as UPDATE, INSERT and DELETE statements on its key.
 ///
 /// Opening connects with `ConnectionString` (such as "Driver=SQLite3;Database=C:\data\people.db;"), runs `SQL` with
-/// its `Params`, and reads every row; closing lets go of the connection. Every value, of the parameters and of the
-/// records, goes to the driver bound to a marker, never written into the text of a statement. What the driver reports
-/// comes back as an `EODBCError`.
+/// its `Params`, and reads every row; closing lets go of the connection. A statement that gives no rows raises, and
+/// what it did is undone where the driver has transactions. Every value, of the parameters and of the records, goes to
+/// the driver bound to a marker, never written into the text of a statement; text goes as Unicode. What the driver
+/// reports comes back as an `EODBCError`.
 ///
-/// Changes go to `TableName`, or when that is empty to the table of a statement of the form "SELECT ... FROM name".
-/// The record is found there by `KeyFields`, or when that is empty by the table's primary key. Without a table or a
-/// key, or with `ReadOnly`, the records can't be changed. An edited record is written only in the fields that changed,
-/// and only where its key still holds the values that were read; if no row has them, someone else changed or deleted
-/// it, and the post raises. A new record is written with the fields that have a value, so that the table's defaults
-/// fill the others, and read back, with a key that the database gave it where the driver can tell that (SQLite's row
-/// id).
+/// Changes go to `TableName`, or when that is empty to the table of a statement of the form "SELECT ... FROM name",
+/// and only to the fields that are columns of that table. The record is found there by `KeyFields`, or when that is
+/// empty by the table's primary key. Without a table or a key among the fields, or with `ReadOnly`, the records can't
+/// be changed. An edited record is written only in the fields that changed, and only where its key still holds the
+/// values that were read; if no row has them, someone else changed or deleted it, and the post raises (as it does,
+/// changing nothing, when the key finds several rows). A new record is written with the fields that have a value, so
+/// that the table's defaults fill the others, and read back, with a key that the database gave it where the driver can
+/// tell that (SQLite's row id).
 class RYX_API TODBCDataSet : public TDataSet {
     RYX_CLASS(TODBCDataSet, TDataSet)
     static void Describe(TClassBuilder<TODBCDataSet>&);
