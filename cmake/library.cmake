@@ -12,7 +12,7 @@ add_library(ryx::ryx ALIAS ryx)
 target_compile_features(ryx PUBLIC cxx_std_20)
 target_include_directories(ryx PUBLIC $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}/src>)
 target_link_libraries(ryx PUBLIC
-    comctl32 comdlg32 gdi32 mpr msimg32 ole32 shell32 shlwapi user32 uuid version winmm winspool)
+    comctl32 comdlg32 gdi32 mpr msimg32 odbc32 ole32 shell32 shlwapi user32 uuid version winmm winspool)
 precompile_headers(ryx)
 
 # At -O2 alone, GCC leaves a loop of unknown length to work on one pixel at a time.

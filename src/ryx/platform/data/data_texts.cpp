@@ -19,5 +19,10 @@ constinit TResourceString SNotAnInteger{"'%s' is not a valid integer value for f
 constinit TResourceString SNotANumber{"'%s' is not a valid number for field '%s'"};
 constinit TResourceString SNotADateTime{"'%s' is not a valid date and time for field '%s'"};
 constinit TResourceString SCircularDataLink{"A data source cannot be linked to itself"};
+constinit TResourceString SParamNotFound{"Parameter '%s' not found"};
+constinit TResourceString SParamTypeMismatch{"Parameter '%s' is not of the type %s"};
+constinit TResourceString SNoSQLStatement{"No SQL statement"};
+constinit TResourceString SNoResultSet{"The SQL statement returns no records"};
+constinit TResourceString SRecordChanged{"Record changed or deleted by another user"};
 
 }  // namespace ryx

@@ -19,10 +19,15 @@ RYX_API extern TResourceString SFieldRequired;      ///< "Field '%s' must have a
 RYX_API extern TResourceString SFieldTypeMismatch;  ///< "Field '%s' is not of the type %s"
 RYX_API extern TResourceString
     SFieldRangeError;  ///< "%s is not a valid value for field '%s'. The allowed range is %d to %d"
-RYX_API extern TResourceString SNotABoolean;       ///< "'%s' is not a valid boolean value for field '%s'"
-RYX_API extern TResourceString SNotAnInteger;      ///< "'%s' is not a valid integer value for field '%s'"
-RYX_API extern TResourceString SNotANumber;        ///< "'%s' is not a valid number for field '%s'"
-RYX_API extern TResourceString SNotADateTime;      ///< "'%s' is not a valid date and time for field '%s'"
-RYX_API extern TResourceString SCircularDataLink;  ///< "A data source cannot be linked to itself"
+RYX_API extern TResourceString SNotABoolean;        ///< "'%s' is not a valid boolean value for field '%s'"
+RYX_API extern TResourceString SNotAnInteger;       ///< "'%s' is not a valid integer value for field '%s'"
+RYX_API extern TResourceString SNotANumber;         ///< "'%s' is not a valid number for field '%s'"
+RYX_API extern TResourceString SNotADateTime;       ///< "'%s' is not a valid date and time for field '%s'"
+RYX_API extern TResourceString SCircularDataLink;   ///< "A data source cannot be linked to itself"
+RYX_API extern TResourceString SParamNotFound;      ///< "Parameter '%s' not found"
+RYX_API extern TResourceString SParamTypeMismatch;  ///< "Parameter '%s' is not of the type %s"
+RYX_API extern TResourceString SNoSQLStatement;     ///< "No SQL statement"
+RYX_API extern TResourceString SNoResultSet;        ///< "The SQL statement returns no records"
+RYX_API extern TResourceString SRecordChanged;      ///< "Record changed or deleted by another user"
 
 }  // namespace ryx

@@ -4,6 +4,7 @@
 #include <ryx/platform/components/data_module.h>
 #include <ryx/platform/data/data_source.h>
 #include <ryx/platform/data/memory_data_set.h>
+#include <ryx/platform/data/odbc_data_set.h>
 #include <ryx/platform/runtime/user_locale.h>
 #include <ryx/platform/system/thread.h>
 #include <ryx/platform/ui/application.h>
@@ -61,7 +62,7 @@ void StartPlatform() {
         desktop->Application = Create<TApplication>().release();
         RegisterClasses<TButton, TColorDialog, TComboBox, TDataModule, TEdit, TForm, THeaderControl, TLabel, TListBox,
                         TMainMenu, TMenuItem, TPanel, TPopupMenu, TScrollBox, TTabControl>();
-        RegisterClasses<TDataSource, TDBCtrlGrid, TDBCtrlPanel, TMemoryDataSet>();
+        RegisterClasses<TDataSource, TDBCtrlGrid, TDBCtrlPanel, TMemoryDataSet, TODBCDataSet>();
     } catch (...) {
         // As if it had never started, so that the program can report the failure.
         if (desktop->Application) {
