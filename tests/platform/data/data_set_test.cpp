@@ -2,11 +2,15 @@
 
 #include <ryx/platform/components/data_module.h>
 #include <ryx/platform/components/form_file.h>
+#include <ryx/platform/data/data_link.h>
 #include <ryx/platform/data/data_texts.h>
 #include <ryx/platform/data/field_kinds.h>
 #include <ryx/platform/runtime/date_time.h>
 
 #include "platform/data/people.h"
+#include "support/temp_folder.h"
+
+#include <map>
 
 namespace ryx::test {
 namespace {
@@ -350,6 +354,102 @@ TEST_F(DataSet, HoldsBackTheNewsWhileTheControlsAreDisabled) {
     EXPECT_EQ(Log.Take(), "data");
 }
 
+TEST_F(DataSet, OpensClosesInsertsDeletesAndRefreshesWithEachEventInItsPlace) {
+    const std::pair<TDataSetNotifyEvent TDataSet::*, const char*> events[] = {
+        {&TDataSet::BeforeOpen, "before open"},       {&TDataSet::AfterOpen, "after open"},
+        {&TDataSet::BeforeClose, "before close"},     {&TDataSet::AfterClose, "after close"},
+        {&TDataSet::BeforeInsert, "before insert"},   {&TDataSet::AfterInsert, "after insert"},
+        {&TDataSet::BeforeDelete, "before delete"},   {&TDataSet::AfterDelete, "after delete"},
+        {&TDataSet::BeforeRefresh, "before refresh"}, {&TDataSet::AfterRefresh, "after refresh"},
+        {&TDataSet::BeforeScroll, "before scroll"},   {&TDataSet::AfterScroll, "after scroll"},
+        {&TDataSet::OnNewRecord, "new record"},
+    };
+    for (const auto& [event, name] : events) people.get()->*event = Log.Handler(name);
+    people->Close();
+    people->Open();
+    EXPECT_EQ(Log.Take(), "before close, after close, before open, after open, after scroll");
+    people->Insert();
+    people->FieldByName("Name").SetAsString("Al");
+    people->Delete();
+    EXPECT_EQ(Log.Take(), "before insert, before scroll, new record, after insert, after scroll");
+    people->Delete();
+    EXPECT_EQ(Log.Take(), "before delete, before scroll, after delete, after scroll");
+    people->Refresh();
+    EXPECT_EQ(Log.Take(), "before refresh, after refresh");
+    EXPECT_EQ(Name(), "Blaise");
+}
+
+TEST_F(DataSet, ClearFieldsEmptiesTheRecordInEditMode) {
+    EXPECT_THROW(people->ClearFields(), EDatabaseError);
+    people->Edit();
+    people->FieldByName("Age").SetReadOnly(true);
+    people->ClearFields();
+    EXPECT_TRUE(people->FieldByName("Name").IsNull());
+    EXPECT_EQ(people->FieldByName("Age").AsInteger(), 36) << "a read-only field keeps its value";
+    EXPECT_TRUE(people->Modified());
+    people->Cancel();
+    EXPECT_EQ(Name(), "Ada");
+}
+
+TEST_F(DataSet, AStateHandlerSeesTheRecordsAsTheyAreAfterAPostOrADelete) {
+    std::string seen;
+    source->OnStateChange = [&](TObject*) {
+        if (people->State() != TDataSetState::dsBrowse) return;
+        seen += std::to_string(people->RecordCount()) + (people->IsEmpty() ? "" : " " + Name()) + "; ";
+    };
+    people->Last();
+    people->Edit();
+    people->Delete();
+    people->Append();
+    people->FieldByName("Name").SetAsString("Finn");
+    people->Post();
+    EXPECT_EQ(seen, "4 Dora; 5 Finn; ");
+}
+
+TEST_F(DataSet, AFieldLinkFindsItsFieldAgainWhenTheControlsComeBack) {
+    TFieldDataLink link;
+    link.SetDataSource(source.get());
+    link.SetFieldName("Name");
+    people->DisableControls();
+    people->Close();
+    people->Open();
+    people->EnableControls();
+    EXPECT_EQ(link.Field(), people->FindField("Name"));
+    EXPECT_NE(link.Field(), nullptr);
+}
+
+TEST_F(DataSet, AFailedOpenKeepsTheRecordsForTheNextOne) {
+    people->Close();
+    people->FieldDefs().Add("name", TFieldType::ftString);
+    EXPECT_THROW(people->Open(), EDatabaseError);
+    people->FieldDefs().Delete(people->FieldDefs().Count() - 1);
+    people->Open();
+    EXPECT_EQ(people->RecordCount(), 5);
+}
+
+TEST_F(DataSet, NewDefinitionsTakeTheKeptValuesByNameAndType) {
+    people->Close();
+    TFieldDefs& defs = people->FieldDefs();
+    defs.Delete(defs.IndexOf("Age"));
+    defs.Item(defs.IndexOf("Weight")).SetDataType(TFieldType::ftString);
+    defs.Add("Town", TFieldType::ftString, 10);
+    defs.Item(0).SetIndex(2);
+    people->Open();
+    EXPECT_EQ(people->FieldByName("Name").AsString(), "Ada");
+    EXPECT_TRUE(people->FieldByName("Member").AsBoolean());
+    EXPECT_TRUE(people->FieldByName("Weight").IsNull()) << "a value of another type is not read as this one";
+    EXPECT_TRUE(people->FieldByName("Town").IsNull());
+
+    // What is saved reads back.
+    TMemoryStream saved;
+    people->SaveToStream(saved);
+    saved.SetPosition(0);
+    auto again = Create<TMemoryDataSet>();
+    again->LoadFromStream(saved);
+    EXPECT_EQ(again->RecordCount(), 5);
+    EXPECT_EQ(again->FieldByName("Name").AsString(), "Ada");
+}
+
 }  // namespace
 }  // namespace ryx::test
 
@@ -392,6 +492,23 @@ TEST(DataSetInAFormFile, ReadsItsDefinitionsAndOpensOnceTheFileIsRead) {
     WriteComponent(written, *book, TFormFormat::Text);
     EXPECT_NE(written.Text().find("Size = 30"), std::string::npos) << written.Text();
     EXPECT_NE(written.Text().find("Active = True"), std::string::npos);
+}
+
+TEST(DataSetInAFormFile, LoadsItsFileWhenTheFormFileOpensIt) {
+    TTempFolder folder;
+    const std::string file = folder.Write("people.csv", kPeople);
+    std::string quoted;
+    for (const char c : file) quoted += c == '\'' ? "''" : std::string(1, c);
+    TMemoryStream text("object Book: TDataModule object People: TMemoryDataSet Active = True FileName = '" + quoted +
+                       "' end end");
+    const auto book = Load<TDataModule>(text);
+    auto& people = book->Component<TMemoryDataSet>("People");
+    EXPECT_EQ(people.RecordCount(), 5);
+    EXPECT_EQ(people.FieldByName("Name").AsString(), "Ada");
+    people.Edit();
+    people.FieldByName("Name").SetAsString("Ann");
+    people.Post();
+    EXPECT_EQ(folder.Read("people.csv"), kPeople) << "nothing is written to the file unasked";
 }
 
 }  // namespace

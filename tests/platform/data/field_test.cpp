@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "platform/data/people.h"
+#include "support/temp_folder.h"
 
 namespace ryx::test {
 namespace {
@@ -120,7 +121,8 @@ TEST_F(Fields, ShowTheirOwnDisplayText) {
 
     Field("I").SetAsInteger(5);
     Field("I").OnGetText = [](TField* field, std::string& text, bool display) {
-        if (display) text = "#" + field->AsString();
+        EXPECT_EQ(text, "") << "the handler gives the whole text";
+        text = display ? "#" + field->AsString() : field->AsString();
     };
     EXPECT_EQ(Field("I").DisplayText(), "#5");
     EXPECT_EQ(Field("I").Text(), "5");
@@ -172,6 +174,64 @@ TEST_F(Fields, ABlobHoldsABitmapAsABmpFile) {
     Field("L").Clear();
     back.Assign(Field("L"));
     EXPECT_TRUE(back.Empty());
+}
+
+TEST_F(Fields, ABooleanTakesItsTextsFromItsDisplayValues) {
+    auto& flag = static_cast<TBooleanField&>(Field("B"));
+    const struct {
+        const char* values;
+        const char* input;
+        std::optional<bool> value;  ///< empty: refused
+        const char* text;
+    } cases[] = {
+        {"", "tr", true, "True"},          {"", "f", false, "False"},  {"Yes;No", "y", true, "Yes"},
+        {"Yes;No", "NO", false, "No"},     {"Yes;No", "true", {}, ""}, {"On;Off", "O", false, "Off"},
+        {"Checked", "c", true, "Checked"},
+    };
+    for (const auto& c : cases) {
+        flag.SetDisplayValues(c.values);
+        flag.Clear();
+        if (c.value) {
+            flag.SetAsString(c.input);
+            EXPECT_EQ(flag.AsBoolean(), *c.value) << c.values << " <- " << c.input;
+            EXPECT_EQ(flag.Text(), c.text) << c.values << " <- " << c.input;
+        } else {
+            EXPECT_THROW(flag.SetAsString(c.input), EDatabaseError) << c.values << " <- " << c.input;
+        }
+    }
+    flag.SetDisplayValues("Checked");
+    flag.SetAsBoolean(false);
+    EXPECT_EQ(flag.Text(), "") << "without a second half, false has no text";
+}
+
+TEST_F(Fields, ADateOutsideTheYearsOneTo9999IsRefused) {
+    auto& date = Field("D");
+    for (const double value : {EncodeDate(1, 1, 1), EncodeDate(9999, 12, 31) + EncodeTime(23, 59, 59, 999)}) {
+        date.SetAsDateTime(value);
+        EXPECT_EQ(date.AsDateTime(), value);
+    }
+    for (const double value : {EncodeDate(1, 1, 1) - 1, EncodeDate(9999, 12, 31) + 1.0, 1e300}) {
+        EXPECT_THROW(date.SetAsDateTime(value), EDatabaseError) << value;
+    }
+}
+
+TEST_F(Fields, ABlobLoadsAndSavesItsBytes) {
+    TTempFolder folder;
+    const std::string bytes("\0\x01zz\xff", 5);
+    auto& blob = static_cast<TBlobField&>(Field("L"));
+    blob.LoadFromFile(folder.Write("in.bin", bytes));
+    EXPECT_EQ(blob.BlobSize(), 5);
+    blob.SaveToFile(folder.Path("out.bin"));
+    EXPECT_EQ(folder.Read("out.bin"), bytes);
+
+    TMemoryStream stream;
+    blob.SaveToStream(stream);
+    EXPECT_EQ(stream.Text(), bytes);
+    stream.SetPosition(1);
+    blob.LoadFromStream(stream);
+    EXPECT_EQ(blob.AsString(), bytes.substr(1)) << "a stream is read from its position on";
+    EXPECT_THROW(blob.LoadFromFile(folder.Path("missing.bin")), EFOpenError);
+    EXPECT_EQ(blob.AsString(), bytes.substr(1));
 }
 
 }  // namespace

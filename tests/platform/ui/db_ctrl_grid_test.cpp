@@ -24,11 +24,13 @@ public:
 
     TFieldDataLink link;
     std::string painted;
+    bool FailCopies = false;
 
 protected:
     void Paint() override {
         const bool copy = ControlState().Contains(TControlStateFlag::csPaintCopy);
-        const std::string text = link.Field() ? link.Field()->DisplayText() : "";
+        if (copy && FailCopies) throw EDatabaseError("cannot show it");
+        const std::string text = link.Field() ? link.Field()->DisplayText() : "-";
         Canvas().TextOut(0, 0, text);
         painted += (painted.empty() ? "" : ", ") + text + (copy ? " (copy)" : "");
     }
@@ -106,12 +108,55 @@ TEST_F(DBCtrlGrid, AClickOnACopyMakesItsRecordTheCurrentOne) {
 
 TEST_F(DBCtrlGrid, ShowsNothingButThePanelWithoutAnOpenDataSet) {
     people->Close();
-    EXPECT_EQ(Painted(), "");
+    EXPECT_EQ(Painted(), "-");
     people->Open();
     people->Last();
     Pump();
     EXPECT_EQ(grid.TopRecNo(), 3);
     EXPECT_EQ(Painted(), "Carl (copy), Dora (copy), Emmy");
+}
+
+TEST_F(DBCtrlGrid, KeepsARecordBeingInsertedInViewAndTheOthersAroundIt) {
+    people->Last();
+    people->Append();
+    Pump();
+    EXPECT_EQ(grid.Panel().Top(), 60) << "the new record takes the last row";
+    EXPECT_EQ(Painted(), "Dora (copy), Emmy (copy), ");
+    people->Cancel();
+
+    people->SetRecNo(2);
+    people->Insert();
+    Pump();
+    const int row = grid.Panel().Top() / grid.PanelHeight();
+    EXPECT_EQ(Painted(), row == 0 ? "Blaise (copy), Carl (copy), " : "Ada (copy), Blaise (copy), ");
+}
+
+TEST_F(DBCtrlGrid, AClickWhileInsertingPostsAndGoesToTheRecordClicked) {
+    people->SetRecNo(2);
+    people->Insert();
+    people->FieldByName("Name").SetAsString("Bea");
+    Pump();
+    ASSERT_EQ(Painted(), "Ada (copy), Blaise (copy), Bea");
+    Click(grid, TPoint{150, 75});
+    Pump();
+    EXPECT_EQ(people->State(), TDataSetState::dsBrowse);
+    EXPECT_EQ(people->FieldByName("Name").AsString(), "Blaise");
+    EXPECT_EQ(people->RecordCount(), 6);
+
+    // Below the last whole row nothing is shown, and a click there does nothing.
+    grid.SetBounds(10, 10, 200, 100);
+    Pump();
+    const int recNo = people->RecNo();
+    Click(grid, TPoint{150, 95});
+    Pump();
+    EXPECT_EQ(people->RecNo(), recNo);
+}
+
+TEST_F(DBCtrlGrid, ACopyThatCannotBePaintedLeavesTheOthersAndTheLiveControl) {
+    label.FailCopies = true;
+    const std::string errors = ReportedErrors([this] { EXPECT_EQ(Painted(), "Ada"); });
+    EXPECT_EQ(errors, "cannot show it, cannot show it");
+    EXPECT_FALSE(label.ControlState().Contains(TControlStateFlag::csPaintCopy));
 }
 
 }  // namespace

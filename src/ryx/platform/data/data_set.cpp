@@ -19,6 +19,16 @@ void TFieldDef::Describe(TClassBuilder<TFieldDef>& def) {
     def.Property("Required", &TFieldDef::Required, &TFieldDef::SetRequired).Default(false);
 }
 
+void TFieldDef::Assign(const TPersistent& source) {
+    if (!source.InheritsFrom(TFieldDef::Class())) return Inherited::Assign(source);
+    const auto& def = static_cast<const TFieldDef&>(source);
+    name_ = def.name_;
+    dataType_ = def.dataType_;
+    size_ = def.size_;
+    required_ = def.required_;
+    Changed(false);
+}
+
 void TFieldDef::SetName(const std::string& name) {
     if (SetField(name_, name)) Changed(false);
 }
@@ -121,10 +131,12 @@ void TDataSet::DoOpen() {
         records_ = std::move(records);
         BuildView();
     } catch (...) {
+        // The kind of data set gets its records back, as at any closing.
         FreeFields();
-        records_.clear();
+        if (records_.empty()) records_ = std::move(records);
         view_.clear();
         CloseRecords();
+        records_.clear();
         throw;
     }
     cursor_ = 0;
@@ -132,7 +144,7 @@ void TDataSet::DoOpen() {
     eof_ = view_.empty();
     SetState(TDataSetState::dsBrowse);
     DataEvent(TDataEvent::deDataSetChange);
-    Announce(AfterOpen);
+    if (Announce(AfterOpen) && !view_.empty()) Announce(AfterScroll);
 }
 
 void TDataSet::DoClose() {
@@ -168,9 +180,8 @@ void TDataSet::Notification(TComponent* component, TOperation operation) {
 void TDataSet::MakeFields() {
     for (int i = 0; i < fieldDefs_.Count(); ++i) {
         const TFieldDef& def = fieldDefs_[i];
-        if (Trim(def.Name()).empty() || FindField(def.Name())) {
-            throw EDatabaseError(Format(SDuplicateField, def.Name()));
-        }
+        if (Trim(def.Name()).empty()) throw EDatabaseError(SFieldNameMissing);
+        if (FindField(def.Name())) throw EDatabaseError(Format(SDuplicateField, def.Name()));
         auto& field = static_cast<TField&>(Make(FieldClass(def.DataType())));
         field.dataSet_ = this;
         field.fieldName_ = def.Name();
@@ -271,6 +282,10 @@ void TDataSet::SetState(TDataSetState state) {
 
 void TDataSet::DataEvent(TDataEvent event, TField* field) {
     if (controlsDisabled_ > 0) {
+        // A closing (the fields go) or a new layout must reach the links as one, so that they find their fields again.
+        if (event == TDataEvent::deLayoutChange || (event == TDataEvent::deUpdateState && !Active())) {
+            layoutHidden_ = true;
+        }
         (event == TDataEvent::deUpdateState ? stateHidden_ : changedHidden_) = true;
         return;
     }
@@ -283,8 +298,11 @@ void TDataSet::DataEvent(TDataEvent event, TField* field) {
 
 void TDataSet::EnableControls() {
     if (controlsDisabled_ == 0 || --controlsDisabled_ > 0) return;
+    const bool layout = std::exchange(layoutHidden_, false);
+    const bool changed = std::exchange(changedHidden_, false);
     if (std::exchange(stateHidden_, false)) DataEvent(TDataEvent::deUpdateState);
-    if (std::exchange(changedHidden_, false)) DataEvent(TDataEvent::deDataSetChange);
+    if (layout) DataEvent(TDataEvent::deLayoutChange);
+    if (changed || layout) DataEvent(TDataEvent::deDataSetChange);
 }
 
 bool TDataSet::Announce(const TDataSetNotifyEvent& event) {

@@ -47,6 +47,8 @@ public:
 
     std::string DisplayName() const override { return name_; }
 
+    void Assign(const TPersistent& source) override;
+
 private:
     std::string name_;
     TFieldType dataType_ = TFieldType::ftUnknown;
@@ -280,6 +282,7 @@ private:
     bool appending_ = false;      ///< The record in insert mode goes after the last one.
     bool changedHidden_ = false;  ///< Something changed while the controls were disabled.
     bool stateHidden_ = false;    ///< The state changed while the controls were disabled.
+    bool layoutHidden_ = false;   ///< The fields were made again or moved while the controls were disabled.
 };
 
 /// While it lives, the data set's fields show another of the records seen, by its number from 1, without the data set
@@ -292,6 +295,9 @@ public:
 
     TRecordPeek(const TRecordPeek&) = delete;
     TRecordPeek& operator=(const TRecordPeek&) = delete;
+
+    /// A bookmark of the record shown; empty for a number outside the records.
+    TBookmark Bookmark() const;
 
 private:
     TDataSet& dataSet_;

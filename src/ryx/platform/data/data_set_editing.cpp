@@ -99,12 +99,13 @@ void TDataSet::Post() {
         records_[static_cast<std::size_t>(place)] = std::move(record);
     }
     const std::uint64_t id = state_ == TDataSetState::dsInsert ? lastId_ : buffer_.Id;
-    buffer_ = {};
     appending_ = false;
-    SetState(TDataSetState::dsBrowse);
+    // The records as they now are, before anyone hears of the new state.
     BuildView();
     if (const std::ptrdiff_t place = ViewPlaceOf(id); place >= 0) cursor_ = static_cast<std::size_t>(place);
     bof_ = eof_ = view_.empty();
+    SetState(TDataSetState::dsBrowse);
+    buffer_ = {};
     DataEvent(TDataEvent::deDataSetChange);
     Announce(AfterPost);
 }
@@ -112,10 +113,10 @@ void TDataSet::Post() {
 void TDataSet::Cancel() {
     if (!IsEditing(state_)) return;
     if (!Announce(BeforeCancel)) return;
-    buffer_ = {};
     appending_ = false;
-    SetState(TDataSetState::dsBrowse);
     bof_ = eof_ = view_.empty();
+    SetState(TDataSetState::dsBrowse);
+    buffer_ = {};
     DataEvent(TDataEvent::deDataSetChange);
     Announce(AfterCancel);
 }
@@ -129,10 +130,10 @@ void TDataSet::Delete() {
     const std::size_t place = view_[cursor_];
     DeleteRecord(records_[place]);
     records_.erase(records_.begin() + static_cast<std::ptrdiff_t>(place));
-    buffer_ = {};
-    SetState(TDataSetState::dsBrowse);
     BuildView();
     bof_ = eof_ = view_.empty();
+    SetState(TDataSetState::dsBrowse);
+    buffer_ = {};
     DataEvent(TDataEvent::deDataSetChange);
     if (Announce(AfterDelete)) Announce(AfterScroll);
 }

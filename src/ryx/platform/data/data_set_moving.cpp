@@ -221,6 +221,10 @@ TRecordPeek::TRecordPeek(TDataSet& dataSet, int recNo) : dataSet_(dataSet), prev
     dataSet.peekRecord_ = seen ? &dataSet.records_[dataSet.view_[static_cast<std::size_t>(recNo - 1)]] : &none;
 }
 
+TBookmark TRecordPeek::Bookmark() const {
+    return TBookmark{dataSet_.peekRecord_->Id};
+}
+
 TRecordPeek::~TRecordPeek() {
     dataSet_.peekRecord_ = previous_;
 }

@@ -18,7 +18,7 @@ constinit TResourceString SNotABoolean{"'%s' is not a valid boolean value for fi
 constinit TResourceString SNotAnInteger{"'%s' is not a valid integer value for field '%s'"};
 constinit TResourceString SNotANumber{"'%s' is not a valid number for field '%s'"};
 constinit TResourceString SNotADateTime{"'%s' is not a valid date and time for field '%s'"};
-constinit TResourceString SCircularDataLink{"A data source cannot be linked to itself"};
+constinit TResourceString SFieldNameMissing{"A field definition has no name"};
 constinit TResourceString SParamNotFound{"Parameter '%s' not found"};
 constinit TResourceString SParamTypeMismatch{"Parameter '%s' is not of the type %s"};
 constinit TResourceString SNoSQLStatement{"No SQL statement"};

@@ -23,7 +23,7 @@ RYX_API extern TResourceString SNotABoolean;        ///< "'%s' is not a valid bo
 RYX_API extern TResourceString SNotAnInteger;       ///< "'%s' is not a valid integer value for field '%s'"
 RYX_API extern TResourceString SNotANumber;         ///< "'%s' is not a valid number for field '%s'"
 RYX_API extern TResourceString SNotADateTime;       ///< "'%s' is not a valid date and time for field '%s'"
-RYX_API extern TResourceString SCircularDataLink;   ///< "A data source cannot be linked to itself"
+RYX_API extern TResourceString SFieldNameMissing;   ///< "A field definition has no name"
 RYX_API extern TResourceString SParamNotFound;      ///< "Parameter '%s' not found"
 RYX_API extern TResourceString SParamTypeMismatch;  ///< "Parameter '%s' is not of the type %s"
 RYX_API extern TResourceString SNoSQLStatement;     ///< "No SQL statement"

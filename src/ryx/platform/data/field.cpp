@@ -95,7 +95,7 @@ void TField::SetText(const std::string& text) {
 
 std::string TField::ProvideText(bool displayText) const {
     if (!OnGetText) return GetText(displayText);
-    std::string text = GetText(displayText);
+    std::string text;
     auto* self = const_cast<TField*>(this);
     self->Fire(OnGetText, self, text, displayText);
     return text;

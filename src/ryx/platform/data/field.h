@@ -105,6 +105,7 @@ public:
     TFieldNotifyEvent OnChange;
     /// Before a new value is stored: a handler that raises keeps the old one. It can read the new value.
     TFieldNotifyEvent OnValidate;
+    /// Gives the text in place of the field's own, starting from the empty text.
     TFieldGetTextEvent OnGetText;
     /// Takes the place of `SetAsString` for `SetText`.
     TFieldSetTextEvent OnSetText;

@@ -7,6 +7,7 @@
 #include <ryx/platform/runtime/float_text.h>
 #include <ryx/platform/runtime/format.h>
 #include <ryx/platform/runtime/format_settings.h>
+#include <ryx/platform/runtime/standard_texts.h>
 #include <ryx/platform/runtime/text.h>
 
 #include <algorithm>
@@ -203,14 +204,20 @@ void TBooleanField::Describe(TClassBuilder<TBooleanField>& field) {
     field.Property("DisplayValues", &TBooleanField::DisplayValues, &TBooleanField::SetDisplayValues);
 }
 
-TBooleanField::TBooleanField(const TInit& init) : TField(init, TFieldType::ftBoolean) {}
+TBooleanField::TBooleanField(const TInit& init) : TField(init, TFieldType::ftBoolean) {
+    SetDisplayValues({});
+}
 
 void TBooleanField::SetDisplayValues(const std::string& values) {
-    const std::size_t separator = values.find(';');
-    if (separator == std::string::npos) throw EDatabaseError(Format(SNotABoolean, values, FieldName()));
     displayValues_ = values;
+    if (values.empty()) {
+        trueText_ = STextTrue;
+        falseText_ = STextFalse;
+        return;
+    }
+    const std::size_t separator = values.find(';');
     trueText_ = values.substr(0, separator);
-    falseText_ = values.substr(separator + 1);
+    falseText_ = separator == std::string::npos ? std::string() : values.substr(separator + 1);
 }
 
 bool TBooleanField::AsBoolean() const {
@@ -233,8 +240,8 @@ void TBooleanField::SetAsString(const std::string& text) {
     const auto begins = [&text](const std::string& whole) {
         return text.size() <= whole.size() && CompareText(text, std::string_view(whole).substr(0, text.size())) == 0;
     };
-    if (begins(trueText_)) return SetAsBoolean(true);
     if (begins(falseText_)) return SetAsBoolean(false);
+    if (begins(trueText_)) return SetAsBoolean(true);
     RaiseInvalid(SNotABoolean, text);
 }
 
@@ -261,7 +268,11 @@ TDateTime TDateTimeField::AsDateTime() const {
 }
 
 void TDateTimeField::SetAsDateTime(TDateTime value) {
-    if (!std::isfinite(value)) RaiseInvalid(SNotADateTime, FloatToStr(value));
+    // From 1 January of the year 1 to the last moment of 9999.
+    constexpr TDateTime kFirst = -693'593;
+    constexpr TDateTime kEnd = 2'958'466;
+    if (!std::isfinite(value) || std::trunc(value) < kFirst || value >= kEnd)
+        RaiseInvalid(SNotADateTime, FloatToStr(value));
     SetValue(value);
 }
 

@@ -89,7 +89,8 @@ private:
     int precision_ = 15;
 };
 
-/// True or false, written as the two halves of `DisplayValues` ("True;False").
+/// True or false, written as the two halves of `DisplayValues`, such as "Yes;No": the texts `STextTrue` and
+/// `STextFalse` while it is empty, and the empty text for false when it has no ";".
 class RYX_API TBooleanField : public TField {
     RYX_CLASS(TBooleanField, TField)
     static void Describe(TClassBuilder<TBooleanField>&);
@@ -102,7 +103,8 @@ public:
 
     int DataSize() const override { return 2; }
     std::string AsString() const override;
-    /// Takes any beginning of either text, whatever its case; the empty text clears the field.
+    /// Takes any beginning of either text, whatever its case, trying the false one first; the empty text clears the
+    /// field.
     void SetAsString(const std::string& text) override;
     bool AsBoolean() const override;
     void SetAsBoolean(bool value) override;
@@ -113,9 +115,9 @@ protected:
     int DefaultWidth() const override;
 
 private:
-    std::string displayValues_ = "True;False";
-    std::string trueText_ = "True";
-    std::string falseText_ = "False";
+    std::string displayValues_;
+    std::string trueText_;
+    std::string falseText_;
 };
 
 /// A date and a time of day. `DisplayFormat` (a pattern of `FormatDateTime`) shapes the shown text; without one it

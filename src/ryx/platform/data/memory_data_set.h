@@ -1,5 +1,6 @@
 #pragma once
 
+#include <ryx/platform/data/csv_table.h>
 #include <ryx/platform/data/data_set.h>
 
 #include <string>
@@ -8,7 +9,6 @@
 namespace ryx {
 
 class TStream;
-struct TCsvTable;
 
 /// A data set whose records live in memory: what a program fills in code, or reads from a file of comma-separated
 /// values (see `ReadCsvTable`), and writes back only when asked.
@@ -46,10 +46,15 @@ protected:
 
 private:
     void Load(const TCsvTable& table);
+    /// The current definitions, as columns of a table file.
+    std::vector<TCsvColumn> Definitions() const;
+    /// Moves each kept value to the definition of its name and type; the others become null.
+    void FitKeptRecords(const std::vector<TCsvColumn>& definitions);
 
     std::string fileName_;
-    std::vector<TRecord> kept_;  ///< The records while the data set is closed.
-    bool hasRecords_ = false;    ///< `kept_` holds what was loaded or posted, even if that is no record.
+    std::vector<TCsvColumn> shape_;  ///< The definitions that the records were made with.
+    std::vector<TRecord> kept_;      ///< The records while the data set is closed.
+    bool hasRecords_ = false;        ///< `kept_` holds what was loaded or posted, even if that is no record.
     bool readOnly_ = false;
 };
 

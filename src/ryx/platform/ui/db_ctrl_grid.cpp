@@ -1,5 +1,6 @@
 #include <ryx/platform/ui/db_ctrl_grid.h>
 
+#include <ryx/platform/components/callback_guard.h>
 #include <ryx/platform/graphics/dc_checkpoint.h>
 #include <ryx/platform/graphics/gdi.h>
 #include <ryx/platform/ui/control_messages.h>
@@ -38,7 +39,7 @@ void TDBCtrlGrid::BeforeDestruction() {
 void TDBCtrlGrid::SetDataSource(TDataSource* source) {
     link_.SetDataSource(source);
     if (source) source->FreeNotification(*this);
-    if (!IsLoading()) BindControls();
+    if (!IsLoading()) BindControls(*panel_);
     DataChanged();
 }
 
@@ -57,7 +58,7 @@ void TDBCtrlGrid::Loaded() {
     for (TControl* control : std::vector(Controls())) {
         if (control != panel_) control->SetParent(panel_);
     }
-    BindControls();
+    BindControls(*panel_);
     DataChanged();
 }
 
@@ -68,10 +69,11 @@ std::vector<TComponent*> TDBCtrlGrid::GetChildren(const TComponent& root) const 
     return children;
 }
 
-void TDBCtrlGrid::BindControls() {
-    for (TControl* control : panel_->Controls()) {
+void TDBCtrlGrid::BindControls(const TWinControl& container) {
+    for (TControl* control : container.Controls()) {
         auto* link = reinterpret_cast<TDataLink*>(control->Perform(CM_GETDATALINK));
         if (link && link->DataSource() != DataSource()) link->SetDataSource(DataSource());
+        if (const auto* inner = dynamic_cast<const TWinControl*>(control)) BindControls(*inner);
     }
 }
 
@@ -85,15 +87,25 @@ int TDBCtrlGrid::CurrentRow() const {
     return set ? std::max(set->RecNo(), 1) - topRecNo_ : 0;
 }
 
+int TDBCtrlGrid::RecNoOfRow(int row) const {
+    const TDataSet* set = link_.Active() ? link_.DataSet() : nullptr;
+    if (!set || row < 0 || row >= rowCount_ || row == CurrentRow()) return 0;
+    // A record being inserted pushes those after it one row down.
+    const bool inserting = set->State() == TDataSetState::dsInsert;
+    const int recNo = topRecNo_ + row - (inserting && row > CurrentRow() ? 1 : 0);
+    return recNo >= 1 && recNo <= set->RecordCount() ? recNo : 0;
+}
+
 void TDBCtrlGrid::DataChanged() {
     if (IsDestroying()) return;
     const TDataSet* set = link_.Active() ? link_.DataSet() : nullptr;
     if (set) {
         // The window of rows follows the current record, moving as little as it can.
         const int recNo = std::max(set->RecNo(), 1);
+        const int count = set->RecordCount() + (set->State() == TDataSetState::dsInsert ? 1 : 0);
         if (recNo < topRecNo_) topRecNo_ = recNo;
         if (recNo >= topRecNo_ + rowCount_) topRecNo_ = recNo - rowCount_ + 1;
-        topRecNo_ = std::clamp(topRecNo_, 1, std::max(set->RecordCount() + 1 - rowCount_, 1));
+        topRecNo_ = std::clamp(topRecNo_, 1, std::max(count + 1 - rowCount_, 1));
     } else {
         topRecNo_ = 1;
     }
@@ -107,16 +119,34 @@ void TDBCtrlGrid::Paint() {
     canvas.FillRect(ClientRect());
     TDataSet* set = link_.Active() ? link_.DataSet() : nullptr;
     if (!set) return;
-    const int current = CurrentRow();
     for (int row = 0; row < rowCount_; ++row) {
-        const int recNo = topRecNo_ + row;
-        if (row == current || recNo > set->RecordCount()) continue;
+        const int recNo = RecNoOfRow(row);
+        if (recNo == 0) continue;
         const TRecordPeek peek(*set, recNo);
-        PaintCopy(canvas.Handle(), row, recNo);
+        PaintCopy(canvas.Handle(), row);
     }
 }
 
-void TDBCtrlGrid::PaintCopy(HDC dc, int row, int) {
+namespace {
+
+/// Marks a control as painting a copy while it lives.
+class TPaintingCopy {
+public:
+    explicit TPaintingCopy(TControl& control) : control_(control) {
+        control_.SetControlState(TControlStateFlag::csPaintCopy, true);
+    }
+    ~TPaintingCopy() { control_.SetControlState(TControlStateFlag::csPaintCopy, false); }
+
+    TPaintingCopy(const TPaintingCopy&) = delete;
+    TPaintingCopy& operator=(const TPaintingCopy&) = delete;
+
+private:
+    TControl& control_;
+};
+
+}  // namespace
+
+void TDBCtrlGrid::PaintCopy(HDC dc, int row) {
     TDCCheckpoint checkpoint(dc);
     const int top = row * PanelHeight();
     for (TControl* control : TPinnedList(std::vector(panel_->Controls()))) {
@@ -126,9 +156,11 @@ void TDBCtrlGrid::PaintCopy(HDC dc, int row, int) {
         bounds.Top += top;
         bounds.Bottom += top;
         EnterArea(dc, bounds);
-        control->SetControlState(TControlStateFlag::csPaintCopy, true);
-        control->Perform(WM_PAINT, ToParam(dc));
-        control->SetControlState(TControlStateFlag::csPaintCopy, false);
+        // A copy that cannot be painted (a field that the control cannot show) leaves the others to be painted.
+        Guarded(control, [&] {
+            const TPaintingCopy copy(*control);
+            control->Perform(WM_PAINT, ToParam(dc));
+        });
         checkpoint.Return();
     }
 }
@@ -137,9 +169,12 @@ void TDBCtrlGrid::MouseDown(TMouseButton button, TShiftState shift, int x, int y
     Inherited::MouseDown(button, shift, x, y);
     TDataSet* set = link_.Active() ? link_.DataSet() : nullptr;
     if (!set || button != TMouseButton::mbLeft) return;
-    const int row = y / PanelHeight();
-    const int recNo = topRecNo_ + row;
-    if (row != CurrentRow() && recNo <= set->RecordCount()) set->MoveBy(recNo - set->RecNo());
+    const int recNo = RecNoOfRow(y / PanelHeight());
+    if (recNo == 0) return;
+    // Posting the record in edit mode may move the others, so the clicked one is found by its bookmark.
+    const TBookmark clicked = TRecordPeek(*set, recNo).Bookmark();
+    set->CheckBrowseMode();
+    if (set->BookmarkValid(clicked)) set->GotoBookmark(clicked);
 }
 
 }  // namespace ryx

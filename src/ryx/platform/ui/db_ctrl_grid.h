@@ -64,9 +64,11 @@ private:
     };
 
     void DataChanged();
-    void BindControls();
-    void PaintCopy(HDC dc, int row, int recNo);
+    void BindControls(const TWinControl& container);
+    void PaintCopy(HDC dc, int row);
     int CurrentRow() const;
+    /// The record that a row other than the current one shows: 0 for none.
+    int RecNoOfRow(int row) const;
 
     TGridLink link_{*this};
     TDBCtrlPanel* panel_ = nullptr;
