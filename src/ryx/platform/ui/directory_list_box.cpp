@@ -72,9 +72,11 @@ void DrawFolder(TCanvas& canvas, int x, int y, bool open) {
 void TDirectoryListBox::Describe(TClassBuilder<TDirectoryListBox>& list) {
     list.Publish("Align", "BorderStyle", "Color", "Columns", "Ctl3D");
     list.Property("DirLabel", &TDirectoryListBox::DirLabel, &TDirectoryListBox::SetDirLabel);
-    list.Publish("DragCursor", "DragMode", "Enabled", "Font", "IntegralHeight", "ItemHeight", "ParentColor",
-                 "ParentCtl3D", "ParentFont", "ParentShowHint", "PopupMenu", "ShowHint", "TabOrder", "TabStop",
-                 "Visible");
+    list.Publish("DragCursor", "DragMode", "Enabled", "Font", "IntegralHeight", "ItemHeight");
+    list.Publish("ParentColor").Default(false);
+    list.Publish("ParentCtl3D", "ParentFont", "ParentShowHint", "PopupMenu", "ShowHint", "TabOrder");
+    list.Publish("TabStop").Default(true);
+    list.Publish("Visible");
     list.Event("OnChange", &TDirectoryListBox::OnChange);
     list.Publish("OnClick", "OnDblClick", "OnDragDrop", "OnDragOver", "OnEndDrag", "OnEnter", "OnExit", "OnKeyDown",
                  "OnKeyPress", "OnKeyUp", "OnMouseDown", "OnMouseMove", "OnMouseUp", "OnStartDrag");

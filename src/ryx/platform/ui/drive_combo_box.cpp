@@ -36,10 +36,12 @@ std::string DriveText(char letter) {
 void TDriveComboBox::Describe(TClassBuilder<TDriveComboBox>& box) {
     box.Publish("Color", "Ctl3D");
     box.Property("DirList", &TDriveComboBox::DirList, &TDriveComboBox::SetDirList);
-    box.Publish("DragMode", "DragCursor", "Enabled", "Font", "ParentColor", "ParentCtl3D", "ParentFont",
-                "ParentShowHint", "PopupMenu", "ShowHint", "TabOrder", "TabStop", "Visible", "OnChange", "OnClick",
-                "OnDragDrop", "OnDragOver", "OnDropDown", "OnEndDrag", "OnEnter", "OnExit", "OnKeyDown", "OnKeyPress",
-                "OnKeyUp", "OnStartDrag");
+    box.Publish("DragMode", "DragCursor", "Enabled", "Font");
+    box.Publish("ParentColor").Default(false);
+    box.Publish("ParentCtl3D", "ParentFont", "ParentShowHint", "PopupMenu", "ShowHint", "TabOrder");
+    box.Publish("TabStop").Default(true);
+    box.Publish("Visible", "OnChange", "OnClick", "OnDragDrop", "OnDragOver", "OnDropDown", "OnEndDrag", "OnEnter",
+                "OnExit", "OnKeyDown", "OnKeyPress", "OnKeyUp", "OnStartDrag");
 }
 
 TDriveComboBox::TDriveComboBox(const TInit& init) : TCustomComboBox(init) {
