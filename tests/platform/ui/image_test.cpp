@@ -52,6 +52,15 @@ TEST_F(ImageTest, KeepsItsPictureInAFormFile) {
     image.Picture().Bitmap() = BitmapOf("RB");
     auto& empty = Make<TImage>(Bounds(20, 10, 4, 2));
     empty.SetName("Empty");
+    auto& icon = Make<TImage>(Bounds(30, 10, 32, 32));
+    icon.SetName("Icon");
+    icon.Picture().Icon().SetHandle(LoadIconA(nullptr, IDI_APPLICATION));
+    auto& drawing = Make<TImage>(Bounds(70, 10, 4, 2));
+    drawing.SetName("Drawing");
+    const RECT frame{0, 0, 100, 100};
+    HDC recorder = CreateEnhMetaFileA(nullptr, nullptr, &frame, nullptr);
+    FillRect(recorder, &frame, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+    drawing.Picture().Metafile().SetHandle(CloseEnhMetaFile(recorder));
 
     const auto copy = RoundTrip(Form());
     auto& copied = copy->Component<TImage>("Picture");
@@ -59,6 +68,19 @@ TEST_F(ImageTest, KeepsItsPictureInAFormFile) {
     ASSERT_NE(dynamic_cast<TBitmap*>(copied.Picture().Graphic()), nullptr);
     EXPECT_TRUE(LooksLike(copied.Picture().Bitmap(), "RB"));
     EXPECT_EQ(copy->Component<TImage>("Empty").Picture().Graphic(), nullptr);
+
+    // Each kind comes back as itself, with what it holds.
+    auto saved = [](const TGraphic& graphic) {
+        TMemoryStream stream;
+        graphic.SaveToStream(stream);
+        return stream.Bytes();
+    };
+    const TPicture& copiedIcon = copy->Component<TImage>("Icon").Picture();
+    ASSERT_NE(dynamic_cast<TIcon*>(copiedIcon.Graphic()), nullptr);
+    EXPECT_EQ(saved(*copiedIcon.Graphic()), saved(icon.Picture().Icon()));
+    const TPicture& copiedDrawing = copy->Component<TImage>("Drawing").Picture();
+    ASSERT_NE(dynamic_cast<TMetafile*>(copiedDrawing.Graphic()), nullptr);
+    EXPECT_EQ(saved(*copiedDrawing.Graphic()), saved(drawing.Picture().Metafile()));
 }
 
 }  // namespace
