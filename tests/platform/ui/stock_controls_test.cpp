@@ -15,14 +15,6 @@ using StockControlsTest = TFormTest;
 TEST_F(StockControlsTest, AFormOfThemAllReadsBackWithItsLinks) {
     ReadFormText(R"(
         object Form: TForm
-          object PathLabel: TLabel
-            Left = 35
-            Top = 5
-            Width = 186
-            Height = 13
-            AutoSize = False
-            Transparent = True
-          end
           object DriveLabel: TLabel
             Left = 8
             Top = 253
@@ -44,6 +36,14 @@ TEST_F(StockControlsTest, AFormOfThemAllReadsBackWithItsLinks) {
             Top = 267
             Width = 290
             DirList = Folders
+          end
+          object PathLabel: TLabel
+            Left = 35
+            Top = 5
+            Width = 186
+            Height = 13
+            AutoSize = False
+            Transparent = True
           end
           object Start: TCheckBox
             Left = 5
@@ -75,7 +75,8 @@ TEST_F(StockControlsTest, AFormOfThemAllReadsBackWithItsLinks) {
     EXPECT_EQ(Form().Component<TBevel>("Line").Shape(), TBevelShape::bsTopLine);
     EXPECT_TRUE(Form().Component<TImage>("Icon").Stretch());
 
-    // The label shows the folder that the list has open once the form is loaded, and follows it.
+    // The label shows the folder that the list has open once the form is loaded, though it comes later in the file,
+    // and follows it.
     label.Canvas().Font().Assign(label.Font());
     EXPECT_EQ(label.Caption(), MinimizeName(folders.Directory(), label.Canvas(), label.Width()));
     const TTempFolder folder;

@@ -111,7 +111,7 @@ void TDirectoryListBox::SetDrive(char drive) {
 
 void TDirectoryListBox::SetDirLabel(TLabel* label) {
     dirLabel_ = label;
-    ShowDirectory();
+    ShowLabel();
 }
 
 std::string TDirectoryListBox::ItemPath(int index) const {
@@ -157,7 +157,7 @@ void TDirectoryListBox::KeyPress(char& key) {
 
 void TDirectoryListBox::Loaded() {
     Inherited::Loaded();
-    ShowDirectory();
+    ShowLabel();
 }
 
 void TDirectoryListBox::ShowDirectory() {
@@ -178,12 +178,15 @@ void TDirectoryListBox::ShowDirectory() {
     lines.insert(lines.end(), inside_.begin(), inside_.end());
     Items().SetLines(std::move(lines));
     SetItemIndex(static_cast<int>(open_.size()) - 1);
+    ShowLabel();
+}
 
-    if (dirLabel_ && !IsLoading()) {
-        TLabel& label = *dirLabel_;
-        label.Canvas().Font().Assign(label.Font());
-        label.SetCaption(label.AutoSize() ? directory_ : MinimizeName(directory_, label.Canvas(), label.Width()));
-    }
+void TDirectoryListBox::ShowLabel() {
+    // While the form is read the label may not have its size and font yet; `Loaded` comes after all of it.
+    if (!dirLabel_ || IsLoading()) return;
+    TLabel& label = *dirLabel_;
+    label.Canvas().Font().Assign(label.Font());
+    label.SetCaption(label.AutoSize() ? directory_ : MinimizeName(directory_, label.Canvas(), label.Width()));
 }
 
 void TDirectoryListBox::DrawItem(int index, TRect rect, TOwnerDrawState state) {

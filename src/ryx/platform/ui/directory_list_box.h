@@ -55,6 +55,7 @@ protected:
 
 private:
     void ShowDirectory();
+    void ShowLabel();
 
     std::string directory_;
     /// The folders from the root down to the open one, each a whole path; the root ends in a backslash.
