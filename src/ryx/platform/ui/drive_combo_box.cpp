@@ -82,7 +82,8 @@ void TDriveComboBox::SetDirList(TDirectoryListBox* list) {
 }
 
 void TDriveComboBox::Change() {
-    if (const int index = ItemIndex(); index >= 0) drive_ = drives_[index];
+    // The items are open to the program too, so one may stand for no drive.
+    if (const int index = ItemIndex(); index >= 0 && index < static_cast<int>(drives_.size())) drive_ = drives_[index];
     if (dirList_ && drive_) dirList_->SetDrive(drive_);
     Inherited::Change();
 }
