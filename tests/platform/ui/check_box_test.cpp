@@ -45,7 +45,7 @@ TEST_F(CheckBoxTest, EachClickMovesToTheNextStateAndSaysSo) {
     }
 }
 
-TEST_F(CheckBoxTest, SpaceAndItsAcceleratorToggleIt) {
+TEST_F(CheckBoxTest, SpaceItsAcceleratorAndEachClickOfADoubleClickToggleIt) {
     TCheckBox& box = AddBox("&Wrap");
     TypeKeys({VK_MENU, 'W'});
     EXPECT_TRUE(box.Focused());
@@ -53,6 +53,10 @@ TEST_F(CheckBoxTest, SpaceAndItsAcceleratorToggleIt) {
     TypeKey(VK_SPACE);
     EXPECT_FALSE(box.Checked());
     EXPECT_EQ(Shown(box), cbUnchecked);
+    EXPECT_EQ(Log.Take(), "checked, unchecked");
+    // Each click of a double click counts.
+    DoubleClick(box);
+    EXPECT_FALSE(box.Checked());
     EXPECT_EQ(Log.Take(), "checked, unchecked");
 
     box.SetEnabled(false);
