@@ -1,5 +1,7 @@
 #include <ryx/platform/graphics/image_list.h>
 
+#include <ryx/platform/graphics/icon.h>
+
 #include "support/test_bed.h"
 
 #include <shellapi.h>
@@ -51,6 +53,36 @@ TEST(ImageList, LetsTheShellsListGoWithoutDestroyingIt) {
         EXPECT_EQ(ImageList_GetImageCount(owned), 1);
     }
     EXPECT_EQ(ImageList_GetImageCount(owned), 0);
+}
+
+TEST(ImageList, TakesAnIconWithItsMask) {
+    // Two by two pixels: red and black, and below them red and a transparent one.
+    // clang-format off
+    const TBytes file = {
+        0, 0, 1, 0, 1, 0,
+        2, 2, 2, 0, 1, 0, 1, 0, 64, 0, 0, 0, 22, 0, 0, 0,
+        40, 0, 0, 0, 2, 0, 0, 0, 4, 0, 0, 0, 1, 0, 1, 0, 0, 0, 0, 0,
+        0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+        0, 0, 0, 0, 0, 0, 255, 0,
+        0x80, 0, 0, 0, 0x80, 0, 0, 0,
+        0x40, 0, 0, 0, 0, 0, 0, 0,
+    };
+    // clang-format on
+    TIcon icon;
+    TViewStream stream(file);
+    icon.LoadFromStream(stream);
+
+    auto list = Create<TImageList>();
+    list->SetWidth(2);
+    list->SetHeight(2);
+    EXPECT_EQ(list->AddIcon(icon), 0);
+    EXPECT_EQ(list->AddIcon(icon), 1);
+    EXPECT_EQ(list->AddIcon(TIcon()), -1);
+    EXPECT_EQ(list->Count(), 2);
+
+    TBitmap drawn(TSize{2, 2});
+    ImageList_Draw(list->Handle(), 1, drawn.Canvas().Handle(), 0, 0, ILD_NORMAL);
+    EXPECT_TRUE(LooksLike(drawn, "R# RW"));
 }
 
 }  // namespace

@@ -130,6 +130,7 @@ protected:
 private:
     friend class TBitmap;
     friend class TIcon;
+    friend class TMetafile;
 
     enum TTools : unsigned { kPen = 1, kBrush = 2, kFont = 4 };
 

@@ -1,5 +1,6 @@
 #include <ryx/platform/graphics/image_list.h>
 
+#include <ryx/platform/graphics/icon.h>
 #include <ryx/platform/runtime/exception.h>
 
 namespace ryx {
@@ -48,6 +49,13 @@ void TImageList::Resize(int width, int height) {
 
 int TImageList::Count() const {
     return handle_ ? ImageList_GetImageCount(handle_) : 0;
+}
+
+int TImageList::AddIcon(const TIcon& icon) {
+    if (icon.Empty()) return -1;
+    const int index = ImageList_AddIcon(Handle(), icon.Handle());
+    if (index < 0) throw EInvalidOperation("The image list cannot take the icon");
+    return index;
 }
 
 HIMAGELIST TImageList::Handle() {

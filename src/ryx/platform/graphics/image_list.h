@@ -7,6 +7,8 @@
 
 namespace ryx {
 
+class TIcon;
+
 /// Holds one of Windows' image lists: pictures of one size, which the common controls and the shell draw from. It makes
 /// an empty list of its `Width` and `Height` when one is first asked for.
 class RYX_API TImageList : public TComponent {
@@ -24,6 +26,10 @@ public:
     void SetHeight(int height);
 
     int Count() const;
+
+    /// Adds the icon's picture, with its mask, scaled to the list's size. Returns its index, or -1 for an empty icon,
+    /// which adds nothing. Raises `EInvalidOperation` when Windows refuses it.
+    int AddIcon(const TIcon& icon);
 
     /// Raises `EOutOfResources` when Windows has no list to give.
     HIMAGELIST Handle();

@@ -8,16 +8,21 @@
 #include <ryx/platform/runtime/user_locale.h>
 #include <ryx/platform/system/thread.h>
 #include <ryx/platform/ui/application.h>
+#include <ryx/platform/ui/bevel.h>
 #include <ryx/platform/ui/buffered_paint.h>
 #include <ryx/platform/ui/button.h>
+#include <ryx/platform/ui/check_box.h>
 #include <ryx/platform/ui/color_dialog.h>
 #include <ryx/platform/ui/combo_box.h>
 #include <ryx/platform/ui/db_ctrl_grid.h>
+#include <ryx/platform/ui/directory_list_box.h>
 #include <ryx/platform/ui/drag_session.h>
+#include <ryx/platform/ui/drive_combo_box.h>
 #include <ryx/platform/ui/edit.h>
 #include <ryx/platform/ui/form.h>
 #include <ryx/platform/ui/header_control.h>
 #include <ryx/platform/ui/hint_window.h>
+#include <ryx/platform/ui/image.h>
 #include <ryx/platform/ui/label.h>
 #include <ryx/platform/ui/list_box.h>
 #include <ryx/platform/ui/menu.h>
@@ -63,6 +68,7 @@ void StartPlatform() {
         RegisterClasses<TButton, TColorDialog, TComboBox, TDataModule, TEdit, TForm, THeaderControl, TLabel, TListBox,
                         TMainMenu, TMenuItem, TPanel, TPopupMenu, TScrollBox, TTabControl>();
         RegisterClasses<TDataSource, TDBCtrlGrid, TDBCtrlPanel, TMemoryDataSet, TODBCDataSet>();
+        RegisterClasses<TBevel, TCheckBox, TDirectoryListBox, TDriveComboBox, TImage>();
     } catch (...) {
         // As if it had never started, so that the program can report the failure.
         if (desktop->Application) {

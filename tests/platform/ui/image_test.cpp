@@ -1,0 +1,87 @@
+#include <ryx/platform/ui/image.h>
+
+#include "support/test_bed.h"
+
+namespace ryx::test {
+namespace {
+
+using ImageTest = TFormTest;
+
+TEST_F(ImageTest, PlacesItsPictureAtTheCornerInTheMiddleOrOverAll) {
+    struct TCase {
+        bool Center;
+        bool Stretch;
+        std::string_view Picture;
+    };
+    const TCase cases[] = {
+        {false, false, "RB.. .... ...."},
+        {true, false, ".... .RB. ...."},
+        {false, true, "RRBB RRBB RRBB"},
+        {true, true, "RRBB RRBB RRBB"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Center * 2 + c.Stretch);
+        auto& image = Make<TImage>(Bounds(10, 10, 4, 3));
+        image.Picture().Bitmap() = BitmapOf("RB");
+        image.SetCenter(c.Center);
+        image.SetStretch(c.Stretch);
+        EXPECT_TRUE(LooksLike(image, c.Picture));
+        image.Free();
+    }
+}
+
+TEST_F(ImageTest, TakesTheSizeOfEachNewPictureWhenAutoSized) {
+    auto& image = Make<TImage>(Bounds(10, 10, 50, 50));
+    image.Picture().Bitmap() = BitmapOf("RB RB RB");
+    EXPECT_EQ(image.BoundsRect().Size(), TSize(50, 50));
+    image.SetAutoSize(true);
+    EXPECT_EQ(image.BoundsRect(), TRect(10, 10, 12, 13));
+    // Drawing on the picture that it holds changes its size too.
+    image.Picture().Bitmap().SetSize({5, 1});
+    EXPECT_EQ(image.BoundsRect().Size(), TSize(5, 1));
+    // An empty picture leaves the size as it was.
+    image.Picture().SetGraphic(nullptr);
+    EXPECT_EQ(image.BoundsRect().Size(), TSize(5, 1));
+    EXPECT_TRUE(LooksLike(image, "....."));
+}
+
+TEST_F(ImageTest, KeepsItsPictureInAFormFile) {
+    auto& image = Make<TImage>(Bounds(10, 10, 4, 2));
+    image.SetName("Picture");
+    image.SetStretch(true);
+    image.Picture().Bitmap() = BitmapOf("RB");
+    auto& empty = Make<TImage>(Bounds(20, 10, 4, 2));
+    empty.SetName("Empty");
+    auto& icon = Make<TImage>(Bounds(30, 10, 32, 32));
+    icon.SetName("Icon");
+    icon.Picture().Icon().SetHandle(LoadIconA(nullptr, IDI_APPLICATION));
+    auto& drawing = Make<TImage>(Bounds(70, 10, 4, 2));
+    drawing.SetName("Drawing");
+    const RECT frame{0, 0, 100, 100};
+    HDC recorder = CreateEnhMetaFileA(nullptr, nullptr, &frame, nullptr);
+    FillRect(recorder, &frame, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+    drawing.Picture().Metafile().SetHandle(CloseEnhMetaFile(recorder));
+
+    const auto copy = RoundTrip(Form());
+    auto& copied = copy->Component<TImage>("Picture");
+    EXPECT_TRUE(copied.Stretch());
+    ASSERT_NE(dynamic_cast<TBitmap*>(copied.Picture().Graphic()), nullptr);
+    EXPECT_TRUE(LooksLike(copied.Picture().Bitmap(), "RB"));
+    EXPECT_EQ(copy->Component<TImage>("Empty").Picture().Graphic(), nullptr);
+
+    // Each kind comes back as itself, with what it holds.
+    auto saved = [](const TGraphic& graphic) {
+        TMemoryStream stream;
+        graphic.SaveToStream(stream);
+        return stream.Bytes();
+    };
+    const TPicture& copiedIcon = copy->Component<TImage>("Icon").Picture();
+    ASSERT_NE(dynamic_cast<TIcon*>(copiedIcon.Graphic()), nullptr);
+    EXPECT_EQ(saved(*copiedIcon.Graphic()), saved(icon.Picture().Icon()));
+    const TPicture& copiedDrawing = copy->Component<TImage>("Drawing").Picture();
+    ASSERT_NE(dynamic_cast<TMetafile*>(copiedDrawing.Graphic()), nullptr);
+    EXPECT_EQ(saved(*copiedDrawing.Graphic()), saved(drawing.Picture().Metafile()));
+}
+
+}  // namespace
+}  // namespace ryx::test
