@@ -31,4 +31,17 @@ constinit TResourceString STooManyImages{"Too many images"};
 constinit TResourceString SCustomColors{"Custom Colors"};
 constinit TResourceString srUnknown{"(Unknown)"};
 
+constinit TResourceString SCancelButton{"Cancel"};
+constinit TResourceString SMsgDlgYes{"&Yes"};
+constinit TResourceString SMsgDlgNo{"&No"};
+constinit TResourceString SMsgDlgOK{"OK"};
+constinit TResourceString SMsgDlgCancel{"Cancel"};
+constinit TResourceString SMsgDlgAbort{"&Abort"};
+constinit TResourceString SMsgDlgRetry{"&Retry"};
+constinit TResourceString SMsgDlgIgnore{"&Ignore"};
+constinit TResourceString SMsgDlgAll{"&All"};
+constinit TResourceString SMsgDlgNoToAll{"N&o to All"};
+constinit TResourceString SMsgDlgYesToAll{"Yes to A&ll"};
+constinit TResourceString SMsgDlgHelp{"&Help"};
+
 }  // namespace ryx
