@@ -17,6 +17,7 @@
 #include "support/runner/timers.h"
 #include "support/snapshot.h"
 #include "support/sound.h"
+#include "support/system_dialog.h"
 #include "support/temp_folder.h"
 
 #include <gmock/gmock.h>

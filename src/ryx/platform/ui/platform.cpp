@@ -11,6 +11,7 @@
 #include <ryx/platform/ui/combo_box.h>
 #include <ryx/platform/ui/drag_session.h>
 #include <ryx/platform/ui/edit.h>
+#include <ryx/platform/ui/file_dialog.h>
 #include <ryx/platform/ui/form.h>
 #include <ryx/platform/ui/header_control.h>
 #include <ryx/platform/ui/hint_window.h>
@@ -58,6 +59,7 @@ void StartPlatform() {
         desktop->Application = Create<TApplication>().release();
         RegisterClasses<TButton, TColorDialog, TComboBox, TDataModule, TEdit, TForm, THeaderControl, TLabel, TListBox,
                         TMainMenu, TMenuItem, TPanel, TPopupMenu, TScrollBox, TTabControl>();
+        RegisterClasses<TOpenDialog, TSaveDialog>();
     } catch (...) {
         // As if it had never started, so that the program can report the failure.
         if (desktop->Application) {

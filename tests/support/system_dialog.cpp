@@ -1,0 +1,159 @@
+#include "support/system_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <utility>
+
+#include <commdlg.h>
+#include <dlgs.h>
+#include <shlobj.h>
+
+namespace ryx::test {
+namespace {
+
+std::string WindowText(HWND window) {
+    std::array<char, 4096> text{};
+    if (window) GetWindowTextA(window, text.data(), text.size());
+    return text.data();
+}
+
+std::string ClassOf(HWND window) {
+    std::array<char, 64> name{};
+    GetClassNameA(window, name.data(), name.size());
+    return name.data();
+}
+
+bool IsComboBox(HWND window) {
+    return _stricmp(ClassOf(window).c_str(), "ComboBox") == 0;
+}
+
+/// The control of that id among the window's children and theirs, depth first.
+HWND FindItem(HWND window, int id) {
+    if (HWND item = GetDlgItem(window, id)) return item;
+    for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        if (HWND item = FindItem(child, id)) return item;
+    }
+    return nullptr;
+}
+
+/// Tells the control's parent what a user's action on it would.
+void Notify(HWND item, int code) {
+    PostMessageA(GetParent(item), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(item), code), reinterpret_cast<LPARAM>(item));
+}
+
+}  // namespace
+
+std::string TSystemDialog::Caption() const {
+    return WindowText(window_);
+}
+
+bool TSystemDialog::Has(int id) const {
+    return FindItem(window_, id) != nullptr;
+}
+
+HWND TSystemDialog::Item(int id) const {
+    HWND item = FindItem(window_, id);
+    if (!item) ADD_FAILURE() << "The dialog \"" << Caption() << "\" has no control " << id;
+    return item;
+}
+
+std::string TSystemDialog::Text(int id) const {
+    return WindowText(Item(id));
+}
+
+void TSystemDialog::SetText(int id, const std::string& text) const {
+    HWND item = Item(id);
+    if (!item) return;
+    // An edit tells its parent of the change by itself; a combo box only of what is typed into its edit.
+    SendMessageA(item, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
+    if (IsComboBox(item)) Notify(item, CBN_EDITCHANGE);
+}
+
+bool TSystemDialog::IsShown(int id) const {
+    HWND item = Item(id);
+    return item && IsWindowVisible(item);
+}
+
+bool TSystemDialog::IsEnabled(int id) const {
+    HWND item = Item(id);
+    return item && IsWindowEnabled(item);
+}
+
+std::vector<std::string> TSystemDialog::Items(int id) const {
+    HWND item = Item(id);
+    if (!item) return {};
+    const bool combo = IsComboBox(item);
+    const auto count = SendMessageA(item, combo ? CB_GETCOUNT : LB_GETCOUNT, 0, 0);
+    std::vector<std::string> items;
+    for (LRESULT i = 0; i < count; ++i) {
+        std::string text(SendMessageA(item, combo ? CB_GETLBTEXTLEN : LB_GETTEXTLEN, i, 0) + 1, '\0');
+        SendMessageA(item, combo ? CB_GETLBTEXT : LB_GETTEXT, i, reinterpret_cast<LPARAM>(text.data()));
+        text.resize(strnlen(text.c_str(), text.size()));
+        items.push_back(std::move(text));
+    }
+    return items;
+}
+
+void TSystemDialog::Choose(int id, const std::string& item) const {
+    HWND control = Item(id);
+    if (!control) return;
+    const bool combo = IsComboBox(control);
+    const auto chosen = SendMessageA(control, combo ? CB_SELECTSTRING : LB_SELECTSTRING, static_cast<WPARAM>(-1),
+                                     reinterpret_cast<LPARAM>(item.c_str()));
+    if (chosen < 0) {
+        ADD_FAILURE() << "The list " << id << " of \"" << Caption() << "\" has no item " << item;
+        return;
+    }
+    // A click tells of the change, and a combo box then of the choice.
+    Notify(control, combo ? CBN_SELCHANGE : LBN_SELCHANGE);
+    if (combo) Notify(control, CBN_SELENDOK);
+}
+
+void TSystemDialog::Press(int id) const {
+    // A button that the dialog has no window for, as a message box's IDCANCEL may be, is pressed all the same.
+    HWND button = FindItem(window_, id);
+    HWND parent = button ? GetParent(button) : window_;
+    PostMessageA(parent, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(button));
+}
+
+std::function<void(HWND)> AnswerFileName(std::string name) {
+    return [name = std::move(name)](HWND window) {
+        const TSystemDialog dialog(window);
+        // The explorer's dialog of the classic look names the file in an edit, the old one in another.
+        dialog.SetText(dialog.Has(edt1) ? edt1 : cmb13, name);
+        dialog.Press(IDOK);
+    };
+}
+
+std::function<void(HWND)> AnswerColor(TColor color) {
+    return [color](HWND window) {
+        const TSystemDialog dialog(window);
+        const COLORREF rgb = ColorToRGB(color);
+        constexpr int kRed = 706;
+        constexpr int kGreen = 707;
+        constexpr int kBlue = 708;
+        dialog.SetText(kRed, std::to_string(GetRValue(rgb)));
+        dialog.SetText(kGreen, std::to_string(GetGValue(rgb)));
+        dialog.SetText(kBlue, std::to_string(GetBValue(rgb)));
+        dialog.Press(IDOK);
+    };
+}
+
+std::function<void(HWND)> AnswerFont(std::string face, int size) {
+    return [face = std::move(face), size](HWND window) {
+        const TSystemDialog dialog(window);
+        dialog.Choose(cmb1, face);
+        dialog.SetText(cmb3, std::to_string(size));
+        dialog.Press(IDOK);
+    };
+}
+
+std::function<void(HWND)> AnswerFolder(std::string path) {
+    return [path = std::move(path)](HWND window) {
+        SendMessageA(window, BFFM_SETSELECTIONA, TRUE, reinterpret_cast<LPARAM>(path.c_str()));
+        TSystemDialog(window).Press(IDOK);
+    };
+}
+
+}  // namespace ryx::test
