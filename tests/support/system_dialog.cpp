@@ -1,10 +1,15 @@
 #include "support/system_dialog.h"
 
+#include "support/runner/timers.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <memory>
 #include <utility>
 
+#include <commctrl.h>
 #include <commdlg.h>
 #include <dlgs.h>
 #include <shlobj.h>
@@ -37,9 +42,10 @@ HWND FindItem(HWND window, int id) {
     return nullptr;
 }
 
-/// Tells the control's parent what a user's action on it would.
+/// Tells the control's parent what a user's action on it would, at once, so that what the dialog changes in turn (as
+/// a font dialog fills its sizes for another face) is done before the action goes on.
 void Notify(HWND item, int code) {
-    PostMessageA(GetParent(item), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(item), code), reinterpret_cast<LPARAM>(item));
+    SendMessageA(GetParent(item), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(item), code), reinterpret_cast<LPARAM>(item));
 }
 
 }  // namespace
@@ -144,15 +150,72 @@ std::function<void(HWND)> AnswerFont(std::string face, int size) {
     return [face = std::move(face), size](HWND window) {
         const TSystemDialog dialog(window);
         dialog.Choose(cmb1, face);
-        dialog.SetText(cmb3, std::to_string(size));
+        // The dialog takes a size that it lists from the list, and another one from the text.
+        const std::string points = std::to_string(size);
+        if (std::ranges::count(dialog.Items(cmb3), points) > 0) {
+            dialog.Choose(cmb3, points);
+        } else {
+            dialog.SetText(cmb3, points);
+        }
         dialog.Press(IDOK);
     };
 }
 
+namespace {
+
+/// The folder browser being answered. It may take a moment to open its tree down to the folder, so the answer looks
+/// again on a timer until it has.
+struct TFolderAnswer {
+    HWND Window = nullptr;
+    std::string Path;
+    int Looks = 0;
+};
+
+constexpr UINT kFolderLookInterval = 10;
+constexpr int kFolderLooks = 200;
+
+std::unique_ptr<TFolderAnswer> folderAnswer;
+
+std::string SelectedItemText(HWND browser) {
+    HWND tree = FindWindowExA(browser, nullptr, WC_TREEVIEWA, nullptr);
+    std::array<char, MAX_PATH> text{};
+    TVITEMA item{};
+    item.mask = TVIF_TEXT;
+    item.hItem = tree ? TreeView_GetSelection(tree) : nullptr;
+    item.pszText = text.data();
+    item.cchTextMax = text.size();
+    if (item.hItem) SendMessageA(tree, TVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&item));
+    return text.data();
+}
+
+void SelectFolder(HWND browser, const std::string& path) {
+    // The browser opens its tree one level for each selection, so it is led down from the drive.
+    for (std::size_t end = path.find('\\');; end = path.find('\\', end + 1)) {
+        const std::string step = end == std::string::npos ? path : path.substr(0, end + 1);
+        SendMessageA(browser, BFFM_SETSELECTIONA, TRUE, reinterpret_cast<LPARAM>(step.c_str()));
+        if (end == std::string::npos) break;
+    }
+}
+
+void CALLBACK LookAtFolder(HWND, UINT, UINT_PTR timer, DWORD) {
+    TFolderAnswer& answer = *folderAnswer;
+    const std::string name = answer.Path.substr(answer.Path.find_last_of('\\') + 1);
+    const bool found = IsWindow(answer.Window) && _stricmp(SelectedItemText(answer.Window).c_str(), name.c_str()) == 0;
+    if (!found && IsWindow(answer.Window) && ++answer.Looks < kFolderLooks)
+        return SelectFolder(answer.Window, answer.Path);
+    KillTimer(nullptr, timer);
+    if (!found) ADD_FAILURE() << "The folder browser does not show " << answer.Path;
+    if (IsWindow(answer.Window)) TSystemDialog(answer.Window).Press(found ? IDOK : IDCANCEL);
+    folderAnswer.reset();
+}
+
+}  // namespace
+
 std::function<void(HWND)> AnswerFolder(std::string path) {
     return [path = std::move(path)](HWND window) {
-        SendMessageA(window, BFFM_SETSELECTIONA, TRUE, reinterpret_cast<LPARAM>(path.c_str()));
-        TSystemDialog(window).Press(IDOK);
+        folderAnswer = std::make_unique<TFolderAnswer>(TFolderAnswer{window, path});
+        SelectFolder(window, path);
+        SetPrivateTimer(kFolderLookInterval, &LookAtFolder);
     };
 }
 

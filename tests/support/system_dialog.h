@@ -64,7 +64,7 @@ std::function<void(HWND)> AnswerFileName(std::string name);
 std::function<void(HWND)> AnswerColor(TColor color);
 /// Chooses the face and types the size in points into a font dialog, and presses OK.
 std::function<void(HWND)> AnswerFont(std::string face, int size);
-/// Selects the folder in the folder browser and presses OK.
+/// Selects the folder, a path from its drive, in the folder browser and presses OK.
 std::function<void(HWND)> AnswerFolder(std::string path);
 
 }  // namespace ryx::test
