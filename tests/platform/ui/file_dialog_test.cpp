@@ -1,6 +1,7 @@
 #include <ryx/platform/ui/file_dialog.h>
 
 #include <ryx/platform/ui/application.h>
+#include <ryx/platform/ui/color_dialog.h>
 
 #include "support/test_bed.h"
 
@@ -131,6 +132,15 @@ TEST_F(FileDialogTest, AnExceptionOfAnEventIsReportedAndTheDialogGoesOn) {
     });
     EXPECT_EQ(errors, "no show, no answer");
     EXPECT_TRUE(chosen);
+}
+
+TEST_F(FileDialogTest, ADialogFreedFromItsEventClosesAsCancelled) {
+    TCommonDialog* dialogs[] = {&Make<TOpenDialog>(), &Make<TSaveDialog>(), &Make<TColorDialog>()};
+    for (TCommonDialog* dialog : dialogs) {
+        dialog->OnShow = [dialog](TObject*) { delete dialog; };
+        EXPECT_FALSE(dialog->Execute());
+    }
+    EXPECT_TRUE(IsWindowEnabled(Form().Handle()));
 }
 
 TEST_F(FileDialogTest, HelpShowsItsTopic) {

@@ -73,14 +73,14 @@ bool IsAbsolute(std::string_view name) {
 }  // namespace
 
 void TOpenDialog::Describe(TClassBuilder<TOpenDialog>& dialog) {
-    dialog.Property("DefaultExt", &TOpenDialog::DefaultExt, &TOpenDialog::SetDefaultExt).Default(std::string());
-    dialog.Property("FileName", &TOpenDialog::FileName, &TOpenDialog::SetFileName).Default(std::string());
-    dialog.Property("Filter", &TOpenDialog::Filter, &TOpenDialog::SetFilter).Default(std::string());
+    dialog.Property("DefaultExt", &TOpenDialog::DefaultExt, &TOpenDialog::SetDefaultExt);
+    dialog.Property("FileName", &TOpenDialog::FileName, &TOpenDialog::SetFileName);
+    dialog.Property("Filter", &TOpenDialog::Filter, &TOpenDialog::SetFilter);
     dialog.Property("FilterIndex", &TOpenDialog::FilterIndex, &TOpenDialog::SetFilterIndex).Default(1);
     dialog.Publish("HelpContext");
-    dialog.Property("InitialDir", &TOpenDialog::InitialDir, &TOpenDialog::SetInitialDir).Default(std::string());
+    dialog.Property("InitialDir", &TOpenDialog::InitialDir, &TOpenDialog::SetInitialDir);
     dialog.Property("Options", &TOpenDialog::Options, &TOpenDialog::SetOptions).Default(TOpenOptions{ofHideReadOnly});
-    dialog.Property("Title", &TOpenDialog::Title, &TOpenDialog::SetTitle).Default(std::string());
+    dialog.Property("Title", &TOpenDialog::Title, &TOpenDialog::SetTitle);
     dialog.Event("OnCanClose", &TOpenDialog::OnCanClose);
     dialog.Publish("OnClose");
     dialog.Event("OnFolderChange", &TOpenDialog::OnFolderChange);
@@ -197,6 +197,12 @@ UINT_PTR TOpenDialog::HookMessage(HWND window, UINT msg, WPARAM wParam, LPARAM l
         default: break;
     }
     return 0;
+}
+
+void TOpenDialog::BeforeDestruction() {
+    // The explorer's window must go on hearing its messages, the Cancel that ends it among them.
+    frameHook_.reset();
+    Inherited::BeforeDestruction();
 }
 
 void TOpenDialog::FrameMessage(TMessage& message) {

@@ -84,6 +84,7 @@ protected:
     bool Run(BOOL(WINAPI* show)(LPOPENFILENAMEA));
 
     UINT_PTR HookMessage(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) override;
+    void BeforeDestruction() override;
 
 private:
     void TakeResult(const OPENFILENAMEA& request, const std::string& buffer);
