@@ -53,8 +53,6 @@ TEST_F(FileDialogTest, ListsSeveralFilesWithTheirFolder) {
 }
 
 TEST_F(FileDialogTest, ACancelledDialogKeepsTheNameAndChoosesNoFile) {
-    Open.SetFileName("old.txt");
-    Open.SetFilterIndex(2);
     {
         const TModalAnswer first(AnswerFileName("a.txt"));
         EXPECT_TRUE(Open.Execute());

@@ -74,7 +74,7 @@ public:
     /// Asked before the dialog accepts the chosen file; false keeps it open.
     TCloseQueryEvent OnCanClose;
     /// Fire while the dialog is open, when the user has gone to another folder, chosen another file or chosen another
-    /// pair of `Filter`.
+    /// pair of `Filter`. The old-style dialog tells of none of these, nor asks `OnCanClose`.
     TNotifyEvent OnFolderChange;
     TNotifyEvent OnSelectionChange;
     TNotifyEvent OnTypeChange;
