@@ -93,16 +93,6 @@ TOpenDialog::TOpenDialog(const TInit& init) : TCommonDialog(init) {}
 
 void TOpenDialog::SetDefaultExt(const std::string& extension) {
     defaultExt_ = extension.starts_with('.') ? extension.substr(1) : extension;
-    if (Handle()) SendMessageA(Handle(), CDM_SETDEFEXT, 0, reinterpret_cast<LPARAM>(defaultExt_.c_str()));
-}
-
-std::string TOpenDialog::CurrentFolder() const {
-    if (!Handle() || options_.Contains(ofOldStyleDialog)) return {};
-    std::string folder(MAX_PATH, '\0');
-    const auto length =
-        SendMessageA(Handle(), CDM_GETFOLDERPATH, folder.size(), reinterpret_cast<LPARAM>(folder.data()));
-    folder.resize(length > 0 ? strnlen(folder.c_str(), folder.size()) : 0);
-    return folder;
 }
 
 bool TOpenDialog::Execute() {

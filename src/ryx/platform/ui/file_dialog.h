@@ -33,7 +33,7 @@ class RYX_API TOpenDialog : public TCommonDialog {
 public:
     explicit TOpenDialog(const TInit& init);
 
-    /// The extension, without its dot, that the dialog adds to a name that the user types without one.
+    /// The extension that the dialog adds to a name that the user types without one; a leading dot is dropped.
     const std::string& DefaultExt() const { return defaultExt_; }
     void SetDefaultExt(const std::string& extension);
 
@@ -64,9 +64,6 @@ public:
     /// The dialog's caption; empty gives Windows' own.
     const std::string& Title() const { return title_; }
     void SetTitle(const std::string& title) { title_ = title; }
-
-    /// The folder that the open dialog shows, and else an empty text.
-    std::string CurrentFolder() const;
 
     /// True when the user chose a file. The Help button shows `HelpContext`.
     bool Execute() override;
