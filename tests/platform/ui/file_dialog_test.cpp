@@ -1,5 +1,6 @@
 #include <ryx/platform/ui/file_dialog.h>
 
+#include <ryx/platform/runtime/text.h>
 #include <ryx/platform/ui/application.h>
 #include <ryx/platform/ui/color_dialog.h>
 
@@ -42,6 +43,16 @@ TEST_F(FileDialogTest, OpensTheChosenFileAndTellsOfItsLife) {
     EXPECT_EQ(Open.FilterIndex(), 1);
     EXPECT_EQ(Open.Handle(), nullptr);
     EXPECT_TRUE(IsWindowEnabled(Form().Handle()));
+}
+
+TEST_F(FileDialogTest, TheOldStyleDialogOpensAFileToo) {
+    Open.SetOptions({ofOldStyleDialog, ofFileMustExist});
+    Open.OnShow = [&](TObject*) { Log.Add(TSystemDialog(Open.Handle()).Has(lst1) ? "show with its list" : "show"); };
+    Open.OnClose = Log.Handler("close");
+    const TModalAnswer answer(AnswerFileName("b.txt"));
+    EXPECT_TRUE(Open.Execute());
+    EXPECT_EQ(Log.Take(), "show with its list, close");
+    EXPECT_TRUE(SameText(Open.FileName(), Folder.Path("b.txt"))) << Open.FileName();
 }
 
 TEST_F(FileDialogTest, ListsSeveralFilesWithTheirFolder) {
