@@ -2,6 +2,7 @@
 
 #include "support/system_dialog.h"
 
+#include <ryx/platform/runtime/text.h>
 #include <ryx/platform/ui/color_dialog.h>
 
 #include "support/test_bed.h"
@@ -92,8 +93,15 @@ int CALLBACK FolderHook(HWND, UINT msg, LPARAM lParam, LPARAM) {
     return 0;
 }
 
+// A folder that no other test changes while the browser shows it, as the browser follows changes in its tree.
+std::string SystemFolder() {
+    std::array<char, MAX_PATH> folder{};
+    GetSystemDirectoryA(folder.data(), folder.size());
+    return folder.data();
+}
+
 TEST_F(SystemDialogTest, AnswersTheFolderBrowser) {
-    const TTempFolder folder;
+    const std::string folder = SystemFolder();
     THookLog log;
     hookLog = &log;
     std::array<char, MAX_PATH> name{};
@@ -103,16 +111,16 @@ TEST_F(SystemDialogTest, AnswersTheFolderBrowser) {
     request.lpszTitle = "Where to?";
     request.ulFlags = BIF_RETURNONLYFSDIRS;
     request.lpfn = &FolderHook;
-    const TModalAnswer answer(AnswerFolder(folder.Path()));
+    const TModalAnswer answer(AnswerFolder(folder));
     PIDLIST_ABSOLUTE chosen = SHBrowseForFolderA(&request);
     hookLog = nullptr;
     ASSERT_NE(chosen, nullptr);
     std::array<char, MAX_PATH> path{};
     EXPECT_TRUE(SHGetPathFromIDListA(chosen, path.data()));
     CoTaskMemFree(chosen);
-    EXPECT_EQ(path.data(), folder.Path());
+    EXPECT_TRUE(SameText(path.data(), folder)) << path.data();
     EXPECT_NE(log.Entries.find("initialized;"), std::string::npos) << log.Entries;
-    EXPECT_NE(log.Entries.find("selected " + folder.Path() + ";"), std::string::npos) << log.Entries;
+    EXPECT_NE(log.Entries.find("selected " + std::string(path.data()) + ";"), std::string::npos) << log.Entries;
 }
 
 }  // namespace
