@@ -20,6 +20,7 @@
 #include "support/second_process.h"
 #include "support/snapshot.h"
 #include "support/sound.h"
+#include "support/system_dialog.h"
 #include "support/temp_folder.h"
 #include "support/throw_away_profile.h"
 

@@ -1,5 +1,7 @@
 #include <ryx/platform/ui/message_dialog.h>
 
+#include <ryx/platform/runtime/standard_texts.h>
+#include <ryx/platform/ui/application.h>
 #include <ryx/platform/ui/button.h>
 #include <ryx/platform/ui/label.h>
 #include <ryx/platform/ui/screen.h>
@@ -58,15 +60,100 @@ TEST(MessageDlgTest, EnterAndEscPressTheButtonsThatStandForYesAndNo) {
     }
 }
 
-TEST(MessageDlgTest, AClickOnAllGivesAll) {
-    TModalAnswer answer([](HWND window) {
-        auto& dialog = dynamic_cast<TForm&>(*FindControl(window));
-        for (TControl* control : dialog.Controls()) {
-            if (control->Caption() == "&All") Click(*control);
-        }
+/// Clicks the dialog's button of that caption.
+void ClickButton(HWND window, const std::string& caption) {
+    auto& dialog = dynamic_cast<TForm&>(*FindControl(window));
+    for (TControl* control : dialog.Controls()) {
+        if (control->Caption() == caption) return Click(*control);
+    }
+    ADD_FAILURE() << "No button " << caption;
+}
+
+TEST(MessageDlgTest, EachButtonGivesItsResult) {
+    const struct {
+        TMsgDlgButtons Buttons;
+        std::string Click;
+        std::vector<std::string> Seen;
+        TModalResult Result;
+    } cases[] = {
+        {{mbYes, mbNo, mbCancel, mbAll}, "&All", {"&Yes", "&No", "Cancel", "&All"}, mrAll},
+        {{mbYesToAll, mbNoToAll, mbNo, mbYes}, "N&o to All", {"&Yes", "&No", "N&o to All", "Yes to A&ll"}, mrNoToAll},
+        {{mbYes, mbYesToAll, mbCancel}, "Yes to A&ll", {"&Yes", "Cancel", "Yes to A&ll"}, mrYesToAll},
+        {{mbIgnore, mbRetry, mbAbort}, "&Ignore", {"&Abort", "&Retry", "&Ignore"}, mrIgnore},
+    };
+    for (const auto& c : cases) {
+        TSeen seen;
+        TModalAnswer answer([&](HWND window) {
+            seen = Look(window);
+            ClickButton(window, c.Click);
+        });
+        EXPECT_EQ(MessageDlg("Replace & go on?", TMsgDlgType::mtWarning, c.Buttons), c.Result) << c.Click;
+        EXPECT_EQ(seen.Buttons, c.Seen);
+        EXPECT_EQ(answer.Caption(), "Warning");
+    }
+    EXPECT_EQ(mrNoToAll, 9);
+    EXPECT_EQ(mrYesToAll, 10);
+}
+
+TEST(MessageDlgTest, HelpShowsTheTopicAndLeavesTheDialogOpen) {
+    std::string topics;
+    Application().OnHelp = [&](UINT command, ULONG_PTR data, bool& callHelp) {
+        topics += std::to_string(command) + " " + std::to_string(data) + ";";
+        callHelp = false;
+    };
+    bool openAfterHelp = false;
+    TModalAnswer answer([&](HWND window) {
+        EXPECT_EQ(Look(window).Buttons, (std::vector<std::string>{"OK", "&Help"}));
+        ClickButton(window, "&Help");
+        Pump();
+        openAfterHelp = IsWindowVisible(window);
+        ClickButton(window, "OK");
     });
-    EXPECT_EQ(MessageDlg("Replace & go on?", TMsgDlgType::mtWarning, {mbYes, mbNo, mbCancel, mbAll}), mrAll);
-    EXPECT_EQ(answer.Caption(), "Warning");
+    EXPECT_EQ(MessageDlg("Lost?", TMsgDlgType::mtInformation, {mbHelp, mbOK}, 31), mrOk);
+    Application().OnHelp = nullptr;
+    EXPECT_TRUE(openAfterHelp);
+    EXPECT_EQ(topics, std::to_string(HELP_CONTEXT) + " 31;");
+}
+
+TEST(MessageDlgTest, TheButtonsShowTheirTextsAsTheyAreNow) {
+    SMsgDlgYes.Replace("&Ja");
+    SMsgDlgNo.Replace("&Nein");
+    TSeen seen;
+    TModalAnswer answer([&](HWND window) {
+        seen = Look(window);
+        TypeKey(VK_ESCAPE);
+    });
+    const TModalResult result = MessageDlg("Weiter?", TMsgDlgType::mtConfirmation, {mbYes, mbNo});
+    SMsgDlgYes.Restore();
+    SMsgDlgNo.Restore();
+    EXPECT_EQ(result, mrNo);
+    EXPECT_EQ(seen.Buttons, (std::vector<std::string>{"&Ja", "&Nein"}));
+}
+
+TEST(MessageDlgTest, PosPutsTheCornerWhereAskedAndCentresTheRest) {
+    const struct {
+        int X;
+        int Y;
+    } cases[] = {{40, 60}, {-1, 60}, {40, -1}, {-1, -1}};
+    for (const auto& c : cases) {
+        RECT rect{};
+        TModalAnswer answer([&](HWND window) {
+            GetWindowRect(window, &rect);
+            TypeKey(VK_RETURN);
+        });
+        EXPECT_EQ(MessageDlgPos("Here", TMsgDlgType::mtCustom, {mbOK}, 0, c.X, c.Y), mrOk);
+        const int width = rect.right - rect.left;
+        const int height = rect.bottom - rect.top;
+        EXPECT_EQ(rect.left, c.X >= 0 ? c.X : (Screen().Width() - width) / 2) << c.X << " " << c.Y;
+        EXPECT_EQ(rect.top, c.Y >= 0 ? c.Y : (Screen().Height() - height) / 2) << c.X << " " << c.Y;
+    }
+}
+
+TEST(MessageDlgTest, ShowMessageFmtShowsTheFormattedTextOrRaises) {
+    TModalAnswer answer(IDOK);
+    ShowMessageFmt("%d of %s saved, 100%%", 3, "four");
+    EXPECT_EQ(answer.Text(), "3 of four saved, 100%");
+    EXPECT_THROW(ShowMessageFmt("%d saved", "three"), EConvertError);
 }
 
 TEST(MessageDlgTest, ClosingTheWindowCancels) {

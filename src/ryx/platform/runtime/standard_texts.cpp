@@ -35,5 +35,17 @@ constinit TResourceString srNone{"(None)"};
 constinit TResourceString SDeleteRecordQuestion{"Delete record?"};
 constinit TResourceString STextTrue{"True"};
 constinit TResourceString STextFalse{"False"};
+constinit TResourceString SCancelButton{"Cancel"};
+constinit TResourceString SMsgDlgYes{"&Yes"};
+constinit TResourceString SMsgDlgNo{"&No"};
+constinit TResourceString SMsgDlgOK{"OK"};
+constinit TResourceString SMsgDlgCancel{"Cancel"};
+constinit TResourceString SMsgDlgAbort{"&Abort"};
+constinit TResourceString SMsgDlgRetry{"&Retry"};
+constinit TResourceString SMsgDlgIgnore{"&Ignore"};
+constinit TResourceString SMsgDlgAll{"&All"};
+constinit TResourceString SMsgDlgNoToAll{"N&o to All"};
+constinit TResourceString SMsgDlgYesToAll{"Yes to A&ll"};
+constinit TResourceString SMsgDlgHelp{"&Help"};
 
 }  // namespace ryx

@@ -40,4 +40,17 @@ RYX_API extern TResourceString SDeleteRecordQuestion;  ///< "Delete record?"
 RYX_API extern TResourceString STextTrue;              ///< "True"
 RYX_API extern TResourceString STextFalse;             ///< "False"
 
+RYX_API extern TResourceString SCancelButton;    ///< "Cancel"
+RYX_API extern TResourceString SMsgDlgYes;       ///< "&Yes"
+RYX_API extern TResourceString SMsgDlgNo;        ///< "&No"
+RYX_API extern TResourceString SMsgDlgOK;        ///< "OK"
+RYX_API extern TResourceString SMsgDlgCancel;    ///< "Cancel"
+RYX_API extern TResourceString SMsgDlgAbort;     ///< "&Abort"
+RYX_API extern TResourceString SMsgDlgRetry;     ///< "&Retry"
+RYX_API extern TResourceString SMsgDlgIgnore;    ///< "&Ignore"
+RYX_API extern TResourceString SMsgDlgAll;       ///< "&All"
+RYX_API extern TResourceString SMsgDlgNoToAll;   ///< "N&o to All"
+RYX_API extern TResourceString SMsgDlgYesToAll;  ///< "Yes to A&ll"
+RYX_API extern TResourceString SMsgDlgHelp;      ///< "&Help"
+
 }  // namespace ryx

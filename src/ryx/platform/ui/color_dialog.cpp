@@ -1,15 +1,10 @@
 #include <ryx/platform/ui/color_dialog.h>
 
-#include <ryx/platform/components/callback_guard.h>
-#include <ryx/platform/ui/application.h>
-#include <ryx/platform/ui/task_windows.h>
-
 #include <array>
 #include <charconv>
 #include <cstdio>
 
 #include <commdlg.h>
-#include <dlgs.h>
 
 namespace ryx {
 namespace {
@@ -17,9 +12,6 @@ namespace {
 using enum TColorDialogOption;
 
 constexpr COLORREF kEmptyPlace = 0xFFFFFFFF;
-
-/// The dialog that runs at the moment, for its hook; dialogs of the one thread nest.
-TColorDialog* running = nullptr;
 
 std::string NameOf(std::size_t place) {
     return std::string(SColorPrefix) + SColorTags[place];
@@ -55,11 +47,12 @@ DWORD FlagsOf(TColorDialogOptions options) {
 void TColorDialog::Describe(TClassBuilder<TColorDialog>& dialog) {
     dialog.Property("Color", &TColorDialog::Color, &TColorDialog::SetColor).Default(clBlack);
     dialog.Property("CustomColors", &TColorDialog::CustomColors, &TColorDialog::SetCustomColors);
-    dialog.Property("HelpContext", &TColorDialog::HelpContext, &TColorDialog::SetHelpContext).Default(0);
+    dialog.Publish("HelpContext");
     dialog.Property("Options", &TColorDialog::Options, &TColorDialog::SetOptions).Default(TColorDialogOptions{});
+    dialog.Publish("OnClose", "OnShow");
 }
 
-TColorDialog::TColorDialog(const TInit& init) : TComponent(init) {}
+TColorDialog::TColorDialog(const TInit& init) : TCommonDialog(init) {}
 
 bool TColorDialog::Execute() {
     std::array<COLORREF, SColorTags.size()> places{};
@@ -67,36 +60,19 @@ bool TColorDialog::Execute() {
 
     CHOOSECOLORA request{};
     request.lStructSize = sizeof request;
-    request.hwndOwner = GetActiveWindow() ? GetActiveWindow() : Application().Handle();
+    request.hwndOwner = OwnerWindow();
     request.rgbResult = ColorToRGB(color_);
     request.lpCustColors = places.data();
     request.Flags = CC_RGBINIT | CC_ENABLEHOOK | FlagsOf(options_);
     request.lpfnHook = &TColorDialog::Hook;
 
-    const TPin pin(this);
-    HWND previous = GetActiveWindow();
-    TColorDialog* outer = std::exchange(running, this);
-    BOOL confirmed = FALSE;
-    {
-        const TDisabledTaskWindows others(nullptr);
-        confirmed = ChooseColorA(&request);
-    }
-    running = outer;
-    if (IsWindow(previous)) SetActiveWindow(previous);
-    if (!confirmed || IsDestroying()) return false;
+    if (!Run([&] { return ChooseColorA(&request); })) return false;
 
     color_ = static_cast<TColor>(request.rgbResult);
     customColors_.Update([&] {
         for (std::size_t i = 0; i < places.size(); ++i) customColors_.SetValues(NameOf(i), ColorDigits(places[i]));
     });
     return true;
-}
-
-UINT_PTR CALLBACK TColorDialog::Hook(HWND, UINT msg, WPARAM wParam, LPARAM) {
-    if (msg != WM_COMMAND || LOWORD(wParam) != pshHelp || !running) return 0;
-    TColorDialog* dialog = running;
-    Guarded(dialog, [dialog] { Application().HelpContext(dialog->helpContext_); });
-    return 1;
 }
 
 }  // namespace ryx

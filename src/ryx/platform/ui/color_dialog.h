@@ -1,8 +1,8 @@
 #pragma once
 
-#include <ryx/platform/components/component.h>
 #include <ryx/platform/components/strings.h>
 #include <ryx/platform/graphics/color.h>
+#include <ryx/platform/ui/common_dialog.h>
 
 #include <string_view>
 
@@ -19,8 +19,8 @@ inline constexpr std::string_view SColorPrefix = "Color";
 inline constexpr std::string_view SColorTags = "ABCDEFGHIJKLMNOP";
 
 /// Windows' dialog for choosing a colour.
-class RYX_API TColorDialog : public TComponent {
-    RYX_CLASS(TColorDialog, TComponent)
+class RYX_API TColorDialog : public TCommonDialog {
+    RYX_CLASS(TColorDialog, TCommonDialog)
     static void Describe(TClassBuilder<TColorDialog>&);
 
 public:
@@ -40,21 +40,13 @@ public:
     TColorDialogOptions Options() const { return options_; }
     void SetOptions(TColorDialogOptions options) { options_ = options; }
 
-    /// The topic that the Help button shows, through `TApplication::HelpContext`.
-    int HelpContext() const { return helpContext_; }
-    void SetHelpContext(int context) { helpContext_ = context; }
-
-    /// Shows the dialog over the active window, with the application's other windows disabled, and returns when it has
-    /// closed: true when the user confirmed a colour.
-    virtual bool Execute();
+    /// True when the user confirmed a colour. The Help button shows `HelpContext`.
+    bool Execute() override;
 
 private:
-    static UINT_PTR CALLBACK Hook(HWND dialog, UINT msg, WPARAM wParam, LPARAM lParam);
-
     TStringList customColors_;
     TColor color_ = clBlack;
     TColorDialogOptions options_;
-    int helpContext_ = 0;
 };
 
 }  // namespace ryx

@@ -1,5 +1,6 @@
 #include <ryx/platform/ui/message_dialog.h>
 
+#include <ryx/platform/runtime/standard_texts.h>
 #include <ryx/platform/ui/application.h>
 #include <ryx/platform/ui/button.h>
 #include <ryx/platform/ui/label.h>
@@ -20,14 +21,23 @@ constexpr int kButtonHeight = 25;
 
 struct TButtonKind {
     TMsgDlgBtn Button;
-    const char* Caption;
+    const TResourceString* Caption;
     TModalResult Result;
 };
 
-constexpr TButtonKind kButtons[] = {
-    {mbYes, "&Yes", mrYes},          {mbNo, "&No", mrNo},          {mbOK, "OK", mrOk},
-    {mbCancel, "Cancel", mrCancel},  {mbAbort, "&Abort", mrAbort}, {mbRetry, "&Retry", mrRetry},
-    {mbIgnore, "&Ignore", mrIgnore}, {mbAll, "&All", mrAll},
+// The Help button closes nothing.
+const TButtonKind kButtons[] = {
+    {mbYes, &SMsgDlgYes, mrYes},
+    {mbNo, &SMsgDlgNo, mrNo},
+    {mbOK, &SMsgDlgOK, mrOk},
+    {mbCancel, &SMsgDlgCancel, mrCancel},
+    {mbAbort, &SMsgDlgAbort, mrAbort},
+    {mbRetry, &SMsgDlgRetry, mrRetry},
+    {mbIgnore, &SMsgDlgIgnore, mrIgnore},
+    {mbAll, &SMsgDlgAll, mrAll},
+    {mbNoToAll, &SMsgDlgNoToAll, mrNoToAll},
+    {mbYesToAll, &SMsgDlgYesToAll, mrYesToAll},
+    {mbHelp, &SMsgDlgHelp, mrNone},
 };
 
 std::string CaptionOf(TMsgDlgType type) {
@@ -63,11 +73,15 @@ TMsgDlgBtn DefaultOf(TMsgDlgButtons buttons) {
 
 }  // namespace
 
-TModalResult MessageDlg(const std::string& text, TMsgDlgType type, TMsgDlgButtons buttons) {
+TModalResult MessageDlg(const std::string& text, TMsgDlgType type, TMsgDlgButtons buttons, int helpContext) {
+    return MessageDlgPos(text, type, buttons, helpContext, -1, -1);
+}
+
+TModalResult MessageDlgPos(const std::string& text, TMsgDlgType type, TMsgDlgButtons buttons, int helpContext, int x,
+                           int y) {
     if (buttons.Empty()) buttons = {mbOK};
     auto dialog = Create<TForm>();
     dialog->SetBorderStyle(TFormBorderStyle::bsDialog);
-    dialog->SetPosition(TPosition::poScreenCenter);
     dialog->SetCaption(CaptionOf(type));
 
     HICON icon = IconOf(type);
@@ -95,8 +109,9 @@ TModalResult MessageDlg(const std::string& text, TMsgDlgType type, TMsgDlgButton
     for (const TButtonKind& kind : kButtons) {
         if (!buttons.Contains(kind.Button)) continue;
         auto& button = dialog->Make<TButton>();
-        button.SetCaption(kind.Caption);
+        button.SetCaption(kind.Caption->Text());
         button.SetModalResult(kind.Result);
+        if (kind.Button == mbHelp) button.OnClick = [helpContext](TObject*) { Application().HelpContext(helpContext); };
         button.SetDefault(kind.Button == defaultButton);
         button.SetCancel(kind.Button == cancelButton);
         button.SetParent(dialog.get());
@@ -112,6 +127,14 @@ TModalResult MessageDlg(const std::string& text, TMsgDlgType type, TMsgDlgButton
         left += kButtonWidth + kGap;
     }
     dialog->SetClientSize({width, contentBottom + kMargin * 2 + kButtonHeight});
+    if (x < 0 && y < 0) {
+        dialog->SetPosition(TPosition::poScreenCenter);
+    } else {
+        // Its frame has its true size once it has a window.
+        dialog->HandleNeeded();
+        dialog->SetLeft(x >= 0 ? x : (Screen().Width() - dialog->Width()) / 2);
+        dialog->SetTop(y >= 0 ? y : (Screen().Height() - dialog->Height()) / 2);
+    }
     for (TButton* button : row) {
         if (button->Default()) dialog->SetActiveControl(button);
     }

@@ -19,6 +19,7 @@
 #include <ryx/platform/ui/drag_session.h>
 #include <ryx/platform/ui/drive_combo_box.h>
 #include <ryx/platform/ui/edit.h>
+#include <ryx/platform/ui/file_dialog.h>
 #include <ryx/platform/ui/form.h>
 #include <ryx/platform/ui/header_control.h>
 #include <ryx/platform/ui/hint_window.h>
@@ -69,6 +70,7 @@ void StartPlatform() {
                         TMainMenu, TMenuItem, TPanel, TPopupMenu, TScrollBox, TTabControl>();
         RegisterClasses<TDataSource, TDBCtrlGrid, TDBCtrlPanel, TMemoryDataSet, TODBCDataSet>();
         RegisterClasses<TBevel, TCheckBox, TDirectoryListBox, TDriveComboBox, TImage>();
+        RegisterClasses<TOpenDialog, TSaveDialog>();
     } catch (...) {
         // As if it had never started, so that the program can report the failure.
         if (desktop->Application) {

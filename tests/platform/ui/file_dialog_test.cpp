@@ -1,0 +1,174 @@
+#include <ryx/platform/ui/file_dialog.h>
+
+#include <ryx/platform/runtime/text.h>
+#include <ryx/platform/ui/application.h>
+#include <ryx/platform/ui/color_dialog.h>
+
+#include "support/test_bed.h"
+
+#include <dlgs.h>
+
+namespace ryx::test {
+namespace {
+
+using enum TOpenOption;
+
+class FileDialogTest : public TFormTest {
+protected:
+    FileDialogTest() {
+        Folder.Write("a.txt", "a");
+        Folder.Write("b.txt", "b");
+        Open.SetInitialDir(Folder.Path());
+        Save.SetInitialDir(Folder.Path());
+    }
+
+    TTempFolder Folder;
+    TOpenDialog& Open = Make<TOpenDialog>();
+    TSaveDialog& Save = Make<TSaveDialog>();
+};
+
+TEST_F(FileDialogTest, OpensTheChosenFileAndTellsOfItsLife) {
+    Open.SetFilter("Texts (*.txt)|*.txt|All files|*.*");
+    Open.SetTitle("Load a text");
+    Open.OnShow = [&](TObject*) {
+        const TSystemDialog dialog(Open.Handle());
+        Log.Add("show " + dialog.Caption() + ": " + dialog.Items(cmb1).at(0) + ", " + dialog.Items(cmb1).at(1));
+    };
+    Open.OnClose = Log.Handler("close");
+    const TModalAnswer answer(AnswerFileName("a.txt"));
+    EXPECT_TRUE(Open.Execute());
+    EXPECT_EQ(Log.Take(), "show Load a text: Texts (*.txt), All files, close");
+    EXPECT_EQ(Open.FileName(), Folder.Path("a.txt"));
+    EXPECT_EQ(Open.Files().Text(), Folder.Path("a.txt") + "\r\n");
+    EXPECT_EQ(Open.FilterIndex(), 1);
+    EXPECT_EQ(Open.Handle(), nullptr);
+    EXPECT_TRUE(IsWindowEnabled(Form().Handle()));
+}
+
+TEST_F(FileDialogTest, TheOldStyleDialogOpensAFileToo) {
+    Open.SetOptions({ofOldStyleDialog, ofFileMustExist});
+    Open.OnShow = [&](TObject*) { Log.Add(TSystemDialog(Open.Handle()).Has(lst1) ? "show with its list" : "show"); };
+    Open.OnClose = Log.Handler("close");
+    const TModalAnswer answer(AnswerFileName("b.txt"));
+    EXPECT_TRUE(Open.Execute());
+    EXPECT_EQ(Log.Take(), "show with its list, close");
+    EXPECT_TRUE(SameText(Open.FileName(), Folder.Path("b.txt"))) << Open.FileName();
+}
+
+TEST_F(FileDialogTest, ListsSeveralFilesWithTheirFolder) {
+    Open.SetOptions({ofAllowMultiSelect, ofFileMustExist});
+    const TModalAnswer answer(AnswerFileName("\"b.txt\" \"a.txt\""));
+    EXPECT_TRUE(Open.Execute());
+    EXPECT_EQ(Open.Files().Text(), Folder.Path("b.txt") + "\r\n" + Folder.Path("a.txt") + "\r\n");
+    EXPECT_EQ(Open.FileName(), Folder.Path("b.txt"));
+}
+
+TEST_F(FileDialogTest, ACancelledDialogKeepsTheNameAndChoosesNoFile) {
+    {
+        const TModalAnswer first(AnswerFileName("a.txt"));
+        EXPECT_TRUE(Open.Execute());
+    }
+    const TModalAnswer answer([](HWND window) {
+        TSystemDialog dialog(window);
+        dialog.SetText(edt1, "b.txt");
+        dialog.Press(IDCANCEL);
+    });
+    Open.SetFileName("old.txt");
+    EXPECT_FALSE(Open.Execute());
+    EXPECT_EQ(Open.FileName(), "old.txt");
+    EXPECT_EQ(Open.Files().Count(), 0);
+}
+
+TEST_F(FileDialogTest, ChoosingAnotherTypeIsToldAndComesBack) {
+    Open.SetFilter("Texts|*.txt|All files|*.*");
+    Open.OnTypeChange = [&](TObject*) { Log.Add("type " + std::to_string(Open.FilterIndex())); };
+    const TModalAnswer answer([](HWND window) {
+        TSystemDialog dialog(window);
+        dialog.Choose(cmb1, "All files");
+        dialog.SetText(edt1, "a.txt");
+        dialog.Press(IDOK);
+    });
+    EXPECT_TRUE(Open.Execute());
+    EXPECT_EQ(Log.Take(), "type 2");
+    EXPECT_EQ(Open.FilterIndex(), 2);
+}
+
+TEST_F(FileDialogTest, CanCloseRefusesAFileAndTheDialogStaysOpen) {
+    int asked = 0;
+    Open.OnCanClose = [&](TObject*, bool& canClose) {
+        ++asked;
+        Log.Add(Open.Handle() ? "asked while open" : "asked while closed");
+        canClose = asked == 2;
+    };
+    const TModalAnswer answer([](HWND window) {
+        TSystemDialog dialog(window);
+        dialog.SetText(edt1, "a.txt");
+        dialog.Press(IDOK);
+        dialog.Press(IDOK);
+    });
+    EXPECT_TRUE(Open.Execute());
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(Log.Take(), "asked while open, asked while open");
+}
+
+TEST_F(FileDialogTest, SaveAddsTheDefaultExtensionAndAsksBeforeReplacing) {
+    Save.SetDefaultExt(".txt");
+    {
+        const TModalAnswer answer(AnswerFileName("notes"));
+        EXPECT_TRUE(Save.Execute());
+        EXPECT_EQ(Save.FileName(), Folder.Path("notes.txt"));
+    }
+    Save.SetOptions({ofOverwritePrompt, ofHideReadOnly});
+    for (const int reply : {IDNO, IDYES}) {
+        const TModalAnswer name(AnswerFileName("a.txt"));
+        const TModalAnswer question([reply](HWND box) {
+            TSystemDialog(box).Press(reply);
+            // Refused, the dialog stays open for another name.
+            if (reply == IDNO) TSystemDialog(GetWindow(box, GW_OWNER)).Press(IDCANCEL);
+        });
+        EXPECT_EQ(Save.Execute(), reply == IDYES);
+        EXPECT_NE(question.Text().find("replace"), std::string::npos) << question.Text();
+    }
+}
+
+TEST_F(FileDialogTest, AnExceptionOfAnEventIsReportedAndTheDialogGoesOn) {
+    Open.OnShow = [](TObject*) { throw Exception("no show"); };
+    Open.OnCanClose = [](TObject*, bool&) { throw Exception("no answer"); };
+    bool chosen = false;
+    const std::string errors = ReportedErrors([&] {
+        const TModalAnswer answer(AnswerFileName("a.txt"));
+        chosen = Open.Execute();
+    });
+    EXPECT_EQ(errors, "no show, no answer");
+    EXPECT_TRUE(chosen);
+}
+
+TEST_F(FileDialogTest, ADialogFreedFromItsEventClosesAsCancelled) {
+    TCommonDialog* dialogs[] = {&Make<TOpenDialog>(), &Make<TSaveDialog>(), &Make<TColorDialog>()};
+    for (TCommonDialog* dialog : dialogs) {
+        dialog->OnShow = [dialog](TObject*) { delete dialog; };
+        EXPECT_FALSE(dialog->Execute());
+    }
+    EXPECT_TRUE(IsWindowEnabled(Form().Handle()));
+}
+
+TEST_F(FileDialogTest, HelpShowsItsTopic) {
+    Open.SetOptions({ofShowHelp});
+    Open.SetHelpContext(7);
+    Application().OnHelp = [this](UINT command, ULONG_PTR data, bool& callHelp) {
+        Log.Add(std::to_string(command) + " " + std::to_string(data));
+        callHelp = false;
+    };
+    const TModalAnswer answer([](HWND window) {
+        TSystemDialog dialog(window);
+        EXPECT_TRUE(dialog.IsShown(pshHelp));
+        dialog.Press(pshHelp);
+        dialog.Press(IDCANCEL);
+    });
+    EXPECT_FALSE(Open.Execute());
+    Application().OnHelp = nullptr;
+    EXPECT_EQ(Log.Take(), std::to_string(HELP_CONTEXT) + " 7");
+}
+
+}  // namespace
+}  // namespace ryx::test
