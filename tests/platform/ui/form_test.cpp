@@ -424,5 +424,29 @@ TEST_F(FormTest, StandsOnTheDesktopAgainWhenItLeavesItsParent) {
     EXPECT_TRUE(IsWindowVisible(form.ExistingHandle()));
 }
 
+TEST_F(FormTest, OneThatServesAsAControlStoresWhatAControlStores) {
+    using testing::HasSubstr;
+    using testing::Not;
+    TForm& form = AddForm();
+    form.SetBounds(0, 0, 200, 100);
+    form.SetPosition(TPosition::poScreenCenter);
+    form.SetWindowState(TWindowState::wsMaximized);
+    const std::string asForm = FormText(form);
+    EXPECT_THAT(asForm, HasSubstr("ClientWidth = "));
+    EXPECT_THAT(asForm, HasSubstr("PixelsPerInch = 96"));
+    EXPECT_THAT(asForm, HasSubstr("Position = poScreenCenter"));
+    EXPECT_THAT(asForm, HasSubstr("WindowState = wsMaximized"));
+    EXPECT_THAT(asForm, Not(HasSubstr("  Width = ")));
+
+    form.SetWindowState(TWindowState::wsNormal);
+    form.SetIsControl(true);
+    const std::string asControl = FormText(form);
+    EXPECT_THAT(asControl, HasSubstr("  Width = 200"));
+    EXPECT_THAT(asControl, HasSubstr("  Height = 100"));
+    for (const char* formOnly : {"ClientWidth", "ClientHeight", "PixelsPerInch", "Position", "Scaled"}) {
+        EXPECT_THAT(asControl, Not(HasSubstr(formOnly)));
+    }
+}
+
 }  // namespace
 }  // namespace ryx::test

@@ -58,6 +58,9 @@ inline constexpr UINT CM_PARENTSHOWHINTCHANGED = CM_BASE + 35;
 inline constexpr UINT CM_SYSCOLORCHANGE = CM_BASE + 36;
 /// From a control to itself, where whatever hooks it hears it: its value has changed. `LParam` is the control.
 inline constexpr UINT CM_CHANGED = CM_BASE + 37;
+/// Asks a data-aware control for the link that binds it to its data; the answer is that link, or 0.
+inline constexpr UINT CM_GETDATALINK = CM_BASE + 45;
+/// Makes the window afresh. A handler that answers without passing it on keeps the window as it is.
 inline constexpr UINT CM_RECREATEWND = CM_BASE + 51;
 /// The wheel, handed to the control under the pointer and on to its parents until one takes it. The parameters are
 /// those of `WM_MOUSEWHEEL`.
@@ -118,6 +121,7 @@ inline constexpr std::array kControlMessages{
     CM_PARENTSHOWHINTCHANGED,
     CM_SYSCOLORCHANGE,
     CM_CHANGED,
+    CM_GETDATALINK,
     CM_RECREATEWND,
     CM_MOUSEWHEEL,
     CM_PAINTSONCE,

@@ -28,30 +28,33 @@ int ShowCommand(TWindowState state) {
 }  // namespace
 
 void TForm::Describe(TClassBuilder<TForm>& form) {
-    form.Amend("Width").Stored(false);
-    form.Amend("Height").Stored(false);
-    form.Property("ActiveControl", &TForm::ActiveControl, &TForm::SetActiveControl);
+    form.Amend("Width").Stored(&TForm::IsControl);
+    form.Amend("Height").Stored(&TForm::IsControl);
+    form.Property("ActiveControl", &TForm::ActiveControl, &TForm::SetActiveControl).Stored(&TForm::IsForm);
     form.Publish("Align");
     form.Property("BorderIcons", &TForm::BorderIcons, &TForm::SetBorderIcons)
-        .Default(TBorderIcons{biSystemMenu, biMinimize, biMaximize});
+        .Default(TBorderIcons{biSystemMenu, biMinimize, biMaximize})
+        .Stored(&TForm::IsForm);
     form.Property("BorderStyle", &TForm::BorderStyle, &TForm::SetBorderStyle).Default(bsSizeable);
     form.Publish("Caption");
-    form.Property("ClientHeight", &TForm::ClientHeight, &TForm::SetClientHeight);
-    form.Property("ClientWidth", &TForm::ClientWidth, &TForm::SetClientWidth);
+    form.Property("ClientHeight", &TForm::ClientHeight, &TForm::SetClientHeight).Stored(&TForm::IsForm);
+    form.Property("ClientWidth", &TForm::ClientWidth, &TForm::SetClientWidth).Stored(&TForm::IsForm);
     form.Publish("Color").Default(clBtnFace);
     form.Publish("Ctl3D").Default(true);
     form.Publish("Enabled", "Font");
-    form.Property("FormStyle", &TForm::FormStyle, &TForm::SetFormStyle).Default(fsNormal);
+    form.Property("FormStyle", &TForm::FormStyle, &TForm::SetFormStyle).Default(fsNormal).Stored(&TForm::IsForm);
     form.Property("Icon", &TForm::Icon, &TForm::SetIcon);
     form.Property("KeyPreview", &TForm::KeyPreview, &TForm::SetKeyPreview).Default(false);
-    form.Property("Menu", &TForm::Menu, &TForm::SetMenu);
-    form.Property("PixelsPerInch", &TForm::PixelsPerInch, &TForm::SetPixelsPerInch).Range(24, 960);
+    form.Property("Menu", &TForm::Menu, &TForm::SetMenu).Stored(&TForm::IsForm);
+    form.Property("PixelsPerInch", &TForm::PixelsPerInch, &TForm::SetPixelsPerInch)
+        .Range(24, 960)
+        .Stored(&TForm::IsForm);
     form.Publish("PopupMenu");
-    form.Property("Position", &TForm::Position, &TForm::SetPosition).Default(poDesigned);
-    form.Property("Scaled", &TForm::Scaled, &TForm::SetScaled).Default(true);
+    form.Property("Position", &TForm::Position, &TForm::SetPosition).Default(poDesigned).Stored(&TForm::IsForm);
+    form.Property("Scaled", &TForm::Scaled, &TForm::SetScaled).Default(true).Stored(&TForm::IsForm);
     form.Publish("ShowHint").Default(false);
     form.Publish("Visible").Default(false);
-    form.Property("WindowState", &TForm::WindowState, &TForm::SetWindowState).Default(wsNormal);
+    form.Property("WindowState", &TForm::WindowState, &TForm::SetWindowState).Default(wsNormal).Stored(&TForm::IsForm);
     form.Event("OnActivate", &TForm::OnActivate);
     form.Publish("OnClick");
     form.Event("OnClose", &TForm::OnClose);

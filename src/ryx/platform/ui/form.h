@@ -168,6 +168,8 @@ private:
     friend class TMainMenu;
     friend class TWinControl;
 
+    bool IsForm() const { return !IsControl(); }
+
     void RestoreStoredClientSize();
     void ScaleToScreen();
     void ShowingChanged();
