@@ -80,12 +80,12 @@ TForm::TForm(const TInit& init) : TCustomControl(init), root_(*this, init) {
     SetParentShowHint(false);
     SetSize(320, 240);
     icon_.OnChange = {this, &TForm::UpdateIcon};
-    Screen().forms_.push_back(this);
+    Screen().AddForm(*this);
 }
 
 TForm::~TForm() {
     // It is still listed only if a derived class's constructor or `BeforeDestruction` threw.
-    if (IsPlatformRunning()) std::erase(Screen().forms_, this);
+    if (IsPlatformRunning()) Screen().RemoveForm(*this);
 }
 
 void TForm::AfterConstruction() {
@@ -96,9 +96,19 @@ void TForm::AfterConstruction() {
     UpdateShowing();
 }
 
+void TForm::Notification(TComponent* component, TOperation operation) {
+    // Before the inherited one tells the other components, so that those that hear of an arrival find its icon.
+    if (operation == TOperation::opInsert) {
+        designIcons_.Added(*component);
+    } else {
+        designIcons_.Removed(*component);
+    }
+    Inherited::Notification(component, operation);
+}
+
 void TForm::BeforeDestruction() {
     if (created_ && !IsDesigning()) Guarded(this, [this] { OnDestroy(this); });
-    std::erase(Screen().forms_, this);
+    Screen().RemoveForm(*this);
     SetModalResult(mrCancel);
     Inherited::BeforeDestruction();
     Application().UpdateTaskBarButton();
@@ -167,9 +177,11 @@ void TForm::CreateWnd() {
     UpdateIcon();
     if (IsMDIFrame()) CreateClient();
     UpdateMenuBar();
+    if (IsDesigning()) designIcons_.Open(ExistingHandle());
 }
 
 void TForm::WindowGoing() {
+    designIcons_.Close();
     client_ = nullptr;
     if (menu_ && !HasMDIChildWindow()) ::SetMenu(ExistingHandle(), nullptr);  // Or it would go with the window.
 }

@@ -3,6 +3,7 @@
 #include <ryx/platform/components/root_component.h>
 #include <ryx/platform/graphics/icon.h>
 #include <ryx/platform/ui/custom_control.h>
+#include <ryx/platform/ui/design_icons.h>
 
 #include <optional>
 
@@ -121,6 +122,10 @@ public:
     TDesigner* Designer() const { return designer_; }
     void SetDesigner(TDesigner* designer) { designer_ = designer; }
 
+    /// The icons of the components that are no controls, which a form shows while it is designed: those that the form
+    /// owns when its window is made, and those that it takes on later.
+    const TDesignIcons& DesignIcons() const { return designIcons_; }
+
     void SetClientSize(TSize size) override;
 
     /// Fires once the form file has been loaded.
@@ -149,6 +154,7 @@ protected:
 
     void AfterConstruction() override;
     void BeforeDestruction() override;
+    void Notification(TComponent* component, TOperation operation) override;
     void ReadState(TReader& reader) override;
     void Loaded() override;
     std::vector<TComponent*> GetChildren(const TComponent& root) const override;
@@ -202,6 +208,7 @@ private:
     bool MoveFocusByKey(WPARAM key);
 
     TRootComponent root_;
+    TDesignIcons designIcons_{*this};
     TDesigner* designer_ = nullptr;
     TWeakPtr<TMainMenu> menu_;
     TIcon icon_;
