@@ -448,5 +448,21 @@ TEST_F(FormTest, OneThatServesAsAControlStoresWhatAControlStores) {
     }
 }
 
+TEST_F(FormTest, OnDestroyFindsTheWindowAndTheComponentsStillThere) {
+    TForm& form = AddForm();
+    auto& edit = form.Make<TEdit>();
+    edit.SetParent(&form);
+    form.Show();
+    HWND window = form.Handle();
+    HWND editWindow = edit.Handle();
+    form.OnDestroy = [&] {
+        Log.Add(IsWindow(window) && IsWindow(editWindow) ? "windows" : "no windows");
+        Log.Add(form.Components().size() == 1 ? "components" : "no components");
+    };
+    form.Free();
+    EXPECT_EQ(Log.Take(), "windows, components");
+    EXPECT_FALSE(IsWindow(window));
+}
+
 }  // namespace
 }  // namespace ryx::test
