@@ -73,6 +73,28 @@ TEST_F(DesignIcons, ADesignedFormShowsOneForEachComponentThatIsNoControlTheLastI
     EXPECT_THAT(IconsOf(*form), testing::ElementsAre(TRect(-4, 50, 24, 78)));
 }
 
+TEST_F(DesignIcons, FollowTheDesignStateAndLeaveOutWhatAFormFileGivesAParent) {
+    auto form = Create<TForm>();
+    form->SetDesigning(true);
+    form->Show();
+    ReadFormText(R"(object TForm
+  object Menu: TMainMenu
+    Left = 8
+    Top = 4
+    object Item: TMenuItem
+      Caption = 'File'
+    end
+  end
+end
+)",
+                 *form);
+    EXPECT_THAT(IconsOf(*form), testing::ElementsAre(TRect(8, 4, 36, 32)));
+    form->SetDesigning(false);
+    EXPECT_TRUE(IconsOf(*form).empty());
+    form->SetDesigning(true);
+    EXPECT_THAT(IconsOf(*form), testing::ElementsAre(TRect(8, 4, 36, 32)));
+}
+
 TEST_F(DesignIcons, AFormThatRunsShowsNone) {
     Form().Make<TGizmo>(10, 20);
     Form().RecreateWnd();

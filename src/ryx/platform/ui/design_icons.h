@@ -29,6 +29,8 @@ public:
     void Open(HWND window);
     /// Destroys the icons, before the form's window goes.
     void Close();
+    /// Whether the icons show in a window.
+    bool IsOpen() const { return window_ != nullptr; }
 
     /// A component has entered or left the form.
     void Added(TComponent& component);

@@ -131,6 +131,17 @@ void TForm::Loaded() {
     RestoreStoredClientSize();
     storedClientSize_.reset();
     Inherited::Loaded();
+    // A component that was read into a window that shows icons had no parent yet when it arrived.
+    if (designIcons_.IsOpen()) designIcons_.Open(ExistingHandle());
+}
+
+void TForm::SetDesigning(bool designing) {
+    Inherited::SetDesigning(designing);
+    if (!designing) {
+        designIcons_.Close();
+    } else if (HandleAllocated() && !designIcons_.IsOpen()) {
+        designIcons_.Open(ExistingHandle());
+    }
 }
 
 void TForm::SetClientSize(TSize size) {

@@ -121,9 +121,9 @@ public:
 
     TDesigner* Designer() const { return designer_; }
     void SetDesigner(TDesigner* designer) { designer_ = designer; }
+    void SetDesigning(bool designing) override;
 
-    /// The icons of the components that are no controls, which a form shows while it is designed: those that the form
-    /// owns when its window is made, and those that it takes on later.
+    /// The icons of the components that are no controls, which a form shows while it is designed.
     const TDesignIcons& DesignIcons() const { return designIcons_; }
 
     void SetClientSize(TSize size) override;
