@@ -464,5 +464,23 @@ TEST_F(FormTest, OnDestroyFindsTheWindowAndTheComponentsStillThere) {
     EXPECT_FALSE(IsWindow(window));
 }
 
+TEST_F(FormTest, ANewBorderStyleMakesTheWindowAfreshUnlessItsMessageIsHeldBack) {
+    TForm& form = AddForm();
+    form.Show();
+    HWND before = form.Handle();
+    const TWndMethod inner = form.WindowProc();
+    form.SetWindowProc([&](TMessage& message) {
+        if (message.Msg != CM_RECREATEWND) inner(message);
+    });
+    form.SetBorderStyle(bsDialog);
+    EXPECT_EQ(form.ExistingHandle(), before);
+    EXPECT_FALSE(GetWindowLongA(before, GWL_EXSTYLE) & WS_EX_DLGMODALFRAME);
+    form.SetWindowProc(inner);
+    form.SetBorderStyle(bsSingle);
+    form.SetBorderStyle(bsDialog);
+    EXPECT_NE(form.ExistingHandle(), before);
+    EXPECT_TRUE(GetWindowLongA(form.Handle(), GWL_EXSTYLE) & WS_EX_DLGMODALFRAME);
+}
+
 }  // namespace
 }  // namespace ryx::test
