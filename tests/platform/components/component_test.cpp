@@ -372,5 +372,44 @@ TEST_F(Component, MovesBetweenOwners) {
     EXPECT_THROW(owner_->RemoveComponent(probe), EComponentError);
 }
 
+/// Defines "Count" twice: as its own, and again as an older version of it did, which its base class still does.
+class TTwiceDefined : public TComponent {
+    RYX_CLASS(TTwiceDefined, TComponent)
+    static void Describe(TClassBuilder<TTwiceDefined>&);
+
+public:
+    using TComponent::TComponent;
+
+    int Count = 0;
+    int OldCount = 0;
+    bool OldHasData = true;
+
+protected:
+    void DefineProperties(TFiler& filer) override {
+        filer.DefineProperty(
+            "Count", [this](TReader& reader) { Count = reader.ReadInteger(); },
+            [this](TWriter& writer) { writer.WriteInteger(Count); }, Count != 0);
+        filer.DefineProperty(
+            "count", [this](TReader& reader) { OldCount = reader.ReadInteger(); },
+            [this](TWriter& writer) { writer.WriteInteger(OldCount); }, OldHasData);
+    }
+};
+
+void TTwiceDefined::Describe(TClassBuilder<TTwiceDefined>&) {}
+
+TEST(DefinedProperties, OfTwoDefinitionsOfOneNameTheFirstReadsAndWrites) {
+    RegisterClasses<TTwiceDefined>();
+    const auto twice = Create<TTwiceDefined>();
+    ReadFormText("object TTwiceDefined Count = 5 end", *twice);
+    EXPECT_EQ(twice->Count, 5);
+    EXPECT_EQ(twice->OldCount, 0);
+
+    twice->OldCount = 9;
+    EXPECT_EQ(FormText(*twice), "object TTwiceDefined\n  Count = 5\nend\n");
+    // The first has nothing to store; the second stores nothing in its place, which the first would read.
+    twice->Count = 0;
+    EXPECT_EQ(FormText(*twice), "object TTwiceDefined\nend\n");
+}
+
 }  // namespace
 }  // namespace ryx::test

@@ -2,7 +2,9 @@
 
 #include <ryx/platform/runtime/format.h>
 #include <ryx/platform/ui/designer.h>
+#include <ryx/platform/ui/form.h>
 #include <ryx/platform/ui/label.h>
+#include <ryx/platform/ui/mouse.h>
 #include <ryx/platform/ui/panel.h>
 
 #include "platform/ui/probe.h"
@@ -357,6 +359,40 @@ TEST_F(ControlTest, AtDesignTimeAControlMayKeepTheMouseFromTheDesigner) {
     Click(probe, TPoint{15, 4});
     Form().SetDesigner(nullptr);
     EXPECT_EQ(Log.Take(), "hit 3,4 keys 1, down 3,4, up, hit 15,4 keys 1, designer");
+}
+
+TEST_F(ControlTest, RecordedBoundsLeaveTheWindowWhereItIs) {
+    auto& panel = Make<TPanel>(Bounds(10, 20, 50, 40));
+    panel.RecordBounds(Bounds(100, 80, 30, 30));
+    EXPECT_EQ(panel.BoundsRect(), Bounds(100, 80, 30, 30));
+    RECT window;
+    GetWindowRect(panel.Handle(), &window);
+    const TPoint corner = Form().ScreenToClient({window.left, window.top});
+    EXPECT_EQ(TRect(corner, TSize{window.right - window.left, window.bottom - window.top}), Bounds(10, 20, 50, 40));
+}
+
+TEST_F(ControlTest, KnowsItsFormAndMayBeGivenTheMouse) {
+    auto& panel = Make<TPanel>(Bounds(0, 0, 50, 50));
+    auto& probe = Make<TGraphicProbe>(panel, Bounds(5, 5, 10, 10));
+    EXPECT_EQ(GetParentForm(probe), &Form());
+    const auto loose = Create<TPanel>();
+    EXPECT_EQ(GetParentForm(*loose), nullptr);
+
+    SetCaptureControl(&probe);
+    EXPECT_EQ(GetCaptureControl(), &probe);
+    EXPECT_EQ(GetCapture(), panel.Handle());  // A graphic control holds it through its parent's window.
+    SetCaptureControl(nullptr);
+    EXPECT_EQ(GetCaptureControl(), nullptr);
+    EXPECT_EQ(GetCapture(), nullptr);
+}
+
+TEST(ControlMessages, KeepTheNumbersThatOtherCodeSends) {
+    const std::pair<UINT, UINT> numbers[] = {
+        {CM_ACTIVATE, 0xB000},    {CM_DEACTIVATE, 0xB001},    {CM_VISIBLECHANGED, 0xB00B}, {CM_ENABLEDCHANGED, 0xB00C},
+        {CM_APPKEYDOWN, 0xB016},  {CM_APPSYSCOMMAND, 0xB017}, {CM_ENTER, 0xB01A},          {CM_EXIT, 0xB01B},
+        {CM_GETDATALINK, 0xB02D}, {CM_RECREATEWND, 0xB033},   {CN_COMMAND, 0xBD11},
+    };
+    for (const auto& [message, number] : numbers) EXPECT_EQ(message, number) << std::hex << number;
 }
 
 }  // namespace

@@ -424,5 +424,63 @@ TEST_F(FormTest, StandsOnTheDesktopAgainWhenItLeavesItsParent) {
     EXPECT_TRUE(IsWindowVisible(form.ExistingHandle()));
 }
 
+TEST_F(FormTest, OneThatServesAsAControlStoresWhatAControlStores) {
+    using testing::HasSubstr;
+    using testing::Not;
+    TForm& form = AddForm();
+    form.SetBounds(0, 0, 200, 100);
+    form.SetPosition(TPosition::poScreenCenter);
+    form.SetWindowState(TWindowState::wsMaximized);
+    const std::string asForm = FormText(form);
+    EXPECT_THAT(asForm, HasSubstr("ClientWidth = "));
+    EXPECT_THAT(asForm, HasSubstr("PixelsPerInch = 96"));
+    EXPECT_THAT(asForm, HasSubstr("Position = poScreenCenter"));
+    EXPECT_THAT(asForm, HasSubstr("WindowState = wsMaximized"));
+    EXPECT_THAT(asForm, Not(HasSubstr("  Width = ")));
+
+    form.SetWindowState(TWindowState::wsNormal);
+    form.SetIsControl(true);
+    const std::string asControl = FormText(form);
+    EXPECT_THAT(asControl, HasSubstr("  Width = 200"));
+    EXPECT_THAT(asControl, HasSubstr("  Height = 100"));
+    for (const char* formOnly : {"ClientWidth", "ClientHeight", "PixelsPerInch", "Position", "Scaled"}) {
+        EXPECT_THAT(asControl, Not(HasSubstr(formOnly)));
+    }
+}
+
+TEST_F(FormTest, OnDestroyFindsTheWindowAndTheComponentsStillThere) {
+    TForm& form = AddForm();
+    auto& edit = form.Make<TEdit>();
+    edit.SetParent(&form);
+    form.Show();
+    HWND window = form.Handle();
+    HWND editWindow = edit.Handle();
+    form.OnDestroy = [&] {
+        Log.Add(IsWindow(window) && IsWindow(editWindow) ? "windows" : "no windows");
+        Log.Add(form.Components().size() == 1 ? "components" : "no components");
+    };
+    form.Free();
+    EXPECT_EQ(Log.Take(), "windows, components");
+    EXPECT_FALSE(IsWindow(window));
+}
+
+TEST_F(FormTest, ANewBorderStyleMakesTheWindowAfreshUnlessItsMessageIsHeldBack) {
+    TForm& form = AddForm();
+    form.Show();
+    HWND before = form.Handle();
+    const TWndMethod inner = form.WindowProc();
+    form.SetWindowProc([&](TMessage& message) {
+        if (message.Msg != CM_RECREATEWND) inner(message);
+    });
+    form.SetBorderStyle(bsDialog);
+    EXPECT_EQ(form.ExistingHandle(), before);
+    EXPECT_FALSE(GetWindowLongA(before, GWL_EXSTYLE) & WS_EX_DLGMODALFRAME);
+    form.SetWindowProc(inner);
+    form.SetBorderStyle(bsSingle);
+    form.SetBorderStyle(bsDialog);
+    EXPECT_NE(form.ExistingHandle(), before);
+    EXPECT_TRUE(GetWindowLongA(form.Handle(), GWL_EXSTYLE) & WS_EX_DLGMODALFRAME);
+}
+
 }  // namespace
 }  // namespace ryx::test

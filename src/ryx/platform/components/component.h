@@ -121,7 +121,7 @@ public:
     bool IsReading() const { return reading_; }
     /// While it is edited in a designer. Owned components take this over.
     bool IsDesigning() const { return designing_; }
-    void SetDesigning(bool designing);
+    virtual void SetDesigning(bool designing);
     /// From the moment that it or one of its owners begins to be freed.
     bool IsDestroying() const { return destroying_; }
     /// Once it has been torn down and only a `TPin` keeps its memory.

@@ -4,6 +4,9 @@
 #include <ryx/platform/components/component_reference.h>
 #include <ryx/platform/runtime/exception.h>
 #include <ryx/platform/runtime/scope.h>
+#include <ryx/platform/runtime/text.h>
+
+#include <algorithm>
 
 namespace ryx {
 
@@ -39,7 +42,14 @@ void TWriter::WriteProperties(TPersistent& instance) {
     for (const TPropertyInfo& property : instance.ClassType().Properties()) {
         if (property.IsStored(instance)) WriteProperty(instance, property);
     }
+    const TScopedValue defined(defined_, {});
     instance.DefineAllProperties(*this);
+}
+
+bool TWriter::FirstDefinition(std::string_view name) {
+    if (std::ranges::any_of(defined_, [name](const std::string& each) { return SameText(each, name); })) return false;
+    defined_.emplace_back(name);
+    return true;
 }
 
 void TWriter::WriteProperty(TPersistent& instance, const TPropertyInfo& property) {
@@ -108,13 +118,13 @@ std::string_view TWriter::MethodName(const THandler& handler) const {
 }
 
 void TWriter::DefineProperty(std::string_view name, const TReadProc&, const TWriteProc& write, bool hasData) {
-    if (!hasData || !write) return;
+    if (!FirstDefinition(name) || !hasData || !write) return;
     WritePath(name);
     write(*this);
 }
 
 void TWriter::DefineBinaryProperty(std::string_view name, const TStreamProc&, const TStreamProc& write, bool hasData) {
-    if (!hasData || !write) return;
+    if (!FirstDefinition(name) || !hasData || !write) return;
     TMemoryStream data;
     write(data);
     WritePath(name);

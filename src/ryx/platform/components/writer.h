@@ -5,6 +5,7 @@
 #include <ryx/platform/components/value_writer.h>
 
 #include <string>
+#include <vector>
 
 namespace ryx {
 
@@ -35,9 +36,12 @@ private:
     void WriteNamed(std::string_view name, std::string_view ident);
     void WriteOrdinal(const TTypeInfo& type, std::int64_t value);
     std::string_view MethodName(const THandler& handler) const;
+    /// Whether no earlier definition of the object that is being written has this name; the first one wins.
+    bool FirstDefinition(std::string_view name);
 
-    std::string prefix_;      ///< The path of the sub-object that is being written, with its last dot.
-    std::string storedPart_;  ///< The path of what is written even at its default.
+    std::string prefix_;                ///< The path of the sub-object that is being written, with its last dot.
+    std::string storedPart_;            ///< The path of what is written even at its default.
+    std::vector<std::string> defined_;  ///< The names that the object that is being written has defined so far.
     int depth_ = 0;
 };
 

@@ -90,6 +90,9 @@ public:
     /// In the parent's client coordinates. Every change goes through `SetBounds`, which keeps them within
     /// `kMaxCoordinate`, has `ChangeBounds` make the change, and then tells the parts and `BoundsChanged`.
     const TRect& BoundsRect() const { return bounds_; }
+    /// Changes what `BoundsRect` gives, and nothing else: for whoever has moved the control's window by other means,
+    /// such as a dialog box that holds it.
+    void RecordBounds(const TRect& bounds) { bounds_ = bounds; }
     void SetBoundsRect(const TRect& rect) { SetBounds(rect.Left, rect.Top, rect.Width(), rect.Height()); }
     void SetBounds(int left, int top, int width, int height);
     void SetSize(int width, int height) { SetBounds(Left(), Top(), width, height); }
@@ -180,6 +183,11 @@ public:
     void BeginDrag(bool immediate);
     void EndDrag(bool drop);
     bool Dragging() const;
+
+    /// Whether a form serves as a control inside another window: its form file then stores what a control's does, and
+    /// none of what only a form has.
+    bool IsControl() const { return isControl_; }
+    void SetIsControl(bool isControl) { isControl_ = isControl; }
 
     TControlStyle ControlStyle() const { return style_; }
     void SetControlStyle(TControlStyle style) { style_ = style; }
@@ -280,8 +288,7 @@ protected:
     /// Gives back a device context that the control's canvas has borrowed, because its window is going.
     virtual void ReleaseDeviceContext() {}
 
-    /// Changes what `BoundsRect` and `Text` give, and nothing else.
-    void RecordBounds(const TRect& bounds) { bounds_ = bounds; }
+    /// Changes what `Text` gives, and nothing else.
     void RecordText(std::string text) { text_ = std::move(text); }
 
     /// The rectangle that `SetBounds` makes of its arguments.
@@ -337,11 +344,17 @@ private:
     int wheelRest_ = 0;  ///< What the wheel has turned short of a notch.
     bool visible_ = true;
     bool enabled_ = true;
+    bool isControl_ = false;
     bool showHint_ = false;
     bool parentColor_ = true;
     bool parentFont_ = true;
     bool parentShowHint_ = true;
 };
+
+/// The outermost form that holds `control`, or is it; null when it lies in none.
+inline TForm* GetParentForm(const TControl& control) {
+    return control.ParentForm();
+}
 
 /// A part of a control: it also hears when its holder has moved or has a new window.
 class RYX_API TControlPart : public TComponentPart {

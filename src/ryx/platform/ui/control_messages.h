@@ -60,6 +60,7 @@ inline constexpr UINT CM_SYSCOLORCHANGE = CM_BASE + 36;
 inline constexpr UINT CM_CHANGED = CM_BASE + 37;
 /// Asks a data-aware control for its data link: `Result` is a `TDataLink*`, or 0 for a control without one.
 inline constexpr UINT CM_GETDATALINK = CM_BASE + 45;
+/// Makes the window afresh. A handler that answers without passing it on keeps the window as it is.
 inline constexpr UINT CM_RECREATEWND = CM_BASE + 51;
 /// The wheel, handed to the control under the pointer and on to its parents until one takes it. The parameters are
 /// those of `WM_MOUSEWHEEL`.

@@ -28,30 +28,33 @@ int ShowCommand(TWindowState state) {
 }  // namespace
 
 void TForm::Describe(TClassBuilder<TForm>& form) {
-    form.Amend("Width").Stored(false);
-    form.Amend("Height").Stored(false);
-    form.Property("ActiveControl", &TForm::ActiveControl, &TForm::SetActiveControl);
+    form.Amend("Width").Stored(&TForm::IsControl);
+    form.Amend("Height").Stored(&TForm::IsControl);
+    form.Property("ActiveControl", &TForm::ActiveControl, &TForm::SetActiveControl).Stored(&TForm::IsForm);
     form.Publish("Align");
     form.Property("BorderIcons", &TForm::BorderIcons, &TForm::SetBorderIcons)
-        .Default(TBorderIcons{biSystemMenu, biMinimize, biMaximize});
+        .Default(TBorderIcons{biSystemMenu, biMinimize, biMaximize})
+        .Stored(&TForm::IsForm);
     form.Property("BorderStyle", &TForm::BorderStyle, &TForm::SetBorderStyle).Default(bsSizeable);
     form.Publish("Caption");
-    form.Property("ClientHeight", &TForm::ClientHeight, &TForm::SetClientHeight);
-    form.Property("ClientWidth", &TForm::ClientWidth, &TForm::SetClientWidth);
+    form.Property("ClientHeight", &TForm::ClientHeight, &TForm::SetClientHeight).Stored(&TForm::IsForm);
+    form.Property("ClientWidth", &TForm::ClientWidth, &TForm::SetClientWidth).Stored(&TForm::IsForm);
     form.Publish("Color").Default(clBtnFace);
     form.Publish("Ctl3D").Default(true);
     form.Publish("Enabled", "Font");
-    form.Property("FormStyle", &TForm::FormStyle, &TForm::SetFormStyle).Default(fsNormal);
+    form.Property("FormStyle", &TForm::FormStyle, &TForm::SetFormStyle).Default(fsNormal).Stored(&TForm::IsForm);
     form.Property("Icon", &TForm::Icon, &TForm::SetIcon);
     form.Property("KeyPreview", &TForm::KeyPreview, &TForm::SetKeyPreview).Default(false);
-    form.Property("Menu", &TForm::Menu, &TForm::SetMenu);
-    form.Property("PixelsPerInch", &TForm::PixelsPerInch, &TForm::SetPixelsPerInch).Range(24, 960);
+    form.Property("Menu", &TForm::Menu, &TForm::SetMenu).Stored(&TForm::IsForm);
+    form.Property("PixelsPerInch", &TForm::PixelsPerInch, &TForm::SetPixelsPerInch)
+        .Range(24, 960)
+        .Stored(&TForm::IsForm);
     form.Publish("PopupMenu");
-    form.Property("Position", &TForm::Position, &TForm::SetPosition).Default(poDesigned);
-    form.Property("Scaled", &TForm::Scaled, &TForm::SetScaled).Default(true);
+    form.Property("Position", &TForm::Position, &TForm::SetPosition).Default(poDesigned).Stored(&TForm::IsForm);
+    form.Property("Scaled", &TForm::Scaled, &TForm::SetScaled).Default(true).Stored(&TForm::IsForm);
     form.Publish("ShowHint").Default(false);
     form.Publish("Visible").Default(false);
-    form.Property("WindowState", &TForm::WindowState, &TForm::SetWindowState).Default(wsNormal);
+    form.Property("WindowState", &TForm::WindowState, &TForm::SetWindowState).Default(wsNormal).Stored(&TForm::IsForm);
     form.Event("OnActivate", &TForm::OnActivate);
     form.Publish("OnClick");
     form.Event("OnClose", &TForm::OnClose);
@@ -77,12 +80,12 @@ TForm::TForm(const TInit& init) : TCustomControl(init), root_(*this, init) {
     SetParentShowHint(false);
     SetSize(320, 240);
     icon_.OnChange = {this, &TForm::UpdateIcon};
-    Screen().forms_.push_back(this);
+    Screen().AddForm(*this);
 }
 
 TForm::~TForm() {
     // It is still listed only if a derived class's constructor or `BeforeDestruction` threw.
-    if (IsPlatformRunning()) std::erase(Screen().forms_, this);
+    if (IsPlatformRunning()) Screen().RemoveForm(*this);
 }
 
 void TForm::AfterConstruction() {
@@ -93,9 +96,19 @@ void TForm::AfterConstruction() {
     UpdateShowing();
 }
 
+void TForm::Notification(TComponent* component, TOperation operation) {
+    // Before the inherited one tells the other components, so that those that hear of an arrival find its icon.
+    if (operation == TOperation::opInsert) {
+        designIcons_.Added(*component);
+    } else {
+        designIcons_.Removed(*component);
+    }
+    Inherited::Notification(component, operation);
+}
+
 void TForm::BeforeDestruction() {
     if (created_ && !IsDesigning()) Guarded(this, [this] { OnDestroy(this); });
-    std::erase(Screen().forms_, this);
+    Screen().RemoveForm(*this);
     SetModalResult(mrCancel);
     Inherited::BeforeDestruction();
     Application().UpdateTaskBarButton();
@@ -118,6 +131,17 @@ void TForm::Loaded() {
     RestoreStoredClientSize();
     storedClientSize_.reset();
     Inherited::Loaded();
+    // A component that was read into a window that shows icons had no parent yet when it arrived.
+    if (designIcons_.IsOpen()) designIcons_.Open(ExistingHandle());
+}
+
+void TForm::SetDesigning(bool designing) {
+    Inherited::SetDesigning(designing);
+    if (!designing) {
+        designIcons_.Close();
+    } else if (HandleAllocated() && !designIcons_.IsOpen()) {
+        designIcons_.Open(ExistingHandle());
+    }
 }
 
 void TForm::SetClientSize(TSize size) {
@@ -164,9 +188,11 @@ void TForm::CreateWnd() {
     UpdateIcon();
     if (IsMDIFrame()) CreateClient();
     UpdateMenuBar();
+    if (IsDesigning()) designIcons_.Open(ExistingHandle());
 }
 
 void TForm::WindowGoing() {
+    designIcons_.Close();
     client_ = nullptr;
     if (menu_ && !HasMDIChildWindow()) ::SetMenu(ExistingHandle(), nullptr);  // Or it would go with the window.
 }

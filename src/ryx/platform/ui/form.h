@@ -3,6 +3,7 @@
 #include <ryx/platform/components/root_component.h>
 #include <ryx/platform/graphics/icon.h>
 #include <ryx/platform/ui/custom_control.h>
+#include <ryx/platform/ui/design_icons.h>
 
 #include <optional>
 
@@ -120,6 +121,10 @@ public:
 
     TDesigner* Designer() const { return designer_; }
     void SetDesigner(TDesigner* designer) { designer_ = designer; }
+    void SetDesigning(bool designing) override;
+
+    /// The icons of the components that are no controls, which a form shows while it is designed.
+    const TDesignIcons& DesignIcons() const { return designIcons_; }
 
     void SetClientSize(TSize size) override;
 
@@ -149,6 +154,7 @@ protected:
 
     void AfterConstruction() override;
     void BeforeDestruction() override;
+    void Notification(TComponent* component, TOperation operation) override;
     void ReadState(TReader& reader) override;
     void Loaded() override;
     std::vector<TComponent*> GetChildren(const TComponent& root) const override;
@@ -167,6 +173,8 @@ private:
     friend class TApplication;
     friend class TMainMenu;
     friend class TWinControl;
+
+    bool IsForm() const { return !IsControl(); }
 
     void RestoreStoredClientSize();
     void ScaleToScreen();
@@ -200,6 +208,7 @@ private:
     bool MoveFocusByKey(WPARAM key);
 
     TRootComponent root_;
+    TDesignIcons designIcons_{*this};
     TDesigner* designer_ = nullptr;
     TWeakPtr<TMainMenu> menu_;
     TIcon icon_;

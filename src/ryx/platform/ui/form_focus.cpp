@@ -60,6 +60,7 @@ void TForm::BecomeActiveForm() {
     TForm* previous = Screen().activeForm_;
     if (previous == this) return;
     Screen().activeForm_ = this;
+    Screen().BringForward(*this);
     if (previous) previous->Perform(CM_DEACTIVATE);
     Perform(CM_ACTIVATE);
 }

@@ -25,13 +25,14 @@ bool TForm::IsMDIChild() const {
 TForm* TForm::MDIFrame() const {
     if (!IsMDIChild()) return nullptr;
     if (auto* owner = dynamic_cast<TForm*>(Owner()); owner && owner->IsMDIFrame()) return owner;
-    const auto frame = std::ranges::find_if(Screen().Forms(), &TForm::IsMDIFrame);
-    return frame == Screen().Forms().end() ? nullptr : *frame;
+    const auto& forms = Screen().formsByAge_;
+    const auto frame = std::ranges::find_if(forms, &TForm::IsMDIFrame);
+    return frame == forms.end() ? nullptr : *frame;
 }
 
 std::vector<TForm*> TForm::MDIChildren() const {
     std::vector<TForm*> children;
-    std::ranges::copy_if(Screen().Forms(), std::back_inserter(children),
+    std::ranges::copy_if(Screen().formsByAge_, std::back_inserter(children),
                          [this](const TForm* form) { return form->MDIFrame() == this; });
     return children;
 }

@@ -42,4 +42,12 @@ private:
 
 RYX_API TMouse& Mouse();
 
+/// The control that holds the mouse, and the way to give it to one or, with null, to take it away.
+inline TControl* GetCaptureControl() {
+    return Mouse().Capture();
+}
+inline void SetCaptureControl(TControl* control) {
+    Mouse().SetCapture(control);
+}
+
 }  // namespace ryx

@@ -11,6 +11,25 @@
 
 namespace ryx {
 
+int TScreen::PixelsPerInch() const {
+    return ScreenPixelsPerInch();
+}
+
+void TScreen::AddForm(TForm& form) {
+    forms_.push_back(&form);
+    formsByAge_.push_back(&form);
+}
+
+void TScreen::RemoveForm(const TForm& form) {
+    std::erase(forms_, &form);
+    std::erase(formsByAge_, &form);
+}
+
+void TScreen::BringForward(TForm& form) {
+    const auto found = std::ranges::find(forms_, &form);
+    if (found != forms_.end()) std::rotate(forms_.begin(), found, std::next(found));
+}
+
 TForm* TScreen::ActiveForm() const {
     return activeForm_;
 }

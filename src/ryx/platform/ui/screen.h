@@ -16,8 +16,11 @@ class RYX_API TScreen {
 public:
     int Width() const { return GetSystemMetrics(SM_CXSCREEN); }
     int Height() const { return GetSystemMetrics(SM_CYSCREEN); }
+    /// The logical resolution, which form files record to be scaled by.
+    int PixelsPerInch() const;
 
-    /// Every form, oldest first.
+    /// Every form, from the front to the back: the active form first, then those that were active before it, the latest
+    /// first, and behind them those that have not been active yet, oldest first.
     const std::vector<TForm*>& Forms() const { return forms_; }
 
     /// The form that has the focus, or had it last.
@@ -38,7 +41,12 @@ public:
 private:
     friend class TForm;
 
+    void AddForm(TForm& form);
+    void RemoveForm(const TForm& form);
+    void BringForward(TForm& form);
+
     std::vector<TForm*> forms_;
+    std::vector<TForm*> formsByAge_;
     std::map<TCursor, HCURSOR> cursors_;
     TWeakPtr<TForm> activeForm_;
     TCursor cursor_ = crDefault;
