@@ -24,6 +24,8 @@ constexpr int kSkipped = 77;
 class TTestGuard : public testing::EmptyTestEventListener {
     void OnTestStart(const testing::TestInfo&) override {
         RestartWatchdog();
+        // A common dialog may move the working folder, as it does for a program; the next test starts where this did.
+        if (!GetCurrentDirectoryA(sizeof folder_, folder_)) folder_[0] = 0;
         start_ = MarkHeap();
         Initialize();
         Application().OnException = [](TObject*, const Exception& error) {
@@ -33,6 +35,7 @@ class TTestGuard : public testing::EmptyTestEventListener {
 
     void OnTestEnd(const testing::TestInfo& test) override {
         Finalize();
+        if (folder_[0]) SetCurrentDirectoryA(folder_);
         if (const std::string left = Leftovers(); !left.empty()) ADD_FAILURE_AT(test.file(), test.line()) << left;
         ForgetTimers();
         DiscardMessages();
@@ -72,6 +75,7 @@ class TTestGuard : public testing::EmptyTestEventListener {
     }
 
     THeapMark start_{};
+    char folder_[MAX_PATH] = {};
 };
 
 /// Makes GoogleTest allocate what it keeps for good, which would otherwise look like a leak of the first test to use
@@ -93,13 +97,20 @@ int RunTests() {
     WarmUpGoogleTest();
     RecordAllocationStacks(GTEST_FLAG_GET(filter) != "*");
 
+    // Named before any test runs, where the working folder is still the one that the name is relative to.
+    std::string counts;
+    if (const char* name = std::getenv("RYX_TEST_COUNTS")) {
+        char path[MAX_PATH];
+        const DWORD length = GetFullPathNameA(name, sizeof path, path, nullptr);
+        counts = length > 0 && length < sizeof path ? path : name;
+    }
+
     testing::UnitTest& tests = *testing::UnitTest::GetInstance();
     tests.listeners().Append(std::make_unique<TTestGuard>().release());
     const int status = RUN_ALL_TESTS();
 
-    if (const char* counts = std::getenv("RYX_TEST_COUNTS")) {
+    if (!counts.empty())
         std::ofstream(counts, std::ios::app | std::ios::binary) << tests.successful_test_count() << '\n';
-    }
     return status == 0 && tests.test_to_run_count() == 0 ? kSkipped : status;
 }
 
