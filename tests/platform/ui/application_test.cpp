@@ -100,8 +100,14 @@ TEST(ApplicationTest, ItsEventsAreClearedWhenItIsFreedWhilePinned) {
         EXPECT_TRUE(application.IsFreed());
         EXPECT_FALSE(std::apply([](const auto&... event) { return (static_cast<bool>(event) || ...); }, events()));
     }
-    // A second application that goes takes the exception reporter of the first with it.
-    SetExceptionReporter([](TObject* sender) { Application().HandleException(sender); });
+}
+
+TEST(ApplicationTest, AnotherApplicationLeavesStrayExceptionsToTheDesktops) {
+    std::string caught;
+    Application().OnException = [&](TObject*, const Exception& error) { caught = error.Message(); };
+    Create<TApplication>().reset();
+    Guarded(nullptr, [] { throw EInvalidOperation("stray"); });
+    EXPECT_EQ(caught, "stray");
 }
 
 TEST(ApplicationTest, ShowsAnExceptionUnlessItIsAnAbort) {
@@ -416,7 +422,6 @@ TEST(ApplicationTest, StartsWithTheUsualHintSettings) {
     EXPECT_TRUE(fresh->UpdateFormatSettings());
     EXPECT_TRUE(fresh->ShowMainForm());
     EXPECT_FALSE(fresh->Terminated());
-    SetExceptionReporter([](TObject* sender) { Application().HandleException(sender); });
 }
 
 }  // namespace
