@@ -120,11 +120,17 @@ TEST(ApplicationTest, ShowsAnExceptionUnlessItIsAnAbort) {
     };
     Application().OnException = nullptr;
     Application().SetTitle("Sample");
+    {
+        const TModalAnswer answer(IDOK);
+        handle(EAbort("silent"));
+        handle(std::runtime_error("Disk full"));
+        EXPECT_EQ(answer.Caption(), "Sample");
+        EXPECT_EQ(answer.Text(), "Disk full.");
+    }
+    // A letter of the upper half of the code page ends a sentence as any other does.
     const TModalAnswer answer(IDOK);
-    handle(EAbort("silent"));
-    handle(std::runtime_error("Disk full"));
-    EXPECT_EQ(answer.Caption(), "Sample");
-    EXPECT_EQ(answer.Text(), "Disk full.");
+    handle(std::runtime_error("Nothing was copied to the caf\xE9"));
+    EXPECT_EQ(answer.Text(), "Nothing was copied to the caf\xE9.");
 }
 
 TEST(ApplicationTest, ShowMessageIsModalToEveryForm) {
