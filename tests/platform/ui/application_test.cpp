@@ -100,8 +100,14 @@ TEST(ApplicationTest, ItsEventsAreClearedWhenItIsFreedWhilePinned) {
         EXPECT_TRUE(application.IsFreed());
         EXPECT_FALSE(std::apply([](const auto&... event) { return (static_cast<bool>(event) || ...); }, events()));
     }
-    // A second application that goes takes the exception reporter of the first with it.
-    SetExceptionReporter([](TObject* sender) { Application().HandleException(sender); });
+}
+
+TEST(ApplicationTest, AnotherApplicationLeavesStrayExceptionsToTheDesktops) {
+    std::string caught;
+    Application().OnException = [&](TObject*, const Exception& error) { caught = error.Message(); };
+    Create<TApplication>().reset();
+    Guarded(nullptr, [] { throw EInvalidOperation("stray"); });
+    EXPECT_EQ(caught, "stray");
 }
 
 TEST(ApplicationTest, ShowsAnExceptionUnlessItIsAnAbort) {
@@ -114,11 +120,17 @@ TEST(ApplicationTest, ShowsAnExceptionUnlessItIsAnAbort) {
     };
     Application().OnException = nullptr;
     Application().SetTitle("Sample");
+    {
+        const TModalAnswer answer(IDOK);
+        handle(EAbort("silent"));
+        handle(std::runtime_error("Disk full"));
+        EXPECT_EQ(answer.Caption(), "Sample");
+        EXPECT_EQ(answer.Text(), "Disk full.");
+    }
+    // A letter of the upper half of the code page ends a sentence as any other does.
     const TModalAnswer answer(IDOK);
-    handle(EAbort("silent"));
-    handle(std::runtime_error("Disk full"));
-    EXPECT_EQ(answer.Caption(), "Sample");
-    EXPECT_EQ(answer.Text(), "Disk full.");
+    handle(std::runtime_error("Nothing was copied to the caf\xE9"));
+    EXPECT_EQ(answer.Text(), "Nothing was copied to the caf\xE9.");
 }
 
 TEST(ApplicationTest, ShowMessageIsModalToEveryForm) {
@@ -416,7 +428,6 @@ TEST(ApplicationTest, StartsWithTheUsualHintSettings) {
     EXPECT_TRUE(fresh->UpdateFormatSettings());
     EXPECT_TRUE(fresh->ShowMainForm());
     EXPECT_FALSE(fresh->Terminated());
-    SetExceptionReporter([](TObject* sender) { Application().HandleException(sender); });
 }
 
 }  // namespace

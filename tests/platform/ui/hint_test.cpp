@@ -1,6 +1,8 @@
 #include <ryx/platform/ui/hint_window.h>
 
 #include <ryx/platform/ui/application.h>
+#include <ryx/platform/ui/menu.h>
+#include <ryx/platform/ui/mouse.h>
 #include <ryx/platform/ui/panel.h>
 #include <ryx/platform/ui/screen.h>
 
@@ -91,13 +93,16 @@ TEST_F(HintTest, ComesAndGoesAfterThePauses) {
 }
 
 TEST_F(HintTest, EndsEarly) {
-    const std::function<void()> ways[] = {
-        [] { TypeKey(VK_SHIFT); },
-        [this] { Click(First); },
-        [this] { MoveMouse(Form()); },
-        [] { Application().HideHint(); },
-        [this] { First.Free(), Application().WakeUp(), Pump(); },
+    std::vector<std::function<void()>> ways = {
+        [] { TypeKey(VK_SHIFT); },     [this] { Click(First); },         [] { TurnWheel(WHEEL_DELTA); },
+        [this] { MoveMouse(Form()); }, [] { Application().HideHint(); },
     };
+    // The test bed has neither a tilting wheel nor side buttons, so their messages are posted.
+    for (const UINT msg : {WM_MOUSEHWHEEL, WM_XBUTTONDOWN, WM_XBUTTONUP, WM_XBUTTONDBLCLK, WM_NCXBUTTONDOWN,
+                           WM_NCXBUTTONUP, WM_NCXBUTTONDBLCLK}) {
+        ways.emplace_back([this, msg] { PostMessageA(First.Handle(), msg, MAKEWPARAM(0, XBUTTON1), 0), Pump(); });
+    }
+    ways.emplace_back([this] { First.Free(), Application().WakeUp(), Pump(); });  // The last: the control goes.
     for (const auto& end : ways) {
         MoveMouse(Form());
         RestOn(First);
@@ -105,6 +110,24 @@ TEST_F(HintTest, EndsEarly) {
         end();
         EXPECT_EQ(ShownHint(), "");
     }
+}
+
+TEST_F(HintTest, TheApplicationsHintComesBackAfterAMenuAndFollowsTheControls) {
+    auto& menu = Make<TPopupMenu>();
+    menu.AddItem("item").SetHint("item|Does it");
+    MoveMouse(First);
+    Application().OnHint = [this] { Log.Add("'" + Application().Hint() + "'"); };
+    {
+        const TModalAnswer answer([](HWND) { TypeKeys({VK_DOWN, VK_ESCAPE}); });
+        const TPoint away = TMouse::Position() + TPoint(200, 200);
+        menu.Popup(away.X, away.Y);
+    }
+    Application().WakeUp(), Pump();
+    First.SetHint("first|Changed");
+    Application().WakeUp(), Pump();
+    Application().WakeUp(), Pump();
+    Application().OnHint = nullptr;
+    EXPECT_EQ(Log.Take(), "'Does it', '', 'The first one', 'Changed'");
 }
 
 TEST_F(HintTest, NeedsTheConsentOfTheControlAndTheApplication) {

@@ -270,6 +270,73 @@ TEST_F(MenuTest, ShortCutsGoToTheNearestEnabledItem) {
     EXPECT_EQ(Log.Take(), "popup, bar, key");
 }
 
+TEST_F(MenuTest, AShortCutOpensTheWayToEachItemWithItInTurn) {
+    TMenuItem& first = Bar.AddItem("A", Log.Handler("A"));
+    first.AddItem("x", Log.Handler("x")).SetEnabled(false);
+    TMenuItem& second = Bar.AddItem("B", Log.Handler("B"));
+    second.AddItem("y", Log.Handler("y"));
+    TMenuItem& third = Bar.AddItem("C", Log.Handler("C"));
+    third.AddItem("z", Log.Handler("z"));
+    for (TMenuItem* head : {&first, &second, &third}) head->Items()[0]->SetShortCut(ShortCut(VK_F5));
+    EXPECT_TRUE(Bar.DispatchShortCut(ShortCut(VK_F5)));
+    EXPECT_EQ(Log.Take(), "A, B, y");
+
+    // A head's handler may take the item away, or enable it.
+    second.OnClick = [&] { second.Items()[0]->Free(); };
+    first.OnClick = [&] { first.Items()[0]->SetEnabled(true); };
+    EXPECT_TRUE(Bar.DispatchShortCut(ShortCut(VK_F5)));
+    EXPECT_EQ(Log.Take(), "x");
+    first.OnClick = nullptr;
+    first.Items()[0]->SetEnabled(false);
+    EXPECT_TRUE(Bar.DispatchShortCut(ShortCut(VK_F5)));
+    EXPECT_EQ(Log.Take(), "C, z");
+}
+
+TEST_F(MenuTest, AHiddenItemKeepsItsShortCutButADisabledHeadTakesItAway) {
+    struct TCase {
+        bool ItemVisible, HeadVisible, HeadEnabled;
+        const char* Logged;
+    };
+    const TCase cases[] = {
+        {false, true, true, "head, item"},
+        {true, false, true, "head, item"},
+        {false, false, true, "head, item"},
+        {true, true, false, ""},
+    };
+    for (const TCase& row : cases) {
+        TMenuItem& head = Popup.AddItem("head", Log.Handler("head"));
+        TMenuItem& item = head.AddItem("item", Log.Handler("item"));
+        item.SetShortCut(ShortCut('K', {ssCtrl}));
+        item.SetVisible(row.ItemVisible);
+        head.SetVisible(row.HeadVisible);
+        head.SetEnabled(row.HeadEnabled);
+        EXPECT_EQ(Popup.DispatchShortCut(ShortCut('K', {ssCtrl})), *row.Logged != 0);
+        EXPECT_EQ(Log.Take(), row.Logged);
+        head.Free();
+    }
+}
+
+TEST_F(MenuTest, ASubmenuKeepsOneDefaultItemWhenOneComesIn) {
+    TMenuItem& head = Popup.AddItem("head");
+    TMenuItem& old = head.AddItem("old");
+    old.SetDefault(true);
+    auto& coming = Make<TMenuItem>();
+    coming.SetDefault(true);
+    head.Insert(0, coming);
+    EXPECT_TRUE(coming.Default());
+    EXPECT_FALSE(old.Default());
+    EXPECT_EQ(GetMenuDefaultItem(head.Handle(), TRUE, 0), 0U);
+
+    // One that is not the default leaves the old one alone.
+    head.Append(Make<TMenuItem>());
+    EXPECT_TRUE(coming.Default());
+}
+
+TEST_F(MenuTest, HelpWithoutItsDetailsIsLeftToWindows) {
+    Popup.AddItem("item");
+    EXPECT_FALSE(Popup.HandleMessage(TMessage{.Msg = WM_HELP}));
+}
+
 TEST_F(MenuTest, TheMainFormsShortCutsWorkFromTheOtherForms) {
     Application().SetMainForm(&Form());
     Form().SetMenu(&Bar);

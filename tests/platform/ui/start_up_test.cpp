@@ -49,5 +49,23 @@ TEST(StartUp, AFailedStepUndoesThoseBeforeItAndSaysWhy) {
     EXPECT_EQ(steps.Take(), "start a, start b, stop b, stop a");
 }
 
+TEST(StartUp, AFailureEndsInAFullStopUnlessItHasOne) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"No disk", "No disk."},
+        {"No disk.", "No disk."},
+        {"No caf\xE9", "No caf\xE9."},  // A letter of the upper half of the code page.
+    };
+    for (const auto& [reason, said] : cases) {
+        testing::internal::CaptureStderr();
+        {
+            const TModalAnswer answer(IDOK);
+            ReportStartFailure(reason);
+            EXPECT_EQ(answer.Text(), std::string("The program cannot start: ") + said);
+        }
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  std::string("platform_ui_tests: The program cannot start: ") + said + "\n");
+    }
+}
+
 }  // namespace
 }  // namespace ryx::test

@@ -83,12 +83,10 @@ void TApplication::AfterConstruction() {
     CreateHandle();
     icon_.OnChange = {this, &TApplication::IconChanged};
     icon_.SetHandle(LoadIconA(GetModuleHandleA(nullptr), "MAINICON"));
-    SetExceptionReporter([](TObject* sender) { Application().HandleException(sender); });
 }
 
 void TApplication::BeforeDestruction() {
     hints_->Reset();
-    SetExceptionReporter(nullptr);
     procedure_.reset();
     DestroyWindow(std::exchange(handle_, nullptr));
     UnregisterClassA(kWindowClass, LibraryModule());
@@ -305,7 +303,7 @@ void TApplication::HandleException(TObject* sender) {
 }
 
 void TApplication::ShowException(const Exception& error) {
-    const bool needsStop = !error.Message().empty() && error.Message().back() > '.';
+    const bool needsStop = !error.Message().empty() && static_cast<unsigned char>(error.Message().back()) > '.';
     MessageBox(error.Message() + (needsStop ? "." : ""), title_, MB_OK | MB_ICONSTOP);
 }
 

@@ -89,7 +89,8 @@ public:
     const TIcon& Icon() const { return icon_; }
     void SetIcon(const TIcon& icon) { icon_.Assign(icon); }
 
-    /// The long hint of the control or menu item under the pointer, as for a status bar.
+    /// The long hint of the control or menu item under the pointer, as for a status bar. `OnHint` fires when it
+    /// changes.
     const std::string& Hint() const { return hint_; }
     void SetHint(const std::string& hint);
 

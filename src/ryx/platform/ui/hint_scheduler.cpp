@@ -26,6 +26,8 @@ bool WantsHint(const TControl* control) {
 
 void THintScheduler::FollowPointer() {
     TControl* hovered = Mouse().Hovered();
+    // Also under a resting pointer: a menu may have put its items' hints there, or the control's hint may have changed.
+    application_.SetHint(GetLongHint(HintOf(hovered)));
     if (hovered == hovered_ && overControl_ == (hovered != nullptr)) return;
     hovered_ = hovered;
     overControl_ = hovered != nullptr;
@@ -33,12 +35,12 @@ void THintScheduler::FollowPointer() {
     Hide();
     const bool hasHint = !HintOf(hovered_).empty() || application_.OnShowHint;
     if (application_.ShowHint() && WantsHint(hovered_) && hasHint) StartTimer(pause);
-    application_.SetHint(GetLongHint(HintOf(hovered_)));
 }
 
 void THintScheduler::NoteInput(UINT msg) {
     const bool button =
-        (IsMouseMessage(msg) && msg != WM_MOUSEMOVE) || (msg > WM_NCMOUSEMOVE && msg <= WM_NCMBUTTONDBLCLK);
+        (IsMouseMessage(msg) && msg != WM_MOUSEMOVE) || (msg > WM_NCMOUSEMOVE && msg <= WM_NCMBUTTONDBLCLK) ||
+        (msg >= WM_NCXBUTTONDOWN && msg <= WM_NCXBUTTONDBLCLK) || (msg >= WM_MOUSEWHEEL && msg <= WM_MOUSEHWHEEL);
     if (button || IsKeyMessage(msg)) Hide();
 }
 

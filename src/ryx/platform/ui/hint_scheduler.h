@@ -16,10 +16,11 @@ public:
 
     explicit THintScheduler(TApplication& application) : application_(application) {}
 
-    /// Looks whether the pointer has come to another control.
+    /// Gives the application the long hint of the control under the pointer, and looks whether the pointer has come to
+    /// another control.
     void FollowPointer();
 
-    /// A key or a mouse button ends the hint.
+    /// A key, a mouse button or the wheel ends the hint.
     void NoteInput(UINT msg);
 
     void TimerElapsed();

@@ -18,9 +18,24 @@ TMenuItem* FindBelow(const TMenuItem& head, Predicate matches) {
     return nullptr;
 }
 
-/// Whether the user could get at the item.
+/// Whether the item's short cut may click it. A hidden item keeps its short cut, as a command of the keyboard alone.
 bool IsUsable(const TMenuItem& item) {
-    return item.Enabled() && item.Visible() && (!item.Parent() || IsUsable(*item.Parent()));
+    return item.Enabled() && (!item.Parent() || IsUsable(*item.Parent()));
+}
+
+bool IsBelow(const TMenuItem& item, const TMenuItem& head) {
+    for (const TMenuItem* above = item.Parent(); above; above = above->Parent()) {
+        if (above == &head) return true;
+    }
+    return false;
+}
+
+template <class Predicate>
+void CollectBelow(const TMenuItem& head, Predicate matches, std::vector<TMenuItem*>& found) {
+    for (TMenuItem* item : head.Items()) {
+        if (matches(*item)) found.push_back(item);
+        CollectBelow(*item, matches, found);
+    }
 }
 
 /// False when there is no item.
@@ -76,12 +91,19 @@ TMenuItem* TMenu::FindSubMenu(HMENU handle) const {
 bool TMenu::DispatchShortCut(TShortCut shortCut) {
     if (shortCut == scNone) return false;
     const TPin pin(this);
-    const auto hasKey = [shortCut](const TMenuItem& item) { return item.ShortCut() == shortCut; };
-    // The heads' handlers are where a program enables its items, so the choice is made only after them.
-    TMenuItem* first = FindBelow(*root_, hasKey);
-    if (!first) return false;
-    OpenWayTo(*first);
-    return ClickPinned(FindBelow(*root_, [&](const TMenuItem& item) { return hasKey(item) && IsUsable(item); }));
+    // A handler may have changed the menu meanwhile.
+    const auto hasKey = [this, shortCut](const TMenuItem& item) {
+        return !item.IsFreed() && item.ShortCut() == shortCut && IsBelow(item, *root_);
+    };
+    std::vector<TMenuItem*> candidates;
+    CollectBelow(*root_, hasKey, candidates);
+    // The heads' handlers are where a program enables its items, so each item is judged only after its heads'.
+    for (TMenuItem* item : TPinnedList(std::move(candidates))) {
+        if (!hasKey(*item)) continue;
+        OpenWayTo(*item);
+        if (hasKey(*item) && IsUsable(*item)) return ClickPinned(item);
+    }
+    return false;
 }
 
 bool TMenu::HandleMessage(const TMessage& message) {
@@ -89,7 +111,7 @@ bool TMenu::HandleMessage(const TMessage& message) {
     switch (message.Msg) {
         case WM_COMMAND: return message.LParam == 0 && ClickPinned(FindItem(LOWORD(message.WParam)));
         case WM_INITMENUPOPUP: return ClickPinned(FindSubMenu(FromParam<HMENU>(message.WParam)));
-        case WM_HELP: return ShowHelp(*FromParam<const HELPINFO*>(message.LParam));
+        case WM_HELP: return message.LParam != 0 && ShowHelp(*FromParam<const HELPINFO*>(message.LParam));
         case WM_MENUSELECT: {
             const TMenuItem* item = HighlightedItem(message);
             Application().SetHint(item ? GetLongHint(item->Hint()) : "");

@@ -27,8 +27,10 @@ public:
     /// The item with that `Command`, at any depth; null when there is none.
     TMenuItem* FindItem(WORD command) const;
 
-    /// Clicks the enabled item that has the short cut, and tells whether there was one. The heads of the submenus that
-    /// lead to it are clicked first, as if the user had opened them.
+    /// Clicks the first enabled item that has the short cut, and tells whether there was one. The items with the key
+    /// are tried in menu order: the heads of the submenus that lead to each are clicked first, as if the user had
+    /// opened them, and only then is the item judged. A hidden item keeps its short cut; a disabled head disables its
+    /// submenu.
     bool DispatchShortCut(TShortCut shortCut);
 
     /// Takes what Windows tells the menu's window about it. False for any other message.

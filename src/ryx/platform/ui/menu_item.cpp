@@ -152,6 +152,9 @@ void TMenuItem::Insert(int index, TMenuItem& item) {
     items_.insert(items_.begin() + index, &item);
     item.parent_ = this;
     item.ClearRadioSiblings();
+    if (item.default_) {
+        for (TMenuItem* sibling : items_) sibling->default_ = sibling == &item;
+    }
     ItemsChanged();
     if (items_.size() == 1) Changed();
 }

@@ -1,5 +1,6 @@
 #include <ryx/platform/ui/platform.h>
 
+#include <ryx/platform/components/callback_guard.h>
 #include <ryx/platform/components/class_registry.h>
 #include <ryx/platform/components/data_module.h>
 #include <ryx/platform/data/data_source.h>
@@ -66,6 +67,8 @@ void StartPlatform() {
     desktop = std::make_unique<TDesktop>().release();
     try {
         desktop->Application = Create<TApplication>().release();
+        // Only the desktop's own application: one that a program makes besides it handles no stray exceptions.
+        SetExceptionReporter([](TObject* sender) { Application().HandleException(sender); });
         RegisterClasses<TButton, TColorDialog, TComboBox, TDataModule, TEdit, TForm, THeaderControl, TLabel, TListBox,
                         TMainMenu, TMenuItem, TPanel, TPopupMenu, TScrollBox, TTabControl>();
         RegisterClasses<TDataSource, TDBCtrlGrid, TDBCtrlPanel, TMemoryDataSet, TODBCDataSet>();
@@ -98,6 +101,7 @@ void StopPlatform() {
     std::unique_ptr<TDesktop> stopping(desktop);
     FreeApplicationComponents();
     desktop->Windows.CloseAll();
+    SetExceptionReporter(nullptr);
     delete desktop->Application;
     TDCLease::EndAll();
     stopping.reset();

@@ -50,7 +50,7 @@ void StopInOrder(std::span<const TStartStep> steps) {
 }
 
 void ReportStartFailure(const std::string& reason) {
-    const bool needsStop = !reason.empty() && reason.back() > '.';
+    const bool needsStop = !reason.empty() && static_cast<unsigned char>(reason.back()) > '.';
     const std::string text = "The program cannot start: " + reason + (needsStop ? "." : "");
     const std::string program = ChangeFileExt(ExtractFileName(ParamStr(0)), "");
     std::fprintf(stderr, "%s: %s\n", program.c_str(), text.c_str());
