@@ -165,6 +165,21 @@ TEST_F(FileDialogTest, ARefusedChoiceThenCancelledLeavesTheOldName) {
     EXPECT_EQ(Open.Files().Count(), 0);
 }
 
+TEST_F(FileDialogTest, ANameWithItsOwnDriveNeedsNoFolder) {
+    Open.SetOptions({ofAllowMultiSelect, ofHideReadOnly});
+    Open.OnCanClose = [&](TObject*, bool&) { Log.Add(Open.Files().Text()); };
+    const TModalAnswer answer([](HWND window) {
+        TSystemDialog dialog(window);
+        dialog.SetText(edt1, "\"a.txt\" \"D:\\b.txt\" \"C:\\\"");
+        dialog.Press(IDOK);
+    });
+    EXPECT_TRUE(Open.Execute());
+    // A drive's root alone is no file's name, and is taken as one in the folder.
+    const std::string expected = Folder.Path("a.txt") + "\r\nD:\\b.txt\r\n" + Folder.Path("C:\\") + "\r\n";
+    EXPECT_EQ(Log.Take(), expected);
+    EXPECT_EQ(Open.Files().Text(), expected);
+}
+
 TEST_F(FileDialogTest, FolderAndSelectionChangesAreToldInTurn) {
     CreateDirectoryA(Folder.Path("sub").c_str(), nullptr);
     // The dialog opens in its folder with nothing chosen.
