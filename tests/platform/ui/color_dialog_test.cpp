@@ -59,6 +59,17 @@ TEST_F(ColorDialogTest, ACancelledDialogChangesNothing) {
     EXPECT_TRUE(IsWindowEnabled(Form().Handle()));
 }
 
+TEST_F(ColorDialogTest, TellsOfItsShowBeforeTheUserAndOfItsCloseAfter) {
+    Dialog.OnShow = [&](TObject*) { Log.Add(Dialog.Handle() ? "show" : "show without a window"); };
+    Dialog.OnClose = [&](TObject*) { Log.Add(Dialog.Handle() ? "close" : "close without a window"); };
+    const TModalAnswer answer([this](HWND dialog) {
+        Log.Add("answer");
+        TSystemDialog(dialog).Press(IDOK);
+    });
+    EXPECT_TRUE(Dialog.Execute());
+    EXPECT_EQ(Log.Take(), "show, answer, close");
+}
+
 TEST_F(ColorDialogTest, ItsOptionsShapeTheDialogAndHelpShowsItsTopic) {
     Dialog.SetHelpContext(42);
     Application().OnHelp = [this](UINT command, ULONG_PTR data, bool& callHelp) {

@@ -1,5 +1,6 @@
 #include <ryx/platform/ui/message_dialog.h>
 
+#include <ryx/platform/runtime/scope.h>
 #include <ryx/platform/runtime/standard_texts.h>
 #include <ryx/platform/ui/application.h>
 #include <ryx/platform/ui/button.h>
@@ -118,14 +119,16 @@ TEST(MessageDlgTest, HelpShowsTheTopicAndLeavesTheDialogOpen) {
 TEST(MessageDlgTest, TheButtonsShowTheirTextsAsTheyAreNow) {
     SMsgDlgYes.Replace("&Ja");
     SMsgDlgNo.Replace("&Nein");
+    const TFinally restore([] {
+        SMsgDlgYes.Restore();
+        SMsgDlgNo.Restore();
+    });
     TSeen seen;
     TModalAnswer answer([&](HWND window) {
         seen = Look(window);
         TypeKey(VK_ESCAPE);
     });
     const TModalResult result = MessageDlg("Weiter?", TMsgDlgType::mtConfirmation, {mbYes, mbNo});
-    SMsgDlgYes.Restore();
-    SMsgDlgNo.Restore();
     EXPECT_EQ(result, mrNo);
     EXPECT_EQ(seen.Buttons, (std::vector<std::string>{"&Ja", "&Nein"}));
 }

@@ -1,5 +1,6 @@
 #include <ryx/platform/ui/printer.h>
 
+#include "support/fake_call.h"
 #include "support/test_bed.h"
 
 #include <cstring>
@@ -8,7 +9,8 @@ namespace ryx::test {
 namespace {
 
 /// Printer settings in global memory, as a printer dialog hands them over.
-TGlobalMemory Settings(short copies, DWORD fields = DM_COPIES, std::size_t size = sizeof(DEVMODEA)) {
+TGlobalMemory Settings(short copies, DWORD fields = DM_COPIES, std::size_t size = sizeof(DEVMODEA),
+                       WORD driverExtra = 0) {
     TGlobalMemory memory(GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, size));
     if (size >= sizeof(DEVMODEA)) {
         auto* mode = static_cast<DEVMODEA*>(GlobalLock(memory.get()));
@@ -16,6 +18,7 @@ TGlobalMemory Settings(short copies, DWORD fields = DM_COPIES, std::size_t size 
         mode->dmSize = sizeof(DEVMODEA);
         mode->dmFields = fields;
         mode->dmCopies = copies;
+        mode->dmDriverExtra = driverExtra;
         GlobalUnlock(memory.get());
     }
     return memory;
@@ -60,8 +63,14 @@ TEST(PrinterTest, APrinterThatIsSetJoinsTheListWithItsSettings) {
     Printer().SetCopies(2);
     EXPECT_EQ(Printer().Copies(), 2);
     EXPECT_EQ(CopiesIn(Printer().DeviceMode()), 2);
-    EXPECT_THROW(Printer().SetCopies(0), EPrinter);
+    EXPECT_THROW(Printer().SetCopies(SHRT_MAX + 1), EPrinter);
     EXPECT_EQ(Printer().Copies(), 2);
+    // A print dialog that leaves the number unset hands on 0.
+    for (const int unset : {0, -3}) {
+        Printer().SetCopies(2);
+        Printer().SetCopies(unset);
+        EXPECT_EQ(CopiesIn(Printer().DeviceMode()), 1) << unset;
+    }
 
     // The same device again takes its place, with the new settings.
     Printer().SetPrinter({"office", "winspool", "lpt1:"}, Settings(5));
@@ -100,6 +109,62 @@ TEST(PrinterTest, APrinterThatWindowsCannotUseRaisesWhenItIsUsed) {
         EXPECT_EQ(error.Message(), "The printer Office cannot be used");
     }
     EXPECT_EQ(Printer().Copies(), 2);
+}
+
+/// A device context for any printer, and the settings that it was asked with.
+class PrinterDeviceContextTest : public testing::Test {
+protected:
+    ~PrinterDeviceContextTest() override { Printer().Refresh(); }
+
+    int Made = 0;
+    const DEVMODEA* Asked = nullptr;
+    const TFakeCall<decltype(CreateDCA)> create_{"CreateDCA", [this](LPCSTR, LPCSTR, LPCSTR, const DEVMODEA* mode) {
+                                                     ++Made;
+                                                     Asked = mode;
+                                                     return CreateCompatibleDC(nullptr);
+                                                 }};
+};
+
+TEST_F(PrinterDeviceContextTest, SettingsLargerThanTheirMemoryAreNotHandedOn) {
+    const struct {
+        const char* Name;
+        std::size_t Size;
+        WORD DriverExtra;
+        bool HandedOn;
+    } cases[] = {
+        {"without a driver's part", sizeof(DEVMODEA), 0, true},
+        {"with the driver's part", sizeof(DEVMODEA) + 64, 64, true},
+        {"with more driver's part than memory", sizeof(DEVMODEA) + 64, 65, false},
+        {"with a driver's part and no memory for it", sizeof(DEVMODEA), 4096, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Printer().SetPrinter(kOffice, Settings(2, DM_COPIES, c.Size, c.DriverExtra));
+        EXPECT_NE(Printer().Handle(), nullptr);
+        EXPECT_EQ(Asked != nullptr, c.HandedOn);
+    }
+}
+
+TEST_F(PrinterDeviceContextTest, TheDefaultPrinterNamedByItsPlaceKeepsItsDeviceContext) {
+    const TFakeCall<decltype(GetDefaultPrinterA)> standard("GetDefaultPrinterA", [](LPSTR name, LPDWORD size) {
+        constexpr char kName[] = "Office";
+        if (!name || *size < sizeof kName) {
+            *size = sizeof kName;
+            SetLastError(ERROR_INSUFFICIENT_BUFFER);
+            return FALSE;
+        }
+        std::strcpy(name, kName);
+        *size = sizeof kName;
+        return TRUE;
+    });
+    Printer().SetPrinter(kOffice, nullptr);
+    Printer().SetPrinterIndex(-1);
+    ASSERT_EQ(Printer().PrinterIndex(), 0);
+    HDC first = Printer().Handle();
+    Printer().SetPrinterIndex(Printer().PrinterIndex());
+    EXPECT_EQ(Printer().Handle(), first);
+    EXPECT_EQ(Made, 1);
+    EXPECT_EQ(Printer().PrinterIndex(), 0);
 }
 
 }  // namespace

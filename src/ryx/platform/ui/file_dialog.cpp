@@ -1,5 +1,7 @@
 #include <ryx/platform/ui/file_dialog.h>
 
+#include <ryx/platform/components/callback_guard.h>
+
 #include <commdlg.h>
 #include <dlgs.h>
 
@@ -66,8 +68,35 @@ std::vector<std::string> SplitNames(const std::string& list, char separator) {
     return names;
 }
 
+/// A name that needs no folder before it: one from the root, or a drive's with more than its root.
 bool IsAbsolute(std::string_view name) {
-    return name.starts_with('\\') || (name.size() > 2 && name[1] == ':' && name[2] == '\\');
+    return name.starts_with('\\') || (name.size() > 3 && name[1] == ':' && name[2] == '\\');
+}
+
+/// The names of a list in which each stands between double quotes, or the whole text as one name when it has none.
+/// Names of one character are not taken.
+std::vector<std::string> QuotedNames(const std::string& text) {
+    std::vector<std::string> names;
+    if (text.find('"') == std::string::npos) {
+        if (text.size() > 1) names.push_back(text);
+        return names;
+    }
+    for (std::size_t start = text.find('"'); start != std::string::npos;) {
+        const std::size_t end = text.find('"', start + 1);
+        if (end == std::string::npos) break;
+        if (end - start - 1 > 1) names.push_back(text.substr(start + 1, end - start - 1));
+        start = text.find('"', end + 1);
+    }
+    return names;
+}
+
+/// The text of a dialog's message that fills a buffer, such as `CDM_GETFILEPATH`.
+std::string AskText(HWND dialog, UINT msg) {
+    std::string text(MAX_PATH + 1, '\0');
+    const LRESULT length = SendMessageA(dialog, msg, text.size(), reinterpret_cast<LPARAM>(text.data()));
+    if (length <= 0) return {};
+    text.resize(strnlen(text.c_str(), text.size()));
+    return text;
 }
 
 }  // namespace
@@ -101,6 +130,8 @@ bool TOpenDialog::Execute() {
 
 bool TOpenDialog::Run(BOOL(WINAPI* show)(LPOPENFILENAMEA)) {
     files_.Clear();
+    // While the dialog runs, the name and the files follow the user's choice; a cancel puts the name back.
+    const std::string kept = fileName_;
     const std::string filter = PartedFilter(filter_);
     std::string buffer(options_.Contains(ofAllowMultiSelect) ? kSeveralFiles : kOneFile, '\0');
     std::copy_n(fileName_.begin(), std::min(fileName_.size(), buffer.size() - 1), buffer.begin());
@@ -123,12 +154,16 @@ bool TOpenDialog::Run(BOOL(WINAPI* show)(LPOPENFILENAMEA)) {
 
     const bool confirmed = TCommonDialog::Run([&] { return show(&request); });
     frameHook_.reset();
-    if (!confirmed) return false;
+    if (!confirmed) {
+        fileName_ = kept;
+        files_.Clear();
+        return false;
+    }
     TakeResult(request, buffer);
     return true;
 }
 
-void TOpenDialog::TakeResult(const OPENFILENAMEA& request, const std::string& buffer) {
+void TOpenDialog::TakeFiles(const std::string& buffer) {
     // Several files come as the folder and then the names; the old-style dialog parts them by blanks.
     const bool several = options_.Contains(ofAllowMultiSelect);
     const char separator = several && options_.Contains(ofOldStyleDialog) ? ' ' : '\0';
@@ -141,10 +176,50 @@ void TOpenDialog::TakeResult(const OPENFILENAMEA& request, const std::string& bu
             if (!IsAbsolute(name)) name.insert(0, folder);
         }
     }
+    if (parts.size() == 1 && parts.front().empty()) parts.clear();
+    SetChoice(parts.empty() ? std::string() : parts.front(), parts);
+}
+
+void TOpenDialog::SetChoice(const std::string& fileName, const std::vector<std::string>& files) {
+    fileName_ = fileName;
     files_.Update([&] {
-        for (const std::string& name : parts) files_.Add(name);
+        files_.Clear();
+        for (const std::string& name : files) files_.Add(name);
     });
-    fileName_ = parts.empty() ? std::string() : parts.front();
+}
+
+void TOpenDialog::ReadChoice() {
+    // An empty name field chooses nothing, though the dialog's path then names its folder.
+    HWND edit = GetDlgItem(Handle(), edt1);
+    std::string typed(static_cast<std::size_t>(std::max(GetWindowTextLengthA(edit), 0)) + 1, '\0');
+    typed.resize(
+        static_cast<std::size_t>(std::max(GetWindowTextA(edit, typed.data(), static_cast<int>(typed.size())), 0)));
+    if (typed.empty()) {
+        SetChoice({}, {});
+        return;
+    }
+    // Of several names the path holds the first in quotes, and the others after it.
+    std::string name = AskText(Handle(), CDM_GETFILEPATH);
+    if (const std::size_t quote = name.find('"'); quote != std::string::npos) {
+        name.erase(quote, 1);
+        if (const std::size_t next = name.find('"', quote); next != std::string::npos) name.erase(next);
+    }
+    std::vector<std::string> files;
+    if (options_.Contains(ofAllowMultiSelect)) {
+        std::string folder = AskText(Handle(), CDM_GETFOLDERPATH);
+        if (!folder.empty() && !folder.ends_with('\\')) folder += '\\';
+        files = QuotedNames(typed);
+        for (std::string& file : files) {
+            if (!IsAbsolute(file)) file.insert(0, folder);
+        }
+    } else if (!name.empty()) {
+        files.push_back(name);
+    }
+    SetChoice(name, files);
+}
+
+void TOpenDialog::TakeResult(const OPENFILENAMEA& request, const std::string& buffer) {
+    TakeFiles(buffer);
     filterIndex_ = static_cast<int>(request.nFilterIndex);
     const auto update = [&](TOpenOption option, DWORD flag) {
         if (request.Flags & flag) {
@@ -172,17 +247,36 @@ UINT_PTR TOpenDialog::HookMessage(HWND window, UINT msg, WPARAM wParam, LPARAM l
         case CDN_INITDONE: DoShow(); break;
         case CDN_HELP: DoHelp(); break;
         case CDN_FOLDERCHANGE: Fire(OnFolderChange, this); break;
-        case CDN_SELCHANGE: Fire(OnSelectionChange, this); break;
+        case CDN_SELCHANGE:
+            ReadChoice();
+            Fire(OnSelectionChange, this);
+            break;
         case CDN_TYPECHANGE:
             filterIndex_ = static_cast<int>(notice.lpOFN->nFilterIndex);
             Fire(OnTypeChange, this);
             break;
         case CDN_FILEOK: {
-            bool canClose = true;
-            Fire(OnCanClose, this, canClose);
-            // A dialog answers a notice through its message result, which the hook's result only confirms.
-            SetWindowLongPtrA(window, DWLP_MSGRESULT, canClose ? 0 : 1);
-            return canClose ? 0 : 1;
+            // A dialog answers a notice through its message result, which the hook's result only confirms. It refuses
+            // until the handler has agreed, so that a check which fails by throwing keeps the dialog open.
+            SetWindowLongPtrA(window, DWLP_MSGRESULT, 1);
+            const std::string name = fileName_;
+            std::vector<std::string> files;
+            for (int i = 0; i < files_.Count(); ++i) files.push_back(files_[i]);
+            const OPENFILENAMEA& request = *notice.lpOFN;
+            TakeFiles(std::string(request.lpstrFile, request.nMaxFile + 2));
+            // The exception is reported here, as the hook's result must still refuse.
+            bool canClose = false;
+            Guarded(this, [&] {
+                bool answer = true;
+                Fire(OnCanClose, this, answer);
+                canClose = answer;
+            });
+            if (!canClose) {
+                SetChoice(name, files);
+                return 1;
+            }
+            SetWindowLongPtrA(window, DWLP_MSGRESULT, 0);
+            return 0;
         }
         default: break;
     }

@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace ryx {
 
@@ -38,10 +39,13 @@ public:
     void SetDefaultExt(const std::string& extension);
 
     /// The name that the dialog starts with, and the file that the user chose: with `ofAllowMultiSelect` the first.
+    /// While the dialog is open, the choice that it shows as it tells of a new selection or asks `OnCanClose`; a
+    /// refused or cancelled choice gives way to the name before it.
     const std::string& FileName() const { return fileName_; }
     void SetFileName(const std::string& name) { fileName_ = name; }
 
-    /// The files chosen, with their folders. Each run clears it.
+    /// The files chosen, with their folders. Each run clears it; while the dialog is open, those that it shows, as
+    /// `FileName` follows them.
     TStrings& Files() { return files_; }
     const TStrings& Files() const { return files_; }
 
@@ -68,7 +72,8 @@ public:
     /// True when the user chose a file. The Help button shows `HelpContext`.
     bool Execute() override;
 
-    /// Asked before the dialog accepts the chosen file; false keeps it open.
+    /// Asked before the dialog accepts the chosen file; false keeps it open, and so does an exception, which is
+    /// reported.
     TCloseQueryEvent OnCanClose;
     /// Fire while the dialog is open, when the user has gone to another folder, chosen another file or chosen another
     /// pair of `Filter`. The old-style dialog tells of none of these, nor asks `OnCanClose`.
@@ -85,6 +90,11 @@ protected:
 
 private:
     void TakeResult(const OPENFILENAMEA& request, const std::string& buffer);
+    /// The name and the files from the library's buffer of chosen names.
+    void TakeFiles(const std::string& buffer);
+    /// The name and the files from the dialog's name field and folder, as they stand while it is open.
+    void ReadChoice();
+    void SetChoice(const std::string& fileName, const std::vector<std::string>& files);
     void FrameMessage(TMessage& message);
 
     TStringList files_;

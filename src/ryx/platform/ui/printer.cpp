@@ -80,6 +80,15 @@ public:
     /// True when the memory holds the field, as its own size says.
     bool Holds(std::size_t end) const { return settings_ && settings_->dmSize >= end && GlobalSize(memory_) >= end; }
 
+    /// The settings when the memory holds all that they say they are, the driver's own part included, else null.
+    const DEVMODEA* Whole() const {
+        if (!settings_) return nullptr;
+        const std::size_t size = std::size_t{settings_->dmSize} + settings_->dmDriverExtra;
+        return settings_->dmSize >= offsetof(DEVMODEA, dmFields) + sizeof(DWORD) && size <= GlobalSize(memory_)
+                   ? settings_
+                   : nullptr;
+    }
+
 private:
     HGLOBAL memory_;
     DEVMODEA* settings_ = nullptr;
@@ -114,6 +123,14 @@ void TPrinter::Refresh() {
     index_ = -1;
 }
 
+int TPrinter::CurrentIndex() const {
+    try {
+        return PrinterIndex();
+    } catch (const EPrinter&) {
+        return -1;
+    }
+}
+
 int TPrinter::PrinterIndex() const {
     if (index_ >= 0) return index_;
     if (Printers().empty()) throw EPrinter("There is no printer");
@@ -127,6 +144,11 @@ int TPrinter::PrinterIndex() const {
 void TPrinter::SetPrinterIndex(int index) {
     if (index < -1 || index >= std::ssize(Printers())) throw EPrinter("There is no printer of that index");
     if (index == index_) return;
+    // The default printer in use, named now by its place, keeps its settings.
+    if (index >= 0 && index_ < 0 && CurrentIndex() == index) {
+        index_ = index;
+        return;
+    }
     dc_.reset();
     deviceMode_.reset();
     index_ = index;
@@ -171,7 +193,8 @@ int TPrinter::Copies() {
 }
 
 void TPrinter::SetCopies(int copies) {
-    if (copies < 1 || copies > SHRT_MAX) throw EPrinter("A printer makes from 1 to 32767 copies");
+    if (copies > SHRT_MAX) throw EPrinter("A printer makes from 1 to 32767 copies");
+    copies = std::max(copies, 1);
     WithSettings([&](const TLockedSettings& settings) {
         if (!settings.Holds(kCopiesEnd)) throw EPrinter("The settings of the printer hold no number of copies");
         settings.Get()->dmCopies = static_cast<short>(copies);
@@ -185,7 +208,7 @@ HDC TPrinter::Handle() {
     const TPrinterDevice device = Device();
     {
         const TLockedSettings settings(DeviceMode());
-        dc_.reset(CreateDCA(nullptr, device.Device.c_str(), nullptr, settings.Get()));
+        dc_.reset(CreateDCA(nullptr, device.Device.c_str(), nullptr, settings.Whole()));
     }
     if (!dc_) throw EPrinter("The printer " + device.Device + " cannot be used");
     return dc_.get();

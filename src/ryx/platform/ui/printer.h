@@ -61,13 +61,15 @@ public:
     /// the printer takes over; null settings are those that Windows gives.
     void SetPrinter(const TPrinterDevice& device, TGlobalMemory deviceMode);
 
-    /// How many copies the printer makes of each page. Raises `EPrinter` when there are no settings to keep it in.
+    /// How many copies the printer makes of each page. Raises `EPrinter` when there are no settings to keep it in. A
+    /// number below 1 sets 1, as a dialog does that leaves the number unset; above 32767 raises `EPrinter`.
     int Copies();
     void SetCopies(int copies);
 
     /// A device context of the chosen printer with its settings, which the printer keeps until another printer or
     /// other settings are chosen. Raises `EPrinter` when there is no printer, or when Windows gives no device context
-    /// for it.
+    /// for it. Settings whose memory is smaller than they say, with the driver's part, are not handed on: the device
+    /// context then has the printer's own.
     HDC Handle();
 
 private:
@@ -76,6 +78,8 @@ private:
     };
 
     const std::vector<TPrinterDevice>& Devices() const;
+    /// `PrinterIndex`, or -1 when there is no printer to use.
+    int CurrentIndex() const;
     /// Changes the settings through `change`; raises `EPrinter` when there are none.
     template <class Change>
     auto WithSettings(Change&& change);
