@@ -18,9 +18,9 @@ namespace ryx {
 /// Opening connects with `ConnectionString` (such as "Driver=SQLite3;Database=C:\data\people.db;"), runs `SQL` with
 /// its `Params`, and reads every row; closing lets go of the connection. A statement that gives no result set raises,
 /// and what it did is undone where the driver has transactions: the opening statement runs in one, so that a statement
-/// that is no SELECT changes nothing. Every value, of the parameters and of the records, goes to
-/// the driver bound to a marker, never written into the text of a statement; text goes as Unicode. What the driver
-/// reports comes back as an `EODBCError`.
+/// that is no SELECT changes nothing. Every value, of the parameters and of the records, goes to the driver bound to a
+/// marker, never written into the text of a statement; text goes as Unicode. What the driver reports comes back as an
+/// `EODBCError`.
 ///
 /// Changes go to `TableName`, or when that is empty to the table of a statement of the form "SELECT ... FROM name",
 /// and only to the fields that are columns of that table. The record is found there by `KeyFields`, or when that is
