@@ -65,11 +65,12 @@ DWORD Run(std::string commandLine, HANDLE output) {
 /// How many milliseconds a program of the host may take.
 constexpr DWORD kHostTimeout = 20000;
 
-}  // namespace
-
+/// Whether the program runs under Wine, where `RunOnHost` starts programs of the host.
 bool UnderWine() {
     return UnixFileName() != nullptr;
 }
+
+}  // namespace
 
 std::string HostPath(const std::string& path) {
     const TUnixFileName unixFileName = UnixFileName();

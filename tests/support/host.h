@@ -8,12 +8,9 @@
 
 namespace ryx::test {
 
-/// The path on the host of a file or folder of this program's, such as "/tmp/.../people.db" for a Windows path under
+/// The path on the host of a file or folder of this program's, such as "/home/user/people.db" for a Windows path under
 /// Wine; the path as it stands on Windows.
 std::string HostPath(const std::string& path);
-
-/// Whether the program runs under Wine, where `RunOnHost` starts programs of the host.
-bool UnderWine();
 
 /// Runs a program of the host, named by its path there or found on its PATH, with `arguments`, each passed as it
 /// stands; waits for it and gives what it wrote to its standard output. Fails the test, and gives nothing, if it can't

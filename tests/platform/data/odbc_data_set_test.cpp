@@ -16,6 +16,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <type_traits>
+
 namespace ryx::test {
 namespace {
 
@@ -371,6 +374,173 @@ TEST_F(ODBCDataSet, IsReadOnlyWithoutATableOrAKey) {
     EXPECT_EQ(Sql("SELECT * FROM loose"), "1,'uno'\n1,'again'\n");
 }
 
+TEST_F(ODBCDataSet, FieldsOfColumnsThatAPostCannotWriteAreReadOnly) {
+    people->SQL().SetText("SELECT id, name, upper(name) AS shout, age + 1 AS older FROM people ORDER BY id");
+    people->Open();
+    ASSERT_TRUE(people->CanModify());
+    for (const char* name : {"id", "name"}) EXPECT_FALSE(Field(name).ReadOnly()) << name;
+    for (const char* name : {"shout", "older"}) EXPECT_TRUE(Field(name).ReadOnly()) << name;
+    EXPECT_EQ(Field("shout").AsString(), "ADA");
+
+    people->Edit();
+    EXPECT_THROW(Field("shout").SetAsString("EVE"), EDatabaseError);
+    Field("name").SetAsString("Eve");
+    people->Post();
+    EXPECT_EQ(Rows("name"), "'Eve'\n'Blaise'\n'Carl'\n");
+    people->Close();
+
+    // Without a table the data set takes no edits at all, and its fields are left as they are.
+    people->SQL().SetText("SELECT 'x' AS shout");
+    people->Open();
+    EXPECT_FALSE(people->CanModify());
+    EXPECT_FALSE(Field("shout").ReadOnly());
+}
+
+TEST_F(ODBCDataSet, ColumnsThatTakeNoNullAreRequiredButForAKeyThatTheDatabaseFills) {
+    const struct {
+        const char* table;
+        bool codeRequired;
+    } cases[] = {
+        {"CREATE TABLE t (code INTEGER PRIMARY KEY NOT NULL, label TEXT NOT NULL, n INTEGER)", false},
+        {"CREATE TABLE t (code INTEGER PRIMARY KEY, label TEXT NOT NULL, n INTEGER)", false},
+        {"CREATE TABLE t (code INT PRIMARY KEY NOT NULL, label TEXT NOT NULL, n INTEGER)", true},
+        {"CREATE TABLE t (code INTEGER NOT NULL, label TEXT NOT NULL, n INTEGER, PRIMARY KEY (code, label))", true},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.table);
+        Sql(std::string("DROP TABLE IF EXISTS t; ") + each.table);
+        people->SQL().SetText("SELECT * FROM t");
+        people->Open();
+        EXPECT_EQ(Field("code").Required(), each.codeRequired);
+        EXPECT_TRUE(Field("label").Required());
+        EXPECT_FALSE(Field("n").Required());
+
+        // A record without a label is refused before it reaches the database; one without a key that the database
+        // fills goes through.
+        people->Append();
+        if (each.codeRequired) Field("code").SetAsInteger(5);
+        try {
+            people->Post();
+            ADD_FAILURE() << "posted without a label";
+        } catch (const EDatabaseError& error) {
+            EXPECT_THAT(error.Message(), HasSubstr("label"));
+        }
+        Field("label").SetAsString("x");
+        people->Post();
+        EXPECT_EQ(Sql("SELECT code, label FROM t"), each.codeRequired ? "5,'x'\n" : "1,'x'\n");
+        people->Close();
+    }
+}
+
+TEST_F(ODBCDataSet, AnInsertThatAddsNoRowRaisesAndReadsNothingBack) {
+    Sql("CREATE TRIGGER nobody BEFORE INSERT ON people WHEN NEW.name = 'Nobody' BEGIN SELECT RAISE(IGNORE); END");
+    people->Open();
+    people->Append();
+    Field("name").SetAsString("Dora");
+    people->Post();
+    EXPECT_EQ(Field("id").AsInteger(), 4);
+
+    // The database takes the statement and adds nothing: the last row that it added is Dora's.
+    people->Append();
+    Field("name").SetAsString("Nobody");
+    Field("age").SetAsInteger(1);
+    try {
+        people->Post();
+        FAIL() << "a record that the database did not add was posted";
+    } catch (const EDatabaseError& error) {
+        EXPECT_EQ(error.Message(), SRecordNotAdded.Text());
+    }
+    EXPECT_EQ(people->State(), TDataSetState::dsInsert);
+    EXPECT_EQ(Field("name").AsString(), "Nobody");
+    EXPECT_TRUE(Field("id").IsNull());
+    people->Cancel();
+    EXPECT_EQ(people->RecordCount(), 4);
+    EXPECT_EQ(Rows(), "1,'Ada',36\n2,'Blaise',39\n3,'Carl',77\n4,'Dora',NULL\n");
+}
+
+TEST_F(ODBCDataSet, APostWhoseCommitFailsIsUndoneAndLeavesNothingBehindForTheNext) {
+    // A foreign key that is checked only at the commit makes the commit fail after the update went through.
+    Sql("CREATE TABLE team (id INTEGER PRIMARY KEY);"
+        "CREATE TABLE player (id INTEGER PRIMARY KEY, team INTEGER REFERENCES team (id) DEFERRABLE INITIALLY DEFERRED,"
+        " goals INTEGER);"
+        "INSERT INTO team VALUES (1); INSERT INTO player VALUES (1, 1, 0), (2, 1, 0)");
+    people->SetConnectionString(Connection() + "FKSupport=1;");
+    people->SQL().SetText("SELECT * FROM player ORDER BY id");
+    people->Open();
+    people->Edit();
+    Field("team").SetAsInteger(9);
+    try {
+        people->Post();
+        FAIL() << "a player of no team was posted";
+    } catch (const EODBCError& error) {
+        EXPECT_THAT(error.Message(), HasSubstr("FOREIGN KEY"));
+    }
+    EXPECT_EQ(people->State(), TDataSetState::dsEdit);
+    people->Cancel();
+
+    // The next post is a transaction of its own, which the failed change is no part of.
+    people->Next();
+    people->Edit();
+    Field("goals").SetAsInteger(3);
+    people->Post();
+    EXPECT_EQ(Sql("SELECT * FROM player ORDER BY id"), "1,1,0\n2,1,3\n");
+}
+
+TEST_F(ODBCDataSet, ChangingTheStatementOrTheConnectionClosesIt) {
+    const std::function<void()> changes[] = {
+        [&] { people->SQL().SetText("SELECT id FROM people"); },
+        [&] { people->SQL().Add("WHERE id > 1"); },
+        [&] { people->SetSQL(TStringList()); },
+        [&] { people->SetConnectionString(Connection() + "Timeout=1000;"); },
+    };
+    for (std::size_t i = 0; i < std::size(changes); ++i) {
+        SCOPED_TRACE(i);
+        people->SQL().SetText("SELECT * FROM people ORDER BY id");
+        people->SetConnectionString(Connection());
+        people->Open();
+        people->Edit();
+        Field("age").SetAsInteger(99);
+        changes[i]();
+        EXPECT_FALSE(people->Active());
+        EXPECT_EQ(Rows(), "1,'Ada',36\n2,'Blaise',39\n3,'Carl',77\n") << "the change was not posted";
+    }
+    // The same connection string again leaves it open.
+    people->SQL().SetText("SELECT * FROM people ORDER BY id");
+    people->Open();
+    people->SetConnectionString(people->ConnectionString());
+    EXPECT_TRUE(people->Active());
+}
+
+TEST_F(ODBCDataSet, BindsBooleanAndDateTimeParameters) {
+    const TDateTime born = CombineDateTime(EncodeDate(1777, 4, 30), EncodeTime(6, 0, 0));
+    people->SQL().SetText(
+        "SELECT name FROM people WHERE member = :Member AND (datetime(born) = datetime(:Born) OR :Born IS NULL)"
+        " ORDER BY id");
+    const struct {
+        bool member;
+        bool withBorn;
+        const char* names;
+    } cases[] = {
+        {true, false, "Ada;Carl"},
+        {false, false, "Blaise"},
+        {true, true, "Carl"},
+        {false, true, ""},
+    };
+    for (const auto& each : cases) {
+        people->ParamByName("Member").SetAsBoolean(each.member);
+        if (each.withBorn) {
+            people->ParamByName("Born").SetAsDateTime(born);
+        } else {
+            people->ParamByName("Born").Clear();
+        }
+        people->Open();
+        std::string names;
+        for (; !people->Eof(); people->Next()) names += (names.empty() ? "" : ";") + Field("name").AsString();
+        EXPECT_EQ(names, each.names) << each.member << each.withBorn;
+        people->Close();
+    }
+}
+
 TEST_F(ODBCDataSet, KeepsValuesOfEveryKindWhole) {
     Sql("CREATE TABLE \"odd table\" (\"key\" INTEGER PRIMARY KEY, \"it's \"\"quoted\"\"\" VARCHAR(10), "
         "\"a b\" TEXT, big INTEGER, r REAL, flag BOOLEAN, moment DATETIME, day DATE, bytes BLOB)");
@@ -482,6 +652,10 @@ TEST(ODBCParams, FollowTheStatementAndConvertTheirValues) {
     EXPECT_EQ(set->Params()[0].Name(), "C");
     EXPECT_EQ(set->ParamByName("B").AsFloat(), 2.5) << "a parameter that stays keeps its value";
     EXPECT_THROW(set->ParamByName("A"), EDatabaseError);
+    const TODBCDataSet& constant = *set;
+    EXPECT_EQ(&constant.ParamByName("c"), &set->Params()[0]);
+    static_assert(std::is_const_v<std::remove_reference_t<decltype(constant.ParamByName("C"))>>,
+                  "a data set that may not be changed hands out parameters that may not be changed");
 
     TParam& param = set->ParamByName("C");
     param.SetAsInteger(3);

@@ -26,6 +26,7 @@ void TFieldDef::Assign(const TPersistent& source) {
     dataType_ = def.dataType_;
     size_ = def.size_;
     required_ = def.required_;
+    readOnly_ = def.readOnly_;
     Changed(false);
 }
 
@@ -43,6 +44,10 @@ void TFieldDef::SetSize(int size) {
 
 void TFieldDef::SetRequired(bool required) {
     if (SetField(required_, required)) Changed(false);
+}
+
+void TFieldDef::SetReadOnly(bool readOnly) {
+    if (SetField(readOnly_, readOnly)) Changed(false);
 }
 
 void TFieldDefs::Describe(TClassBuilder<TFieldDefs>&) {}
@@ -188,6 +193,7 @@ void TDataSet::MakeFields() {
         field.fieldNo_ = i + 1;
         if (def.DataType() == TFieldType::ftString) field.size_ = def.Size() > 0 ? def.Size() : 20;
         field.required_ = def.Required();
+        field.readOnly_ = def.ReadOnly();
         fields_.push_back(&field);
     }
 }

@@ -45,6 +45,11 @@ public:
     bool Required() const { return required_; }
     void SetRequired(bool required);
 
+    /// Whether the field made from it takes no edits, as for a column that the store can't write back. The kind of
+    /// data set sets it as it learns its columns; it is not stored.
+    bool ReadOnly() const { return readOnly_; }
+    void SetReadOnly(bool readOnly);
+
     std::string DisplayName() const override { return name_; }
 
     void Assign(const TPersistent& source) override;
@@ -54,6 +59,7 @@ private:
     TFieldType dataType_ = TFieldType::ftUnknown;
     int size_ = 0;
     bool required_ = false;
+    bool readOnly_ = false;
 };
 
 class RYX_API TFieldDefs : public TCollectionOf<TFieldDef> {

@@ -22,7 +22,8 @@ constinit TResourceString SFieldNameMissing{"A field definition has no name"};
 constinit TResourceString SParamNotFound{"Parameter '%s' not found"};
 constinit TResourceString SParamTypeMismatch{"Parameter '%s' is not of the type %s"};
 constinit TResourceString SNoSQLStatement{"No SQL statement"};
-constinit TResourceString SNoResultSet{"The SQL statement returns no records"};
+constinit TResourceString SNoResultSet{"The SQL statement does not return a result set"};
 constinit TResourceString SRecordChanged{"Record changed or deleted by another user"};
+constinit TResourceString SRecordNotAdded{"The database did not add the record"};
 
 }  // namespace ryx

@@ -27,7 +27,8 @@ RYX_API extern TResourceString SFieldNameMissing;   ///< "A field definition has
 RYX_API extern TResourceString SParamNotFound;      ///< "Parameter '%s' not found"
 RYX_API extern TResourceString SParamTypeMismatch;  ///< "Parameter '%s' is not of the type %s"
 RYX_API extern TResourceString SNoSQLStatement;     ///< "No SQL statement"
-RYX_API extern TResourceString SNoResultSet;        ///< "The SQL statement returns no records"
+RYX_API extern TResourceString SNoResultSet;        ///< "The SQL statement does not return a result set"
 RYX_API extern TResourceString SRecordChanged;      ///< "Record changed or deleted by another user"
+RYX_API extern TResourceString SRecordNotAdded;     ///< "The database did not add the record"
 
 }  // namespace ryx

@@ -243,8 +243,19 @@ public:
     void Commit() {
         if (!std::exchange(open_, false)) return;
         const SQLRETURN result = SQLEndTran(SQL_HANDLE_DBC, connection_.Get(), SQL_COMMIT);
-        AutoCommit(true);
-        connection_.Check(result);
+        if (Succeeded(result)) {
+            AutoCommit(true);
+            return;
+        }
+        // A failed commit may leave the transaction open, and turning autocommit back on would commit it: it is
+        // rolled back first. The driver's report of the failure is taken before the rollback replaces it.
+        try {
+            connection_.Check(result);
+        } catch (const EODBCError&) {
+            SQLEndTran(SQL_HANDLE_DBC, connection_.Get(), SQL_ROLLBACK);
+            AutoCommit(true);
+            throw;
+        }
     }
 
 private:
@@ -349,7 +360,8 @@ std::vector<TRecord> TODBCDataSet::Query(bool describe) {
         const TParam& param = params_.ParamByName(name);
         bindings.Add(param.DataType(), SQL_UNKNOWN_TYPE, param.Value());
     }
-    // A statement that gives no rows may have changed data: in a transaction, that is undone.
+    // In a transaction, so that a statement that gives no result set, and so is no SELECT, changes nothing: what it
+    // did is undone as it raises.
     TTransaction transaction(connection_);
     std::vector<TRecord> records;
     {
@@ -400,13 +412,22 @@ void TODBCDataSet::DescribeColumns(const TODBCHandle& statement) {
                                static_cast<std::size_t>(std::clamp<SQLSMALLINT>(nameLength, 0, sizeof name - 1)));
             column.SqlType = type;
             column.Type = FieldTypeOf(type, size, digits);
-            FieldDefs().Add(column.Name, column.Type, column.Type == TFieldType::ftString ? static_cast<int>(size) : 0);
+            column.NotNull = nullable == SQL_NO_NULLS;
+            // Not needed to read the rows: a driver that can't tell leaves it unknown.
+            SQLLEN autoIncrement = SQL_FALSE;
+            if (Succeeded(SQLColAttribute(statement.Get(), number, SQL_DESC_AUTO_UNIQUE_VALUE, nullptr, 0, nullptr,
+                                          &autoIncrement))) {
+                column.AutoIncrement = autoIncrement == SQL_TRUE;
+            }
+            FieldDefs().Add(column.Name, column.Type, column.Type == TFieldType::ftString ? static_cast<int>(size) : 0,
+                            column.NotNull);
         }
     });
 }
 
 std::vector<TRecord> TODBCDataSet::FetchRows(const TODBCHandle& statement) const {
     std::vector<TRecord> records;
+    std::string piece;
     for (;;) {
         const SQLRETURN result = SQLFetch(statement.Get());
         if (result == SQL_NO_DATA) break;
@@ -414,13 +435,14 @@ std::vector<TRecord> TODBCDataSet::FetchRows(const TODBCHandle& statement) const
         TRecord& record = records.emplace_back();
         record.Values.reserve(columns_.size());
         for (std::size_t i = 0; i < columns_.size(); ++i) {
-            record.Values.push_back(FetchValue(statement, static_cast<SQLUSMALLINT>(i + 1), columns_[i]));
+            record.Values.push_back(FetchValue(statement, static_cast<SQLUSMALLINT>(i + 1), columns_[i], piece));
         }
     }
     return records;
 }
 
-TFieldValue TODBCDataSet::FetchValue(const TODBCHandle& statement, SQLUSMALLINT number, const TColumn& column) const {
+TFieldValue TODBCDataSet::FetchValue(const TODBCHandle& statement, SQLUSMALLINT number, const TColumn& column,
+                                     std::string& piece) const {
     SQLLEN indicator = 0;
     const auto get = [&](SQLSMALLINT type, SQLPOINTER target, SQLLEN size) {
         statement.Check(SQLGetData(statement.Get(), number, type, target, size, &indicator));
@@ -458,7 +480,7 @@ TFieldValue TODBCDataSet::FetchValue(const TODBCHandle& statement, SQLUSMALLINT 
     const bool binary = column.Type == TFieldType::ftBlob;
     const SQLLEN terminator = binary ? 0 : sizeof(WCHAR);
     std::string value;
-    std::string piece(static_cast<std::size_t>(kPieceSize), '\0');
+    piece.resize(static_cast<std::size_t>(kPieceSize));
     for (;;) {
         const SQLRETURN result = SQLGetData(statement.Get(), number, binary ? SQL_C_BINARY : SQL_C_WCHAR, piece.data(),
                                             kPieceSize, &indicator);
@@ -473,9 +495,9 @@ TFieldValue TODBCDataSet::FetchValue(const TODBCHandle& statement, SQLUSMALLINT 
     return binary ? value : Narrowed(value);
 }
 
-/// The names of the table's columns, or of its primary key in the key's order. A driver that can't tell gives none.
-std::vector<std::string> TODBCDataSet::CatalogNames(bool keys) const {
-    std::vector<std::pair<int, std::string>> found;
+/// The table's columns, or its primary key in the key's order. A driver that can't tell gives none.
+std::vector<TODBCDataSet::TTableColumn> TODBCDataSet::CatalogColumns(bool keys) const {
+    std::vector<std::pair<int, TTableColumn>> found;
     try {
         TODBCHandle statement = NewStatement();
         std::string table = table_;
@@ -484,38 +506,69 @@ std::vector<std::string> TODBCDataSet::CatalogNames(bool keys) const {
         statement.Check(keys ? SQLPrimaryKeys(statement.Get(), nullptr, 0, nullptr, 0, name, length)
                              : SQLColumns(statement.Get(), nullptr, 0, nullptr, 0, name, length, nullptr, 0));
         // Both give the table's name third and the column's fourth; the key gives the column's place in the key
-        // fifth, the columns their own at 17. The name of the columns' table is a pattern, which may match others.
-        const TColumn text{.Name = {}, .SqlType = SQL_VARCHAR, .Type = TFieldType::ftString, .Writable = false};
-        const TColumn place{.Name = {}, .SqlType = SQL_INTEGER, .Type = TFieldType::ftInteger, .Writable = false};
+        // fifth, the columns their declared type sixth, whether they take a null 11th and their own place at 17. The
+        // name of the columns' table is a pattern, which may match others.
+        TColumn text;
+        text.SqlType = SQL_VARCHAR;
+        text.Type = TFieldType::ftString;
+        TColumn number;
+        number.SqlType = SQL_INTEGER;
+        number.Type = TFieldType::ftInteger;
+        std::string piece;
         while (Succeeded(SQLFetch(statement.Get()))) {
-            const TFieldValue owner = FetchValue(statement, 3, text);
+            const TFieldValue owner = FetchValue(statement, 3, text, piece);
             const auto* ownerName = std::get_if<std::string>(&owner);
             if (ownerName && CompareText(*ownerName, table_) != 0) continue;
-            const TFieldValue column = FetchValue(statement, 4, text);
-            const TFieldValue order = FetchValue(statement, keys ? 5 : 17, place);
+            const TFieldValue column = FetchValue(statement, 4, text, piece);
             if (!std::holds_alternative<std::string>(column)) continue;
-            const auto* number = std::get_if<std::int64_t>(&order);
-            found.emplace_back(number ? static_cast<int>(*number) : 0, std::get<std::string>(column));
+            TTableColumn entry;
+            entry.Name = std::get<std::string>(column);
+            if (!keys) {
+                const TFieldValue typeName = FetchValue(statement, 6, text, piece);
+                if (const auto* declared = std::get_if<std::string>(&typeName)) entry.TypeName = *declared;
+                const TFieldValue nullable = FetchValue(statement, 11, number, piece);
+                const auto* flag = std::get_if<std::int64_t>(&nullable);
+                entry.NotNull = flag && *flag == SQL_NO_NULLS;
+            }
+            const TFieldValue order = FetchValue(statement, keys ? 5 : 17, number, piece);
+            const auto* place = std::get_if<std::int64_t>(&order);
+            found.emplace_back(place ? static_cast<int>(*place) : 0, std::move(entry));
         }
     } catch (const EODBCError&) {
         return {};
     }
-    std::ranges::stable_sort(found, {}, &std::pair<int, std::string>::first);
-    std::vector<std::string> names;
-    for (auto& [order, name] : found) names.push_back(std::move(name));
-    return names;
+    std::ranges::stable_sort(found, {}, &std::pair<int, TTableColumn>::first);
+    std::vector<TTableColumn> columns;
+    for (auto& [order, column] : found) columns.push_back(std::move(column));
+    return columns;
 }
 
 void TODBCDataSet::FindTableAndKey() {
     table_ = tableName_.empty() ? TableOfSelect(sql_.Text()) : tableName_;
     keys_.clear();
     if (table_.empty()) return;
-    const std::vector<std::string> tableColumns = CatalogNames(false);
-    for (TColumn& column : columns_) {
-        column.Writable =
-            std::ranges::any_of(tableColumns, [&](const std::string& name) { return name == column.Name; });
+    const std::vector<TTableColumn> tableColumns = CatalogColumns(false);
+    const std::vector<TTableColumn> primaryKey = CatalogColumns(true);
+    for (std::size_t i = 0; i < columns_.size(); ++i) {
+        TColumn& column = columns_[i];
+        const auto found = std::ranges::find(tableColumns, column.Name, &TTableColumn::Name);
+        column.Writable = found != tableColumns.end();
+        if (column.Writable) {
+            column.TypeName = found->TypeName;
+            column.NotNull = column.NotNull || found->NotNull;
+        }
+        // The fields are made from the definitions after this: they take edits only where a post writes them, and
+        // need a value only where the table takes no null and does not fill it in itself.
+        TFieldDef& def = FieldDefs()[static_cast<int>(i)];
+        def.SetReadOnly(!column.Writable);
+        def.SetRequired(column.NotNull && !(column.Writable && FilledByDatabase(column, primaryKey)));
     }
-    const std::vector<std::string> keyNames = keyFields_.empty() ? CatalogNames(true) : SplitNames(keyFields_);
+    std::vector<std::string> keyNames;
+    if (keyFields_.empty()) {
+        for (const TTableColumn& key : primaryKey) keyNames.push_back(key.Name);
+    } else {
+        keyNames = SplitNames(keyFields_);
+    }
     for (const std::string& name : keyNames) {
         const auto found =
             std::ranges::find_if(columns_, [&](const TColumn& column) { return CompareText(column.Name, name) == 0; });
@@ -525,6 +578,14 @@ void TODBCDataSet::FindTableAndKey() {
         }
         keys_.push_back(static_cast<std::size_t>(found - columns_.begin()));
     }
+}
+
+bool TODBCDataSet::FilledByDatabase(const TColumn& column, const std::vector<TTableColumn>& primaryKey) const {
+    if (column.AutoIncrement) return true;
+    // SQLite gives a row id to a record that comes without one, and a table's only key column declared INTEGER is
+    // that row id under another name.
+    return CompareText(dbms_, "SQLite") == 0 && primaryKey.size() == 1 && primaryKey[0].Name == column.Name &&
+           CompareText(column.TypeName, "INTEGER") == 0;
 }
 
 std::vector<TRecord> TODBCDataSet::RefreshRecords() {
@@ -568,14 +629,15 @@ std::string TODBCDataSet::KeyCondition(const TRecord& record, TBindings& binding
 }
 
 void TODBCDataSet::ExecuteOnOneRow(const std::string& text, TBindings& bindings) {
-    // In a transaction, so that a key that is not unique changes nothing.
+    // In a transaction, so that a key that is not unique changes nothing where the driver has them. A driver that
+    // can't count the rows (-1) is taken to have changed the one.
     TTransaction transaction(connection_);
     SQLLEN rows = -1;
     {
         const TODBCHandle statement = Execute(text, bindings);
         statement.Check(SQLRowCount(statement.Get(), &rows));
     }
-    if (rows != 1) throw EDatabaseError(SRecordChanged);
+    if (rows != 1 && rows != -1) throw EDatabaseError(SRecordChanged);
     transaction.Commit();
 }
 
@@ -604,7 +666,15 @@ void TODBCDataSet::PostRecord(const TRecord* original, TRecord& record) {
         bindings.Add(columns_[i].Type, columns_[i].SqlType, record.Values[i]);
     }
     const std::string values = names.empty() ? " DEFAULT VALUES" : " (" + names + ") VALUES (" + markers + ")";
-    Execute("INSERT INTO " + Quoted(table_) + values, bindings);
+    SQLLEN rows = -1;
+    {
+        const TODBCHandle statement = Execute("INSERT INTO " + Quoted(table_) + values, bindings);
+        statement.Check(SQLRowCount(statement.Get(), &rows));
+    }
+    // A trigger may have the database take the statement and add nothing; then there is nothing to read back either.
+    // A driver that can't tell (-1) is taken at its word, and the record stays as it was posted.
+    if (rows == -1) return;
+    if (rows != 1) throw EDatabaseError(SRecordNotAdded);
     try {
         ReadBack(record);
     } catch (const EODBCError&) {
@@ -628,8 +698,9 @@ void TODBCDataSet::ReadBack(TRecord& record) {
         const TODBCHandle statement = Execute(text, bindings);
         if (!Succeeded(SQLFetch(statement.Get()))) return false;
         std::vector<TFieldValue> values;
+        std::string piece;
         for (std::size_t i = 0; i < slots.size(); ++i) {
-            values.push_back(FetchValue(statement, static_cast<SQLUSMALLINT>(i + 1), columns_[slots[i]]));
+            values.push_back(FetchValue(statement, static_cast<SQLUSMALLINT>(i + 1), columns_[slots[i]], piece));
         }
         for (std::size_t i = 0; i < slots.size(); ++i) record.Values[slots[i]] = std::move(values[i]);
         return true;

@@ -16,19 +16,24 @@ namespace ryx {
 /// table as UPDATE, INSERT and DELETE statements on its key.
 ///
 /// Opening connects with `ConnectionString` (such as "Driver=SQLite3;Database=C:\data\people.db;"), runs `SQL` with
-/// its `Params`, and reads every row; closing lets go of the connection. A statement that gives no rows raises, and
-/// what it did is undone where the driver has transactions. Every value, of the parameters and of the records, goes to
-/// the driver bound to a marker, never written into the text of a statement; text goes as Unicode. What the driver
-/// reports comes back as an `EODBCError`.
+/// its `Params`, and reads every row; closing lets go of the connection. A statement that gives no result set raises,
+/// and what it did is undone where the driver has transactions: the opening statement runs in one, so that a statement
+/// that is no SELECT changes nothing. Every value, of the parameters and of the records, goes to the driver bound to a
+/// marker, never written into the text of a statement; text goes as Unicode. What the driver reports comes back as an
+/// `EODBCError`.
 ///
 /// Changes go to `TableName`, or when that is empty to the table of a statement of the form "SELECT ... FROM name",
 /// and only to the fields that are columns of that table. The record is found there by `KeyFields`, or when that is
 /// empty by the table's primary key. Without a table or a key among the fields, or with `ReadOnly`, the records can't
 /// be changed. An edited record is written only in the fields that changed, and only where its key still holds the
-/// values that were read; if no row has them, someone else changed or deleted it, and the post raises (as it does,
-/// changing nothing, when the key finds several rows). A new record is written with the fields that have a value, so
-/// that the table's defaults fill the others, and read back, with a key that the database gave it where the driver can
-/// tell that (SQLite's row id).
+/// values that were read; if no row has them, someone else changed or deleted it, and the post raises (as it does when
+/// the key finds several rows, changing nothing where the driver has transactions). A driver that can't tell how many
+/// rows a statement changed is taken at its word. Fields of columns that are not the table's (an expression, a column
+/// of another table) are read-only while there is a table, and those of columns that take no null are required, but
+/// for a key that the database fills itself (SQLite's row id). A new record is written with the fields that have a
+/// value, so that the table's defaults fill the others, and read back, with a key that the database gave it where the
+/// driver can tell that (SQLite's row id); a post that the database takes without adding a row raises. Where the driver
+/// can't tell whether the row was added, the post counts as done and the record stays as it was posted.
 class RYX_API TODBCDataSet : public TDataSet {
     RYX_CLASS(TODBCDataSet, TDataSet)
     static void Describe(TClassBuilder<TODBCDataSet>&);
@@ -50,7 +55,8 @@ public:
     const TParams& Params() const { return params_; }
     void SetParams(const TParams& params) { params_.Assign(params); }
     /// As `Params().ParamByName`.
-    TParam& ParamByName(std::string_view name) const { return params_.ParamByName(name); }
+    TParam& ParamByName(std::string_view name) { return params_.ParamByName(name); }
+    const TParam& ParamByName(std::string_view name) const { return params_.ParamByName(name); }
 
     /// The table that changes go to. It counts from the next opening.
     const std::string& TableName() const { return tableName_; }
@@ -81,7 +87,10 @@ private:
         std::string Name;
         SQLSMALLINT SqlType = SQL_UNKNOWN_TYPE;
         TFieldType Type = TFieldType::ftUnknown;
+        std::string TypeName;   ///< As the table declares it.
         bool Writable = false;  ///< A column of the table that changes go to.
+        bool NotNull = false;
+        bool AutoIncrement = false;  ///< Filled by the database where a record is added without it.
     };
     struct TBindings;
     class TTransaction;
@@ -95,15 +104,25 @@ private:
     /// Runs `SQL` and reads its rows, and with `describe` makes the field definitions of its columns.
     std::vector<TRecord> Query(bool describe);
     std::vector<TRecord> FetchRows(const TODBCHandle& statement) const;
-    TFieldValue FetchValue(const TODBCHandle& statement, SQLUSMALLINT number, const TColumn& column) const;
+    /// Reads a value of the current row; text and bytes come through `piece`, which the values of one fetch share.
+    TFieldValue FetchValue(const TODBCHandle& statement, SQLUSMALLINT number, const TColumn& column,
+                           std::string& piece) const;
     void DescribeColumns(const TODBCHandle& statement);
     void FindTableAndKey();
-    std::vector<std::string> CatalogNames(bool keys) const;
+    /// What the catalog tells of a column of the table.
+    struct TTableColumn {
+        std::string Name;
+        std::string TypeName;
+        bool NotNull = false;
+    };
+    std::vector<TTableColumn> CatalogColumns(bool keys) const;
     std::string Quoted(std::string_view name) const { return QuoteSqlName(name, quote_); }
     /// " WHERE key = ? AND ...", binding the values of `record`.
     std::string KeyCondition(const TRecord& record, TBindings& bindings) const;
-    /// Runs an UPDATE or DELETE that must change exactly one row, and raises when it changes none.
+    /// Runs an UPDATE or DELETE that must change exactly one row, and raises when it changes none or several.
     void ExecuteOnOneRow(const std::string& text, TBindings& bindings);
+    /// Whether the column is a key that the database fills itself when a record comes without it.
+    bool FilledByDatabase(const TColumn& column, const std::vector<TTableColumn>& primaryKey) const;
     void ReadBack(TRecord& record);
     void OnSqlChange();
 

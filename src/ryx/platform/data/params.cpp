@@ -11,6 +11,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace ryx {
 
@@ -167,17 +168,25 @@ TParam& TParams::Add(const std::string& name, TFieldType type) {
     return param;
 }
 
-TParam* TParams::FindParam(std::string_view name) const {
-    for (TParam& param : *this) {
+const TParam* TParams::FindParam(std::string_view name) const {
+    for (const TParam& param : *this) {
         if (CompareText(param.Name(), name) == 0) return &param;
     }
     return nullptr;
 }
 
-TParam& TParams::ParamByName(std::string_view name) const {
-    TParam* param = FindParam(name);
+TParam* TParams::FindParam(std::string_view name) {
+    return const_cast<TParam*>(std::as_const(*this).FindParam(name));
+}
+
+const TParam& TParams::ParamByName(std::string_view name) const {
+    const TParam* param = FindParam(name);
     if (!param) throw EDatabaseError(Format(SParamNotFound, name));
     return *param;
+}
+
+TParam& TParams::ParamByName(std::string_view name) {
+    return const_cast<TParam&>(std::as_const(*this).ParamByName(name));
 }
 
 void TParams::Rebuild(const std::vector<std::string>& names) {

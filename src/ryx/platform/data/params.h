@@ -69,9 +69,11 @@ public:
     TParam& Add(const std::string& name, TFieldType type = TFieldType::ftUnknown);
 
     /// The parameter of that name, whatever its case; null when there is none.
-    TParam* FindParam(std::string_view name) const;
+    TParam* FindParam(std::string_view name);
+    const TParam* FindParam(std::string_view name) const;
     /// As `FindParam`, but raises `EDatabaseError` when there is none.
-    TParam& ParamByName(std::string_view name) const;
+    TParam& ParamByName(std::string_view name);
+    const TParam& ParamByName(std::string_view name) const;
 
     /// Makes the list that of `names`, in their order and each once, keeping the type and value of those that stay.
     void Rebuild(const std::vector<std::string>& names);
