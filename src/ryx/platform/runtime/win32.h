@@ -14,4 +14,5 @@
 #undef DrawText
 #undef MessageBox
 #undef PlaySound
+#undef SetPrinter
 #undef TextOut
