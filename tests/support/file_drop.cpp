@@ -1,5 +1,6 @@
 #include "support/file_drop.h"
 
+#include <shellapi.h>
 #include <shlobj.h>
 
 #include <algorithm>
@@ -31,8 +32,11 @@ HDROP MakeFileDrop(const std::vector<std::string>& files, POINT point, bool inCl
     return static_cast<HDROP>(block);
 }
 
-LRESULT DropFiles(HWND window, const std::vector<std::string>& files, POINT point) {
-    return SendMessageA(window, WM_DROPFILES, reinterpret_cast<WPARAM>(MakeFileDrop(files, point)), 0);
+LRESULT DropFiles(HWND window, const std::vector<std::string>& files, POINT point, bool receiverFinishes) {
+    const HDROP drop = MakeFileDrop(files, point);
+    const LRESULT answer = SendMessageA(window, WM_DROPFILES, reinterpret_cast<WPARAM>(drop), 0);
+    if (!receiverFinishes) DragFinish(drop);
+    return answer;
 }
 
 }  // namespace ryx::test

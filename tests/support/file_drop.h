@@ -14,8 +14,9 @@ namespace ryx::test {
 /// false.
 HDROP MakeFileDrop(const std::vector<std::string>& files, POINT point = {}, bool inClient = true);
 
-/// Sends WM_DROPFILES with a new drop of `files` to `window`, and returns what it answered. The window frees the drop,
-/// as every receiver of the message must.
-LRESULT DropFiles(HWND window, const std::vector<std::string>& files, POINT point = {});
+/// Sends WM_DROPFILES with a new drop of `files` to `window`, and returns what it answered. A receiver of the message
+/// should free the drop with `DragFinish`; when `receiverFinishes` is false, as for a window that does not take dropped
+/// files or that the test watches from a hook, the drop is freed here once the message has been answered.
+LRESULT DropFiles(HWND window, const std::vector<std::string>& files, POINT point = {}, bool receiverFinishes = false);
 
 }  // namespace ryx::test

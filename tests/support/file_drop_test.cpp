@@ -53,10 +53,21 @@ TEST_F(FileDrop, AWindowGetsTheDropAndFreesIt) {
         DragFinish(drop);
         message.Result = 7;
     });
-    EXPECT_EQ(DropFiles(Form().Handle(), {"C:\\x.txt"}, {5, 6}), 7);
+    EXPECT_EQ(DropFiles(Form().Handle(), {"C:\\x.txt"}, {5, 6}, true), 7);
     EXPECT_EQ(read.Files, (std::vector<std::string>{"C:\\x.txt"}));
     EXPECT_EQ(read.Point.x, 5);
     EXPECT_TRUE(read.InClient);
+}
+
+TEST_F(FileDrop, ADropThatTheWindowDoesNotFinishIsFreedAfterwards) {
+    HDROP received = nullptr;
+    const TWindowHook hook(Form().Handle(), [&](TMessage& message) {
+        if (message.Msg == WM_DROPFILES) received = reinterpret_cast<HDROP>(message.WParam);
+        hook.CallNext(message);
+    });
+    DropFiles(Form().Handle(), {"C:\\x.txt"});
+    ASSERT_TRUE(received);
+    EXPECT_EQ(GlobalFlags(received), GMEM_INVALID_HANDLE);
 }
 
 }  // namespace

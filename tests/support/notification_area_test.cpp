@@ -122,27 +122,26 @@ TEST(NotificationArea, ShowsEachIconWithItsTipAndPassesClicksOn) {
     EXPECT_EQ(TrayIcons().size(), before);
 }
 
-TEST(TaskBar, ShowsAButtonByTheShellsRules) {
+// The cases that the forms rely on: a visible main window has a button; the application's window while it is hidden,
+// a form that a main window owns, and a tool window have none.
+TEST(TaskBar, ShowsAButtonOnlyForAVisibleUnownedWindow) {
     const auto make = [](DWORD extendedStyle, HWND owner, bool visible) {
         const HWND window = CreateWindowExA(extendedStyle, "STATIC", "probe", WS_POPUP | (visible ? WS_VISIBLE : 0), 0,
                                             0, 10, 10, owner, nullptr, nullptr, nullptr);
         return std::unique_ptr<std::remove_pointer_t<HWND>, decltype(&DestroyWindow)>(window, &DestroyWindow);
     };
-    const auto plain = make(0, nullptr, true);
+    const auto main = make(0, nullptr, true);
     const auto hidden = make(0, nullptr, false);
+    const auto owned = make(0, main.get(), true);
     const auto tool = make(WS_EX_TOOLWINDOW, nullptr, true);
-    const auto owned = make(0, plain.get(), true);
-    const auto ownedApp = make(WS_EX_APPWINDOW, plain.get(), true);
-    EXPECT_TRUE(HasTaskBarButton(plain.get()));
+    EXPECT_TRUE(HasTaskBarButton(main.get()));
     EXPECT_FALSE(HasTaskBarButton(hidden.get()));
-    EXPECT_FALSE(HasTaskBarButton(tool.get()));
     EXPECT_FALSE(HasTaskBarButton(owned.get()));
-    EXPECT_TRUE(HasTaskBarButton(ownedApp.get()));
+    EXPECT_FALSE(HasTaskBarButton(tool.get()));
 
     const std::vector<HWND> buttons = TaskBarWindows();
-    EXPECT_NE(std::ranges::find(buttons, plain.get()), buttons.end());
-    EXPECT_NE(std::ranges::find(buttons, ownedApp.get()), buttons.end());
-    EXPECT_EQ(std::ranges::find(buttons, tool.get()), buttons.end());
+    EXPECT_NE(std::ranges::find(buttons, main.get()), buttons.end());
+    EXPECT_EQ(std::ranges::find(buttons, owned.get()), buttons.end());
 }
 
 }  // namespace

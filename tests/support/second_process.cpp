@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <optional>
 
 namespace ryx::test {
 namespace {
@@ -17,6 +18,32 @@ std::string ProgramPath() {
     std::array<char, MAX_PATH> path{};
     GetModuleFileNameA(nullptr, path.data(), static_cast<DWORD>(path.size()));
     return path.data();
+}
+
+/// Handles this thread's messages meanwhile, as the copy may send some to a window of this one (the one-instance guard
+/// restores and raises the first copy's window) and would wait until this one answers. False if it does not end in
+/// time.
+bool WaitServingMessages(HANDLE process, DWORD timeoutMilliseconds) {
+    const ULONGLONG deadline = GetTickCount64() + timeoutMilliseconds;
+    std::optional<int> exitCode;  // a quit message is kept for the test's own loop
+    bool ended = false;
+    for (ULONGLONG now = GetTickCount64(); now < deadline; now = GetTickCount64()) {
+        const DWORD waited =
+            MsgWaitForMultipleObjects(1, &process, FALSE, static_cast<DWORD>(deadline - now), QS_ALLINPUT);
+        ended = waited == WAIT_OBJECT_0;
+        if (waited != WAIT_OBJECT_0 + 1) break;
+        MSG message{};
+        while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+            if (message.message == WM_QUIT) {
+                exitCode = static_cast<int>(message.wParam);
+            } else {
+                TranslateMessage(&message);
+                DispatchMessageA(&message);
+            }
+        }
+    }
+    if (exitCode) PostQuitMessage(*exitCode);
+    return ended;
 }
 
 std::string CurrentTestName() {
@@ -58,7 +85,7 @@ TSecondProcessResult RunSecondProcess(std::string_view argument, DWORD timeoutMi
     const TKernelHandle thread(started.hThread);
 
     TSecondProcessResult result;
-    if (WaitForSingleObject(process.get(), timeoutMilliseconds) != WAIT_OBJECT_0) {
+    if (!WaitServingMessages(process.get(), timeoutMilliseconds)) {
         TerminateProcess(process.get(), 1);
         WaitForSingleObject(process.get(), INFINITE);
         ADD_FAILURE() << "The second process did not end in time";

@@ -16,7 +16,8 @@ struct TSecondProcessResult {
 
 /// Starts the test program again, on the same display and in the same prefix, to run only the current test, and
 /// waits for it to end. In that copy `SecondProcessArgument` gives `argument`, so that the test plays its small role
-/// there and reports back through its exit code, its output or a file. It fails the test and ends the copy when the
+/// there and reports back through its exit code, its output or a file. Meanwhile it handles this thread's messages, so
+/// that the copy may show, move or send messages to this one's windows. It fails the test and ends the copy when the
 /// copy takes longer than `timeoutMilliseconds`.
 ///
 ///     TEST(Guard, RefusesASecondCopy) {

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdio>
+#include <string>
 
 namespace ryx::test {
 namespace {
@@ -29,6 +31,24 @@ TEST(SecondProcess, AFailingTestThereEndsItWithAnErrorStatus) {
     const TSecondProcessResult result = RunSecondProcess("fail");
     EXPECT_NE(result.ExitCode, 0u);
     EXPECT_NE(result.Output.find("meant to fail"), std::string::npos) << result.Output;
+}
+
+TEST(SecondProcess, MayRestoreAMinimizedWindowOfTheFirst) {
+    if (const auto argument = SecondProcessArgument()) {
+        const auto window = reinterpret_cast<HWND>(static_cast<std::uintptr_t>(std::stoull(*argument)));
+        ShowWindow(window, SW_RESTORE);
+        ExitProcess(0);
+    }
+    HWND window = CreateWindowExA(0, "STATIC", "first", WS_OVERLAPPEDWINDOW, 10, 10, 200, 100, nullptr, nullptr,
+                                  nullptr, nullptr);
+    ASSERT_TRUE(window);
+    ShowWindow(window, SW_MINIMIZE);
+    ASSERT_TRUE(IsIconic(window));
+    const TSecondProcessResult result =
+        RunSecondProcess(std::to_string(reinterpret_cast<std::uintptr_t>(window)), 5'000);
+    EXPECT_EQ(result.ExitCode, 0u);
+    EXPECT_FALSE(IsIconic(window));
+    DestroyWindow(window);
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ constexpr std::array<std::pair<UINT, UINT>, 7> kParameters = {{
 }};
 
 /// The values of the user's locale that a program may set.
-constexpr std::array<LCTYPE, 26> kLocaleValues = {
+constexpr std::array<LCTYPE, 28> kLocaleValues = {
     LOCALE_ICALENDARTYPE,   LOCALE_ICURRDIGITS,     LOCALE_ICURRENCY,
     LOCALE_IDIGITS,         LOCALE_IFIRSTDAYOFWEEK, LOCALE_IFIRSTWEEKOFYEAR,
     LOCALE_ILZERO,          LOCALE_IMEASURE,        LOCALE_INEGCURR,
@@ -34,7 +34,8 @@ constexpr std::array<LCTYPE, 26> kLocaleValues = {
     LOCALE_SDECIMAL,        LOCALE_SGROUPING,       LOCALE_SLIST,
     LOCALE_SLONGDATE,       LOCALE_SMONDECIMALSEP,  LOCALE_SMONGROUPING,
     LOCALE_SMONTHOUSANDSEP, LOCALE_SNEGATIVESIGN,   LOCALE_SPOSITIVESIGN,
-    LOCALE_SSHORTDATE,      LOCALE_STHOUSAND,
+    LOCALE_SSHORTDATE,      LOCALE_STHOUSAND,       LOCALE_STIME,
+    LOCALE_STIMEFORMAT,
 };
 
 constexpr std::array<int, 3> kToggleKeys = {VK_NUMLOCK, VK_CAPITAL, VK_SCROLL};
@@ -106,6 +107,53 @@ void WriteKey(HKEY key, const TThrowAwayProfile::TKey& content) {
     }
 }
 
+bool SameName(const std::string& a, const std::string& b) {
+    return CompareStringA(LOCALE_INVARIANT, NORM_IGNORECASE, a.data(), static_cast<int>(a.size()), b.data(),
+                          static_cast<int>(b.size())) == CSTR_EQUAL;
+}
+
+template <class Item, class Name>
+const Item* FindNamed(const std::vector<Item>& items, const std::string& name, Name nameOf) {
+    for (const Item& item : items) {
+        if (SameName(nameOf(item), name)) return &item;
+    }
+    return nullptr;
+}
+
+/// Brings `key` from `now` back to `saved` in place. The key itself stays, as the system keeps handles open on some
+/// keys of the profile (the locale's), which would go on pointing at a deleted key if it were made afresh.
+void RestoreKey(HKEY key, const TThrowAwayProfile::TKey& now, const TThrowAwayProfile::TKey& saved) {
+    using TValue = TThrowAwayProfile::TValue;
+    using TSubKey = std::pair<std::string, TThrowAwayProfile::TKey>;
+    const auto valueName = [](const TValue& value) { return value.Name; };
+    const auto subKeyName = [](const TSubKey& subKey) { return subKey.first; };
+    for (const TValue& value : now.Values) {
+        if (!FindNamed(saved.Values, value.Name, valueName)) RegDeleteValueA(key, value.Name.c_str());
+    }
+    for (const TValue& value : saved.Values) {
+        const TValue* current = FindNamed(now.Values, value.Name, valueName);
+        if (current && *current == value) continue;
+        RegSetValueExA(key, value.Name.c_str(), 0, value.Type, reinterpret_cast<const BYTE*>(value.Data.data()),
+                       static_cast<DWORD>(value.Data.size()));
+    }
+    for (const auto& [name, content] : now.SubKeys) {
+        if (FindNamed(saved.SubKeys, name, subKeyName)) continue;
+        RegDeleteTreeA(key, name.c_str());
+        RegDeleteKeyA(key, name.c_str());
+    }
+    for (const auto& [name, content] : saved.SubKeys) {
+        const TSubKey* current = FindNamed(now.SubKeys, name, subKeyName);
+        if (current && current->second == content) continue;
+        const TRegistryKey subKey(key, name, true);
+        if (!subKey.Get()) continue;
+        if (current) {
+            RestoreKey(subKey.Get(), current->second, content);
+        } else {
+            WriteKey(subKey.Get(), content);
+        }
+    }
+}
+
 std::optional<std::string> ReadFile(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
     if (!file) return std::nullopt;
@@ -115,6 +163,12 @@ std::optional<std::string> ReadFile(const std::string& path) {
 /// The profile functions keep INI files in a cache of their own; this writes it out and lets go of it.
 void FlushProfileCache(const std::string& path) {
     WritePrivateProfileStringA(nullptr, nullptr, nullptr, path.c_str());
+}
+
+std::string Wallpaper() {
+    std::array<char, MAX_PATH> path{};
+    SystemParametersInfoA(SPI_GETDESKWALLPAPER, static_cast<UINT>(path.size()), path.data(), 0);
+    return path.data();
 }
 
 bool IsToggled(int key) {
@@ -131,6 +185,7 @@ TThrowAwayProfile::TThrowAwayProfile() {
     }
     animation_.cbSize = sizeof(animation_);
     SystemParametersInfoA(SPI_GETANIMATION, sizeof(animation_), &animation_, 0);
+    wallpaper_ = Wallpaper();
     for (const LCTYPE type : kLocaleValues) locale_.push_back({type, GetLocaleStr(LOCALE_USER_DEFAULT, type, "")});
     for (const int key : kToggleKeys) toggles_.emplace_back(key, IsToggled(key));
 }
@@ -142,11 +197,13 @@ TThrowAwayProfile::~TThrowAwayProfile() {
         std::optional<TKey> now;
         if (const TRegistryKey key(HKEY_CURRENT_USER, saved.SubKey, false); key.Get()) now = ReadKey(key.Get());
         if (now == saved.Content) continue;
-        RegDeleteTreeA(HKEY_CURRENT_USER, saved.SubKey.c_str());
-        RegDeleteKeyA(HKEY_CURRENT_USER, saved.SubKey.c_str());
-        if (!saved.Content) continue;
+        if (!saved.Content) {
+            RegDeleteTreeA(HKEY_CURRENT_USER, saved.SubKey.c_str());
+            RegDeleteKeyA(HKEY_CURRENT_USER, saved.SubKey.c_str());
+            continue;
+        }
         const TRegistryKey key(HKEY_CURRENT_USER, saved.SubKey, true);
-        if (key.Get()) WriteKey(key.Get(), *saved.Content);
+        if (key.Get()) RestoreKey(key.Get(), now.value_or(TKey{}), *saved.Content);
     }
     for (const TSavedFile& saved : files_) {
         FlushProfileCache(saved.Path);
@@ -167,6 +224,10 @@ void TThrowAwayProfile::RestoreLiveValues() const {
     }
     ANIMATIONINFO animation = animation_;
     SystemParametersInfoA(SPI_SETANIMATION, sizeof(animation), &animation, SPIF_UPDATEINIFILE);
+    if (Wallpaper() != wallpaper_) {
+        std::string wallpaper = wallpaper_;
+        SystemParametersInfoA(SPI_SETDESKWALLPAPER, 0, wallpaper.data(), SPIF_UPDATEINIFILE);
+    }
     for (const TSavedLocaleValue& saved : locale_) {
         if (GetLocaleStr(LOCALE_USER_DEFAULT, saved.Type, "") != saved.Text) {
             SetLocaleInfoA(LOCALE_USER_DEFAULT, saved.Type, saved.Text.c_str());

@@ -14,10 +14,12 @@ namespace ryx::test {
 /// - the key HKEY_CURRENT_USER\Control Panel, where the system's parameters and the regional settings are stored;
 /// - the live values of the system parameters that programs set with `SystemParametersInfo` (the warning beep, the
 ///   screen saver, font smoothing, dragging full windows, snapping to the default button, the minimize animation, the
-///   keyboard's delay and speed), of the user's locale, and the toggles of Num Lock, Caps Lock and Scroll Lock;
+///   keyboard's delay and speed, the desktop's wallpaper), of the user's locale (its date and time formats among them),
+///   and the toggles of Num Lock, Caps Lock and Scroll Lock;
 /// - the keys and files that `KeepKey` and `KeepFile` add.
 ///
-/// Each comes back as it was, and what did not exist goes again, also when the test fails.
+/// Each comes back as it was, and what did not exist goes again, also when the test fails. Keys are mended in place,
+/// value by value, and never made afresh.
 class TThrowAwayProfile {
 public:
     TThrowAwayProfile();
@@ -75,6 +77,7 @@ private:
     std::vector<TSavedFile> files_;
     std::vector<TSavedParameter> parameters_;
     ANIMATIONINFO animation_{};
+    std::string wallpaper_;
     std::vector<TSavedLocaleValue> locale_;
     std::vector<std::pair<int, bool>> toggles_;
 };

@@ -127,6 +127,7 @@ TEST(DateText, ReadsWhatPeopleType) {
 TEST(UserLocale, ReadsOneValueOrTheFallback) {
     EXPECT_EQ(GetLocaleStr(kAmerican, LOCALE_SENGLANGUAGE, "none"), "English");
     EXPECT_EQ(GetLocaleStr(kGerman, LOCALE_SNATIVELANGNAME, "none"), "Deutsch");
+    EXPECT_EQ(GetLocaleStr(kAmerican, LOCALE_SPOSITIVESIGN, "none"), "");
     EXPECT_EQ(GetLocaleStr(kAmerican, 0xFFFF, "none"), "none");
 }
 

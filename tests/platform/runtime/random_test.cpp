@@ -44,11 +44,14 @@ TEST(Random, GivesFractionsBelowOne) {
     EXPECT_LT(least, 0.01L);
     EXPECT_LT(most, 1);
     EXPECT_GT(most, 0.99L);
+}
 
-    Randomize();
-    const std::uint32_t seed = RandSeed();
-    Random(5);
-    EXPECT_NE(RandSeed(), seed);
+TEST(Random, RandomizeLeavesAKnownSeed) {
+    for (const std::uint32_t known : {0u, 12345u}) {
+        SetRandSeed(known);
+        Randomize();
+        EXPECT_NE(RandSeed(), known) << known;
+    }
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <ryx/platform/components/callback_guard.h>
 #include <ryx/platform/runtime/exception.h>
 
+#include "support/reported_errors.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -168,6 +170,61 @@ TEST(Thread, TellsOfItsEndOnceOnTheMainThread) {
     never.OnTerminate = note("never");
     EXPECT_EQ(log, "looped waited released");
     EXPECT_EQ(released, nullptr);
+}
+
+TEST(Thread, AHandlerMayFreeTheThreadThatItOwnsAndItsFailureIsStillReported) {
+    for (const bool byTheLoop : {true, false}) {
+        bool freed = false;
+        auto worker = std::make_unique<TWorker>([](TWorker&) { throw Exception("failed"); }, &freed);
+        worker->OnTerminate = [&worker](TObject*) { worker.reset(); };
+        worker->Resume();
+        const std::string errors = test::ReportedErrors([&] {
+            if (byTheLoop) {
+                RunMessageLoopUntil(freed);
+            } else {
+                worker->WaitFor();
+            }
+        });
+        EXPECT_TRUE(freed) << byTheLoop;
+        EXPECT_EQ(errors, "failed") << byTheLoop;
+    }
+}
+
+TEST(Thread, TellsNothingOfItsEndWhenDeletedOrStoppedAtTheEndFirst) {
+    std::string log;
+    bool freed = false;
+    auto ended = std::make_unique<TWorker>([](TWorker&) {}, &freed);
+    ended->OnTerminate = [&log](TObject*) { log += "ended "; };
+    ended->Resume();
+    ended.reset();
+    EXPECT_TRUE(freed);
+
+    auto released = std::make_unique<TWorker>([](TWorker& self) { self.Pause(INFINITE); });
+    released->OnTerminate = [&log](TObject*) { log += "released "; };
+    released->Resume();
+    TThread::FreeOnTerminate(std::move(released));
+    TThread::StopReleasedThreads();
+
+    // Neither is heard of later either.
+    MSG message{};
+    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
+    EXPECT_EQ(log, "");
+}
+
+TEST(Thread, FreedInsideItsOwnSynchronizedCallIsReportedAndEnded) {
+    std::unique_ptr<TWorker> worker;
+    bool reachedTheEnd = false;
+    worker = std::make_unique<TWorker>([&](TWorker& self) {
+        self.Synchronize([&] { worker.reset(); });
+        reachedTheEnd = true;
+    });
+    worker->Resume();
+    const std::string errors = test::ReportedErrors([&] {
+        MSG message{};
+        while (worker && GetMessageA(&message, nullptr, 0, 0) > 0) DispatchMessageA(&message);
+    });
+    EXPECT_EQ(errors, "A thread cannot be freed inside its own synchronized call");
+    EXPECT_FALSE(reachedTheEnd);
 }
 
 TEST(Thread, FailureIsReportedOnceOnTheMainThread) {

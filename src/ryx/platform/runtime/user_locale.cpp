@@ -101,10 +101,11 @@ TFormatSettings LocaleFormatSettings(std::uint32_t locale) {
 }
 
 std::string GetLocaleStr(std::uint32_t locale, std::uint32_t type, std::string_view fallback) {
+    // A value that exists may be empty, like the positive sign of most locales: only a missing one takes the fallback.
     const int size = GetLocaleInfoA(locale, type, nullptr, 0);
-    if (size <= 1) return std::string(fallback);
+    if (size == 0) return std::string(fallback);
     std::string text(size, '\0');
-    if (GetLocaleInfoA(locale, type, text.data(), size) <= 1) return std::string(fallback);
+    if (GetLocaleInfoA(locale, type, text.data(), size) == 0) return std::string(fallback);
     text.resize(text.find('\0'));
     return text;
 }

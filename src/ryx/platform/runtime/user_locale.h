@@ -11,7 +11,8 @@ namespace ryx {
 /// The settings of the Windows locale with the given identifier.
 RYX_API TFormatSettings LocaleFormatSettings(std::uint32_t locale);
 
-/// One value of a locale, such as `LOCALE_SCOUNTRY`, or `fallback` when the locale has none.
+/// One value of a locale, such as `LOCALE_SCOUNTRY`, or `fallback` when the locale has none. A value that is there
+/// but empty comes back empty.
 RYX_API std::string GetLocaleStr(std::uint32_t locale, std::uint32_t type, std::string_view fallback);
 
 /// Makes the user's regional settings the ones in force. `Initialize` does this.

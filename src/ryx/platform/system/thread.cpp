@@ -2,7 +2,6 @@
 
 #include <ryx/platform/components/callback_guard.h>
 #include <ryx/platform/runtime/exception.h>
-#include <ryx/platform/runtime/scope.h>
 
 #include <process.h>
 
@@ -73,7 +72,29 @@ TThread::TThread()
 
 TThread::~TThread() {
     Terminate();
-    if (thread_) ServeRequestsUntilEndOf(thread_.get());
+    if (freedInCall_) *freedInCall_ = true;
+    if (!thread_) return;
+    if (synchronizing_) {
+        EndInsideItsOwnCall();
+    } else {
+        ServeRequestsUntilEndOf(thread_.get());
+    }
+}
+
+/// The thread waits for the call that is freeing it, and would go on in freed memory once that returned.
+void TThread::EndInsideItsOwnCall() {
+    if (std::exchange(ended_, true)) return;
+    Guarded(nullptr, [] { throw EInvalidOperation("A thread cannot be freed inside its own synchronized call"); });
+    TerminateThread(thread_.get(), 1);
+    WaitForSingleObject(thread_.get(), INFINITE);
+}
+
+void TThread::operator delete(TThread* thread, std::destroying_delete_t) {
+    if (!thread) return;
+    void* const memory = dynamic_cast<void*>(thread);
+    thread->destroying_ = true;
+    thread->~TThread();
+    ::operator delete(memory);
 }
 
 void TThread::Resume() {
@@ -96,10 +117,12 @@ void TThread::Terminate() {
 
 void TThread::WaitFor() {
     if (!thread_) return;
-    if (synchronizing_) throw EInvalidOperation("A thread cannot be waited for inside its own synchronized call");
+    if (synchronizing_) {
+        if (destroying_) return EndInsideItsOwnCall();
+        throw EInvalidOperation("A thread cannot be waited for inside its own synchronized call");
+    }
     ServeRequestsUntilEndOf(thread_.get());
     if (!ended_) NoticeEnd();
-    ReportFailure();
 }
 
 void TThread::Stop() {
@@ -112,7 +135,11 @@ void TThread::FreeOnTerminate(std::unique_ptr<TThread> thread) {
 }
 
 void TThread::StopReleasedThreads() {
-    while (!ReleasedThreads().empty()) TakeReleased(ReleasedThreads().front().get())->Stop();
+    while (!ReleasedThreads().empty()) {
+        const std::unique_ptr<TThread> thread = TakeReleased(ReleasedThreads().front().get());
+        thread->destroying_ = true;
+        thread->Stop();
+    }
 }
 
 void TThread::Synchronize(const std::function<void()>& action) {
@@ -151,32 +178,38 @@ void TThread::WndProc(TMessage& message) {
 void TThread::ServeRequest() {
     const std::function<void()>* action = request_.exchange(nullptr);
     if (!action) return;
+    bool freed = false;
+    freedInCall_ = &freed;
+    synchronizing_ = true;
+    std::exception_ptr failure;
     try {
-        const TScopedValue inside(synchronizing_, true);
         (*action)();
     } catch (...) {
-        requestFailure_ = std::current_exception();
+        failure = std::current_exception();
     }
+    if (freed) {
+        if (failure) Guarded(nullptr, [&failure] { std::rethrow_exception(failure); });
+        return;
+    }
+    synchronizing_ = false;
+    freedInCall_ = nullptr;
+    requestFailure_ = failure;
     SetEvent(requestDone_.get());
 }
 
 void TThread::Ended() {
     const std::unique_ptr<TThread> released = TakeReleased(this);
     NoticeEnd();
-    ReportFailure();
 }
 
+/// The handler and the report may free the thread, so the failure is taken first, and neither touches it afterwards
+/// nor names it as the sender of the report.
 void TThread::NoticeEnd() {
     WaitForSingleObject(thread_.get(), INFINITE);
     ended_ = true;
-    if (OnTerminate) Guarded(nullptr, [this] { OnTerminate(this); });
-}
-
-/// The report may free the thread, so it comes last and names no sender.
-void TThread::ReportFailure() {
-    if (const std::exception_ptr failure = std::exchange(failure_, nullptr)) {
-        Guarded(nullptr, [&failure] { std::rethrow_exception(failure); });
-    }
+    const std::exception_ptr failure = std::exchange(failure_, nullptr);
+    if (OnTerminate && !destroying_) Guarded(nullptr, [this] { OnTerminate(this); });
+    if (failure) Guarded(nullptr, [&failure] { std::rethrow_exception(failure); });
 }
 
 }  // namespace ryx

@@ -10,6 +10,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <new>
 
 namespace ryx {
 
@@ -19,10 +20,16 @@ RYX_ENUM(TThreadPriority, tpIdle, tpLowest, tpLower, tpNormal, tpHigher, tpHighe
 ///
 /// Make it, control it and free it on the main thread. A descendant's destructor calls `Stop`, so that `Execute` ends
 /// while the object is still whole. What `Execute` throws is reported on the main thread.
+///
+/// Freeing a thread inside its own synchronized call would wait for ever, as the thread waits for that call: it is
+/// reported as an `EInvalidOperation` instead, and the thread is ended where it stands, without unwinding.
 class RYX_API TThread : public TObject {
 public:
     TThread();
     ~TThread() override;
+
+    /// Marks the thread as being destroyed before any destructor runs, so that its `Stop` fires no `OnTerminate`.
+    void operator delete(TThread* thread, std::destroying_delete_t);
 
     /// Starts the thread, unless it has been started. Throws `EOutOfResources` when Windows has none to give.
     void Resume();
@@ -53,8 +60,9 @@ public:
     static void StopReleasedThreads();
 
     /// Fires once on the main thread after `Execute` has ended: from the message loop, or from `WaitFor` if that
-    /// comes first. A thread that was let go is freed only afterwards, so a handler may forget it there. It does not
-    /// fire for a thread that is destroyed first.
+    /// comes first. A thread that was let go is freed only afterwards, so a handler may forget it there, and a handler
+    /// may free one that it owns. It does not fire for a thread that is deleted first, nor for one that is let go and
+    /// still running when `StopReleasedThreads` comes.
     TNotifyEvent OnTerminate;
 
 protected:
@@ -72,7 +80,7 @@ private:
     void ServeRequest();
     void Ended();
     void NoticeEnd();
-    void ReportFailure();
+    void EndInsideItsOwnCall();
 
     THiddenWindow window_;
     TKernelHandle thread_;
@@ -85,6 +93,8 @@ private:
     TThreadPriority priority_ = TThreadPriority::tpNormal;
     bool synchronizing_ = false;
     bool ended_ = false;
+    bool destroying_ = false;
+    bool* freedInCall_ = nullptr;  ///< set while a synchronized call runs, to learn whether it freed the thread
 };
 
 }  // namespace ryx
