@@ -118,13 +118,12 @@ TEST_F(DirectoryListBoxTest, ItsLabelShowsTheFolderShortenedToFit) {
     List.SetDirectory(Folder.Path("a\\b"));
     EXPECT_EQ(label.Caption(), Folder.Path().substr(0, 3) + "...\\a\\b");
 
-    // One that sizes itself is shortened to fit the list.
+    // One that sizes itself is shortened to fit the list, as the list's width changes too.
     label.SetAutoSize(true);
     List.SetWidth(label.Canvas().TextWidth(shortest) + 1);
-    List.SetDirectory(Folder.Path("a"));
-    List.SetDirectory(Folder.Path("a\\b"));
     EXPECT_EQ(label.Caption(), shortest);
     List.SetWidth(1000);
+    EXPECT_EQ(label.Caption(), Folder.Path("a\\b"));
     List.SetDirectory(Folder.Path("a"));
     EXPECT_EQ(label.Caption(), Folder.Path("a"));
     label.Free();

@@ -147,6 +147,12 @@ void TDirectoryListBox::Change() {
     Fire(OnChange, this);
 }
 
+void TDirectoryListBox::BoundsChanged(const TRect& before) {
+    Inherited::BoundsChanged(before);
+    // A label that sizes itself fits the list, and so follows its width.
+    if (before.Width() != Width() && dirLabel_ && dirLabel_->AutoSize()) ShowLabel();
+}
+
 void TDirectoryListBox::DblClick() {
     Inherited::DblClick();
     OpenCurrent();

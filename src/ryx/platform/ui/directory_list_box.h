@@ -51,6 +51,7 @@ protected:
     /// Fires `OnChange`.
     virtual void Change();
 
+    void BoundsChanged(const TRect& before) override;
     void DblClick() override;
     void KeyPress(char& key) override;
     void DrawItem(int index, TRect rect, TOwnerDrawState state) override;
