@@ -56,6 +56,12 @@ TEST(Metafile, DrawsWhatWasRecordedOverTheWholeRectangle) {
     EXPECT_EQ(metafile.Size(), TSize(192, 96));
     EXPECT_EQ(changes, 2);
 
+    // Its own handle again keeps it as it is.
+    metafile.SetHandle(metafile.Handle());
+    EXPECT_EQ(metafile.MMSize(), TSize(5080, 2540));
+    EXPECT_TRUE(LooksLike(Drawn(metafile, {4, 2}), "RRBB RRBB"));
+    EXPECT_EQ(changes, 2);
+
     metafile.SetHandle(nullptr);
     EXPECT_TRUE(metafile.Empty());
     EXPECT_EQ(metafile.Handle(), nullptr);

@@ -8,6 +8,14 @@
 namespace ryx::test {
 namespace {
 
+/// A bitmap of the program's own, which a picture copies as a bitmap.
+class TTileBitmap : public TBitmap {
+    RYX_CLASS(TTileBitmap, TBitmap)
+    static void Describe(TClassBuilder<TTileBitmap>&);
+};
+
+void TTileBitmap::Describe(TClassBuilder<TTileBitmap>&) {}
+
 TEST(Picture, HoldsOneKindAtATimeAndSaysWhenItChanges) {
     TPicture picture;
     int changes = 0;
@@ -18,7 +26,7 @@ TEST(Picture, HoldsOneKindAtATimeAndSaysWhenItChanges) {
     picture.Bitmap() = BitmapOf("RB");
     EXPECT_EQ(picture.Width(), 2);
     const int afterBitmap = changes;
-    EXPECT_GE(afterBitmap, 2);  // the new bitmap, then its picture
+    EXPECT_EQ(afterBitmap, 2);  // the new bitmap, then its picture
     // Drawing on the bitmap that it holds counts as a change.
     picture.Bitmap().Canvas().Pixel(0, 0);
     EXPECT_EQ(changes, afterBitmap);
@@ -53,6 +61,13 @@ TEST(Picture, CopiesToAndFromOtherPicturesAndGraphics) {
     TBitmap target;
     target.Assign(picture);
     EXPECT_TRUE(LooksLike(target, "BG"));
+
+    // A descendant of a kind comes in as that kind.
+    TTileBitmap tile;
+    tile.Assign(BitmapOf("BR"));
+    picture.Assign(tile);
+    ASSERT_NE(dynamic_cast<TBitmap*>(picture.Graphic()), nullptr);
+    EXPECT_TRUE(LooksLike(picture.Bitmap(), "BR"));
 
     // An empty picture has nothing to give.
     TPicture empty;

@@ -18,9 +18,12 @@ TEST_F(BevelTest, DrawsEachShapeInEachStyle) {
         std::string_view Picture;
     };
     const TCase cases[] = {
-        {bsBox, bsLowered, "sssW s..W s..W WWWW"},
-        {bsBox, bsRaised, "WWWs W..s W..s ssss"},
-        {bsFrame, bsLowered, "sss. sWWW sWsW sWsW .WWW"},
+        // Each corner where the light meets the shadow belongs to the edge that comes from the top or the left.
+        {bsBox, bsLowered, "sssW s..W s..W sWWW"},
+        {bsBox, bsRaised, "WWWs W..s W..s Wsss"},
+        // A frame is two boxes a pixel apart, and its shadow stays whole where they cross.
+        {bsFrame, bsLowered, "sss. sWsW sWsW sssW .WWW"},
+        {bsFrame, bsRaised, "WWW. Wsss WsWs WsWs .sss"},
         {bsTopLine, bsLowered, "ssss WWWW .... .... ...."},
         {bsBottomLine, bsRaised, ".... .... .... WWWW ssss"},
         {bsLeftLine, bsLowered, "sW.. sW.. sW.. sW.. sW.."},

@@ -55,16 +55,23 @@ TEST_F(DirectoryListBoxTest, ShowsTheWayDownToItsFolderAndWhatIsInIt) {
     List.SetDirectory(Folder.Path("a"));
     EXPECT_EQ(List.Directory(), Folder.Path("a"));
     EXPECT_EQ(Log.Take(), "");
+
+    // The empty text stands for the current folder.
+    List.SetDirectory("");
+    EXPECT_EQ(List.Directory(), GetDir());
+    EXPECT_EQ(Log.Take(), "change " + GetDir());
 }
 
 TEST_F(DirectoryListBoxTest, ADoubleClickOrEnterOpensAnItem) {
     List.SetDirectory(Folder.Path("a"));
     Log.Take();
+    // The program hears of the double click while the folder that it was on is still open.
+    List.OnDblClick = [this](TObject*) { Log.Add("double click " + List.Directory()); };
     const int open = List.ItemIndex();
     DoubleClick(List, List.ItemRect(open + 3).Center());
     EXPECT_EQ(List.Directory(), Folder.Path("a\\c"));
     EXPECT_EQ(List.Items().Lines(), Tree(Folder.Path("a\\c"), {}));
-    EXPECT_EQ(Log.Take(), "change " + Folder.Path("a\\c"));
+    EXPECT_EQ(Log.Take(), "double click " + Folder.Path("a") + ", change " + Folder.Path("a\\c"));
 
     Click(List, List.ItemRect(open - 1).Center());
     EXPECT_EQ(List.Directory(), Folder.Path("a\\c"));
@@ -111,7 +118,12 @@ TEST_F(DirectoryListBoxTest, ItsLabelShowsTheFolderShortenedToFit) {
     List.SetDirectory(Folder.Path("a\\b"));
     EXPECT_EQ(label.Caption(), Folder.Path().substr(0, 3) + "...\\a\\b");
 
+    // One that sizes itself is shortened to fit the list, as the list's width changes too.
     label.SetAutoSize(true);
+    List.SetWidth(label.Canvas().TextWidth(shortest) + 1);
+    EXPECT_EQ(label.Caption(), shortest);
+    List.SetWidth(1000);
+    EXPECT_EQ(label.Caption(), Folder.Path("a\\b"));
     List.SetDirectory(Folder.Path("a"));
     EXPECT_EQ(label.Caption(), Folder.Path("a"));
     label.Free();
@@ -159,6 +171,75 @@ TEST_F(DirectoryListBoxTest, FollowsTheDriveThatIsChosenInADriveBox) {
         EXPECT_EQ(drives.Drive(), home);
         break;
     }
+    EXPECT_EQ(Log.Take(), "");
+
+    // The list takes the box along to the drive of a folder that it opens.
+    List.SetDirectory(GetDir(other - 'A' + 1));
+    EXPECT_EQ(drives.Drive(), other);
+    EXPECT_EQ(drives.Text().substr(0, 2), (std::string{LowerCase(other), ':'}));
+    EXPECT_EQ(Log.Take(), std::string("drive ") + other + ", change " + List.Directory());
+    List.SetDirectory(Folder.Path("a"));
+    EXPECT_EQ(drives.Drive(), home);
+    Log.Take();
+
+    // A list that the box no longer names leaves the box alone.
+    auto& second = Make<TDirectoryListBox>(Bounds(10, 320, 200, 100));
+    drives.SetDirList(&second);
+    List.SetDirectory(GetDir(other - 'A' + 1));
+    EXPECT_EQ(drives.Drive(), home);
+    second.Free();
+}
+
+/// A drive letter that stands for a folder which is not there, for as long as it lives.
+class TMissingDrive {
+public:
+    explicit TMissingDrive(const std::string& target) {
+        const DWORD present = GetLogicalDrives();
+        for (char letter = 'Z'; letter >= 'D' && !Letter; --letter) {
+            if (!(present & (1U << (letter - 'A')))) Letter = letter;
+        }
+        if (Letter && !DefineDosDeviceA(0, Device().c_str(), target.c_str())) Letter = '\0';
+    }
+    ~TMissingDrive() {
+        if (Letter) DefineDosDeviceA(DDD_REMOVE_DEFINITION, Device().c_str(), nullptr);
+    }
+    TMissingDrive(const TMissingDrive&) = delete;
+    TMissingDrive& operator=(const TMissingDrive&) = delete;
+
+    std::string Device() const { return {Letter, ':'}; }
+
+    char Letter = '\0';
+};
+
+TEST_F(DirectoryListBoxTest, ADriveWhoseFolderCannotBeOpenedLeavesTheBoxAsItWas) {
+    auto& drives = Make<TDriveComboBox>(Bounds(220, 10, 145, 24));
+    List.SetDirectory(Folder.Path("a"));
+    const char home = UpperCase(Folder.Path()[0]);
+    drives.SetDrive(home);
+    drives.SetDirList(&List);
+    const TMissingDrive missing(Folder.Path("gone"));
+    ASSERT_NE(missing.Letter, '\0');
+    drives.Rescan();
+    const int homeIndex = drives.ItemIndex();
+    ASSERT_GE(homeIndex, 0);
+    Log.Take();
+
+    // Each try raises again, since the box never moved to it.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        SCOPED_TRACE(attempt);
+        EXPECT_THROW(drives.SetDrive(missing.Letter), EInOutError);
+        EXPECT_EQ(drives.Drive(), home);
+        EXPECT_EQ(drives.ItemIndex(), homeIndex);
+        EXPECT_EQ(List.Directory(), Folder.Path("a"));
+    }
+
+    // So does a handler of the box's that raises.
+    const char other = home == 'Z' ? 'C' : 'Z';
+    drives.SetDirList(nullptr);
+    drives.OnChange = [](TObject*) { throw EInvalidOperation("No"); };
+    EXPECT_THROW(drives.SetDrive(other), EInvalidOperation);
+    EXPECT_EQ(drives.Drive(), home);
+    EXPECT_EQ(drives.ItemIndex(), homeIndex);
     EXPECT_EQ(Log.Take(), "");
 }
 

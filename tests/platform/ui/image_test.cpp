@@ -83,5 +83,24 @@ TEST_F(ImageTest, KeepsItsPictureInAFormFile) {
     EXPECT_EQ(saved(*copiedDrawing.Graphic()), saved(drawing.Picture().Metafile()));
 }
 
+TEST_F(ImageTest, StoresABitmapAsTheBitmapsOwnDataBehindItsClassName) {
+    // One red pixel: the class name after its length, the length of the file (58), and the file: its header, the
+    // 40-byte header of the image, and one row of blue, green, red and a byte that pads it to four.
+    const std::string data =
+        "07544269746D6170"
+        "3A000000"
+        "424D3A0000000000000036000000"
+        "28000000010000000100000001001800000000000400000000000000000000000000000000000000"
+        "0000FF00";
+    auto& image = Make<TImage>(Bounds(10, 10, 4, 2));
+    ReadFormText("object TImage\n  Picture.Data = {" + data + "}\nend", image);
+    ASSERT_NE(dynamic_cast<TBitmap*>(image.Picture().Graphic()), nullptr);
+    EXPECT_TRUE(LooksLike(image.Picture().Bitmap(), "R"));
+
+    std::string written = FormText(image);
+    std::erase_if(written, [](char c) { return c == ' ' || c == '\r' || c == '\n'; });
+    EXPECT_NE(written.find("Picture.Data={" + data + "}"), std::string::npos) << written;
+}
+
 }  // namespace
 }  // namespace ryx::test

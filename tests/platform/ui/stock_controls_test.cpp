@@ -1,3 +1,4 @@
+#include <ryx/platform/runtime/files.h>
 #include <ryx/platform/ui/bevel.h>
 #include <ryx/platform/ui/check_box.h>
 #include <ryx/platform/ui/directory_list_box.h>
@@ -12,7 +13,26 @@ namespace {
 
 using StockControlsTest = TFormTest;
 
+/// Makes a folder the current one for as long as it lives.
+class TCurrentFolder {
+public:
+    explicit TCurrentFolder(const std::string& path) { SetCurrentDirectoryA(path.c_str()); }
+    ~TCurrentFolder() { SetCurrentDirectoryA(old_.c_str()); }
+    TCurrentFolder(const TCurrentFolder&) = delete;
+    TCurrentFolder& operator=(const TCurrentFolder&) = delete;
+
+private:
+    std::string old_ = GetDir();
+};
+
 TEST_F(StockControlsTest, AFormOfThemAllReadsBackWithItsLinks) {
+    // A folder with a name far wider than the label, so that only the names after it fit.
+    const TTempFolder folder;
+    const std::string wide(40, 'W');
+    const std::string start = folder.Path(wide + "\\b\\end");
+    folder.Write(wide + "\\b\\end\\file", "");
+    const std::string root = start.substr(0, 3);
+    const TCurrentFolder current(start);
     ReadFormText(R"(
         object Form: TForm
           object DriveLabel: TLabel
@@ -77,11 +97,10 @@ TEST_F(StockControlsTest, AFormOfThemAllReadsBackWithItsLinks) {
 
     // The label shows the folder that the list has open once the form is loaded, though it comes later in the file,
     // and follows it.
-    label.Canvas().Font().Assign(label.Font());
-    EXPECT_EQ(label.Caption(), MinimizeName(folders.Directory(), label.Canvas(), label.Width()));
-    const TTempFolder folder;
-    folders.SetDirectory(folder.Path());
-    EXPECT_EQ(label.Caption(), MinimizeName(folder.Path(), label.Canvas(), label.Width()));
+    EXPECT_EQ(folders.Directory(), start);
+    EXPECT_EQ(label.Caption(), root + "...\\b\\end");
+    folders.SetDirectory(folder.Path(wide + "\\b"));
+    EXPECT_EQ(label.Caption(), root + "...\\b");
 
     // A font's character set comes from its name in the file, and outweighs its face when GDI picks one.
     const TFont& font = Form().Component<TLabel>("DriveLabel").Font();

@@ -46,6 +46,7 @@ protected:
 
 private:
     friend class TCanvas;
+    friend class TPicture;  // stores its graphic's "Data" as the graphic itself would
 };
 
 }  // namespace ryx

@@ -57,6 +57,7 @@ HENHMETAFILE TMetafile::Handle() const {
 
 void TMetafile::SetHandle(HENHMETAFILE metafile) {
     if (!metafile) return Clear();
+    if (metafile == Handle()) return;  // taking it again must not free it
     auto contents = std::make_shared<TContents>();
     contents->Handle.reset(metafile);
     if (!GetEnhMetaFileHeader(metafile, sizeof contents->Header, &contents->Header)) {

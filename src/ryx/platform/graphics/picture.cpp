@@ -16,8 +16,13 @@ std::unique_ptr<TGraphic> NewGraphic(std::string_view className) {
     throw EInvalidGraphic(Format(SUnknownPictureClass, std::string(className)));
 }
 
+/// A copy of `graphic` as the kind that it descends from, so that a descendant of a bitmap is copied as a bitmap.
 std::unique_ptr<TGraphic> CopyOf(const TGraphic& graphic) {
-    std::unique_ptr<TGraphic> copy = NewGraphic(graphic.ClassType().Name());
+    std::unique_ptr<TGraphic> copy;
+    if (graphic.InheritsFrom(TBitmap::Class())) copy = std::make_unique<TBitmap>();
+    if (graphic.InheritsFrom(TIcon::Class())) copy = std::make_unique<TIcon>();
+    if (graphic.InheritsFrom(TMetafile::Class())) copy = std::make_unique<TMetafile>();
+    if (!copy) throw EInvalidGraphic(Format(SUnknownPictureClass, std::string(graphic.ClassType().Name())));
     copy->Assign(graphic);
     return copy;
 }
@@ -102,7 +107,7 @@ void TPicture::DefineProperties(TFiler& filer) {
 void TPicture::ReadData(TStream& stream) {
     const auto length = stream.ReadValue<std::uint8_t>();
     std::unique_ptr<TGraphic> graphic = NewGraphic(stream.ReadText(length));
-    graphic->LoadFromStream(stream);
+    graphic->ReadData(stream);
     SetOwned(std::move(graphic));
 }
 
@@ -110,7 +115,7 @@ void TPicture::WriteData(TStream& stream) const {
     const std::string_view name = graphic_->ClassType().Name();
     stream.WriteValue(static_cast<std::uint8_t>(name.size()));
     stream.WriteText(name);
-    graphic_->SaveToStream(stream);
+    graphic_->WriteData(stream);
 }
 
 }  // namespace ryx

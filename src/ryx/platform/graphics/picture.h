@@ -15,7 +15,7 @@ RYX_API extern TResourceString SUnknownPictureClass;      ///< "Unknown kind of 
 /// of that kind in place of another.
 ///
 /// A form file holds it as the raw property "Data": the length of the kind's class name in one byte, the name, and
-/// then the picture's own data.
+/// then what that kind holds in its own "Data" (a bitmap's starts with its length).
 class RYX_API TPicture : public TPersistent {
     RYX_CLASS(TPicture, TPersistent)
     static void Describe(TClassBuilder<TPicture>&);
@@ -26,7 +26,7 @@ public:
 
     /// Null when empty.
     TGraphic* Graphic() const { return graphic_.get(); }
-    /// Takes a copy of `graphic`; null empties the picture.
+    /// Takes a copy of `graphic`, as the bitmap, icon or metafile that it descends from; null empties the picture.
     void SetGraphic(const TGraphic* graphic);
 
     TBitmap& Bitmap();

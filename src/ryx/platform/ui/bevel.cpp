@@ -43,13 +43,21 @@ void TBevel::Paint() {
         line(light, {rect.Left, bottom}, {rect.Left, rect.Top});
         line(light, {rect.Left, rect.Top}, {right, rect.Top});
         line(dark, {right, rect.Top}, {right, bottom});
-        line(dark, {right, bottom}, {rect.Left - 1, bottom});
+        // The light edge keeps the bottom-left corner as the dark one keeps the top-right.
+        line(dark, {right, bottom}, {rect.Left, bottom});
     };
+    const TRect outer{r.Left, r.Top, r.Right - 1, r.Bottom - 1};
+    const TRect inner{r.Left + 1, r.Top + 1, r.Right, r.Bottom};
     switch (shape_) {
         case bsBox: return box(r, topLeft, bottomRight);
         case bsFrame:
-            box({r.Left, r.Top, r.Right - 1, r.Bottom - 1}, topLeft, topLeft);
-            return box({r.Left + 1, r.Top + 1, r.Right, r.Bottom}, bottomRight, bottomRight);
+            // The shadow goes on last, so that it stays whole where the two boxes cross.
+            if (lowered) {
+                box(inner, clBtnHighlight, clBtnHighlight);
+                return box(outer, clBtnShadow, clBtnShadow);
+            }
+            box(outer, clBtnHighlight, clBtnHighlight);
+            return box(inner, clBtnShadow, clBtnShadow);
         case bsTopLine:
             line(topLeft, {r.Left, r.Top}, {r.Right, r.Top});
             return line(bottomRight, {r.Left, r.Top + 1}, {r.Right, r.Top + 1});

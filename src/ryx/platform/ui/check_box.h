@@ -10,7 +10,7 @@ RYX_ENUM(TLeftRight, taLeftJustify, taRightJustify);
 /// The states of a check box; `cbGrayed` is neither checked nor unchecked.
 RYX_ENUM(TCheckBoxState, cbUnchecked, cbChecked, cbGrayed);
 
-/// Windows' check box. A click moves it to the next state: unchecked, checked, and with `AllowGrayed` grayed. Every
+/// Windows' check box. A click moves it to the next state: unchecked, then grayed if `AllowGrayed`, then checked. Every
 /// change of the state, by the user or by the program, fires `OnClick`.
 class RYX_API TCheckBox : public TWinControl {
     RYX_CLASS(TCheckBox, TWinControl)

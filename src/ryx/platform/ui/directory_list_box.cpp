@@ -4,6 +4,7 @@
 #include <ryx/platform/runtime/files.h>
 #include <ryx/platform/runtime/path.h>
 #include <ryx/platform/runtime/text.h>
+#include <ryx/platform/ui/drive_combo_box.h>
 
 #include <algorithm>
 
@@ -91,11 +92,12 @@ TDirectoryListBox::TDirectoryListBox(const TInit& init) : TCustomListBox(init) {
 }
 
 void TDirectoryListBox::SetDirectory(const std::string& directory) {
-    const std::string expanded = WithoutTrailingBackslash(ExpandFileName(directory));
+    const std::string expanded = WithoutTrailingBackslash(directory.empty() ? GetDir() : ExpandFileName(directory));
     if (!DirectoryExists(expanded)) throw EInOutError("The folder " + expanded + " does not exist");
     if (expanded == directory_) return;
     directory_ = expanded;
     ShowDirectory();
+    ShowDrive();
     Change();
 }
 
@@ -132,7 +134,9 @@ void TDirectoryListBox::Rescan() {
     const bool moved = directory != directory_;
     directory_ = directory;
     ShowDirectory();
-    if (moved) Change();
+    if (!moved) return;
+    ShowDrive();
+    Change();
 }
 
 void TDirectoryListBox::OpenCurrent() {
@@ -143,9 +147,15 @@ void TDirectoryListBox::Change() {
     Fire(OnChange, this);
 }
 
+void TDirectoryListBox::BoundsChanged(const TRect& before) {
+    Inherited::BoundsChanged(before);
+    // A label that sizes itself fits the list, and so follows its width.
+    if (before.Width() != Width() && dirLabel_ && dirLabel_->AutoSize()) ShowLabel();
+}
+
 void TDirectoryListBox::DblClick() {
-    OpenCurrent();
     Inherited::DblClick();
+    OpenCurrent();
 }
 
 void TDirectoryListBox::KeyPress(char& key) {
@@ -186,7 +196,12 @@ void TDirectoryListBox::ShowLabel() {
     if (!dirLabel_ || IsLoading()) return;
     TLabel& label = *dirLabel_;
     label.Canvas().Font().Assign(label.Font());
-    label.SetCaption(label.AutoSize() ? directory_ : MinimizeName(directory_, label.Canvas(), label.Width()));
+    label.SetCaption(MinimizeName(directory_, label.Canvas(), label.AutoSize() ? Width() : label.Width()));
+}
+
+void TDirectoryListBox::ShowDrive() {
+    // The box has its own items, so it takes only a drive that it lists, and leaves the list where it is.
+    if (driveBox_ && Drive()) driveBox_->SetDrive(Drive());
 }
 
 void TDirectoryListBox::DrawItem(int index, TRect rect, TOwnerDrawState state) {

@@ -78,14 +78,28 @@ void TDriveComboBox::SetDrive(char drive) {
 }
 
 void TDriveComboBox::SetDirList(TDirectoryListBox* list) {
+    if (dirList_ && dirList_->driveBox_ == this) dirList_->driveBox_ = nullptr;
     dirList_ = list;
+    if (list) list->driveBox_ = this;
 }
 
 void TDriveComboBox::Change() {
-    // The items are open to the program too, so one may stand for no drive.
-    if (const int index = ItemIndex(); index >= 0 && index < static_cast<int>(drives_.size())) drive_ = drives_[index];
-    if (dirList_ && drive_) dirList_->SetDrive(drive_);
-    Inherited::Change();
+    // A drive whose folder cannot be opened leaves the box on the one that it had, so that choosing it again tries
+    // again.
+    const char oldDrive = drive_;
+    const int oldIndex = IndexOfDrive(oldDrive);
+    try {
+        // The items are open to the program too, so one may stand for no drive.
+        if (const int index = ItemIndex(); index >= 0 && index < static_cast<int>(drives_.size())) {
+            drive_ = drives_[index];
+        }
+        if (dirList_ && drive_) dirList_->SetDrive(drive_);
+        Inherited::Change();
+    } catch (...) {
+        drive_ = oldDrive;
+        SetItemIndex(oldIndex);
+        throw;
+    }
 }
 
 }  // namespace ryx

@@ -15,11 +15,13 @@ public:
     explicit TDriveComboBox(const TInit& init);
 
     /// The chosen drive's letter, in upper case. It starts as the current folder's; setting one that is not in the
-    /// list changes nothing.
+    /// list changes nothing. When `DirList` cannot open the new drive's folder, or `OnChange` raises, the box goes
+    /// back to the drive that it had and the exception goes on.
     char Drive() const { return drive_; }
     void SetDrive(char drive);
 
-    /// A directory list that follows each change of the drive from now on.
+    /// A directory list that follows each change of the drive from now on, and takes the box along to the drive of
+    /// each folder that it opens.
     TDirectoryListBox* DirList() const { return dirList_; }
     void SetDirList(TDirectoryListBox* list);
 
