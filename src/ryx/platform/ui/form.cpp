@@ -106,6 +106,13 @@ void TForm::Notification(TComponent* component, TOperation operation) {
     Inherited::Notification(component, operation);
 }
 
+void TForm::OwnedParentChanged(TComponent& component) {
+    Inherited::OwnedParentChanged(component);
+    // A menu item is made first and then put in its menu, or taken out of it: its icon comes or goes, and the ranks
+    // of those behind it shift.
+    designIcons_.Sync();
+}
+
 void TForm::BeforeDestruction() {
     if (created_ && !IsDesigning()) Guarded(this, [this] { OnDestroy(this); });
     Screen().RemoveForm(*this);

@@ -154,6 +154,7 @@ void TMenuItem::Insert(int index, TMenuItem& item) {
     item.ClearRadioSiblings();
     ItemsChanged();
     if (items_.size() == 1) Changed();
+    item.ParentComponentChanged();
 }
 
 void TMenuItem::Remove(TMenuItem& item) {
@@ -163,6 +164,7 @@ void TMenuItem::Remove(TMenuItem& item) {
     item.parent_ = nullptr;
     ItemsChanged();
     if (items_.empty()) Changed();
+    item.ParentComponentChanged();
 }
 
 TComponent* TMenuItem::ParentComponent() const {
