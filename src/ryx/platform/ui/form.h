@@ -176,6 +176,7 @@ private:
     friend class TWinControl;
 
     bool IsForm() const { return !IsControl(); }
+    bool IsIconStored() const { return IsForm() && !icon_.Empty(); }
 
     void RestoreStoredClientSize();
     void ScaleToScreen();
