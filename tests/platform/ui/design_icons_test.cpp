@@ -1,6 +1,7 @@
 #include <ryx/platform/ui/design_icons.h>
 
 #include <ryx/platform/ui/form.h>
+#include <ryx/platform/ui/menu.h>
 #include <ryx/platform/ui/panel.h>
 
 #include "support/test_bed.h"
@@ -93,6 +94,27 @@ end
     EXPECT_TRUE(IconsOf(*form).empty());
     form->SetDesigning(true);
     EXPECT_THAT(IconsOf(*form), testing::ElementsAre(TRect(8, 4, 36, 32)));
+}
+
+TEST_F(DesignIcons, FollowAMenuItemIntoItsMenuAndOutOfItKeepingTheRanks) {
+    auto form = Create<TForm>();
+    form->SetDesigning(true);
+    form->Show();
+    form->Make<TGizmo>(10, 20);
+    auto& menu = form->Make<TMainMenu>();
+    TMenuItem& item = menu.AddItem("File");
+    EXPECT_EQ(form->DesignIcons().IconOf(item), nullptr);
+    EXPECT_THAT(IconsOf(*form), testing::ElementsAre(TRect(0, 0, 28, 28), TRect(10, 20, 38, 48)));
+
+    form->Make<TGizmo>(100, 0);
+    item.SetDesignInfo(60);
+    menu.Root().Remove(item);
+    // The item came before the last gizmo, so its icon lies behind that one's.
+    EXPECT_THAT(IconsOf(*form), testing::ElementsAre(TRect(100, 0, 128, 28), TRect(60, 0, 88, 28), TRect(0, 0, 28, 28),
+                                                     TRect(10, 20, 38, 48)));
+    menu.Root().Append(item);
+    EXPECT_THAT(IconsOf(*form),
+                testing::ElementsAre(TRect(100, 0, 128, 28), TRect(0, 0, 28, 28), TRect(10, 20, 38, 48)));
 }
 
 TEST_F(DesignIcons, AFormThatRunsShowsNone) {

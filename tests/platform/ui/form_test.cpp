@@ -431,7 +431,11 @@ TEST_F(FormTest, OneThatServesAsAControlStoresWhatAControlStores) {
     form.SetBounds(0, 0, 200, 100);
     form.SetPosition(TPosition::poScreenCenter);
     form.SetWindowState(TWindowState::wsMaximized);
+    form.SetBorderStyle(TFormBorderStyle::bsDialog);
+    form.Icon().SetHandle(LoadIconA(nullptr, IDI_QUESTION));
     const std::string asForm = FormText(form);
+    EXPECT_THAT(asForm, HasSubstr("BorderStyle = bsDialog"));
+    EXPECT_THAT(asForm, HasSubstr("  Icon"));
     EXPECT_THAT(asForm, HasSubstr("ClientWidth = "));
     EXPECT_THAT(asForm, HasSubstr("PixelsPerInch = 96"));
     EXPECT_THAT(asForm, HasSubstr("Position = poScreenCenter"));
@@ -443,9 +447,14 @@ TEST_F(FormTest, OneThatServesAsAControlStoresWhatAControlStores) {
     const std::string asControl = FormText(form);
     EXPECT_THAT(asControl, HasSubstr("  Width = 200"));
     EXPECT_THAT(asControl, HasSubstr("  Height = 100"));
-    for (const char* formOnly : {"ClientWidth", "ClientHeight", "PixelsPerInch", "Position", "Scaled"}) {
+    for (const char* formOnly :
+         {"ClientWidth", "ClientHeight", "PixelsPerInch", "Position", "Scaled", "BorderStyle", "  Icon"}) {
         EXPECT_THAT(asControl, Not(HasSubstr(formOnly)));
     }
+
+    form.SetIsControl(false);
+    form.Icon().Clear();
+    EXPECT_THAT(FormText(form), Not(HasSubstr("  Icon")));
 }
 
 TEST_F(FormTest, OnDestroyFindsTheWindowAndTheComponentsStillThere) {

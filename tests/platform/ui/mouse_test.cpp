@@ -64,6 +64,16 @@ TYPED_TEST(MouseTest, ACancelledPressEndsAsIfReleasedOutside) {
     EXPECT_EQ(this->Log.Take(), "up 1 1");
 }
 
+TYPED_TEST(MouseTest, APressWhoseMouseIsTakenAwayEndsWithoutAClick) {
+    PressMouse(this->Target, TPoint(1, 1));
+    SetCaptureControl(nullptr);
+    const TControlState state = this->Target.ControlState();
+    EXPECT_FALSE(state.Contains(TControlStateFlag::csLButtonDown));
+    EXPECT_FALSE(state.Contains(TControlStateFlag::csClicked));
+    ReleaseMouse();
+    EXPECT_EQ(this->Log.Take(), "down 1 1, up 1 1");
+}
+
 TYPED_TEST(MouseTest, ADisabledControlGetsNoButtons) {
     this->Target.SetEnabled(false);
     Click(this->Target);
@@ -102,6 +112,33 @@ TYPED_TEST(MouseTest, ShowsItsCursorUnlessTheScreenHasOne) {
     Screen().SetCursor(crHourGlass);
     MoveMouse(this->Target, TPoint(1, 1));
     EXPECT_EQ(GetCursor(), StandardCursor(crHourGlass));
+}
+
+using CaptureControl = TFormTest;
+
+TEST_F(CaptureControl, AGraphicControlThatLosesItHearsOfItAndForgetsItsPress) {
+    auto& box = Make<TWindowProbe>(Bounds(10, 10, 200, 200));
+    auto& first = Make<TGraphicProbe>(box, Bounds(0, 0, 40, 40));
+    auto& second = Make<TGraphicProbe>(box, Bounds(50, 0, 40, 40));
+    first.OnClick = Log.Handler("click");
+    first.OnMessage = [this](TMessage& message) {
+        if (message.Msg == WM_CAPTURECHANGED) Log.Add("lost");
+    };
+    second.OnMessage = first.OnMessage;
+
+    PressMouse(first, TPoint(1, 1));
+    SetCaptureControl(&second);
+    EXPECT_EQ(GetCaptureControl(), &second);
+    EXPECT_FALSE(first.ControlState().Contains(TControlStateFlag::csClicked));
+    EXPECT_FALSE(first.ControlState().Contains(TControlStateFlag::csLButtonDown));
+    EXPECT_EQ(Log.Take(), "lost");
+
+    // The holder's own letting go is no loss.
+    SetCaptureControl(&first);
+    EXPECT_EQ(Log.Take(), "lost");
+    ReleaseMouse();
+    EXPECT_EQ(GetCaptureControl(), nullptr);
+    EXPECT_EQ(Log.Take(), "");
 }
 
 using HeldKeys = TFormTest;

@@ -198,6 +198,10 @@ void TComponent::LeaveOwner() {
     if (TComponent* owner = std::exchange(owner_, nullptr)) Remove(owner->components_, this);
 }
 
+void TComponent::ParentComponentChanged() {
+    if (owner_ && !owner_->IsDestroying()) owner_->OwnedParentChanged(*this);
+}
+
 TComponent& TComponent::InsertComponent(std::unique_ptr<TComponent> component) {
     component->owner_ = this;
     if (designing_) component->SetDesigning(true);

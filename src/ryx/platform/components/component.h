@@ -177,6 +177,13 @@ protected:
     /// Tells a component that is being read under which one the form file nests it.
     virtual void SetParentComponent(TComponent* parent);
 
+    /// Tells the owner, through `OwnedParentChanged`, that `ParentComponent` answers otherwise now. A component whose
+    /// parent can change after it was made raises it.
+    void ParentComponentChanged();
+
+    /// `component`, which this one owns, has another `ParentComponent` now, or none.
+    virtual void OwnedParentChanged(TComponent&) {}
+
     void DefineProperties(TFiler& filer) override;
 
 private:

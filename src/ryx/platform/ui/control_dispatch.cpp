@@ -159,7 +159,12 @@ bool TControl::MouseCapture() const {
 }
 
 void TControl::SetMouseCapture(bool capture) {
-    if (capture != MouseCapture()) Mouse().SetCapture(capture ? this : nullptr);
+    if (capture == MouseCapture()) return;
+    if (capture) {
+        Mouse().SetCapture(this);
+    } else {
+        Mouse().Release(*this);
+    }
 }
 
 void TControl::Click() {

@@ -2,6 +2,7 @@
 
 #include <ryx/platform/runtime/exception.h>
 #include <ryx/platform/runtime/resource_stream.h>
+#include <ryx/platform/runtime/scope.h>
 #include <ryx/platform/runtime/standard_texts.h>
 #include <ryx/platform/ui/control.h>
 #include <ryx/platform/ui/cursor.h>
@@ -69,13 +70,39 @@ void TDesignIcons::Removed(const TComponent& component) {
     icons_.erase(found);
 }
 
+void TDesignIcons::Sync() {
+    if (!window_) return;
+    std::erase_if(icons_, [this](const TIcon& icon) {
+        if (Shows(*icon.Component)) return false;
+        Destroy(icon.Window);
+        return true;
+    });
+    std::vector<TIcon> kept = std::exchange(icons_, {});
+    icons_.reserve(form_.Components().size());
+    const auto keep = [&](const TComponent& component) {
+        const auto found = std::ranges::find(kept, &component, &TIcon::Component);
+        if (found == kept.end()) return false;
+        SetWindowPos(found->Window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        icons_.push_back(*found);
+        kept.erase(found);
+        return true;
+    };
+    const TFinally dropRest([&kept] {
+        for (const TIcon& icon : kept) Destroy(icon.Window);
+    });
+    for (const TComponent* component : form_.Components()) {
+        if (Shows(*component) && !keep(*component)) Make(*component);
+    }
+}
+
 HWND TDesignIcons::IconOf(const TComponent& component) const {
     const auto found = std::ranges::find(icons_, &component, &TIcon::Component);
     return found == icons_.end() ? nullptr : found->Window;
 }
 
 bool TDesignIcons::Shows(const TComponent& component) const {
-    return component.Owner() == &form_ && !component.InheritsFrom(TControl::Class()) && !component.HasParent();
+    return component.Owner() == &form_ && !component.IsDestroying() && !component.InheritsFrom(TControl::Class()) &&
+           !component.HasParent();
 }
 
 void TDesignIcons::Make(const TComponent& component) {

@@ -35,6 +35,9 @@ public:
     /// A component has entered or left the form.
     void Added(TComponent& component);
     void Removed(const TComponent& component);
+    /// Brings the icons in line with the components after one has got or lost its parent: drops the icons of those that
+    /// have one now, makes those that are missing, and stacks them the newest in front.
+    void Sync();
 
     /// The icon of `component`; null when it has none.
     HWND IconOf(const TComponent& component) const;

@@ -35,7 +35,9 @@ void TForm::Describe(TClassBuilder<TForm>& form) {
     form.Property("BorderIcons", &TForm::BorderIcons, &TForm::SetBorderIcons)
         .Default(TBorderIcons{biSystemMenu, biMinimize, biMaximize})
         .Stored(&TForm::IsForm);
-    form.Property("BorderStyle", &TForm::BorderStyle, &TForm::SetBorderStyle).Default(bsSizeable);
+    form.Property("BorderStyle", &TForm::BorderStyle, &TForm::SetBorderStyle)
+        .Default(bsSizeable)
+        .Stored(&TForm::IsForm);
     form.Publish("Caption");
     form.Property("ClientHeight", &TForm::ClientHeight, &TForm::SetClientHeight).Stored(&TForm::IsForm);
     form.Property("ClientWidth", &TForm::ClientWidth, &TForm::SetClientWidth).Stored(&TForm::IsForm);
@@ -43,7 +45,7 @@ void TForm::Describe(TClassBuilder<TForm>& form) {
     form.Publish("Ctl3D").Default(true);
     form.Publish("Enabled", "Font");
     form.Property("FormStyle", &TForm::FormStyle, &TForm::SetFormStyle).Default(fsNormal).Stored(&TForm::IsForm);
-    form.Property("Icon", &TForm::Icon, &TForm::SetIcon);
+    form.Property("Icon", &TForm::Icon, &TForm::SetIcon).Stored(&TForm::IsIconStored);
     form.Property("KeyPreview", &TForm::KeyPreview, &TForm::SetKeyPreview).Default(false);
     form.Property("Menu", &TForm::Menu, &TForm::SetMenu).Stored(&TForm::IsForm);
     form.Property("PixelsPerInch", &TForm::PixelsPerInch, &TForm::SetPixelsPerInch)
@@ -104,6 +106,13 @@ void TForm::Notification(TComponent* component, TOperation operation) {
         designIcons_.Removed(*component);
     }
     Inherited::Notification(component, operation);
+}
+
+void TForm::OwnedParentChanged(TComponent& component) {
+    Inherited::OwnedParentChanged(component);
+    // A menu item is made first and then put in its menu, or taken out of it: its icon comes or goes, and the ranks
+    // of those behind it shift.
+    designIcons_.Sync();
 }
 
 void TForm::BeforeDestruction() {

@@ -155,6 +155,7 @@ protected:
     void AfterConstruction() override;
     void BeforeDestruction() override;
     void Notification(TComponent* component, TOperation operation) override;
+    void OwnedParentChanged(TComponent& component) override;
     void ReadState(TReader& reader) override;
     void Loaded() override;
     std::vector<TComponent*> GetChildren(const TComponent& root) const override;
@@ -175,6 +176,7 @@ private:
     friend class TWinControl;
 
     bool IsForm() const { return !IsControl(); }
+    bool IsIconStored() const { return IsForm() && !icon_.Empty(); }
 
     void RestoreStoredClientSize();
     void ScaleToScreen();

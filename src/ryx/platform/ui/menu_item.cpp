@@ -157,6 +157,7 @@ void TMenuItem::Insert(int index, TMenuItem& item) {
     }
     ItemsChanged();
     if (items_.size() == 1) Changed();
+    item.ParentComponentChanged();
 }
 
 void TMenuItem::Remove(TMenuItem& item) {
@@ -166,6 +167,7 @@ void TMenuItem::Remove(TMenuItem& item) {
     item.parent_ = nullptr;
     ItemsChanged();
     if (items_.empty()) Changed();
+    item.ParentComponentChanged();
 }
 
 TComponent* TMenuItem::ParentComponent() const {

@@ -42,26 +42,36 @@ TControl* TMouse::Capture() const {
 void TMouse::SetCapture(TControl* control) {
     HWND window = control ? WindowOf(*control) : nullptr;
     if (control && !window) return;
-    const TWeakPtr<TControl> previous = control ? Capture() : nullptr;
+    const TWeakPtr<TControl> previous = Capture();
     const TWeakPtr<TControl> next = control;
-    capture_ = nullptr;
+    capture_ = nullptr;  // So that the window's own notice of the loss finds no holder to tell.
     if (!window) {
         ReleaseCapture();
     } else if (GetCapture() != window) {
         ::SetCapture(window);
     }
     capture_ = next;
-    if (previous && previous != capture_ && !dynamic_cast<TWinControl*>(previous.Get()))
-        previous->Perform(WM_CAPTURECHANGED);
+    if (previous && previous != capture_) Lose(*previous, window);
+}
+
+void TMouse::Release(const TControl& holder) {
+    if (Capture() != &holder) return;
+    capture_ = nullptr;
+    ReleaseCapture();
 }
 
 void TMouse::CaptureLost(HWND window, HWND successor) {
     TControl* holder = capture_;
     if (!holder || WindowOf(*holder) != window || successor == window) return;
     capture_ = nullptr;
-    holder->SetControlState(TControlStateFlag::csLButtonDown, false);
-    holder->SetControlState(TControlStateFlag::csClicked, false);
-    if (!dynamic_cast<TWinControl*>(holder)) holder->Perform(WM_CAPTURECHANGED, 0, ToParam(successor));
+    Lose(*holder, successor);
+}
+
+/// A press that the holder was following ends without a click; a graphic holder hears of it as a window would.
+void TMouse::Lose(TControl& holder, HWND successor) {
+    holder.SetControlState(TControlStateFlag::csLButtonDown, false);
+    holder.SetControlState(TControlStateFlag::csClicked, false);
+    if (!dynamic_cast<TWinControl*>(&holder)) holder.Perform(WM_CAPTURECHANGED, 0, ToParam(successor));
 }
 
 TControl* TMouse::Hovered() const {

@@ -31,9 +31,13 @@ public:
     void UpdateCursor() const;
 
 private:
+    friend class TControl;
     friend class TWinControl;
 
+    /// The holder's own letting go, of which it is not told.
+    void Release(const TControl& holder);
     void CaptureLost(HWND window, HWND successor);
+    static void Lose(TControl& holder, HWND successor);
     TControl* HoverTarget() const;
 
     TWeakPtr<TControl> capture_;

@@ -1,20 +1,34 @@
 #include <ryx/platform/ui/task_windows.h>
 
+#include <exception>
+
 namespace ryx {
 namespace {
 
-BOOL CALLBACK CollectIfUsable(HWND window, LPARAM list) noexcept {
-    if (IsWindowVisible(window) && IsWindowEnabled(window))
-        reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
-    return TRUE;
+struct TGathering {
+    std::vector<HWND> Windows;
+    std::exception_ptr Failure = nullptr;
+};
+
+BOOL CALLBACK CollectIfUsable(HWND window, LPARAM data) noexcept {
+    auto& collection = *reinterpret_cast<TGathering*>(data);
+    try {
+        if (IsWindowVisible(window) && IsWindowEnabled(window)) collection.Windows.push_back(window);
+        return TRUE;
+    } catch (...) {
+        // No exception may cross the system's callback.
+        collection.Failure = std::current_exception();
+        return FALSE;
+    }
 }
 
 }  // namespace
 
 std::vector<HWND> UsableTaskWindows() {
-    std::vector<HWND> windows;
-    EnumThreadWindows(GetCurrentThreadId(), CollectIfUsable, reinterpret_cast<LPARAM>(&windows));
-    return windows;
+    TGathering collection;
+    EnumThreadWindows(GetCurrentThreadId(), CollectIfUsable, reinterpret_cast<LPARAM>(&collection));
+    if (collection.Failure) std::rethrow_exception(collection.Failure);
+    return std::move(collection.Windows);
 }
 
 TDisabledTaskWindows::TDisabledTaskWindows(HWND except) : windows_(UsableTaskWindows()) {
