@@ -89,6 +89,10 @@ void TThread::EndInsideItsOwnCall() {
     WaitForSingleObject(thread_.get(), INFINITE);
 }
 
+void* TThread::operator new(std::size_t size) {
+    return ::operator new(size);
+}
+
 void TThread::operator delete(TThread* thread, std::destroying_delete_t) {
     if (!thread) return;
     void* const memory = dynamic_cast<void*>(thread);

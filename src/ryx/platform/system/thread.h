@@ -7,6 +7,7 @@
 #include <ryx/platform/system/hidden_window.h>
 
 #include <atomic>
+#include <cstddef>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -30,6 +31,8 @@ public:
 
     /// Marks the thread as being destroyed before any destructor runs, so that its `Stop` fires no `OnTerminate`.
     void operator delete(TThread* thread, std::destroying_delete_t);
+    /// The allocation that the destroying delete above gives back.
+    static void* operator new(std::size_t size);
 
     /// Starts the thread, unless it has been started. Throws `EOutOfResources` when Windows has none to give.
     void Resume();
