@@ -406,6 +406,28 @@ TEST_F(DataSet, AStateHandlerSeesTheRecordsAsTheyAreAfterAPostOrADelete) {
     EXPECT_EQ(seen, "4 Dora; 5 Finn; ");
 }
 
+TEST_F(DataSet, AFilterThatRaisesAfterAPostStillLeavesEditModeOnce) {
+    bool raise = false;
+    people->OnFilterRecord = [&raise](TDataSet*, bool&) {
+        if (std::exchange(raise, false)) throw EDatabaseError("the filter failed");
+    };
+    people->SetFiltered(true);
+    people->Append();
+    people->FieldByName("Name").SetAsString("Finn");
+    raise = true;
+    EXPECT_THROW(people->Post(), EDatabaseError);
+    EXPECT_EQ(people->State(), TDataSetState::dsBrowse)
+        << "the record is stored, so a second post cannot store it again";
+    EXPECT_THROW(people->Post(), EDatabaseError);
+    EXPECT_EQ(people->RecordCount(), 6);
+
+    people->Edit();
+    raise = true;
+    EXPECT_THROW(people->Delete(), EDatabaseError);
+    EXPECT_EQ(people->State(), TDataSetState::dsBrowse);
+    EXPECT_EQ(people->RecordCount(), 5);
+}
+
 TEST_F(DataSet, AFieldLinkFindsItsFieldAgainWhenTheControlsComeBack) {
     TFieldDataLink link;
     link.SetDataSource(source.get());

@@ -202,6 +202,12 @@ TEST_F(Fields, ABooleanTakesItsTextsFromItsDisplayValues) {
     flag.SetDisplayValues("Checked");
     flag.SetAsBoolean(false);
     EXPECT_EQ(flag.Text(), "") << "without a second half, false has no text";
+    flag.SetText(flag.Text());
+    EXPECT_FALSE(flag.IsNull()) << "and that text gives false back";
+    EXPECT_FALSE(flag.AsBoolean());
+    flag.SetDisplayValues("Yes;No");
+    flag.SetText("");
+    EXPECT_TRUE(flag.IsNull());
 }
 
 TEST_F(Fields, ADateOutsideTheYearsOneTo9999IsRefused) {

@@ -430,6 +430,17 @@ TEST_F(ODBCDataSet, ColumnsThatTakeNoNullAreRequiredButForAKeyThatTheDatabaseFil
         EXPECT_EQ(Sql("SELECT code, label FROM t"), each.codeRequired ? "5,'x'\n" : "1,'x'\n");
         people->Close();
     }
+
+    // A column that the table fills with its default needs no value either.
+    Sql("DROP TABLE t; CREATE TABLE t (code INTEGER PRIMARY KEY, label TEXT NOT NULL DEFAULT 'dflt', n INTEGER)");
+    people->SQL().SetText("SELECT * FROM t");
+    people->Open();
+    EXPECT_FALSE(Field("label").Required());
+    people->Append();
+    Field("n").SetAsInteger(3);
+    people->Post();
+    EXPECT_EQ(Sql("SELECT code, label, n FROM t"), "1,'dflt',3\n");
+    EXPECT_EQ(Field("label").AsString(), "dflt") << "the new record shows what the table gave it";
 }
 
 TEST_F(ODBCDataSet, AnInsertThatAddsNoRowRaisesAndReadsNothingBack) {

@@ -124,11 +124,13 @@ TEST_F(DBCtrlGrid, KeepsARecordBeingInsertedInViewAndTheOthersAroundIt) {
     EXPECT_EQ(Painted(), "Dora (copy), Emmy (copy), ");
     people->Cancel();
 
+    // From the last rows back to the second record: the window moves up to it, and the new record goes in its row.
     people->SetRecNo(2);
     people->Insert();
     Pump();
-    const int row = grid.Panel().Top() / grid.PanelHeight();
-    EXPECT_EQ(Painted(), row == 0 ? "Blaise (copy), Carl (copy), " : "Ada (copy), Blaise (copy), ");
+    EXPECT_EQ(grid.TopRecNo(), 2);
+    EXPECT_EQ(grid.Panel().Top(), 0);
+    EXPECT_EQ(Painted(), "Blaise (copy), Carl (copy), ");
 }
 
 TEST_F(DBCtrlGrid, AClickWhileInsertingPostsAndGoesToTheRecordClicked) {

@@ -265,6 +265,8 @@ private:
     // data_set_editing.cpp: inserting, editing, posting, cancelling and deleting.
     void BeginInsert(bool append);
     void CheckRequired() const;
+    /// Back to browsing after a record was stored or deleted, on the record `current` when it is still seen.
+    void LeaveEditing(std::uint64_t current);
 
     TFieldDefs fieldDefs_{this};
     std::vector<TField*> fields_;  ///< In their order; each is also an owned component.

@@ -3,6 +3,8 @@
 #include <ryx/platform/data/data_texts.h>
 #include <ryx/platform/runtime/format.h>
 
+#include <exception>
+
 namespace ryx {
 namespace {
 
@@ -100,14 +102,28 @@ void TDataSet::Post() {
     }
     const std::uint64_t id = state_ == TDataSetState::dsInsert ? lastId_ : buffer_.Id;
     appending_ = false;
-    // The records as they now are, before anyone hears of the new state.
-    BuildView();
-    if (const std::ptrdiff_t place = ViewPlaceOf(id); place >= 0) cursor_ = static_cast<std::size_t>(place);
+    // The record is stored: whatever the filter does now, the data set leaves edit mode.
+    LeaveEditing(id);
+    Announce(AfterPost);
+}
+
+void TDataSet::LeaveEditing(std::uint64_t current) {
+    // The records as they now are, before anyone hears of the new state; a filter that raises meanwhile still lets
+    // the data set leave edit mode, with all records seen, and its exception passes on afterwards.
+    std::exception_ptr failure;
+    try {
+        BuildView();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (const std::ptrdiff_t place = current ? ViewPlaceOf(current) : -1; place >= 0) {
+        cursor_ = static_cast<std::size_t>(place);
+    }
     bof_ = eof_ = view_.empty();
     SetState(TDataSetState::dsBrowse);
     buffer_ = {};
     DataEvent(TDataEvent::deDataSetChange);
-    Announce(AfterPost);
+    if (failure) std::rethrow_exception(failure);
 }
 
 void TDataSet::Cancel() {
@@ -130,11 +146,7 @@ void TDataSet::Delete() {
     const std::size_t place = view_[cursor_];
     DeleteRecord(records_[place]);
     records_.erase(records_.begin() + static_cast<std::ptrdiff_t>(place));
-    BuildView();
-    bof_ = eof_ = view_.empty();
-    SetState(TDataSetState::dsBrowse);
-    buffer_ = {};
-    DataEvent(TDataEvent::deDataSetChange);
+    LeaveEditing(0);
     if (Announce(AfterDelete)) Announce(AfterScroll);
 }
 

@@ -236,7 +236,12 @@ std::string TBooleanField::AsString() const {
 }
 
 void TBooleanField::SetAsString(const std::string& text) {
-    if (text.empty()) return Clear();
+    if (text.empty()) {
+        // The empty text is null, unless it is the text of one of the two values.
+        if (falseText_.empty()) return SetAsBoolean(false);
+        if (trueText_.empty()) return SetAsBoolean(true);
+        return Clear();
+    }
     const auto begins = [&text](const std::string& whole) {
         return text.size() <= whole.size() && CompareText(text, std::string_view(whole).substr(0, text.size())) == 0;
     };

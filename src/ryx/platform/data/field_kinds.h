@@ -104,7 +104,7 @@ public:
     int DataSize() const override { return 2; }
     std::string AsString() const override;
     /// Takes any beginning of either text, whatever its case, trying the false one first; the empty text clears the
-    /// field.
+    /// field, unless it is one of the two texts.
     void SetAsString(const std::string& text) override;
     bool AsBoolean() const override;
     void SetAsBoolean(bool value) override;

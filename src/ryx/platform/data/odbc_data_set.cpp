@@ -506,7 +506,8 @@ std::vector<TODBCDataSet::TTableColumn> TODBCDataSet::CatalogColumns(bool keys) 
         statement.Check(keys ? SQLPrimaryKeys(statement.Get(), nullptr, 0, nullptr, 0, name, length)
                              : SQLColumns(statement.Get(), nullptr, 0, nullptr, 0, name, length, nullptr, 0));
         // Both give the table's name third and the column's fourth; the key gives the column's place in the key
-        // fifth, the columns their declared type sixth, whether they take a null 11th and their own place at 17. The
+        // fifth, the columns their declared type sixth, whether they take a null 11th, their default 13th and their
+        // own place at 17. The
         // name of the columns' table is a pattern, which may match others.
         TColumn text;
         text.SqlType = SQL_VARCHAR;
@@ -529,6 +530,12 @@ std::vector<TODBCDataSet::TTableColumn> TODBCDataSet::CatalogColumns(bool keys) 
                 const TFieldValue nullable = FetchValue(statement, 11, number, piece);
                 const auto* flag = std::get_if<std::int64_t>(&nullable);
                 entry.NotNull = flag && *flag == SQL_NO_NULLS;
+                // A column with a default of its own is filled by the table when a new record leaves it out.
+                // (A driver may give the text NULL, or nothing, for a column without one.)
+                const TFieldValue initial = FetchValue(statement, 13, text, piece);
+                const auto* given = std::get_if<std::string>(&initial);
+                const std::string value = given ? Trim(*given) : std::string();
+                entry.HasDefault = !value.empty() && CompareText(value, "NULL") != 0;
             }
             const TFieldValue order = FetchValue(statement, keys ? 5 : 17, number, piece);
             const auto* place = std::get_if<std::int64_t>(&order);
@@ -555,7 +562,7 @@ void TODBCDataSet::FindTableAndKey() {
         column.Writable = found != tableColumns.end();
         if (column.Writable) {
             column.TypeName = found->TypeName;
-            column.NotNull = column.NotNull || found->NotNull;
+            column.NotNull = (column.NotNull || found->NotNull) && !found->HasDefault;
         }
         // The fields are made from the definitions after this: they take edits only where a post writes them, and
         // need a value only where the table takes no null and does not fill it in itself.

@@ -114,6 +114,7 @@ private:
         std::string Name;
         std::string TypeName;
         bool NotNull = false;
+        bool HasDefault = false;
     };
     std::vector<TTableColumn> CatalogColumns(bool keys) const;
     std::string Quoted(std::string_view name) const { return QuoteSqlName(name, quote_); }
