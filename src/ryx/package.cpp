@@ -2,6 +2,7 @@
 
 #include <ryx/controls/graphic/register_classes.h>
 #include <ryx/controls/windowed/register_classes.h>
+#include <ryx/forms/register_classes.h>
 #include <ryx/foundation/containers/global_container.h>
 #include <ryx/foundation/core/ryx_application.h>
 #include <ryx/foundation/register_classes.h>
@@ -21,6 +22,7 @@ constexpr TStartStep kLayers[] = {
     {StartGlobalContainer, StopGlobalContainer},
     {RegisterGraphicControls, nullptr},
     {RegisterWindowedControls, nullptr},
+    {RegisterFormComponents, nullptr},
     // What the freed components leave behind goes before the layers that it may still use.
     {nullptr, TComponent::ReleaseKept},
     {nullptr, FreeApplicationComponents},

@@ -20,6 +20,11 @@ protected:
     TRYXSimplePanel& Panel = Make<TRYXSimplePanel>(Bounds(10, 10, 50, 40));
 };
 
+TEST_F(SimplePanelTest, StartsAHundredByFortyPixelsLarge) {
+    const auto& made = Make<TRYXSimplePanel>();
+    EXPECT_EQ(made.BoundsRect(), TRect(0, 0, 100, 40));
+}
+
 TEST_F(SimplePanelTest, AlignsItsChildrenInsideItsBevel) {
     auto& child = Make<TRYXSimplePanel>(Panel, {});
     child.SetAlign(TAlign::alClient);

@@ -40,6 +40,13 @@ TEST_F(Placement, TurnsBackAtTheScreensEdges) {
     EXPECT_EQ(Corner(), TPoint(0, 0));
 }
 
+TEST_F(Placement, GoesPastTheScreensEdgesWhenAsked) {
+    RYXPositionWindow(Child->Handle(), {1200, 1000, 1250, 1010}, bpTopLeft, false);
+    EXPECT_EQ(Corner(), TPoint(1200, 1000));
+    RYXPositionWindow(Child->Handle(), {0, 0, 50, 50}, bpCenter, false);
+    EXPECT_EQ(Corner(), TPoint(-75, -25));
+}
+
 TEST_F(Placement, CentresOnTheScreen) {
     RYXCenterForm(nullptr);
     RYXCenterForm(Child.get());

@@ -89,7 +89,8 @@ class RYX_API TRYXSimplePanel : public TRYXCustomBevelPanel {
     static void Describe(TClassBuilder<TRYXSimplePanel>&);
 
 public:
-    explicit TRYXSimplePanel(const TInit& init) : TRYXCustomBevelPanel(init) {}
+    /// 100 by 40 pixels at first.
+    explicit TRYXSimplePanel(const TInit& init) : TRYXCustomBevelPanel(init) { SetSize(100, 40); }
 };
 
 }  // namespace ryx

@@ -1,13 +1,11 @@
 #pragma once
 
+#include <ryx/foundation/core/form_event_hook.h>
 #include <ryx/foundation/core/ini_ctrl.h>
 
-#include <memory>
 #include <string>
 
 namespace ryx {
-
-class TForm;
 
 /// The base of the components that keep their state in a settings store from one run to the next.
 ///
@@ -48,27 +46,11 @@ protected:
     void BeforeDestruction() override;
 
 private:
-    /// The component's place in the chain of handlers of one of the form's events.
-    struct TFormHook {
-        /// Shared with `Handler`, a copy of which may outlive the component.
-        struct TLink {
-            TWeakPtr<TRYXCustomIniComponent> Component;
-            TNotifyEvent Next;
-        };
-
-        TNotifyEvent Handler;
-        std::shared_ptr<TLink> Link;
-    };
-
-    TFormHook Hook(TNotifyEvent& event, void (TRYXCustomIniComponent::*action)());
-    void Unhook(TNotifyEvent& event, TFormHook TRYXCustomIniComponent::*hook);
-
     TWeakPtr<TRYXIniCtrl> iniLink_;
     TRYXIniUse iniUse_ = TRYXIniUse::ioUseGlobal;
     std::string section_;
-    TWeakPtr<TForm> hookedForm_;
-    TFormHook createHook_;
-    TFormHook destroyHook_;
+    TFormEventHook createHook_;
+    TFormEventHook destroyHook_;
 };
 
 }  // namespace ryx

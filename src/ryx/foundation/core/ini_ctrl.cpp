@@ -22,6 +22,12 @@ constexpr std::uint8_t kLetters = 26;
 
 }  // namespace
 
+TRYXIniCtrl* RYXOnlyIniCtrlOf(const TComponent& owner) {
+    const auto isStore = [](const TComponent* each) { return each->InheritsFrom(TRYXIniCtrl::Class()); };
+    if (std::ranges::count_if(owner.Components(), isStore) != 1) return nullptr;
+    return static_cast<TRYXIniCtrl*>(*std::ranges::find_if(owner.Components(), isStore));
+}
+
 HKEY RYXGetRootKey(TRYXRegRootKey key) {
     using enum TRYXRegRootKey;
     switch (key) {

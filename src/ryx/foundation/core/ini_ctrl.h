@@ -32,6 +32,9 @@ using TRYXIniCtrlEvent = TEvent<void(TObject* sender, TRYXIniCtrl* iniCtrl, cons
 
 RYX_API HKEY RYXGetRootKey(TRYXRegRootKey key);
 
+/// The store among `owner`'s components when there is exactly one, else null.
+RYX_API TRYXIniCtrl* RYXOnlyIniCtrlOf(const TComponent& owner);
+
 /// Keeps typed settings in an INI file or under a key of the registry. It holds nothing open and caches nothing.
 ///
 /// A blank section means the one used last. A missing value gives the fallback. Dates, times and fractions are kept in

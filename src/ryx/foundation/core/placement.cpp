@@ -60,9 +60,10 @@ TRect RYXDlgGetTargetRect(TRYXDlgPosRel relative) {
     return ScreenRect();
 }
 
-void RYXPositionWindow(HWND window, const TRect& target, TRYXDlgPosition position) {
+void RYXPositionWindow(HWND window, const TRect& target, TRYXDlgPosition position, bool keepOnScreen) {
     const TSize size = WindowRect(window).Size();
-    MoveTo(window, KeptOnScreen(CornerAt(position, target, size), size, target));
+    const TPoint corner = CornerAt(position, target, size);
+    MoveTo(window, keepOnScreen ? KeptOnScreen(corner, size, target) : corner);
 }
 
 void RYXCenterForm(TForm* form) {

@@ -16,9 +16,10 @@ RYX_ENUM(TRYXDlgPosition, bpCustom, bpTopLeft, bpTopCenter, bpTopRight, bpCenter
 /// The whole screen stands in for a form that is not there.
 RYX_API TRect RYXDlgGetTargetRect(TRYXDlgPosRel relative);
 
-/// Moves a window to a place in `target`; `bpCustom` counts as `bpTopLeft`. A window that would cross the right or
-/// bottom edge of the screen ends at that edge of `target`. Its corner never lies left of or above the screen.
-RYX_API void RYXPositionWindow(HWND window, const TRect& target, TRYXDlgPosition position);
+/// Moves a window to a place in `target`; `bpCustom` counts as `bpTopLeft`. With `keepOnScreen`, a window that would
+/// cross the right or bottom edge of the screen ends at that edge of `target`, and its corner never lies left of or
+/// above the screen; without it, the window goes where the place says.
+RYX_API void RYXPositionWindow(HWND window, const TRect& target, TRYXDlgPosition position, bool keepOnScreen = true);
 
 RYX_API void RYXCenterForm(TForm* form);
 

@@ -149,6 +149,15 @@ TRYXApplication& RYXApplication() {
     return *instance;
 }
 
+TRYXIniCtrl* RYXChosenIniCtrl(TRYXIniUse use, TRYXIniCtrl* link) {
+    switch (use) {
+        case TRYXIniUse::ioUseLink: return link;
+        case TRYXIniUse::ioUseGlobal: return &RYXApplication().IniCtrl();
+        case TRYXIniUse::ioNone: break;
+    }
+    return nullptr;
+}
+
 void StartRYXApplication() {
     instance = Create<TRYXApplication>().release();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <ryx/foundation/base/paths.h>
+#include <ryx/foundation/core/ini_ctrl.h>
 #include <ryx/foundation/core/log_file.h>
 #include <ryx/foundation/core/timer_pool.h>
 #include <ryx/platform/graphics/bitmap.h>
@@ -14,8 +15,6 @@
 #include <string>
 
 namespace ryx {
-
-class TRYXIniCtrl;
 
 /// The font that is taken where a TrueType font is needed.
 inline constexpr const char* RYX_DEFAULTFONT = "Arial";
@@ -189,6 +188,9 @@ private:
 
 /// Raises `EInvalidOperation` while the library is not running.
 RYX_API TRYXApplication& RYXApplication();
+
+/// The store that `use` names: `link`, the application's own, or none.
+RYX_API TRYXIniCtrl* RYXChosenIniCtrl(TRYXIniUse use, TRYXIniCtrl* link);
 
 /// For `Initialize` and `Finalize`.
 void StartRYXApplication();

@@ -139,11 +139,7 @@ void TRYXButtonBar::StoreSections() {
 }
 
 TRYXIniCtrl* TRYXButtonBar::Store() const {
-    switch (iniUse_) {
-        case TRYXIniUse::ioUseLink: return iniLink_.Get();
-        case TRYXIniUse::ioUseGlobal: return &RYXApplication().IniCtrl();
-        default: return nullptr;
-    }
+    return RYXChosenIniCtrl(iniUse_, iniLink_.Get());
 }
 
 void TRYXButtonBar::DoIniLoadSections() {

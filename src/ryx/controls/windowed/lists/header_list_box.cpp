@@ -457,11 +457,7 @@ void TRYXListBox::SetIniString(const std::string& text) {
 }
 
 TRYXIniCtrl* TRYXListBox::Store() const {
-    switch (iniUse_) {
-        case TRYXIniUse::ioUseLink: return iniLink_.Get();
-        case TRYXIniUse::ioUseGlobal: return &RYXApplication().IniCtrl();
-        default: return nullptr;
-    }
+    return RYXChosenIniCtrl(iniUse_, iniLink_.Get());
 }
 
 void TRYXListBox::DoReadData() {

@@ -438,11 +438,7 @@ void TRYXSplitterPanel::Notification(TComponent* component, TOperation operation
 }
 
 TRYXIniCtrl* TRYXSplitterPanel::Store() const {
-    switch (iniUse_) {
-        case TRYXIniUse::ioUseLink: return iniLink_.Get();
-        case TRYXIniUse::ioUseGlobal: return &RYXApplication().IniCtrl();
-        default: return nullptr;
-    }
+    return RYXChosenIniCtrl(iniUse_, iniLink_.Get());
 }
 
 void TRYXSplitterPanel::DoReadData() {

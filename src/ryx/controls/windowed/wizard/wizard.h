@@ -2,6 +2,7 @@
 
 #include <ryx/controls/graphic/buttons/push_button.h>
 #include <ryx/foundation/base/about.h>
+#include <ryx/foundation/base/standard_event.h>
 #include <ryx/foundation/controls/ryx_custom_control.h>
 #include <ryx/platform/components/strings.h>
 #include <ryx/platform/ui/custom_control.h>
@@ -23,8 +24,6 @@ RYX_ENUM(TRYXInternalButtons, btnCustom, btnhelp, btnPrev, btnNext, btnCancel);
 /// The captions that a wizard's buttons show. A button's `Tag` holds the one that it shows.
 RYX_ENUM(TRYXInternalButtonStrings, asCustom, asHelp, asPrev, asNext, asCancel, asFinish, asClose);
 
-/// Setting `cancel` refuses what is asked.
-using TRYXStandardEvent = TEvent<void(TObject* sender, bool& cancel)>;
 /// Asked before `newPage` is shown; setting `cancel` keeps the page that is shown.
 using TRYXAssistPageChangeEvent = TEvent<void(TObject* sender, TRYXAssistPage* newPage, bool& cancel)>;
 

@@ -1,0 +1,14 @@
+#include <ryx/forms/register_classes.h>
+
+#include <ryx/forms/extenders/form_extender.h>
+
+#include <ryx/platform/components/class_registry.h>
+
+namespace ryx {
+
+void RegisterFormComponents() {
+    // A line for each family, in no particular order.
+    RegisterClasses<TRYXForm>();
+}
+
+}  // namespace ryx
