@@ -63,13 +63,14 @@ public:
     void NCPaint();
     void ForceNCPaint();
 
+    void Init() override;
+
     /// Paints the caption bar in `pcOwnerDraw`.
     TRYXPaintEvent OnPaint;
     /// Paints the text's place, with `fsDrawCaptionEvent` or in `pcOwnerDraw`.
     TRYXPaintEvent OnCaptionPaint;
 
 protected:
-    void Init() override;
     void RestoreState() override;
     void WndProc(TMessage& message) override;
     void GetChange(TObject* sender) override;
