@@ -2,6 +2,7 @@
 
 #include <ryx/forms/extenders/caption_styler.h>
 #include <ryx/forms/extenders/form_extender.h>
+#include <ryx/forms/extenders/form_fill.h>
 
 #include <ryx/platform/components/class_registry.h>
 
@@ -11,6 +12,7 @@ void RegisterFormComponents() {
     // A line for each family, in no particular order.
     RegisterClasses<TRYXForm>();
     RegisterClasses<TRYXFormStyler>();
+    RegisterClasses<TRYXBack, TRYXFormFill>();
 }
 
 }  // namespace ryx
