@@ -3,6 +3,7 @@
 #include <ryx/forms/extenders/caption_styler.h>
 #include <ryx/forms/extenders/form_extender.h>
 #include <ryx/forms/extenders/form_fill.h>
+#include <ryx/forms/extenders/form_shadow.h>
 
 #include <ryx/platform/components/class_registry.h>
 
@@ -13,6 +14,7 @@ void RegisterFormComponents() {
     RegisterClasses<TRYXForm>();
     RegisterClasses<TRYXFormStyler>();
     RegisterClasses<TRYXBack, TRYXFormFill>();
+    RegisterClasses<TRYXFormShadow>();
 }
 
 }  // namespace ryx
