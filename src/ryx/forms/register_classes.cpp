@@ -4,6 +4,7 @@
 #include <ryx/forms/extenders/form_extender.h>
 #include <ryx/forms/extenders/form_fill.h>
 #include <ryx/forms/extenders/form_shadow.h>
+#include <ryx/forms/extenders/system_menu_extender.h>
 
 #include <ryx/platform/components/class_registry.h>
 
@@ -15,6 +16,7 @@ void RegisterFormComponents() {
     RegisterClasses<TRYXFormStyler>();
     RegisterClasses<TRYXBack, TRYXFormFill>();
     RegisterClasses<TRYXFormShadow>();
+    RegisterClasses<TRYXSysMenu>();
 }
 
 }  // namespace ryx
