@@ -75,6 +75,7 @@ void RYXRemoveContainer(const TComponent& form, const TComponent& component) {
 void TRYXHideNonVC::Describe(TClassBuilder<TRYXHideNonVC>& hider) {
     hider.Publish("About");
     hider.Property("UseTagInfo", &TRYXHideNonVC::UseTagInfo, &TRYXHideNonVC::SetUseTagInfo).Default(true);
+    hider.DeclareEvent("OnNewComponent", &TRYXHideNonVC::OnNewComponent);
 }
 
 void TRYXHideNonVC::AfterConstruction() {
