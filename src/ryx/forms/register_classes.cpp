@@ -2,6 +2,7 @@
 
 #include <ryx/forms/extenders/caption_styler.h>
 #include <ryx/forms/extenders/designer_icon_hider.h>
+#include <ryx/forms/extenders/form_display.h>
 #include <ryx/forms/extenders/form_extender.h>
 #include <ryx/forms/extenders/form_fill.h>
 #include <ryx/forms/extenders/form_shadow.h>
@@ -20,6 +21,7 @@ void RegisterFormComponents() {
     RegisterClasses<TRYXFormShadow>();
     RegisterClasses<TRYXSysMenu>();
     RegisterClasses<TRYXHideNonVC, TRYXMouseFencer, TRYXMousePositioner>();
+    RegisterClasses<TRYXFormDisplay>();
 }
 
 }  // namespace ryx
