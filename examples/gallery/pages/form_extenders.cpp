@@ -2,8 +2,8 @@
 
 #include <ryx/controls/graphic/labels/simple_label.h>
 #include <ryx/forms/extenders/form_extender.h>
-#include <ryx/platform/runtime/path.h>
 #include <ryx/platform/runtime/format.h>
+#include <ryx/platform/runtime/path.h>
 #include <ryx/platform/ui/screen.h>
 
 namespace ryx::gallery {
