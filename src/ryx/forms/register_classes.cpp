@@ -1,6 +1,8 @@
 #include <ryx/forms/register_classes.h>
 
+#include <ryx/forms/extenders/caption_styler.h>
 #include <ryx/forms/extenders/form_extender.h>
+#include <ryx/forms/extenders/form_fill.h>
 
 #include <ryx/platform/components/class_registry.h>
 
@@ -9,6 +11,8 @@ namespace ryx {
 void RegisterFormComponents() {
     // A line for each family, in no particular order.
     RegisterClasses<TRYXForm>();
+    RegisterClasses<TRYXFormStyler>();
+    RegisterClasses<TRYXBack, TRYXFormFill>();
 }
 
 }  // namespace ryx
