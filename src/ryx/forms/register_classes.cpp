@@ -2,6 +2,7 @@
 
 #include <ryx/forms/extenders/form_extender.h>
 #include <ryx/forms/system/application_ctrl.h>
+#include <ryx/forms/system/stop_watch.h>
 
 #include <ryx/platform/components/class_registry.h>
 
@@ -11,6 +12,7 @@ void RegisterFormComponents() {
     // A line for each family, in no particular order.
     RegisterClasses<TRYXForm>();
     RegisterClasses<TRYXApplicationCtrl>();
+    RegisterClasses<TRYXStopWatch>();
 }
 
 }  // namespace ryx
