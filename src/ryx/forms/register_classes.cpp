@@ -3,6 +3,8 @@
 #include <ryx/forms/extenders/caption_styler.h>
 #include <ryx/forms/extenders/form_extender.h>
 #include <ryx/forms/extenders/form_fill.h>
+#include <ryx/forms/system/application_ctrl.h>
+#include <ryx/forms/system/stop_watch.h>
 
 #include <ryx/platform/components/class_registry.h>
 
@@ -13,6 +15,8 @@ void RegisterFormComponents() {
     RegisterClasses<TRYXForm>();
     RegisterClasses<TRYXFormStyler>();
     RegisterClasses<TRYXBack, TRYXFormFill>();
+    RegisterClasses<TRYXApplicationCtrl>();
+    RegisterClasses<TRYXStopWatch>();
 }
 
 }  // namespace ryx
