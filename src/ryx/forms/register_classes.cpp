@@ -5,6 +5,8 @@
 #include <ryx/forms/extenders/form_fill.h>
 #include <ryx/forms/system/application_ctrl.h>
 #include <ryx/forms/system/stop_watch.h>
+#include <ryx/forms/extenders/form_shadow.h>
+#include <ryx/forms/extenders/system_menu_extender.h>
 
 #include <ryx/platform/components/class_registry.h>
 
@@ -17,6 +19,8 @@ void RegisterFormComponents() {
     RegisterClasses<TRYXBack, TRYXFormFill>();
     RegisterClasses<TRYXApplicationCtrl>();
     RegisterClasses<TRYXStopWatch>();
+    RegisterClasses<TRYXFormShadow>();
+    RegisterClasses<TRYXSysMenu>();
 }
 
 }  // namespace ryx
