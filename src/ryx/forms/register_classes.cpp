@@ -1,6 +1,10 @@
 #include <ryx/forms/register_classes.h>
 
 #include <ryx/forms/extenders/form_extender.h>
+#include <ryx/forms/system/control_hook.h>
+#include <ryx/forms/system/global_hot_key.h>
+#include <ryx/forms/system/one_instance_guard.h>
+#include <ryx/forms/system/tray_icon.h>
 
 #include <ryx/platform/components/class_registry.h>
 
@@ -9,6 +13,7 @@ namespace ryx {
 void RegisterFormComponents() {
     // A line for each family, in no particular order.
     RegisterClasses<TRYXForm>();
+    RegisterClasses<TRYXTrayIcon, TRYXGlobalHotKey, TRYXHookComponent, TRYXFMDrop, TRYXOneInstance>();
 }
 
 }  // namespace ryx
