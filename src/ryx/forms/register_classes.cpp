@@ -7,6 +7,10 @@
 #include <ryx/forms/system/stop_watch.h>
 #include <ryx/forms/extenders/form_shadow.h>
 #include <ryx/forms/extenders/system_menu_extender.h>
+#include <ryx/forms/system/control_hook.h>
+#include <ryx/forms/system/global_hot_key.h>
+#include <ryx/forms/system/one_instance_guard.h>
+#include <ryx/forms/system/tray_icon.h>
 
 #include <ryx/platform/components/class_registry.h>
 
@@ -21,6 +25,7 @@ void RegisterFormComponents() {
     RegisterClasses<TRYXStopWatch>();
     RegisterClasses<TRYXFormShadow>();
     RegisterClasses<TRYXSysMenu>();
+    RegisterClasses<TRYXTrayIcon, TRYXGlobalHotKey, TRYXHookComponent, TRYXFMDrop, TRYXOneInstance>();
 }
 
 }  // namespace ryx
