@@ -2,6 +2,7 @@
 
 #include <ryx/forms/extenders/form_extender.h>
 #include <ryx/forms/system/application_ctrl.h>
+#include <ryx/forms/system/starter.h>
 #include <ryx/forms/system/stop_watch.h>
 
 #include <ryx/platform/components/class_registry.h>
@@ -13,6 +14,7 @@ void RegisterFormComponents() {
     RegisterClasses<TRYXForm>();
     RegisterClasses<TRYXApplicationCtrl>();
     RegisterClasses<TRYXStopWatch>();
+    RegisterClasses<TRYXStarter>();
 }
 
 }  // namespace ryx
