@@ -2,6 +2,7 @@
 
 #include <ryx/forms/extenders/form_extender.h>
 #include <ryx/forms/system/application_ctrl.h>
+#include <ryx/forms/system/file_grep.h>
 #include <ryx/forms/system/starter.h>
 #include <ryx/forms/system/stop_watch.h>
 
@@ -15,6 +16,7 @@ void RegisterFormComponents() {
     RegisterClasses<TRYXApplicationCtrl>();
     RegisterClasses<TRYXStopWatch>();
     RegisterClasses<TRYXStarter>();
+    RegisterClasses<TRYXFileGrep>();
 }
 
 }  // namespace ryx
