@@ -4,6 +4,8 @@
 #include <ryx/forms/extenders/form_extender.h>
 #include <ryx/forms/extenders/form_fill.h>
 #include <ryx/forms/system/application_ctrl.h>
+#include <ryx/forms/system/file_grep.h>
+#include <ryx/forms/system/starter.h>
 #include <ryx/forms/system/stop_watch.h>
 #include <ryx/forms/extenders/form_shadow.h>
 #include <ryx/forms/extenders/system_menu_extender.h>
@@ -26,6 +28,8 @@ void RegisterFormComponents() {
     RegisterClasses<TRYXFormShadow>();
     RegisterClasses<TRYXSysMenu>();
     RegisterClasses<TRYXTrayIcon, TRYXGlobalHotKey, TRYXHookComponent, TRYXFMDrop, TRYXOneInstance>();
+    RegisterClasses<TRYXStarter>();
+    RegisterClasses<TRYXFileGrep>();
 }
 
 }  // namespace ryx
