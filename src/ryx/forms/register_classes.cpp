@@ -1,5 +1,6 @@
 #include <ryx/forms/register_classes.h>
 
+#include <ryx/forms/dialogs/about_dialog.h>
 #include <ryx/forms/extenders/caption_styler.h>
 #include <ryx/forms/extenders/form_extender.h>
 #include <ryx/forms/extenders/form_fill.h>
@@ -17,6 +18,7 @@ void RegisterFormComponents() {
     RegisterClasses<TRYXBack, TRYXFormFill>();
     RegisterClasses<TRYXApplicationCtrl>();
     RegisterClasses<TRYXStopWatch>();
+    RegisterClasses<TRYXAboutDlg>();
 }
 
 }  // namespace ryx
