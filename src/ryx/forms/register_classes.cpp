@@ -1,6 +1,7 @@
 #include <ryx/forms/register_classes.h>
 
 #include <ryx/forms/dialogs/about_dialog.h>
+#include <ryx/forms/dialogs/directory_dialog.h>
 #include <ryx/forms/extenders/caption_styler.h>
 #include <ryx/forms/extenders/form_extender.h>
 #include <ryx/forms/extenders/form_fill.h>
@@ -18,7 +19,7 @@ void RegisterFormComponents() {
     RegisterClasses<TRYXBack, TRYXFormFill>();
     RegisterClasses<TRYXApplicationCtrl>();
     RegisterClasses<TRYXStopWatch>();
-    RegisterClasses<TRYXAboutDlg>();
+    RegisterClasses<TRYXAboutDlg, TRYXDirDlg>();
 }
 
 }  // namespace ryx
