@@ -2,6 +2,7 @@
 
 #include <ryx/forms/dialogs/about_dialog.h>
 #include <ryx/forms/dialogs/directory_dialog.h>
+#include <ryx/forms/dialogs/tip_dialog.h>
 #include <ryx/forms/extenders/caption_styler.h>
 #include <ryx/forms/extenders/form_extender.h>
 #include <ryx/forms/extenders/form_fill.h>
@@ -19,7 +20,7 @@ void RegisterFormComponents() {
     RegisterClasses<TRYXBack, TRYXFormFill>();
     RegisterClasses<TRYXApplicationCtrl>();
     RegisterClasses<TRYXStopWatch>();
-    RegisterClasses<TRYXAboutDlg, TRYXDirDlg>();
+    RegisterClasses<TRYXAboutDlg, TRYXDirDlg, TRYXTipDlg>();
 }
 
 }  // namespace ryx
