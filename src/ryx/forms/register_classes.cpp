@@ -3,6 +3,7 @@
 #include <ryx/forms/dialogs/about_dialog.h>
 #include <ryx/forms/dialogs/directory_dialog.h>
 #include <ryx/forms/dialogs/tip_dialog.h>
+#include <ryx/forms/dialogs/window_list_dialog.h>
 #include <ryx/forms/extenders/caption_styler.h>
 #include <ryx/forms/extenders/form_extender.h>
 #include <ryx/forms/extenders/form_fill.h>
@@ -20,7 +21,7 @@ void RegisterFormComponents() {
     RegisterClasses<TRYXBack, TRYXFormFill>();
     RegisterClasses<TRYXApplicationCtrl>();
     RegisterClasses<TRYXStopWatch>();
-    RegisterClasses<TRYXAboutDlg, TRYXDirDlg, TRYXTipDlg>();
+    RegisterClasses<TRYXAboutDlg, TRYXDirDlg, TRYXTipDlg, TRYXWindowListDlg>();
 }
 
 }  // namespace ryx
