@@ -1,6 +1,7 @@
 #include <ryx/forms/register_classes.h>
 
 #include <ryx/forms/dialogs/about_dialog.h>
+#include <ryx/forms/dialogs/calendar_dialog.h>
 #include <ryx/forms/dialogs/directory_dialog.h>
 #include <ryx/forms/dialogs/tip_dialog.h>
 #include <ryx/forms/dialogs/window_list_dialog.h>
@@ -21,7 +22,7 @@ void RegisterFormComponents() {
     RegisterClasses<TRYXBack, TRYXFormFill>();
     RegisterClasses<TRYXApplicationCtrl>();
     RegisterClasses<TRYXStopWatch>();
-    RegisterClasses<TRYXAboutDlg, TRYXDirDlg, TRYXTipDlg, TRYXWindowListDlg>();
+    RegisterClasses<TRYXAboutDlg, TRYXDirDlg, TRYXTipDlg, TRYXWindowListDlg, TRYXCalendarDlg>();
 }
 
 }  // namespace ryx
