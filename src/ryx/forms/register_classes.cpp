@@ -1,5 +1,10 @@
 #include <ryx/forms/register_classes.h>
 
+#include <ryx/forms/dialogs/about_dialog.h>
+#include <ryx/forms/dialogs/calendar_dialog.h>
+#include <ryx/forms/dialogs/directory_dialog.h>
+#include <ryx/forms/dialogs/tip_dialog.h>
+#include <ryx/forms/dialogs/window_list_dialog.h>
 #include <ryx/forms/extenders/caption_styler.h>
 #include <ryx/forms/extenders/form_extender.h>
 #include <ryx/forms/extenders/form_fill.h>
@@ -30,6 +35,7 @@ void RegisterFormComponents() {
     RegisterClasses<TRYXTrayIcon, TRYXGlobalHotKey, TRYXHookComponent, TRYXFMDrop, TRYXOneInstance>();
     RegisterClasses<TRYXStarter>();
     RegisterClasses<TRYXFileGrep>();
+    RegisterClasses<TRYXAboutDlg, TRYXDirDlg, TRYXTipDlg, TRYXWindowListDlg, TRYXCalendarDlg>();
 }
 
 }  // namespace ryx
