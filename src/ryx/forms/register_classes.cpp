@@ -8,6 +8,7 @@
 #include <ryx/forms/extenders/caption_styler.h>
 #include <ryx/forms/extenders/form_extender.h>
 #include <ryx/forms/extenders/form_fill.h>
+#include <ryx/forms/hints/shape_hint.h>
 #include <ryx/forms/system/application_ctrl.h>
 #include <ryx/forms/system/file_grep.h>
 #include <ryx/forms/system/starter.h>
@@ -36,6 +37,7 @@ void RegisterFormComponents() {
     RegisterClasses<TRYXStarter>();
     RegisterClasses<TRYXFileGrep>();
     RegisterClasses<TRYXAboutDlg, TRYXDirDlg, TRYXTipDlg, TRYXWindowListDlg, TRYXCalendarDlg>();
+    RegisterClasses<TRYXHint, TRYXShapeHint, TRYXMessageHint>();
 }
 
 }  // namespace ryx
