@@ -1,7 +1,11 @@
 #include <ryx/forms/register_classes.h>
 
 #include <ryx/forms/dialogs/browse_dialog.h>
+#include <ryx/forms/extenders/caption_styler.h>
 #include <ryx/forms/extenders/form_extender.h>
+#include <ryx/forms/extenders/form_fill.h>
+#include <ryx/forms/system/application_ctrl.h>
+#include <ryx/forms/system/stop_watch.h>
 
 #include <ryx/platform/components/class_registry.h>
 
@@ -10,6 +14,10 @@ namespace ryx {
 void RegisterFormComponents() {
     // A line for each family, in no particular order.
     RegisterClasses<TRYXForm>();
+    RegisterClasses<TRYXFormStyler>();
+    RegisterClasses<TRYXBack, TRYXFormFill>();
+    RegisterClasses<TRYXApplicationCtrl>();
+    RegisterClasses<TRYXStopWatch>();
     RegisterClasses<TRYXBrowseDlg>();
 }
 
