@@ -5,6 +5,7 @@
 #include <ryx/forms/dialogs/directory_dialog.h>
 #include <ryx/forms/dialogs/tip_dialog.h>
 #include <ryx/forms/dialogs/window_list_dialog.h>
+#include <ryx/forms/dialogs/browse_dialog.h>
 #include <ryx/forms/extenders/caption_styler.h>
 #include <ryx/forms/extenders/form_extender.h>
 #include <ryx/forms/extenders/form_fill.h>
@@ -38,6 +39,7 @@ void RegisterFormComponents() {
     RegisterClasses<TRYXFileGrep>();
     RegisterClasses<TRYXAboutDlg, TRYXDirDlg, TRYXTipDlg, TRYXWindowListDlg, TRYXCalendarDlg>();
     RegisterClasses<TRYXHint, TRYXShapeHint, TRYXMessageHint>();
+    RegisterClasses<TRYXBrowseDlg>();
 }
 
 }  // namespace ryx
