@@ -1,5 +1,6 @@
 #include <ryx/forms/register_classes.h>
 
+#include <ryx/forms/common_dialogs/form_file_dialogs.h>
 #include <ryx/forms/extenders/form_extender.h>
 
 #include <ryx/platform/components/class_registry.h>
@@ -9,6 +10,7 @@ namespace ryx {
 void RegisterFormComponents() {
     // A line for each family, in no particular order.
     RegisterClasses<TRYXForm>();
+    RegisterClasses<TRYXFormOpenDialog, TRYXFormSaveDialog>();
 }
 
 }  // namespace ryx
