@@ -1,5 +1,6 @@
 #include <ryx/forms/register_classes.h>
 
+#include <ryx/forms/common_dialogs/form_color_font_dialogs.h>
 #include <ryx/forms/common_dialogs/form_file_dialogs.h>
 #include <ryx/forms/extenders/form_extender.h>
 
@@ -11,6 +12,7 @@ void RegisterFormComponents() {
     // A line for each family, in no particular order.
     RegisterClasses<TRYXForm>();
     RegisterClasses<TRYXFormOpenDialog, TRYXFormSaveDialog>();
+    RegisterClasses<TRYXFormColorDialog, TRYXFormFontDialog>();
 }
 
 }  // namespace ryx
