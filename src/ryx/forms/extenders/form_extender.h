@@ -180,8 +180,11 @@ public:
     TRYXMovingEvent OnMoving;
     TRYXTrackInfoEvent OnTrackInfo;
 
-protected:
+    /// Hooks the form, if the component is enabled; then, at run time, lets it take dropped files as `AcceptFiles` says
+    /// and works out the limits for the screen as it is.
     void Init() override;
+
+protected:
     void RestoreState() override;
     void WndProc(TMessage& message) override;
 
