@@ -6,6 +6,8 @@
 #include <ryx/forms/dialogs/tip_dialog.h>
 #include <ryx/forms/dialogs/window_list_dialog.h>
 #include <ryx/forms/dialogs/browse_dialog.h>
+#include <ryx/forms/common_dialogs/form_color_font_dialogs.h>
+#include <ryx/forms/common_dialogs/form_file_dialogs.h>
 #include <ryx/forms/extenders/caption_styler.h>
 #include <ryx/forms/extenders/form_extender.h>
 #include <ryx/forms/extenders/form_fill.h>
@@ -40,6 +42,8 @@ void RegisterFormComponents() {
     RegisterClasses<TRYXAboutDlg, TRYXDirDlg, TRYXTipDlg, TRYXWindowListDlg, TRYXCalendarDlg>();
     RegisterClasses<TRYXHint, TRYXShapeHint, TRYXMessageHint>();
     RegisterClasses<TRYXBrowseDlg>();
+    RegisterClasses<TRYXFormOpenDialog, TRYXFormSaveDialog>();
+    RegisterClasses<TRYXFormColorDialog, TRYXFormFontDialog>();
 }
 
 }  // namespace ryx
