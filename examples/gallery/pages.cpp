@@ -9,6 +9,8 @@
 #include "pages/combo_boxes.h"
 #include "pages/edits.h"
 #include "pages/fills.h"
+#include "pages/form_extenders.h"
+#include "pages/hints.h"
 #include "pages/images.h"
 #include "pages/labels.h"
 #include "pages/meters.h"
@@ -45,6 +47,8 @@ std::span<const TPageEntry> Pages() {
         {"Button bar", TButtonBarPage::Class},
         {"Splitters", TSplittersPage::Class},
         {"Non-visual", TNonVisualPage::Class},
+        {"Form extenders", TFormExtendersPage::Class},
+        {"Hints", THintsPage::Class},
     };
     return kPages;
 }
