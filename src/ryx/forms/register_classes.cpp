@@ -5,6 +5,7 @@
 #include <ryx/forms/system/global_hot_key.h>
 #include <ryx/forms/system/one_instance_guard.h>
 #include <ryx/forms/system/tray_icon.h>
+#include <ryx/forms/system/version_info.h>
 
 #include <ryx/platform/components/class_registry.h>
 
@@ -13,7 +14,7 @@ namespace ryx {
 void RegisterFormComponents() {
     // A line for each family, in no particular order.
     RegisterClasses<TRYXForm>();
-    RegisterClasses<TRYXTrayIcon, TRYXGlobalHotKey, TRYXHookComponent, TRYXFMDrop, TRYXOneInstance>();
+    RegisterClasses<TRYXTrayIcon, TRYXGlobalHotKey, TRYXHookComponent, TRYXFMDrop, TRYXOneInstance, TRYXVersionInfo>();
 }
 
 }  // namespace ryx
