@@ -2,6 +2,7 @@
 
 #include <ryx/forms/extenders/form_extender.h>
 #include <ryx/forms/system/control_hook.h>
+#include <ryx/forms/system/file_ctrl.h>
 #include <ryx/forms/system/global_hot_key.h>
 #include <ryx/forms/system/one_instance_guard.h>
 #include <ryx/forms/system/tray_icon.h>
