@@ -5,6 +5,7 @@
 #include <ryx/forms/system/file_ctrl.h>
 #include <ryx/forms/system/global_hot_key.h>
 #include <ryx/forms/system/one_instance_guard.h>
+#include <ryx/forms/system/sys_info.h>
 #include <ryx/forms/system/tray_icon.h>
 #include <ryx/forms/system/version_info.h>
 
