@@ -24,7 +24,12 @@
 #include <ryx/forms/system/one_instance_guard.h>
 #include <ryx/forms/system/starter.h>
 #include <ryx/forms/system/stop_watch.h>
+#include <ryx/forms/system/file_ctrl.h>
+#include <ryx/forms/system/global_hot_key.h>
+#include <ryx/forms/system/one_instance_guard.h>
+#include <ryx/forms/system/sys_info.h>
 #include <ryx/forms/system/tray_icon.h>
+#include <ryx/forms/system/version_info.h>
 
 #include <ryx/platform/components/class_registry.h>
 
@@ -49,6 +54,7 @@ void RegisterFormComponents() {
     RegisterClasses<TRYXFormColorDialog, TRYXFormFontDialog>();
     RegisterClasses<TRYXHideNonVC, TRYXMouseFencer, TRYXMousePositioner>();
     RegisterClasses<TRYXFormDisplay>();
+    RegisterClasses<TRYXTrayIcon, TRYXGlobalHotKey, TRYXHookComponent, TRYXFMDrop, TRYXOneInstance, TRYXVersionInfo>();
 }
 
 }  // namespace ryx
