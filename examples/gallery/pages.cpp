@@ -1,5 +1,6 @@
 // To add a page, put its form file and its class into pages/, and list it here.
 
+#include "pages/application_files.h"
 #include "pages/bars_tabs.h"
 #include "pages/button_bar.h"
 #include "pages/buttons.h"
@@ -49,6 +50,7 @@ std::span<const TPageEntry> Pages() {
         {"Non-visual", TNonVisualPage::Class},
         {"Form extenders", TFormExtendersPage::Class},
         {"Hints", THintsPage::Class},
+        {"Application and files", TApplicationFilesPage::Class},
     };
     return kPages;
 }
