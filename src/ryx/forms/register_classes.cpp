@@ -5,6 +5,9 @@
 #include <ryx/forms/dialogs/directory_dialog.h>
 #include <ryx/forms/dialogs/tip_dialog.h>
 #include <ryx/forms/dialogs/window_list_dialog.h>
+#include <ryx/forms/edits/calendar_edit.h>
+#include <ryx/forms/edits/color_edit.h>
+#include <ryx/forms/edits/file_edits.h>
 #include <ryx/forms/extenders/caption_styler.h>
 #include <ryx/forms/extenders/form_extender.h>
 #include <ryx/forms/extenders/form_fill.h>
@@ -23,6 +26,7 @@ void RegisterFormComponents() {
     RegisterClasses<TRYXApplicationCtrl>();
     RegisterClasses<TRYXStopWatch>();
     RegisterClasses<TRYXAboutDlg, TRYXDirDlg, TRYXTipDlg, TRYXWindowListDlg, TRYXCalendarDlg>();
+    RegisterClasses<TRYXCalendarEdit, TRYXColorEdit, TRYXFileOpenEdit, TRYXFileSaveEdit>();
 }
 
 }  // namespace ryx
