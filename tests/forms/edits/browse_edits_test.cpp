@@ -78,7 +78,7 @@ TEST_F(ColorEdit, TheChosenColourBecomesTheTextAndCancelKeepsIt) {
 
 using CalendarEdit = TFormTest;
 
-TEST_F(CalendarEdit, ItTakesTheDateMaskOnlyAsItIsLoaded) {
+TEST_F(CalendarEdit, ItTakesTheDateMaskOnlyAsItIsLoadedAndKeepsItsDateInAFormFile) {
     auto& made = Make<TRYXCalendarEdit>(Bounds(10, 10, 120, 22));
     EXPECT_EQ(made.MaskType(), TRYXMaskType::meMask);
     auto form = Create<TForm>();
@@ -90,7 +90,13 @@ object Form: TForm
 end
 )",
                  *form);
-    EXPECT_EQ(form->Component<TRYXCalendarEdit>("Birthday").MaskType(), TRYXMaskType::meDate);
+    auto& loaded = form->Component<TRYXCalendarEdit>("Birthday");
+    EXPECT_EQ(loaded.MaskType(), TRYXMaskType::meDate);
+
+    loaded.SetText(DateToStr(EncodeDate(2001, 2, 3)));
+    auto copy = Create<TForm>();
+    ReadFormText(FormText(*form), *copy);
+    EXPECT_EQ(copy->Component<TRYXCalendarEdit>("Birthday").Text(), DateToStr(EncodeDate(2001, 2, 3)));
 }
 
 TEST_F(CalendarEdit, TheDialogOpensAtTheTextAndItsDateBecomesTheText) {

@@ -10,7 +10,7 @@ void TRYXCalendarEdit::Describe(TClassBuilder<TRYXCalendarEdit>& edit) {
     edit.Publish("AutoSize", "CustomButtonWidth", "CustomButtonStyle");
     edit.Property("CloseDlgOnDblClick", &T::CloseDlgOnDblClick, &T::SetCloseDlgOnDblClick).Default(false);
     edit.Property("AddActualDateButton", &T::AddActualDateButton, &T::SetAddActualDateButton).Default(false);
-    edit.Publish("ReadOnly", "Text");
+    edit.Publish("ReadOnly");
 }
 
 void TRYXCalendarEdit::AfterConstruction() {
@@ -18,6 +18,12 @@ void TRYXCalendarEdit::AfterConstruction() {
     TRYXSpecialButton& button = CustomButtons().Add();
     button.SetGlyph(RYXGetGlyphKind(TRYXGlyphKind::gkCalender));
     if (TRYXSpeedButton* speed = button.Btn()) speed->OnClick = {this, &TRYXCalendarEdit::DoOnBrowseClick};
+}
+
+void TRYXCalendarEdit::ReadState(TReader& reader) {
+    // The stored date is taken as a date only while the date mask is in force.
+    SetMaskType(TRYXMaskType::meDate);
+    Inherited::ReadState(reader);
 }
 
 void TRYXCalendarEdit::Loaded() {

@@ -4,7 +4,8 @@
 
 namespace ryx {
 
-/// A date edit whose button opens the calendar dialog. It takes the date mask as it is loaded from a form file.
+/// A date edit whose button opens the calendar dialog. It takes the date mask as it is loaded from a form file, which
+/// keeps its date as a number.
 class RYX_API TRYXCalendarEdit : public TRYXCustomMaskEdit {
     RYX_CLASS(TRYXCalendarEdit, TRYXCustomMaskEdit)
     static void Describe(TClassBuilder<TRYXCalendarEdit>&);
@@ -24,6 +25,7 @@ protected:
     void DoOnBrowseClick(TObject* sender);
 
     void AfterConstruction() override;
+    void ReadState(TReader& reader) override;
     void Loaded() override;
 
 private:
