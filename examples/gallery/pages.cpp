@@ -10,6 +10,7 @@
 #include "pages/edits.h"
 #include "pages/fills.h"
 #include "pages/form_extenders.h"
+#include "pages/hints.h"
 #include "pages/images.h"
 #include "pages/labels.h"
 #include "pages/meters.h"
@@ -47,6 +48,7 @@ std::span<const TPageEntry> Pages() {
         {"Splitters", TSplittersPage::Class},
         {"Non-visual", TNonVisualPage::Class},
         {"Form extenders", TFormExtendersPage::Class},
+        {"Hints", THintsPage::Class},
     };
     return kPages;
 }

@@ -1,6 +1,9 @@
 #include <ryx/forms/register_classes.h>
 
+#include <ryx/forms/common_dialogs/form_color_font_dialogs.h>
+#include <ryx/forms/common_dialogs/form_file_dialogs.h>
 #include <ryx/forms/dialogs/about_dialog.h>
+#include <ryx/forms/dialogs/browse_dialog.h>
 #include <ryx/forms/dialogs/calendar_dialog.h>
 #include <ryx/forms/dialogs/directory_dialog.h>
 #include <ryx/forms/dialogs/tip_dialog.h>
@@ -11,8 +14,17 @@
 #include <ryx/forms/extenders/caption_styler.h>
 #include <ryx/forms/extenders/form_extender.h>
 #include <ryx/forms/extenders/form_fill.h>
+#include <ryx/forms/extenders/form_shadow.h>
+#include <ryx/forms/extenders/system_menu_extender.h>
+#include <ryx/forms/hints/shape_hint.h>
 #include <ryx/forms/system/application_ctrl.h>
+#include <ryx/forms/system/control_hook.h>
+#include <ryx/forms/system/file_grep.h>
+#include <ryx/forms/system/global_hot_key.h>
+#include <ryx/forms/system/one_instance_guard.h>
+#include <ryx/forms/system/starter.h>
 #include <ryx/forms/system/stop_watch.h>
+#include <ryx/forms/system/tray_icon.h>
 
 #include <ryx/platform/components/class_registry.h>
 
@@ -25,7 +37,16 @@ void RegisterFormComponents() {
     RegisterClasses<TRYXBack, TRYXFormFill>();
     RegisterClasses<TRYXApplicationCtrl>();
     RegisterClasses<TRYXStopWatch>();
+    RegisterClasses<TRYXFormShadow>();
+    RegisterClasses<TRYXSysMenu>();
+    RegisterClasses<TRYXTrayIcon, TRYXGlobalHotKey, TRYXHookComponent, TRYXFMDrop, TRYXOneInstance>();
+    RegisterClasses<TRYXStarter>();
+    RegisterClasses<TRYXFileGrep>();
     RegisterClasses<TRYXAboutDlg, TRYXDirDlg, TRYXTipDlg, TRYXWindowListDlg, TRYXCalendarDlg>();
+    RegisterClasses<TRYXHint, TRYXShapeHint, TRYXMessageHint>();
+    RegisterClasses<TRYXBrowseDlg>();
+    RegisterClasses<TRYXFormOpenDialog, TRYXFormSaveDialog>();
+    RegisterClasses<TRYXFormColorDialog, TRYXFormFontDialog>();
     RegisterClasses<TRYXCalendarEdit, TRYXColorEdit, TRYXFileOpenEdit, TRYXFileSaveEdit>();
 }
 
