@@ -11,6 +11,7 @@
 #include <ryx/forms/edits/calendar_edit.h>
 #include <ryx/forms/edits/color_edit.h>
 #include <ryx/forms/edits/file_edits.h>
+#include <ryx/forms/edits/folder_edit.h>
 #include <ryx/forms/extenders/caption_styler.h>
 #include <ryx/forms/extenders/form_extender.h>
 #include <ryx/forms/extenders/form_fill.h>
@@ -47,7 +48,7 @@ void RegisterFormComponents() {
     RegisterClasses<TRYXBrowseDlg>();
     RegisterClasses<TRYXFormOpenDialog, TRYXFormSaveDialog>();
     RegisterClasses<TRYXFormColorDialog, TRYXFormFontDialog>();
-    RegisterClasses<TRYXCalendarEdit, TRYXColorEdit, TRYXFileOpenEdit, TRYXFileSaveEdit>();
+    RegisterClasses<TRYXCalendarEdit, TRYXColorEdit, TRYXBrowseEdit, TRYXFileOpenEdit, TRYXFileSaveEdit>();
 }
 
 }  // namespace ryx

@@ -2,6 +2,7 @@
 #include <ryx/forms/edits/calendar_edit.h>
 #include <ryx/forms/edits/color_edit.h>
 #include <ryx/forms/edits/file_edits.h>
+#include <ryx/forms/edits/folder_edit.h>
 #include <ryx/platform/runtime/date_text.h>
 #include <ryx/platform/runtime/resource_stream.h>
 #include <ryx/platform/ui/button.h>
@@ -180,6 +181,27 @@ TEST_F(FileEdit, TheChosenFileBecomesTheTextAndCancelKeepsIt) {
         const TModalAnswer answer(IDCANCEL);
         Click(ButtonOf(*edit));
         EXPECT_EQ(edit->Text(), before);
+    }
+}
+
+using FolderEdit = TFormTest;
+
+TEST_F(FolderEdit, TheBrowserOpensAtTheTextOnlyWithStartWithLastAndCancelKeepsIt) {
+    TTempFolder folder;
+    const std::string notes = folder.Path("notes");
+    folder.Write(R"(notes\file.txt)", "");
+    auto& edit = Make<TRYXBrowseEdit>(Bounds(10, 10, 200, 22));
+    const struct {
+        bool StartWithLast;
+        int Button;
+        bool Kept;
+    } cases[] = {{true, IDOK, true}, {true, IDCANCEL, true}, {false, IDCANCEL, true}, {false, IDOK, false}};
+    for (const auto& c : cases) {
+        edit.SetStartWithLast(c.StartWithLast);
+        edit.SetText(notes);
+        const TModalAnswer answer([&](HWND window) { TSystemDialog(window).Press(c.Button); });
+        Click(ButtonOf(edit));
+        EXPECT_EQ(edit.Text() == notes, c.Kept) << c.StartWithLast << " " << c.Button << " " << edit.Text();
     }
 }
 
