@@ -7,6 +7,7 @@
 #include "pages/calendar.h"
 #include "pages/clock.h"
 #include "pages/combo_boxes.h"
+#include "pages/dialogs.h"
 #include "pages/edits.h"
 #include "pages/fills.h"
 #include "pages/form_extenders.h"
@@ -49,6 +50,7 @@ std::span<const TPageEntry> Pages() {
         {"Non-visual", TNonVisualPage::Class},
         {"Form extenders", TFormExtendersPage::Class},
         {"Hints", THintsPage::Class},
+        {"Dialogs", TDialogsPage::Class},
     };
     return kPages;
 }
