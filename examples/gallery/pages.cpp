@@ -8,6 +8,7 @@
 #include "pages/calendar.h"
 #include "pages/clock.h"
 #include "pages/combo_boxes.h"
+#include "pages/dialogs.h"
 #include "pages/edits.h"
 #include "pages/fills.h"
 #include "pages/form_extenders.h"
@@ -51,6 +52,7 @@ std::span<const TPageEntry> Pages() {
         {"Form extenders", TFormExtendersPage::Class},
         {"Hints", THintsPage::Class},
         {"Application and files", TApplicationFilesPage::Class},
+        {"Dialogs", TDialogsPage::Class},
     };
     return kPages;
 }

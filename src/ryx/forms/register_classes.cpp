@@ -8,6 +8,10 @@
 #include <ryx/forms/dialogs/directory_dialog.h>
 #include <ryx/forms/dialogs/tip_dialog.h>
 #include <ryx/forms/dialogs/window_list_dialog.h>
+#include <ryx/forms/edits/calendar_edit.h>
+#include <ryx/forms/edits/color_edit.h>
+#include <ryx/forms/edits/file_edits.h>
+#include <ryx/forms/edits/folder_edit.h>
 #include <ryx/forms/extenders/caption_styler.h>
 #include <ryx/forms/extenders/designer_icon_hider.h>
 #include <ryx/forms/extenders/form_display.h>
@@ -55,6 +59,7 @@ void RegisterFormComponents() {
     RegisterClasses<TRYXHideNonVC, TRYXMouseFencer, TRYXMousePositioner>();
     RegisterClasses<TRYXFormDisplay>();
     RegisterClasses<TRYXTrayIcon, TRYXGlobalHotKey, TRYXHookComponent, TRYXFMDrop, TRYXOneInstance, TRYXVersionInfo>();
+    RegisterClasses<TRYXCalendarEdit, TRYXColorEdit, TRYXBrowseEdit, TRYXFileOpenEdit, TRYXFileSaveEdit>();
 }
 
 }  // namespace ryx
