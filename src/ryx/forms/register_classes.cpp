@@ -12,6 +12,8 @@
 #include <ryx/forms/edits/color_edit.h>
 #include <ryx/forms/edits/file_edits.h>
 #include <ryx/forms/edits/folder_edit.h>
+#include <ryx/forms/common_dialogs/form_folder_dialog.h>
+#include <ryx/forms/common_dialogs/form_print_dialogs.h>
 #include <ryx/forms/extenders/caption_styler.h>
 #include <ryx/forms/extenders/designer_icon_hider.h>
 #include <ryx/forms/extenders/form_display.h>
@@ -60,6 +62,8 @@ void RegisterFormComponents() {
     RegisterClasses<TRYXFormDisplay>();
     RegisterClasses<TRYXTrayIcon, TRYXGlobalHotKey, TRYXHookComponent, TRYXFMDrop, TRYXOneInstance, TRYXVersionInfo>();
     RegisterClasses<TRYXCalendarEdit, TRYXColorEdit, TRYXBrowseEdit, TRYXFileOpenEdit, TRYXFileSaveEdit>();
+    RegisterClasses<TRYXFormFolderDialog>();
+    RegisterClasses<TRYXFormPageSetupDialog, TRYXFormPrinterSetupDialog, TRYXFormPrintCommDialog>();
 }
 
 }  // namespace ryx
