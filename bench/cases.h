@@ -34,5 +34,6 @@ TFigures RepaintCalendar();
 
 TFigures SearchFilesByMask();
 TFigures SearchFilesByContent();
+TFigures MoveStyledForm();
 
 }  // namespace ryx::bench

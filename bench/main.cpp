@@ -47,6 +47,7 @@ constexpr TCase kCases[] = {
     {"repaint a month calendar", RepaintCalendar, 3},
     {"search 20,000 files by mask", SearchFilesByMask, 1.5},
     {"search them by content", SearchFilesByContent, 1.5},
+    {"move and resize a styled form", MoveStyledForm, 3},
 };
 
 /// Prints the case's line, and tells whether its limit holds.
