@@ -16,7 +16,13 @@ namespace ryx {
 void RegisterFormComponents() {
     // A line for each family, in no particular order.
     RegisterClasses<TRYXForm>();
-    RegisterClasses<TRYXTrayIcon, TRYXGlobalHotKey, TRYXHookComponent, TRYXFMDrop, TRYXOneInstance, TRYXVersionInfo>();
+    RegisterClasses<TRYXTrayIcon>();
+    RegisterClasses<TRYXGlobalHotKey>();
+    RegisterClasses<TRYXHookComponent, TRYXFMDrop>();
+    RegisterClasses<TRYXOneInstance>();
+    RegisterClasses<TRYXVersionInfo>();
+    RegisterClasses<TRYXFileCtrl>();
+    RegisterClasses<TRYXSysInfo>();
 }
 
 }  // namespace ryx
