@@ -19,6 +19,7 @@
 #include "pages/shaped_forms.h"
 #include "pages/shapes.h"
 #include "pages/splitters.h"
+#include "pages/system.h"
 #include "pages/text_effects.h"
 #include "pages/track_bars.h"
 
@@ -46,6 +47,7 @@ std::span<const TPageEntry> Pages() {
         {"Button bar", TButtonBarPage::Class},
         {"Splitters", TSplittersPage::Class},
         {"Non-visual", TNonVisualPage::Class},
+        {"System", TSystemPage::Class},
         {"Form extenders", TFormExtendersPage::Class},
     };
     return kPages;
