@@ -22,6 +22,7 @@
 #include "pages/shaped_forms.h"
 #include "pages/shapes.h"
 #include "pages/splitters.h"
+#include "pages/system.h"
 #include "pages/text_effects.h"
 #include "pages/track_bars.h"
 
@@ -49,6 +50,7 @@ std::span<const TPageEntry> Pages() {
         {"Button bar", TButtonBarPage::Class},
         {"Splitters", TSplittersPage::Class},
         {"Non-visual", TNonVisualPage::Class},
+        {"System", TSystemPage::Class},
         {"Form extenders", TFormExtendersPage::Class},
         {"Hints", THintsPage::Class},
         {"Application and files", TApplicationFilesPage::Class},

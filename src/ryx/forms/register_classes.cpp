@@ -61,6 +61,13 @@ void RegisterFormComponents() {
     RegisterClasses<TRYXCalendarEdit, TRYXColorEdit, TRYXBrowseEdit, TRYXFileOpenEdit, TRYXFileSaveEdit>();
     RegisterClasses<TRYXFormFolderDialog>();
     RegisterClasses<TRYXFormPageSetupDialog, TRYXFormPrinterSetupDialog, TRYXFormPrintCommDialog>();
+    RegisterClasses<TRYXTrayIcon>();
+    RegisterClasses<TRYXGlobalHotKey>();
+    RegisterClasses<TRYXHookComponent, TRYXFMDrop>();
+    RegisterClasses<TRYXOneInstance>();
+    RegisterClasses<TRYXVersionInfo>();
+    RegisterClasses<TRYXFileCtrl>();
+    RegisterClasses<TRYXSysInfo>();
 }
 
 }  // namespace ryx
