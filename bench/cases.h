@@ -32,4 +32,7 @@ TFigures ButtonGdiObjects();
 TFigures DragSplitter();
 TFigures RepaintCalendar();
 
+TFigures SearchFilesByMask();
+TFigures SearchFilesByContent();
+
 }  // namespace ryx::bench
