@@ -155,6 +155,12 @@ TEST_F(ShapeHint, DrawsItsShadowOrLeavesItsRoomToTheScreen) {
         EXPECT_EQ(bubble.At(w / 2, h - 3), under);
         EXPECT_EQ(bubble.At(w - 3, 2), clAqua);
         EXPECT_EQ(bubble.At(2, h - 3), clAqua);
+
+        // Painted again, it shows the same picture.
+        HWND window = Message.MessageWindow()->Handle();
+        InvalidateRect(window, nullptr, TRUE);
+        UpdateWindow(window);
+        EXPECT_EQ(Bubble(), bubble);
     }
 }
 
