@@ -1,6 +1,7 @@
 #include <ryx/forms/register_classes.h>
 
 #include <ryx/forms/dialogs/browse_dialog.h>
+#include <ryx/forms/dialogs/message_box.h>
 #include <ryx/forms/extenders/caption_styler.h>
 #include <ryx/forms/extenders/form_extender.h>
 #include <ryx/forms/extenders/form_fill.h>
@@ -19,6 +20,7 @@ void RegisterFormComponents() {
     RegisterClasses<TRYXApplicationCtrl>();
     RegisterClasses<TRYXStopWatch>();
     RegisterClasses<TRYXBrowseDlg>();
+    RegisterClasses<TRYXMessageBoxDlg>();
 }
 
 }  // namespace ryx
