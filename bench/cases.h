@@ -32,4 +32,6 @@ TFigures ButtonGdiObjects();
 TFigures DragSplitter();
 TFigures RepaintCalendar();
 
+TFigures OpenAndCloseMessageBox();
+
 }  // namespace ryx::bench

@@ -45,6 +45,7 @@ constexpr TCase kCases[] = {
     {"open a bar section, scroll to end", OpenAndScrollButtonBar, 3},
     {"drag a splitter across 4 panes", DragSplitter, 3},
     {"repaint a month calendar", RepaintCalendar, 3},
+    {"open and close a message box 100x", OpenAndCloseMessageBox, 3},
 };
 
 /// Prints the case's line, and tells whether its limit holds.
