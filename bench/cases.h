@@ -35,5 +35,6 @@ TFigures RepaintCalendar();
 TFigures SearchFilesByMask();
 TFigures SearchFilesByContent();
 TFigures MoveStyledForm();
+TFigures OpenAndCloseMessageBox();
 
 }  // namespace ryx::bench

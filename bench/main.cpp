@@ -48,6 +48,7 @@ constexpr TCase kCases[] = {
     {"search 20,000 files by mask", SearchFilesByMask, 1.5},
     {"search them by content", SearchFilesByContent, 1.5},
     {"move and resize a styled form", MoveStyledForm, 3},
+    {"open and close a message box 100x", OpenAndCloseMessageBox, 3},
 };
 
 /// Prints the case's line, and tells whether its limit holds.

@@ -14,6 +14,7 @@
 #include <ryx/forms/edits/color_edit.h>
 #include <ryx/forms/edits/file_edits.h>
 #include <ryx/forms/edits/folder_edit.h>
+#include <ryx/forms/dialogs/message_box.h>
 #include <ryx/forms/extenders/caption_styler.h>
 #include <ryx/forms/extenders/designer_icon_hider.h>
 #include <ryx/forms/extenders/form_display.h>
@@ -68,6 +69,7 @@ void RegisterFormComponents() {
     RegisterClasses<TRYXVersionInfo>();
     RegisterClasses<TRYXFileCtrl>();
     RegisterClasses<TRYXSysInfo>();
+    RegisterClasses<TRYXMessageBoxDlg>();
 }
 
 }  // namespace ryx
