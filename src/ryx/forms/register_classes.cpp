@@ -3,6 +3,7 @@
 #include <ryx/forms/common_dialogs/form_color_font_dialogs.h>
 #include <ryx/forms/common_dialogs/form_file_dialogs.h>
 #include <ryx/forms/common_dialogs/form_folder_dialog.h>
+#include <ryx/forms/common_dialogs/form_ole_dialogs.h>
 #include <ryx/forms/common_dialogs/form_print_dialogs.h>
 #include <ryx/forms/extenders/caption_styler.h>
 #include <ryx/forms/extenders/form_extender.h>
@@ -25,6 +26,7 @@ void RegisterFormComponents() {
     RegisterClasses<TRYXFormColorDialog, TRYXFormFontDialog>();
     RegisterClasses<TRYXFormFolderDialog>();
     RegisterClasses<TRYXFormPageSetupDialog, TRYXFormPrinterSetupDialog, TRYXFormPrintCommDialog>();
+    RegisterClasses<TRYXFormChangeIconDialog, TRYXFormInsertObjectDialog>();
 }
 
 }  // namespace ryx
