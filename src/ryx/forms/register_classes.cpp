@@ -3,6 +3,7 @@
 #include <ryx/forms/common_dialogs/form_color_font_dialogs.h>
 #include <ryx/forms/common_dialogs/form_file_dialogs.h>
 #include <ryx/forms/common_dialogs/form_folder_dialog.h>
+#include <ryx/forms/common_dialogs/form_ole_dialogs.h>
 #include <ryx/forms/common_dialogs/form_print_dialogs.h>
 #include <ryx/forms/dialogs/about_dialog.h>
 #include <ryx/forms/dialogs/browse_dialog.h>
@@ -70,6 +71,7 @@ void RegisterFormComponents() {
     RegisterClasses<TRYXFileCtrl>();
     RegisterClasses<TRYXSysInfo>();
     RegisterClasses<TRYXMessageBoxDlg>();
+    RegisterClasses<TRYXFormChangeIconDialog, TRYXFormInsertObjectDialog>();
 }
 
 }  // namespace ryx
