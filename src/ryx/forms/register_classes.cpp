@@ -9,13 +9,13 @@
 #include <ryx/forms/dialogs/browse_dialog.h>
 #include <ryx/forms/dialogs/calendar_dialog.h>
 #include <ryx/forms/dialogs/directory_dialog.h>
+#include <ryx/forms/dialogs/message_box.h>
 #include <ryx/forms/dialogs/tip_dialog.h>
 #include <ryx/forms/dialogs/window_list_dialog.h>
 #include <ryx/forms/edits/calendar_edit.h>
 #include <ryx/forms/edits/color_edit.h>
 #include <ryx/forms/edits/file_edits.h>
 #include <ryx/forms/edits/folder_edit.h>
-#include <ryx/forms/dialogs/message_box.h>
 #include <ryx/forms/extenders/caption_styler.h>
 #include <ryx/forms/extenders/designer_icon_hider.h>
 #include <ryx/forms/extenders/form_display.h>
@@ -59,7 +59,6 @@ void RegisterFormComponents() {
     RegisterClasses<TRYXFormColorDialog, TRYXFormFontDialog>();
     RegisterClasses<TRYXHideNonVC, TRYXMouseFencer, TRYXMousePositioner>();
     RegisterClasses<TRYXFormDisplay>();
-    RegisterClasses<TRYXTrayIcon, TRYXGlobalHotKey, TRYXHookComponent, TRYXFMDrop, TRYXOneInstance, TRYXVersionInfo>();
     RegisterClasses<TRYXCalendarEdit, TRYXColorEdit, TRYXBrowseEdit, TRYXFileOpenEdit, TRYXFileSaveEdit>();
     RegisterClasses<TRYXFormFolderDialog>();
     RegisterClasses<TRYXFormPageSetupDialog, TRYXFormPrinterSetupDialog, TRYXFormPrintCommDialog>();
