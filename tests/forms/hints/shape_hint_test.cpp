@@ -5,6 +5,8 @@
 #include <ryx/platform/ui/panel.h>
 #include <ryx/platform/ui/screen.h>
 
+#include <algorithm>
+
 #include "support/test_bed.h"
 
 namespace ryx::test {
@@ -153,6 +155,12 @@ TEST_F(ShapeHint, DrawsItsShadowOrLeavesItsRoomToTheScreen) {
         EXPECT_EQ(bubble.At(w / 2, h - 3), under);
         EXPECT_EQ(bubble.At(w - 3, 2), clAqua);
         EXPECT_EQ(bubble.At(2, h - 3), clAqua);
+
+        // Painted again, it shows the same picture.
+        HWND window = Message.MessageWindow()->Handle();
+        InvalidateRect(window, nullptr, TRUE);
+        UpdateWindow(window);
+        EXPECT_EQ(Bubble(), bubble);
     }
 }
 
@@ -274,6 +282,22 @@ TEST_F(ShapeHint, ShowsAHintAtASpotForAWhileInTheCurrentSettings) {
     other.ShowControlHint("", Target, 30);
     EXPECT_EQ(seen, std::vector<TColor>{clNone});
     Application().OnMessage = nullptr;
+}
+
+TEST_F(ShapeHint, MayBeFreedWhileItShowsAHintForAWhile) {
+    auto& shape = Make<TRYXShapeHint>();
+    Application().OnMessage = [&shape](MSG& msg, bool& handled) {
+        if (msg.message != WM_APP || msg.hwnd) return;
+        handled = true;
+        shape.Free();
+    };
+    PostThreadMessageA(GetCurrentThreadId(), WM_APP, 0, 0);
+    shape.ShowHint("Going", Spot().X, Spot().Y, 30);
+    Application().OnMessage = nullptr;
+    const auto isShapeHint = [](const TComponent* each) { return each->InheritsFrom(TRYXShapeHint::Class()); };
+    EXPECT_EQ(std::ranges::count_if(Form().Components(), isShapeHint), 0);
+    EXPECT_EQ(TRYXShapeHint::Current(), nullptr);
+    EXPECT_EQ(FindWindowA("TRYXShapeHintWindow", nullptr), nullptr);
 }
 
 }  // namespace

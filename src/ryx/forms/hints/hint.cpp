@@ -68,7 +68,7 @@ int TRYXCustomHint::TextWidthLimit() const {
 void TRYXHint::Describe(TClassBuilder<TRYXHint>& hint) {
     using T = TRYXHint;
     hint.Publish("About", "Color", "Enabled", "Font", "Font3D", "MaxWidth");
-    hint.Property("Bevel", &T::Bevel, &T::SetBevel);
+    hint.Property("Bevel", &T::Bevel, &T::SetBevel).NoDefaultFor("StyleOuter");
 }
 
 TRYXHint::TRYXHint(const TInit& init) : TRYXCustomHint(init) {

@@ -373,6 +373,10 @@ void TRYXShapeHintWindow::Draw(TBitmap& bitmap, TRYXHintPosition position, TRect
     }
 }
 
+TRYXCustomShapeHint* TRYXShapeHintWindow::Component() const {
+    return component_.Get();
+}
+
 bool TRYXShapeHintWindow::ClosesOnInput() const {
     const auto* message = dynamic_cast<const TRYXMessageHint*>(component_.Get());
     return byComponent_ && message && message->SetCapture();

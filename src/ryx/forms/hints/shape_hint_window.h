@@ -41,7 +41,7 @@ public:
     virtual void Draw(TBitmap& bitmap, TRYXHintPosition position, TRect& textRect);
 
     /// The settings that the bubble was last drawn with; null when none.
-    TRYXCustomShapeHint* Component() const { return component_; }
+    TRYXCustomShapeHint* Component() const;
     /// The position that the bubble was last shown at.
     TRYXHintPosition ShownPosition() const { return shownPosition_; }
 
