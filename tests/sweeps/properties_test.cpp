@@ -40,6 +40,8 @@ constexpr TExemption kExemptions[] = {
     {"TRYXApplicationCtrl", "HintShortPause", "Likewise."},
     {"TRYXApplicationCtrl", "ShowHint", "Likewise."},
     {"TRYXApplicationCtrl", "UpdateFormatSettings", "Likewise."},
+    {"TRYXFormStyler", "Options",
+     "Without fsUseFormCaption the styler holds the form's caption, and the form's own text is a blank meanwhile."},
 };
 
 bool IsExempt(const TClass& type, std::string_view path) {
