@@ -28,7 +28,7 @@ public:
 
     /// The executed form, or null. Setting it executes it.
     TForm* Form() const { return form_; }
-    void SetForm(TForm* form) { Execute(form); }
+    void SetExecutedForm(TForm* form) { Execute(form); }
 
     /// The name of the executed form. Set in code, it executes the first form of the screen of that name, or with an
     /// empty name unloads the executed one; a name that no form has changes nothing.
