@@ -103,7 +103,7 @@ void TFormExtendersPage::Start(TObject*) {
     tile.Canvas().Brush().SetColor(TColor(0x0090C890));
     tile.Canvas().FillRect(TRect(0, 0, 8, 8));
     tile.Canvas().FillRect(TRect(8, 8, 16, 16));
-    tiles.Items(tiles.Add()).ConvertBmpToIML(tile, 16, false);
+    tiles.Items(tiles.Add()).ConvertBmpToIML(tile, 1, false);
     auto& back = tiled.Make<TRYXBack>();
     back.SetImageList(&tiles);
     Component<TRYXFormDisplay>("BackView").Execute(&tiled);
