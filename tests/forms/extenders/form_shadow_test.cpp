@@ -108,6 +108,30 @@ TEST_F(FormShadow, LetsGoWhileTheFrameIsDragged) {
     EXPECT_EQ(Shadow.Shadow().Style(), TRYXShadowStyle::hssSolid);
 }
 
+TEST_F(FormShadow, FollowsAMoveByTheCaption) {
+    // The whole drag is queued before the system's move loop starts, as that loop holds the test until the release.
+    RECT frame{};
+    GetWindowRect(Form().Handle(), &frame);
+    const TPoint grip(frame.left + 150, frame.top + GetSystemMetrics(SM_CYFRAME) + GetSystemMetrics(SM_CYCAPTION) / 2);
+    SetCursorPos(grip.X, grip.Y);
+    Pump();
+    INPUT steps[4]{};
+    for (INPUT& step : steps) step.type = INPUT_MOUSE;
+    steps[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+    steps[1].mi = {20, 10, 0, MOUSEEVENTF_MOVE, 0, 0};
+    steps[2].mi = {20, 10, 0, MOUSEEVENTF_MOVE, 0, 0};
+    steps[3].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+    SendInput(4, steps, sizeof(INPUT));
+    Pump();
+    SendMessageA(Form().Handle(), WM_NCHITTEST, 0, MAKELPARAM(grip.X, grip.Y));
+    const TRect moved = PlaceOf(Form().Handle());
+    EXPECT_NE(moved.TopLeft(), TPoint(frame.left, frame.top)) << "the form did not move";
+    EXPECT_EQ(PlaceOf(Shadow.RightShadow()), Bounds(moved.Right, moved.Top + 6, 6, moved.Height() - 6));
+    EXPECT_EQ(Shadow.Shadow().Style(), TRYXShadowStyle::hssSolid);
+    EXPECT_TRUE(Shown());
+    ResetInput();
+}
+
 TEST_F(FormShadow, DisabledItHasNoWindowsAndEnabledItMakesThemAgain) {
     Shadow.SetEnabled(false);
     EXPECT_EQ(Shadow.RightShadow(), nullptr);
