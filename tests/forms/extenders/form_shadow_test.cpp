@@ -2,6 +2,7 @@
 
 #include <ryx/foundation/base/one_instance.h>
 #include <ryx/platform/components/data_module.h>
+#include <ryx/platform/ui/application.h>
 
 #include "support/test_bed.h"
 
@@ -151,6 +152,15 @@ TEST(FormShadowPlacement, NeedsAPlainFormOfItsOwn) {
     const auto child = Create<TForm>();
     child->SetParentWindow(form->Handle());
     EXPECT_THROW(child->Make<TRYXFormShadow>(), RYXEOneInstError);
+
+    const auto frame = Create<TForm>();
+    frame->SetFormStyle(TFormStyle::fsMDIForm);
+    Application().SetMainForm(frame.get());
+    const auto mdiChild = Create<TForm>();
+    mdiChild->SetFormStyle(TFormStyle::fsMDIChild);
+    EXPECT_THROW(mdiChild->Make<TRYXFormShadow>(), RYXEOneInstError);
+    EXPECT_TRUE(mdiChild->Components().empty());
+    EXPECT_NO_THROW(frame->Make<TRYXFormShadow>());
 }
 
 }  // namespace
