@@ -1,6 +1,7 @@
 #include <ryx/forms/system/starter.h>
 
 #include <ryx/foundation/base/paths.h>
+#include <ryx/foundation/core/ryx_application.h>
 #include <ryx/platform/runtime/win32.h>
 
 #include "support/test_bed.h"
@@ -196,6 +197,22 @@ TEST_F(Starter, ExploringOpensTheFolderOfTheCommand) {
     starter.Execute();
     EXPECT_EQ(Log.Take(), "before, after");
     EXPECT_THAT(folder.Read("explored.txt"), testing::StartsWith(data));
+}
+
+TEST_F(Starter, NeedsATimerOfTheApplication) {
+    std::vector<TRYXTimerIdent> taken;
+    for (TRYXTimerIdent ident; (ident = RYXApplication().AddTimer(1000, nullptr)) != 0;) taken.push_back(ident);
+    EXPECT_THROW(Form().Make<TRYXStarter>(), EOutOfResources);
+    RYXApplication().RemoveTimer(taken.back());
+    // The auto-start's timer is there; the end watch finds none.
+    auto& another = Form().Make<TRYXStarter>();
+    another.SetCommand("cmd.exe");
+    another.SetParameters("/c exit 0");
+    another.SetStartOption(soSW_HIDE);
+    another.SetWait(true);
+    another.OnFinished = Log.Handler("finished");
+    EXPECT_THROW(another.Execute(), EOutOfResources);
+    for (const TRYXTimerIdent ident : taken) RYXApplication().RemoveTimer(ident);
 }
 
 class StarterOnItsOwn : public Starter {
