@@ -99,6 +99,22 @@ TEST_F(Starter, AFileThatIsNotThereIsAnErrorAndIsNotWatched) {
     EXPECT_EQ(Log.Take(), "");
 }
 
+TEST_F(Starter, AProgramThatCannotRunIsAnErrorToo) {
+    const TTempFolder folder;
+    starter.SetCommand(folder.Write("broken.exe", "not a program"));
+    starter.OnFinished = Log.Handler("finished");
+    {
+        const TModalAnswer answer(IDOK);
+        starter.Execute();
+    }
+    EXPECT_EQ(Log.Take(), "before, error, after");
+    // The shell's code for a file that is no program, which is none of its usual error codes.
+    EXPECT_EQ(starter.GetLastError(), ERROR_BAD_FORMAT);
+    EXPECT_EQ(starter.ProcessHandle(), nullptr);
+    AdvanceTime(2000);
+    EXPECT_EQ(Log.Take(), "");
+}
+
 TEST_F(Starter, TellsWhenTheProcessHasEndedAndThenLetsItGo) {
     starter.SetCommand("cmd.exe");
     starter.SetParameters("/c exit 3");
