@@ -3,6 +3,7 @@
 #include <ryx/controls/graphic/labels/simple_label.h>
 #include <ryx/controls/windowed/edits/custom_edit.h>
 #include <ryx/forms/system/file_grep.h>
+#include <ryx/forms/system/mru_list.h>
 #include <ryx/forms/system/starter.h>
 #include <ryx/forms/system/stop_watch.h>
 #include <ryx/foundation/core/ryx_application.h>
@@ -22,6 +23,8 @@ void TApplicationFilesPage::Describe(TClassBuilder<TApplicationFilesPage>& page)
     page.Method("ProgramFailed", &T::ProgramFailed);
     page.Method("Search", &T::Search);
     page.Method("SearchDone", &T::SearchDone);
+    page.Method("OpenAnother", &T::OpenAnother);
+    page.Method("RecentChosen", &T::RecentChosen);
 }
 
 void TApplicationFilesPage::Start(TObject*) {
@@ -31,6 +34,7 @@ void TApplicationFilesPage::Start(TObject*) {
     Component<TRYXFileGrep>("Finder").SetDirs(windows);
     ShowEditMode(nullptr);
     Search(nullptr);
+    for (int i = 0; i < 3; ++i) OpenAnother(nullptr);
 }
 
 void TApplicationFilesPage::ShowEditMode(TObject*) {
@@ -72,6 +76,18 @@ void TApplicationFilesPage::Search(TObject*) {
 void TApplicationFilesPage::SearchDone(TObject*) {
     const int count = Component<TRYXFileGrep>("Finder").Results().Count();
     Component<TRYXSimpleLabel>("SearchState").SetCaption(std::to_string(count) + " found");
+}
+
+/// As an editor adds each file it opens.
+void TApplicationFilesPage::OpenAnother(TObject*) {
+    static constexpr const char* kNames[] = {"C:\\Letters\\to the bank.txt", "C:\\Letters\\to Aunt Mary.txt",
+                                             "D:\\Projects\\Garden\\plan.txt", "C:\\Notes\\shopping.txt"};
+    ++opened_;
+    Component<TRYXMRUList>("Recent").Add(kNames[opened_ % 4]);
+}
+
+void TApplicationFilesPage::RecentChosen(TObject*, const std::string& value, bool&) {
+    Component<TRYXSimpleLabel>("Chosen").SetCaption("Opened " + value);
 }
 
 }  // namespace ryx::gallery

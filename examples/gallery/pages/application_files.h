@@ -2,6 +2,8 @@
 
 #include "page.h"
 
+#include <string>
+
 namespace ryx::gallery {
 
 /// The program's settings, and components that time, start programs and find files.
@@ -21,6 +23,10 @@ private:
     void ProgramFailed(TObject* sender);
     void Search(TObject* sender);
     void SearchDone(TObject* sender);
+    void OpenAnother(TObject* sender);
+    void RecentChosen(TObject* sender, const std::string& value, bool& remove);
+
+    int opened_ = 0;
 };
 
 }  // namespace ryx::gallery

@@ -30,6 +30,7 @@
 #include <ryx/forms/system/file_ctrl.h>
 #include <ryx/forms/system/file_grep.h>
 #include <ryx/forms/system/global_hot_key.h>
+#include <ryx/forms/system/mru_list.h>
 #include <ryx/forms/system/one_instance_guard.h>
 #include <ryx/forms/system/starter.h>
 #include <ryx/forms/system/stop_watch.h>
@@ -71,6 +72,7 @@ void RegisterFormComponents() {
     RegisterClasses<TRYXSysInfo>();
     RegisterClasses<TRYXMessageBoxDlg>();
     RegisterClasses<TRYXFormChangeIconDialog, TRYXFormInsertObjectDialog>();
+    RegisterClasses<TRYXMRUList>();
 }
 
 }  // namespace ryx

@@ -1,6 +1,7 @@
 #include <ryx/forms/system/starter.h>
 
 #include <ryx/foundation/base/paths.h>
+#include <ryx/foundation/core/ryx_application.h>
 #include <ryx/platform/runtime/win32.h>
 
 #include "support/test_bed.h"
@@ -93,6 +94,22 @@ TEST_F(Starter, AFileThatIsNotThereIsAnErrorAndIsNotWatched) {
     }
     EXPECT_EQ(Log.Take(), "before, error, after");
     EXPECT_EQ(starter.GetLastError(), 2);
+    EXPECT_EQ(starter.ProcessHandle(), nullptr);
+    AdvanceTime(2000);
+    EXPECT_EQ(Log.Take(), "");
+}
+
+TEST_F(Starter, AProgramThatCannotRunIsAnErrorToo) {
+    const TTempFolder folder;
+    starter.SetCommand(folder.Write("broken.exe", "not a program"));
+    starter.OnFinished = Log.Handler("finished");
+    {
+        const TModalAnswer answer(IDOK);
+        starter.Execute();
+    }
+    EXPECT_EQ(Log.Take(), "before, error, after");
+    // The shell's code for a file that is no program, which is none of its usual error codes.
+    EXPECT_EQ(starter.GetLastError(), ERROR_BAD_FORMAT);
     EXPECT_EQ(starter.ProcessHandle(), nullptr);
     AdvanceTime(2000);
     EXPECT_EQ(Log.Take(), "");
@@ -196,6 +213,22 @@ TEST_F(Starter, ExploringOpensTheFolderOfTheCommand) {
     starter.Execute();
     EXPECT_EQ(Log.Take(), "before, after");
     EXPECT_THAT(folder.Read("explored.txt"), testing::StartsWith(data));
+}
+
+TEST_F(Starter, NeedsATimerOfTheApplication) {
+    std::vector<TRYXTimerIdent> taken;
+    for (TRYXTimerIdent ident; (ident = RYXApplication().AddTimer(1000, nullptr)) != 0;) taken.push_back(ident);
+    EXPECT_THROW(Form().Make<TRYXStarter>(), EOutOfResources);
+    RYXApplication().RemoveTimer(taken.back());
+    // The auto-start's timer is there; the end watch finds none.
+    auto& another = Form().Make<TRYXStarter>();
+    another.SetCommand("cmd.exe");
+    another.SetParameters("/c exit 0");
+    another.SetStartOption(soSW_HIDE);
+    another.SetWait(true);
+    another.OnFinished = Log.Handler("finished");
+    EXPECT_THROW(another.Execute(), EOutOfResources);
+    for (const TRYXTimerIdent ident : taken) RYXApplication().RemoveTimer(ident);
 }
 
 class StarterOnItsOwn : public Starter {
