@@ -62,5 +62,14 @@ TEST_F(BuiltDialogs, EachIsPlacedWhereItsPositionSays) {
     }
 }
 
+TEST_F(BuiltDialogs, AfterEachEffectTheFormShowsAndIsAnswered) {
+    auto& dialog = Make<TRYXCalendarDlg>();
+    for (const TRYXDlgEffect effect : {TRYXDlgEffect::deExplode, TRYXDlgEffect::deExplodeExt}) {
+        dialog.SetEffect(effect);
+        const TModalAnswer answer(mrOk);
+        EXPECT_TRUE(dialog.Execute()) << Ord(effect);
+    }
+}
+
 }  // namespace
 }  // namespace ryx::test

@@ -1,5 +1,6 @@
 #include <ryx/forms/dialogs/directory_dialog.h>
 
+#include <ryx/foundation/base/paths.h>
 #include <ryx/platform/runtime/files.h>
 #include <ryx/platform/runtime/text.h>
 #include <ryx/platform/ui/drive_combo_box.h>
@@ -49,8 +50,11 @@ TEST_F(DirectoryDialog, CancelEscAndClosingLeaveThePath) {
 }
 
 TEST_F(DirectoryDialog, TheNewFolderButtonMakesAFolderAndOpensIt) {
-    Dialog.SetPath(Folder.Path());
+    const std::string deep = Folder.Path(R"(one\two\three\four\five\six)");
+    Folder.Write(R"(one\two\three\four\five\six\file.txt)", "");
+    Dialog.SetPath(deep);
     Dialog.SetAllowNewDir(true);
+    std::string prompt;
     const TModalAnswer answer([&](HWND window) {
         TButton* newFolder = Captioned(BoxOf(window), "&New Folder");
         EXPECT_TRUE(newFolder->Visible());
@@ -58,14 +62,32 @@ TEST_F(DirectoryDialog, TheNewFolderButtonMakesAFolderAndOpensIt) {
         Pump();
         Click(*Captioned(BoxOf(window), "OK"));
     });
-    const TModalAnswer query([](HWND) {
+    const TModalAnswer query([&](HWND window) {
+        prompt = ControlsOf<TLabel>(BoxOf(window)).front()->Caption();
         TypeText("Drafts");
         TypeKey(VK_RETURN);
     });
     EXPECT_TRUE(Dialog.Execute());
     EXPECT_EQ(query.Caption(), "New Folder");
-    EXPECT_TRUE(DirectoryExists(Folder.Path("Drafts")));
-    EXPECT_EQ(Dialog.Path(), UpperCase(Folder.Path("Drafts")));
+    EXPECT_EQ(prompt, "Name: (" + RYXShrunkFileName(deep, 36) + ")");
+    EXPECT_LE(prompt.size(), std::string("Name: ()").size() + 36);
+    EXPECT_TRUE(DirectoryExists(deep + "\\Drafts"));
+    EXPECT_EQ(Dialog.Path(), UpperCase(deep + "\\Drafts"));
+}
+
+TEST_F(DirectoryDialog, ChoosingAnotherDriveMovesTheTreeToThatDrivesFolder) {
+    Dialog.SetPath(Folder.Path());
+    std::string opened;
+    const TModalAnswer answer([&](HWND window) {
+        Dialog.DriveBox()->SetFocus();
+        TypeKey('Z');
+        Pump();
+        opened = Dialog.DirectoryList()->Directory();
+        Click(*Captioned(BoxOf(window), "OK"));
+    });
+    EXPECT_TRUE(Dialog.Execute());
+    EXPECT_EQ(opened.substr(0, 2), "Z:");
+    EXPECT_EQ(Dialog.Path(), UpperCase(opened));
 }
 
 TEST_F(DirectoryDialog, AFolderThatCannotBeMadeIsReportedAndTheDialogStaysOpen) {
