@@ -12,6 +12,7 @@
 #include "pages/form_extenders.h"
 #include "pages/images.h"
 #include "pages/labels.h"
+#include "pages/message_boxes.h"
 #include "pages/meters.h"
 #include "pages/non_visual.h"
 #include "pages/panels.h"
@@ -47,6 +48,7 @@ std::span<const TPageEntry> Pages() {
         {"Splitters", TSplittersPage::Class},
         {"Non-visual", TNonVisualPage::Class},
         {"Form extenders", TFormExtendersPage::Class},
+        {"Message boxes", TMessageBoxesPage::Class},
     };
     return kPages;
 }
