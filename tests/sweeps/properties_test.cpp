@@ -32,6 +32,14 @@ constexpr TExemption kExemptions[] = {
     {"TRYXCustomTrackBar", "ThumbStyle", "An item of the image list makes the thumb custom again as it loads."},
     {"TRYXCustomTrackBar", "FocusStyle", "A bar that takes no focus leaves the tab order as it loads."},
     {"TRYXButtonBar", "IniUse", "A bar that uses a store takes its sections from there as it loads."},
+    {"TRYXApplicationCtrl", "HintColor",
+     "A new one starts from the application's value, which a loaded one has handed over; the default is that of a new "
+     "application."},
+    {"TRYXApplicationCtrl", "HintPause", "Likewise."},
+    {"TRYXApplicationCtrl", "HintHidePause", "Likewise."},
+    {"TRYXApplicationCtrl", "HintShortPause", "Likewise."},
+    {"TRYXApplicationCtrl", "ShowHint", "Likewise."},
+    {"TRYXApplicationCtrl", "UpdateFormatSettings", "Likewise."},
 };
 
 bool IsExempt(const TClass& type, std::string_view path) {

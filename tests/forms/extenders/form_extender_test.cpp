@@ -104,6 +104,19 @@ TEST_F(FormExtender, ForgetsTheColourAndTheFontWhenTheyAreNoLongerKept) {
     EXPECT_EQ(Stored("ExtendedFormFont"), "(none)");
 }
 
+TEST_F(FormExtender, KeepsTheFormsOwnColourAndFontForStoredOnesThatCannotBeRead) {
+    IniFileOf().WriteString("Common", "ExtendedFormColor", "clNoSuchColour");
+    IniFileOf().WriteString("Common", "ExtendedFormFont", "Courier New,14,clRed,1,0,0,maybe");
+    auto form = Load();
+    form->Extender().SetIniSaveOptions({soColor, soFont});
+    const TColor color = form->Color();
+    const std::string fontName = form->Font().Name();
+    form->Show();
+    EXPECT_EQ(form->Color(), color);
+    EXPECT_EQ(form->Font().Name(), fontName);
+    EXPECT_EQ(Log.Take(), "show");
+}
+
 TEST_F(FormExtender, WithRestoreOnceASecondShowReadsNothingButStillRunsTheFormsHandler) {
     auto form = Load();
     form->Extender().SetOptions({foAutoShow, foRestoreOnce});

@@ -6,6 +6,7 @@
 #include <ryx/foundation/core/explode.h>
 #include <ryx/foundation/core/placement.h>
 #include <ryx/foundation/core/ryx_application.h>
+#include <ryx/platform/runtime/exception.h>
 #include <ryx/platform/runtime/text.h>
 #include <ryx/platform/ui/screen.h>
 
@@ -311,13 +312,27 @@ void TRYXForm::ReadData() {
     if (!store) return;
     SetIniString(store->ReadString(section_, iniKey_, ""));
     if (!form) return;
+    // A colour or a font that cannot be read, as one written by hand, leaves the form's own: the form still opens.
     if (iniSaveOptions_.Contains(soColor)) {
         const std::string color = store->ReadString(section_, iniKey_ + "Color", "");
-        if (!color.empty()) form->SetColor(StringToColor(color));
+        if (!color.empty()) {
+            try {
+                form->SetColor(StringToColor(color));
+            } catch (const EConvertError&) {
+            }
+        }
     }
     if (iniSaveOptions_.Contains(soFont)) {
-        const std::string font = store->ReadString(section_, iniKey_ + "Font", "");
-        if (!font.empty()) RYXStringToFont(font, form->Font());
+        const std::string text = store->ReadString(section_, iniKey_ + "Font", "");
+        if (!text.empty()) {
+            TFont font;
+            font.Assign(form->Font());
+            try {
+                RYXStringToFont(text, font);
+                form->Font().Assign(font);
+            } catch (const EConvertError&) {
+            }
+        }
     }
 }
 
