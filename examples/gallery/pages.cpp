@@ -15,6 +15,7 @@
 #include "pages/hints.h"
 #include "pages/images.h"
 #include "pages/labels.h"
+#include "pages/message_boxes.h"
 #include "pages/meters.h"
 #include "pages/non_visual.h"
 #include "pages/panels.h"
@@ -55,6 +56,7 @@ std::span<const TPageEntry> Pages() {
         {"Hints", THintsPage::Class},
         {"Application and files", TApplicationFilesPage::Class},
         {"Dialogs", TDialogsPage::Class},
+        {"Message boxes", TMessageBoxesPage::Class},
     };
     return kPages;
 }

@@ -145,6 +145,16 @@ TEST(BrowseDialog, OpensOnTheSelectedFolderAndACancelLeavesItAsItWas) {
     EXPECT_EQ(dialog->DisplayName(), "");
 }
 
+TEST(BrowseDialog, AFolderBeyondTheLengthOfAPathIsNotSelected) {
+    auto dialog = Create<TRYXBrowseDlg>();
+    const std::string tooLong = SystemFolder() + "\\" + std::string(300, 'x') + "\\" + std::string(300, 'y');
+    dialog->SetSelectedFolder(tooLong);
+    dialog->SetStatusText(std::string(1000, 's'));
+    TModalAnswer answer([](HWND window) { TSystemDialog(window).Press(IDOK); });
+    ASSERT_TRUE(dialog->Execute());
+    EXPECT_LT(dialog->SelectedFolder().size(), std::size_t{MAX_PATH});
+}
+
 TEST(BrowseDialog, SettingTheFolderWhileItIsOpenMovesTheSelectionOnce) {
     const TTempFolder folder;
     folder.Write(R"(inner\file.txt)", "");
