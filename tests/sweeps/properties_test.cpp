@@ -32,6 +32,10 @@ constexpr TExemption kExemptions[] = {
     {"TRYXCustomTrackBar", "ThumbStyle", "An item of the image list makes the thumb custom again as it loads."},
     {"TRYXCustomTrackBar", "FocusStyle", "A bar that takes no focus leaves the tab order as it loads."},
     {"TRYXButtonBar", "IniUse", "A bar that uses a store takes its sections from there as it loads."},
+    {"TRYXFormCommonDialog", "OkButtonCaption", "An empty text is not stored, and a new dialog starts with its own."},
+    {"TRYXFormCommonDialog", "CancelButtonCaption", "Likewise."},
+    {"TRYXFormCommonDialog", "HelpButtonCaption", "Likewise."},
+    {"TRYXFormFontDialog", "SampleCaption", "Likewise."},
 };
 
 bool IsExempt(const TClass& type, std::string_view path) {
