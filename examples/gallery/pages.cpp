@@ -7,6 +7,7 @@
 #include "pages/calendar.h"
 #include "pages/clock.h"
 #include "pages/combo_boxes.h"
+#include "pages/common_dialogs.h"
 #include "pages/edits.h"
 #include "pages/fills.h"
 #include "pages/form_extenders.h"
@@ -47,6 +48,7 @@ std::span<const TPageEntry> Pages() {
         {"Splitters", TSplittersPage::Class},
         {"Non-visual", TNonVisualPage::Class},
         {"Form extenders", TFormExtendersPage::Class},
+        {"Common dialogs", TCommonDialogsPage::Class},
     };
     return kPages;
 }
