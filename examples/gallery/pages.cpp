@@ -9,6 +9,7 @@
 #include "pages/clock.h"
 #include "pages/combo_boxes.h"
 #include "pages/dialogs.h"
+#include "pages/common_dialogs.h"
 #include "pages/edits.h"
 #include "pages/fills.h"
 #include "pages/form_extenders.h"
@@ -57,6 +58,7 @@ std::span<const TPageEntry> Pages() {
         {"Application and files", TApplicationFilesPage::Class},
         {"Dialogs", TDialogsPage::Class},
         {"Message boxes", TMessageBoxesPage::Class},
+        {"Common dialogs", TCommonDialogsPage::Class},
     };
     return kPages;
 }

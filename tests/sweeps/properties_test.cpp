@@ -42,6 +42,10 @@ constexpr TExemption kExemptions[] = {
     {"TRYXApplicationCtrl", "UpdateFormatSettings", "Likewise."},
     {"TRYXFormStyler", "Options",
      "Without fsUseFormCaption the styler holds the form's caption, and the form's own text is a blank meanwhile."},
+    {"TRYXFormCommonDialog", "OkButtonCaption", "An empty text is not stored, and a new dialog starts with its own."},
+    {"TRYXFormCommonDialog", "CancelButtonCaption", "Likewise."},
+    {"TRYXFormCommonDialog", "HelpButtonCaption", "Likewise."},
+    {"TRYXFormFontDialog", "SampleCaption", "Likewise."},
 };
 
 bool IsExempt(const TClass& type, std::string_view path) {

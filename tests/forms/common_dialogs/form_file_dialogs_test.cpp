@@ -244,6 +244,36 @@ TEST_F(FormFileDialogTest, HidesTheControlsLeftOutOfVisibleControls) {
     EXPECT_TRUE(nameShown);
 }
 
+TEST_F(FormFileDialogTest, WhileOpenItTellsItsFolderToolBarAndTypedNames) {
+    const TTempFolder folder;
+    folder.Write("a.txt", "a");
+    const auto pick = Create<TPickForm>();
+    TRYXFormOpenDialog& dialog = pick->Dialog();
+    dialog.SetOptions(dialog.Options().With(TRYXFormOpenOption::ofAllowMultiSelect));
+    dialog.SetInitialDir(folder.Path());
+    std::string shownFolder;
+    bool hasToolBar = false;
+    TRect placeholder;
+    std::vector<std::string> typed;
+    const TModalAnswer answer([&](HWND window) {
+        const TSystemDialog system(window);
+        shownFolder = dialog.GetDirectory();
+        hasToolBar = dialog.GetToolBarHandle() != nullptr;
+        placeholder = dialog.GetStaticRect();
+        SetWindowTextA(system.Item(edt1), R"("a.txt" "b" "c.txt")");
+        for (const std::string& file : dialog.Files()) typed.push_back(file);
+        system.Press(IDCANCEL);
+    });
+    EXPECT_FALSE(dialog.Execute());
+    EXPECT_TRUE(SameText(shownFolder, folder.Path())) << shownFolder;
+    EXPECT_TRUE(hasToolBar);
+    EXPECT_FALSE(placeholder.Empty());
+    ASSERT_EQ(typed.size(), 2U);
+    EXPECT_TRUE(SameText(typed[0], folder.Path("a.txt"))) << typed[0];
+    EXPECT_TRUE(SameText(typed[1], folder.Path("c.txt"))) << typed[1];
+    EXPECT_EQ(dialog.GetDirectory(), "");
+}
+
 TEST_F(FormFileDialogTest, ASaveDialogTakesATypedName) {
     const TTempFolder folder;
     auto form = Create<TForm>();

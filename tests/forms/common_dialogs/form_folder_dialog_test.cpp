@@ -70,14 +70,18 @@ TEST_F(FormFolderDialogTest, StartsAtTheDirectoryAndKeepsItWhenCancelled) {
     dialog_.SetDirectory(folder);
     std::string shown;
     std::string status;
+    std::string title;
     const TModalAnswer answer([&](HWND window) {
         shown = dialog_.Directory();
         status = dialog_.StatusText();
+        dialog_.SetTitle("Pick the folder for the notes");
+        title = TSystemDialog(window).Text(14146);
         TSystemDialog(window).Press(IDCANCEL);
     });
     EXPECT_FALSE(dialog_.Execute());
     EXPECT_TRUE(SameText(shown, folder)) << shown;
     EXPECT_TRUE(SameText(status, folder)) << status;
+    EXPECT_EQ(title, "Pick the folder for the notes");
     EXPECT_EQ(dialog_.Directory(), folder);
     EXPECT_EQ(dialog_.SelectionPIDL(), nullptr);
     EXPECT_EQ(dialog_.SelectionPath(), "");

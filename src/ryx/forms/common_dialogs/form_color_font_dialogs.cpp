@@ -101,6 +101,8 @@ void TRYXFormColorDialog::Describe(TClassBuilder<TRYXFormColorDialog>& dialog) {
 }
 
 TRYXFormColorDialog::TRYXFormColorDialog(const TInit& init) : TRYXFormCommonDialog(init) {
+    // Its stored default, so that a form file that leaves it out means what it says.
+    SetCtl3D(false);
     const TSize size = DefaultSize();
     SetBounds(0, 0, size.Width, size.Height);
     DesignBitmapName = "TRYXFORMCOLORDIALOG.DESIGN.BITMAP";
