@@ -21,7 +21,7 @@ using TRYXFormDisplayChangeEvent = TEvent<void(TObject* sender, TForm* newForm, 
 /// shows at `Position`. A form of the list that is freed leaves a gap that the walks pass over.
 ///
 /// A form that the display becomes the parent of gets a new window, which the hooks of its extenders do not follow:
-/// enable those after the form is in the display.
+/// hook them again once the form is in the display (`SilentRemove`, then `SetEnabled(true)`).
 class RYX_API TRYXFormDisplay : public TRYXCustomBevelPanel {
     RYX_CLASS(TRYXFormDisplay, TRYXCustomBevelPanel)
     static void Describe(TClassBuilder<TRYXFormDisplay>&);
