@@ -1,4 +1,5 @@
 #include <ryx/forms/extenders/form_display.h>
+#include <ryx/forms/extenders/form_fill.h>
 
 #include <ryx/platform/ui/button.h>
 
@@ -169,6 +170,19 @@ TEST_F(FormDisplayList, WithSaveResourcesHiddenFormsGiveUpTheirWindows) {
     Display.SetActiveFormIndex(1);
     EXPECT_FALSE(Named("A").HandleAllocated());
     EXPECT_TRUE(Named("B").HandleAllocated());
+}
+
+TEST_F(FormDisplay, TheExtendersOfAFormHookItsNewWindowWhenToldTo) {
+    TForm& page = Page("Filled");
+    auto& fill = page.Make<TRYXFormFill>();
+    fill.FillObject().SetStyle(TRYXFillStyle::sfBrush);
+    fill.FillObject().Brush().SetColor(clRed);
+    fill.Init();
+    Display.AddForm(page, true);
+    EXPECT_NE(TSnapshot(page).At(5, 5), clRed);
+    fill.SilentRemove();
+    fill.SetEnabled(true);
+    EXPECT_EQ(TSnapshot(page).At(5, 5), clRed);
 }
 
 TEST_F(FormDisplay, FreedItLeavesTheFormsThatOthersOwn) {

@@ -19,6 +19,9 @@ using TRYXFormDisplayChangeEvent = TEvent<void(TObject* sender, TForm* newForm, 
 /// meet: one executed form (`Execute`, `Form`, `FormName`), which it frees when another is executed or it is unloaded;
 /// and a list of forms (`AddForm`, `ActiveForm`, `SelectNextForm`), which it does not own, and of which one at a time
 /// shows at `Position`. A form of the list that is freed leaves a gap that the walks pass over.
+///
+/// A form that the display becomes the parent of gets a new window, which the hooks of its extenders do not follow:
+/// hook them again once the form is in the display (`SilentRemove`, then `SetEnabled(true)`).
 class RYX_API TRYXFormDisplay : public TRYXCustomBevelPanel {
     RYX_CLASS(TRYXFormDisplay, TRYXCustomBevelPanel)
     static void Describe(TClassBuilder<TRYXFormDisplay>&);
