@@ -3,6 +3,7 @@
 #include <ryx/foundation/base/one_instance.h>
 #include <ryx/foundation/system/caption_area.h>
 #include <ryx/platform/runtime/scope.h>
+#include <ryx/platform/ui/screen.h>
 
 #include "support/test_bed.h"
 
@@ -217,6 +218,29 @@ TEST_F(CaptionStyler, GivesTheTextsPlaceAndColourToOnCaptionPaint) {
         EXPECT_EQ(calls[0].second, ColorToRGB(row.Expected));
         styler.Free();
     }
+}
+
+TEST_F(CaptionStyler, TakesTheSystemsCaptionFontOrInTheOldLookItsSystemFont) {
+    auto& styler = Start(TRYXFormStyleOptions{fsUseDefaultFont, fsDrawCaptionEvent, fsUseFormCaption});
+    std::vector<LOGFONTA> fonts;
+    styler.OnCaptionPaint = [&](TObject*, TCanvas& canvas, const TRect&) { fonts.push_back(canvas.Font().LogFont()); };
+    styler.ForceNCPaint();
+    const bool newLook = NewStyleControls();
+    const TFinally restore([newLook] { NewStyleControls() = newLook; });
+    NewStyleControls() = false;
+    styler.ForceNCPaint();
+    ASSERT_EQ(fonts.size(), 2U);
+
+    NONCLIENTMETRICSA metrics{};
+    metrics.cbSize = sizeof metrics;
+    SystemParametersInfoA(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
+    EXPECT_STREQ(fonts[0].lfFaceName, metrics.lfCaptionFont.lfFaceName);
+    EXPECT_EQ(fonts[0].lfWeight, FW_BOLD);
+    LOGFONTA system{};
+    GetObjectA(GetStockObject(SYSTEM_FONT), sizeof system, &system);
+    EXPECT_STREQ(fonts[1].lfFaceName, system.lfFaceName);
+    EXPECT_EQ(fonts[1].lfHeight, Area().Text.Height());
+    EXPECT_EQ(fonts[1].lfWeight, FW_BOLD);
 }
 
 TEST(CaptionStylerInDesigner, IsTheOnlyOneOnItsForm) {

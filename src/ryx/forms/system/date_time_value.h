@@ -53,7 +53,7 @@ private:
         std::uint8_t second = 0;
     };
 
-    class THolderLink : public TComponentPart {
+    class THolderLink final : public TComponentPart {
     public:
         THolderLink(TRYXDateTime& value, TComponent& holder) : TComponentPart(holder), value_(value) {}
         bool HolderLoading() const { return Holder().IsLoading(); }

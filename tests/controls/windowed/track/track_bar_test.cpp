@@ -82,6 +82,13 @@ TEST_F(TrackBarTest, TheStandardThumbTakesItsSizeFromTheTrackWidth) {
     }
     Bar.SetTrackWidth(2);
     EXPECT_EQ(Bar.TrackWidth(), 3);
+
+    // Far too wide for any bitmap, whichever way the thumb points.
+    for (const TRYXTickMarks marks : {tmBoth, tmBottomRight}) {
+        Bar.SetTickMarks(marks);
+        EXPECT_THROW(Bar.SetTrackWidth(INT_MAX), EOutOfResources) << EnumName(marks);
+        EXPECT_EQ(Bar.TrackWidth(), 3);
+    }
 }
 
 TEST_F(TrackBarTest, TheArrowPointsDownAtTheTicksAndIsSeeThroughAroundIt) {

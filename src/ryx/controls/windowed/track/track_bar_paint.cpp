@@ -6,6 +6,7 @@
 #include <ryx/foundation/drawing/blit.h>
 #include <ryx/platform/runtime/exception.h>
 #include <ryx/platform/runtime/numbers.h>
+#include <ryx/platform/runtime/standard_texts.h>
 
 #include <cmath>
 #include <vector>
@@ -87,6 +88,9 @@ void DrawArrowCell(TCanvas& canvas, const TArrow& arrow, const TRect& cell, cons
 
 /// Two cells side by side: the normal thumb, and the checkered one for a disabled bar or a drag.
 TBitmap StandardThumb(bool vertical, TRYXTickMarks marks, int trackWidth, TColor color) {
+    // No bitmap is this large; refused as such, before the two cells' sizes overflow.
+    constexpr int kWidest = 1 << 20;
+    if (trackWidth > kWidest) throw EOutOfResources(SOutOfResources);
     const TBitmap& checker = RYXApplication().GetBrushBitmap(color);
     TSize size =
         vertical ? TSize(trackWidth + kThumbOverhang, trackWidth) : TSize(trackWidth, trackWidth + kThumbOverhang);
