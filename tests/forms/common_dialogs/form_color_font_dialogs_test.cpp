@@ -1,6 +1,7 @@
 // The colour and font dialogs that hold a form of the program's own as their background.
 
 #include <ryx/forms/common_dialogs/form_color_font_dialogs.h>
+#include <ryx/platform/ui/application.h>
 #include <ryx/platform/ui/button.h>
 
 #include "support/test_bed.h"
@@ -88,6 +89,25 @@ TEST_F(FormColorDialogTest, ACancelKeepsTheColourAndTheCustomColours) {
     EXPECT_FALSE(dialog.Execute());
     EXPECT_EQ(dialog.Color(), clGreen);
     EXPECT_EQ(dialog.CustomColors().Count(), 0);
+}
+
+TEST_F(FormColorDialogTest, ItsHelpButtonShowsTheHelpContext) {
+    auto& dialog = MakeDialog<TRYXFormColorDialog>();
+    dialog.SetOptions({TRYXFormColorDialogOption::cdShowHelp});
+    dialog.SetHelpContext(417);
+    std::vector<ULONG_PTR> shown;
+    Application().OnHelp = [&](UINT command, ULONG_PTR data, bool& callHelp) {
+        if (command == HELP_CONTEXT) shown.push_back(data);
+        callHelp = false;
+    };
+    const TModalAnswer answer([&](HWND window) {
+        const TSystemDialog system(window);
+        system.Press(pshHelp);
+        system.Press(IDCANCEL);
+    });
+    EXPECT_FALSE(dialog.Execute());
+    Application().OnHelp = nullptr;
+    EXPECT_EQ(shown, std::vector<ULONG_PTR>{417});
 }
 
 TEST_F(FormFontDialogTest, ReturnsTheChosenFont) {

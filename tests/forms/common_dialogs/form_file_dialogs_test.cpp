@@ -5,6 +5,7 @@
 #include <ryx/platform/runtime/text.h>
 #include <ryx/platform/ui/button.h>
 
+#include "support/fake_call.h"
 #include "support/test_bed.h"
 
 #include <cstring>
@@ -272,6 +273,24 @@ TEST_F(FormFileDialogTest, WhileOpenItTellsItsFolderToolBarAndTypedNames) {
     EXPECT_TRUE(SameText(typed[0], folder.Path("a.txt"))) << typed[0];
     EXPECT_TRUE(SameText(typed[1], folder.Path("c.txt"))) << typed[1];
     EXPECT_EQ(dialog.GetDirectory(), "");
+}
+
+TEST_F(FormFileDialogTest, AnExceptionFromTheDialogStillGivesTheFormBack) {
+    const auto pick = Create<TPickForm>();
+    TRYXFormOpenDialog& dialog = pick->Dialog();
+    HWND active = GetActiveWindow();
+    bool enabledDuring = true;
+    const TFakeCall<decltype(GetOpenFileNameA)> failing("GetOpenFileNameA", [&](LPOPENFILENAMEA) -> BOOL {
+        enabledDuring = IsWindowEnabled(Form().Handle()) != FALSE;
+        throw EInvalidOperation("the dialog failed");
+    });
+    EXPECT_THROW(dialog.Execute(), EInvalidOperation);
+    EXPECT_FALSE(enabledDuring);
+    EXPECT_TRUE(IsWindowEnabled(Form().Handle()));
+    EXPECT_EQ(GetActiveWindow(), active);
+    EXPECT_EQ(pick->BorderStyle(), TFormBorderStyle::bsSizeable);
+    EXPECT_FALSE(pick->Visible());
+    EXPECT_EQ(pick->Left(), -2000);
 }
 
 TEST_F(FormFileDialogTest, ASaveDialogTakesATypedName) {

@@ -266,7 +266,13 @@ void TRYXFormCommonDialog::MainWindowMessage(TMessage& message, bool& handled) {
 
 LRESULT TRYXFormCommonDialog::TaskModalDialog(const std::function<LRESULT()>& dialogFunction) {
     const TPin pin(this);
-    HWND active = GetActiveWindow();
+    // Last of all, once the other windows are enabled again, also when the dialog function raises.
+    struct TReactivate {
+        HWND Window;
+        ~TReactivate() {
+            if (IsWindow(Window)) SetActiveWindow(Window);
+        }
+    } const reactivate{GetActiveWindow()};
     const TMainWindowHook hook(this, &TRYXFormCommonDialog::MainWindowMessage);
     LRESULT result = 0;
     {
@@ -302,7 +308,6 @@ LRESULT TRYXFormCommonDialog::TaskModalDialog(const std::function<LRESULT()>& di
         }
         result = dialogFunction();
     }
-    if (IsWindow(active)) SetActiveWindow(active);
     return result;
 }
 
