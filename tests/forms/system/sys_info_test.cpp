@@ -95,9 +95,12 @@ TEST_F(SysInfo, ReadsAndWritesTheRegionalSettings) {
     EXPECT_EQ(info.GetLocale(kDateSeparator), "/");
     EXPECT_EQ(info.GetLocale(kShortDate), "M/d/yyyy");
 
-    // Too long to be taken whole, it is refused.
+    // Too long for the setting, a text is refused whole, as Windows does.
     info.SetLocale(kShortDate, std::string(2049, 'd'));
+    info.SetLocale(kShortDate, std::string(80, 'd'));
     EXPECT_EQ(info.GetLocale(kShortDate), "M/d/yyyy");
+    info.SetLocale(kDateSeparator, "----");
+    EXPECT_EQ(info.GetLocale(kDateSeparator), "/");
 
     info.SetLocale(kDateSeparator, "-");
     EXPECT_EQ(info.GetLocale(kDateSeparator), "-");

@@ -6,6 +6,7 @@
 #include <ryx/foundation/system/memory.h>
 #include <ryx/foundation/system/windows_version.h>
 #include <ryx/platform/runtime/format.h>
+#include <ryx/platform/runtime/user_locale.h>
 #include <ryx/platform/ui/printer.h>
 #include <ryx/platform/ui/screen.h>
 
@@ -34,42 +35,43 @@ constexpr const char* kSwitchNames[] = {
     "ScreenSaveActive", "FontSmoothing", "DragFullWindows", "SnapToDefaultButton", "PlusAvailable",
 };
 
+/// With the longest text that Windows takes for each, without its terminating zero.
 struct TLocaleItem {
     const char* Name;
     LCTYPE Type;
+    std::size_t Longest;
 };
 constexpr TLocaleItem kLocaleItems[] = {
-    {"LocaleCalendarType", LOCALE_ICALENDARTYPE},
-    {"LocaleCurrencyDigits", LOCALE_ICURRDIGITS},
-    {"LocaleICurrency", LOCALE_ICURRENCY},
-    {"LocaleDigits", LOCALE_IDIGITS},
-    {"LocaleFirstDayOfWeek", LOCALE_IFIRSTDAYOFWEEK},
-    {"LocaleFirstWeekOfYear", LOCALE_IFIRSTWEEKOFYEAR},
-    {"LocaleZero", LOCALE_ILZERO},
-    {"LocaleMeasureSystem", LOCALE_IMEASURE},
-    {"LocaleNegativeCurrencyFormat", LOCALE_INEGCURR},
-    {"LocaleNegativeNumberFormat", LOCALE_INEGNUMBER},
-    {"LocaleTime", LOCALE_ITIME},
-    {"LocaleMorningSymbol", LOCALE_S1159},
-    {"LocaleAfternoonSymbol", LOCALE_S2359},
-    {"LocaleCurrencySymbol", LOCALE_SCURRENCY},
-    {"LocaleDateSeparator", LOCALE_SDATE},
-    {"LocaleDecimalSeparator", LOCALE_SDECIMAL},
-    {"LocaleNumericGrouping", LOCALE_SGROUPING},
-    {"LocaleListSeparator", LOCALE_SLIST},
-    {"LocaleLongDateFormat", LOCALE_SLONGDATE},
-    {"LocaleMonthDecimalSeparator", LOCALE_SMONDECIMALSEP},
-    {"LocaleCurrencyGrouping", LOCALE_SMONGROUPING},
-    {"LocaleThousandSeparator", LOCALE_SMONTHOUSANDSEP},
-    {"LocaleNegativeSign", LOCALE_SNEGATIVESIGN},
-    {"LocalePositiveSign", LOCALE_SPOSITIVESIGN},
-    {"LocaleShortDateFormat", LOCALE_SSHORTDATE},
-    {"LocaleThousand", LOCALE_STHOUSAND},
-    {"LocaleTimeSeparator", LOCALE_STIME},
-    {"LocaleShortTimeFormat", LOCALE_STIMEFORMAT},
+    {"LocaleCalendarType", LOCALE_ICALENDARTYPE, 2},
+    {"LocaleCurrencyDigits", LOCALE_ICURRDIGITS, 2},
+    {"LocaleICurrency", LOCALE_ICURRENCY, 1},
+    {"LocaleDigits", LOCALE_IDIGITS, 1},
+    {"LocaleFirstDayOfWeek", LOCALE_IFIRSTDAYOFWEEK, 1},
+    {"LocaleFirstWeekOfYear", LOCALE_IFIRSTWEEKOFYEAR, 1},
+    {"LocaleZero", LOCALE_ILZERO, 1},
+    {"LocaleMeasureSystem", LOCALE_IMEASURE, 1},
+    {"LocaleNegativeCurrencyFormat", LOCALE_INEGCURR, 2},
+    {"LocaleNegativeNumberFormat", LOCALE_INEGNUMBER, 1},
+    {"LocaleTime", LOCALE_ITIME, 1},
+    {"LocaleMorningSymbol", LOCALE_S1159, 14},
+    {"LocaleAfternoonSymbol", LOCALE_S2359, 14},
+    {"LocaleCurrencySymbol", LOCALE_SCURRENCY, 12},
+    {"LocaleDateSeparator", LOCALE_SDATE, 3},
+    {"LocaleDecimalSeparator", LOCALE_SDECIMAL, 3},
+    {"LocaleNumericGrouping", LOCALE_SGROUPING, 9},
+    {"LocaleListSeparator", LOCALE_SLIST, 3},
+    {"LocaleLongDateFormat", LOCALE_SLONGDATE, 79},
+    {"LocaleMonthDecimalSeparator", LOCALE_SMONDECIMALSEP, 3},
+    {"LocaleCurrencyGrouping", LOCALE_SMONGROUPING, 9},
+    {"LocaleThousandSeparator", LOCALE_SMONTHOUSANDSEP, 3},
+    {"LocaleNegativeSign", LOCALE_SNEGATIVESIGN, 4},
+    {"LocalePositiveSign", LOCALE_SPOSITIVESIGN, 4},
+    {"LocaleShortDateFormat", LOCALE_SSHORTDATE, 79},
+    {"LocaleThousand", LOCALE_STHOUSAND, 3},
+    {"LocaleTimeSeparator", LOCALE_STIME, 3},
+    {"LocaleShortTimeFormat", LOCALE_STIMEFORMAT, 79},
 };
 
-constexpr std::size_t kLongestLocaleValue = 2048;
 constexpr UINT kProfileAndBroadcast = SPIF_UPDATEINIFILE | SPIF_SENDCHANGE;
 /// The scan code that goes with each of the lock keys.
 constexpr BYTE kLockScanCode = 69;
@@ -283,22 +285,18 @@ void TRYXSysInfo::SetKeyboardSpeed(int speed) {
 }
 
 std::string TRYXSysInfo::GetLocale(int index) const {
-    constexpr const char* kMissing = "Hallo";
-    if (index < 0 || index >= static_cast<int>(std::size(kLocaleItems))) return kMissing;
-    const LCTYPE type = kLocaleItems[index].Type;
-    const int length = GetLocaleInfoA(GetThreadLocale(), type, nullptr, 0);
-    if (length <= 1) return kMissing;
-    std::string value(static_cast<std::size_t>(length), '\0');
-    value.resize(static_cast<std::size_t>(std::max(GetLocaleInfoA(GetThreadLocale(), type, value.data(), length), 1)) -
-                 1);
-    return value.empty() ? kMissing : value;
+    constexpr std::string_view kMissing = "Hallo";
+    if (index < 0 || index >= static_cast<int>(std::size(kLocaleItems))) return std::string(kMissing);
+    return GetLocaleStr(GetThreadLocale(), kLocaleItems[index].Type, kMissing);
 }
 
 void TRYXSysInfo::SetLocale(int index, const std::string& value) {
     if (index < 0 || index >= static_cast<int>(std::size(kLocaleItems))) return;
-    // Cut short, a format or symbol would be another one; so a text too long is refused whole.
-    if (value.size() > kLongestLocaleValue || value.find('\0') != std::string::npos) return;
-    SetLocaleInfoA(GetThreadLocale(), kLocaleItems[index].Type, value.c_str());
+    // A text longer than the setting can be is refused whole, as Windows itself does: cut short, a format or symbol
+    // would be another one. Some systems take more, and then break what formats dates and numbers.
+    const TLocaleItem& item = kLocaleItems[index];
+    if (value.size() > item.Longest || value.find('\0') != std::string::npos) return;
+    SetLocaleInfoA(GetThreadLocale(), item.Type, value.c_str());
 }
 
 std::string TRYXSysInfo::GetEnvironmentValue(const std::string& text) const {

@@ -94,7 +94,7 @@ public:
 
     /// A regional setting of the thread's locale, by the index of its property; "Hallo" when it has none.
     std::string GetLocale(int index) const;
-    /// A text of more than 2048 characters is refused, as is one that Windows does not take.
+    /// A text longer than the setting can be is refused, as is one that Windows does not take.
     void SetLocale(int index, const std::string& value);
 
     /// `text` with the environment's variables in it expanded, as in "%TEMP%\log.txt"; empty when there is nothing to
