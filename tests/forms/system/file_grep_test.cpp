@@ -109,6 +109,34 @@ TEST_F(FileGrep, GivesTheFieldsAskedForInTheirOrder) {
     ResetFormatSettings();
 }
 
+TEST_F(FileGrep, HiddenAndSystemFilesAndFoldersComeOnlyWhenAskedFor) {
+    folder.Write("plain", "p");
+    const std::string hidden = folder.Write("hidden", "h");
+    const std::string system = folder.Write("system", "s");
+    folder.Write("sub\\inner", "i");
+    SetFileAttributesA(hidden.c_str(), FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_ARCHIVE);
+    SetFileAttributesA(system.c_str(), FILE_ATTRIBUTE_SYSTEM);
+    grep.SetFileMasks("*");
+    grep.SetRecurseSubDirs(false);
+    grep.SetReturnValues({rvFilename});
+    struct {
+        TRYXFileGrepAttributes attributes;
+        std::vector<std::string> found;
+    } const cases[] = {
+        {{fmAnyfile}, {"plain;", "hidden;", "system;", "sub;"}},
+        {{fmArchive}, {"plain;"}},
+        {{fmHidden}, {"plain;", "hidden;"}},
+        {{fmSystem, fmReadOnly}, {"plain;", "system;"}},
+        {{fmAnyfile, fmHidden}, {"plain;", "hidden;"}},
+    };
+    for (const auto& [attributes, found] : cases) {
+        grep.SetAttributes(attributes);
+        EXPECT_THAT(Found(), testing::UnorderedElementsAreArray(found)) << attributes.Bits();
+    }
+    SetFileAttributesA(hidden.c_str(), FILE_ATTRIBUTE_NORMAL);
+    SetFileAttributesA(system.c_str(), FILE_ATTRIBUTE_NORMAL);
+}
+
 TEST_F(FileGrep, KeepsToTheSizes) {
     folder.Write("nine", std::string(9, 'x'));
     folder.Write("ten", std::string(10, 'x'));
