@@ -2,6 +2,7 @@
 
 #include <ryx/controls/windowed/memo/custom_memo.h>
 #include <ryx/forms/dialogs/message_routines.h>
+#include <ryx/forms/system/mru_list.h>
 #include <ryx/forms/system/tray_icon.h>
 #include <ryx/platform/runtime/exception.h>
 #include <ryx/platform/runtime/path.h>
@@ -31,6 +32,7 @@ bool TEditorForm::OpenFile(const std::string& fileName) {
     }
     fileName_ = fileName;
     Component<TRYXMemo>("Memo").SetModified(false);
+    Component<TRYXMRUList>("Recent").Add(fileName);
     ShowName();
     return true;
 }
@@ -53,7 +55,9 @@ bool TEditorForm::SaveFileAs() {
     if (!dialog.Execute()) return false;
     fileName_ = dialog.FileName();
     ShowName();
-    return SaveFile();
+    if (!SaveFile()) return false;
+    Component<TRYXMRUList>("Recent").Add(fileName_);
+    return true;
 }
 
 bool TEditorForm::MayDropText() {

@@ -6,6 +6,10 @@
 #include <ryx/foundation/core/ryx_application.h>
 #include <ryx/platform/ui/menu_item.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "forms/dialogs/box.h"
 #include "support/test_bed.h"
 
@@ -107,6 +111,29 @@ TEST_F(Editor, AsksBeforeAChangeIsLost) {
     }
     EXPECT_FALSE(editor_->Visible());
     EXPECT_EQ(Folder.Read("notes.txt"), "xone\r\ntwo\r\n");
+}
+
+TEST_F(Editor, RemembersTheFilesOpenedLastInItsFileMenuFromOneRunToTheNext) {
+    OpenNotes();
+    const TModalAnswer answer(AnswerFileName(Folder.Path("other.txt")));
+    Choose("SaveAsItem");
+    editor_.reset();
+
+    editor_ = Create<TEditorForm>();
+    editor_->Show();
+    const TMenuItem& menu = editor_->Component<TMenuItem>("FileMenu");
+    std::vector<std::string> captions;
+    for (const TMenuItem* item : menu.Items()) captions.push_back(item->Caption());
+    EXPECT_THAT(captions, testing::Contains(testing::EndsWith("other.txt")));
+    EXPECT_THAT(captions, testing::Contains(testing::EndsWith("notes.txt")));
+
+    // Choosing one opens it again.
+    const auto notes = std::ranges::find_if(
+        menu.Items(), [](const TMenuItem* item) { return item->Caption().ends_with("notes.txt"); });
+    ASSERT_NE(notes, menu.Items().end());
+    (*notes)->Click();
+    EXPECT_EQ(editor_->FileName(), Folder.Path("notes.txt"));
+    EXPECT_EQ(Memo().Text(), "one\r\ntwo\r\n");
 }
 
 TEST_F(Editor, TellsWhyAFileCannotBeOpened) {
