@@ -32,4 +32,9 @@ TFigures ButtonGdiObjects();
 TFigures DragSplitter();
 TFigures RepaintCalendar();
 
+TFigures SearchFilesByMask();
+TFigures SearchFilesByContent();
+TFigures MoveStyledForm();
+TFigures OpenAndCloseMessageBox();
+
 }  // namespace ryx::bench

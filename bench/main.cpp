@@ -45,6 +45,10 @@ constexpr TCase kCases[] = {
     {"open a bar section, scroll to end", OpenAndScrollButtonBar, 3},
     {"drag a splitter across 4 panes", DragSplitter, 3},
     {"repaint a month calendar", RepaintCalendar, 3},
+    {"search 20,000 files by mask", SearchFilesByMask, 1.5},
+    {"search them by content", SearchFilesByContent, 1.5},
+    {"move and resize a styled form", MoveStyledForm, 3},
+    {"open and close a message box 100x", OpenAndCloseMessageBox, 3},
 };
 
 /// Prints the case's line, and tells whether its limit holds.

@@ -1,5 +1,6 @@
 // To add a page, put its form file and its class into pages/, and list it here.
 
+#include "pages/application_files.h"
 #include "pages/bars_tabs.h"
 #include "pages/button_bar.h"
 #include "pages/buttons.h"
@@ -7,11 +8,15 @@
 #include "pages/calendar.h"
 #include "pages/clock.h"
 #include "pages/combo_boxes.h"
+#include "pages/common_dialogs.h"
+#include "pages/dialogs.h"
 #include "pages/edits.h"
 #include "pages/fills.h"
 #include "pages/form_extenders.h"
+#include "pages/hints.h"
 #include "pages/images.h"
 #include "pages/labels.h"
+#include "pages/message_boxes.h"
 #include "pages/meters.h"
 #include "pages/non_visual.h"
 #include "pages/panels.h"
@@ -49,6 +54,11 @@ std::span<const TPageEntry> Pages() {
         {"Non-visual", TNonVisualPage::Class},
         {"System", TSystemPage::Class},
         {"Form extenders", TFormExtendersPage::Class},
+        {"Hints", THintsPage::Class},
+        {"Application and files", TApplicationFilesPage::Class},
+        {"Dialogs", TDialogsPage::Class},
+        {"Message boxes", TMessageBoxesPage::Class},
+        {"Common dialogs", TCommonDialogsPage::Class},
     };
     return kPages;
 }

@@ -34,6 +34,20 @@ constexpr TExemption kExemptions[] = {
     {"TRYXCustomTrackBar", "ThumbStyle", "An item of the image list makes the thumb custom again as it loads."},
     {"TRYXCustomTrackBar", "FocusStyle", "A bar that takes no focus leaves the tab order as it loads."},
     {"TRYXButtonBar", "IniUse", "A bar that uses a store takes its sections from there as it loads."},
+    {"TRYXApplicationCtrl", "HintColor",
+     "A new one starts from the application's value, which a loaded one has handed over; the default is that of a new "
+     "application."},
+    {"TRYXApplicationCtrl", "HintPause", "Likewise."},
+    {"TRYXApplicationCtrl", "HintHidePause", "Likewise."},
+    {"TRYXApplicationCtrl", "HintShortPause", "Likewise."},
+    {"TRYXApplicationCtrl", "ShowHint", "Likewise."},
+    {"TRYXApplicationCtrl", "UpdateFormatSettings", "Likewise."},
+    {"TRYXFormStyler", "Options",
+     "Without fsUseFormCaption the styler holds the form's caption, and the form's own text is a blank meanwhile."},
+    {"TRYXFormCommonDialog", "OkButtonCaption", "An empty text is not stored, and a new dialog starts with its own."},
+    {"TRYXFormCommonDialog", "CancelButtonCaption", "Likewise."},
+    {"TRYXFormCommonDialog", "HelpButtonCaption", "Likewise."},
+    {"TRYXFormFontDialog", "SampleCaption", "Likewise."},
 };
 
 bool IsExempt(const TClass& type, std::string_view path) {

@@ -104,6 +104,19 @@ TEST_F(FormExtender, ForgetsTheColourAndTheFontWhenTheyAreNoLongerKept) {
     EXPECT_EQ(Stored("ExtendedFormFont"), "(none)");
 }
 
+TEST_F(FormExtender, KeepsTheFormsOwnColourAndFontForStoredOnesThatCannotBeRead) {
+    IniFileOf().WriteString("Common", "ExtendedFormColor", "clNoSuchColour");
+    IniFileOf().WriteString("Common", "ExtendedFormFont", "Courier New,14,clRed,1,0,0,maybe");
+    auto form = Load();
+    form->Extender().SetIniSaveOptions({soColor, soFont});
+    const TColor color = form->Color();
+    const std::string fontName = form->Font().Name();
+    form->Show();
+    EXPECT_EQ(form->Color(), color);
+    EXPECT_EQ(form->Font().Name(), fontName);
+    EXPECT_EQ(Log.Take(), "show");
+}
+
 TEST_F(FormExtender, WithRestoreOnceASecondShowReadsNothingButStillRunsTheFormsHandler) {
     auto form = Load();
     form->Extender().SetOptions({foAutoShow, foRestoreOnce});
@@ -115,6 +128,29 @@ TEST_F(FormExtender, WithRestoreOnceASecondShowReadsNothingButStillRunsTheFormsH
     form->Show();
     EXPECT_EQ(form->BoundsRect().TopLeft(), TPoint(50, 60));
     EXPECT_EQ(Log.Take(), "show, show");
+}
+
+TEST_F(FormExtender, AStoredPlacementThatCannotBeReadIsReportedAndTheFormsHandlerStillRuns) {
+    IniFileOf().WriteString("Common", "ExtendedForm", "200,0,1,ten,20,410,320");
+    auto form = Load();
+    EXPECT_THAT(ReportedErrors([&form] { form->Show(); }), testing::HasSubstr("'ten'"));
+    EXPECT_EQ(Log.Take(), "show");
+}
+
+TEST_F(FormExtender, KeepsTheShownFormWithinItsLimits) {
+    {
+        auto form = Load();
+        form->Extender().SetIniSaveOptions({});
+        form->Extender().SetTrackMaxValues({350, 250});
+        form->Show();
+        EXPECT_EQ(form->BoundsRect(), Bounds(100, 80, 350, 250));
+    }
+    auto form = Load();
+    form->Extender().SetIniSaveOptions({});
+    form->Extender().SetMaximizedRect({30, 40, 500, 450});
+    form->SetWindowState(TWindowState::wsMaximized);
+    form->Show();
+    EXPECT_EQ(form->BoundsRect(), Bounds(30, 40, 500, 450));
 }
 
 TEST_F(FormExtender, FreedBeforeItsFormItGivesTheFormItsOwnHandlersBack) {
@@ -208,6 +244,10 @@ TEST_F(FormExtenderAtWork, AppliesAStoredPlacementByItsOptions) {
         // One stored on a screen that has gone lies wholly before this one, and comes onto it.
         {{soPos, soSize}, "200,0,1,-900,-700,-500,-400", {0, 0, 400, 300}},
         {{soState}, "200,0,1,10,20,410,320", start},
+        // Fields as large as they go, which no sum may overflow.
+        {{soPos},
+         "200,0,1,2147483647,0,0,100",
+         {Screen().Width() - start.Width(), 0, Screen().Width(), start.Height()}},
     };
     for (const TCase& each : cases) {
         Form().SetBoundsRect(start);
@@ -215,6 +255,13 @@ TEST_F(FormExtenderAtWork, AppliesAStoredPlacementByItsOptions) {
         Extender.SetIniString(each.Text);
         EXPECT_EQ(Normal(), each.Expected) << each.Text;
     }
+}
+
+TEST_F(FormExtenderAtWork, SurvivesAPlacementOfTheLargestNumbers) {
+    Extender.SetIniSaveOptions({soPos, soSize});
+    // The checked build stops at an overflow; the window itself takes what it can.
+    Extender.SetIniString("200,0,1,-2147483648,-2147483648,2147483647,2147483647");
+    EXPECT_TRUE(IsWindow(Form().Handle()));
 }
 
 TEST_F(FormExtenderAtWork, TakesAWrongTextAsNoStoredPlacement) {
@@ -387,8 +434,11 @@ TEST_F(FormExtenderAtWork, HandsOnDroppedFilesLeavingOutOverlongNames) {
         for (int i = 0; i < files.Count(); ++i) names += (i > 0 ? "," : "") + files[i];
         Log.Add(Format("%d at %d,%d: ", count, x, y) + names);
     };
-    DropFiles(Form().Handle(), {"C:\\a.txt", "C:\\" + std::string(300, 'x'), "C:\\dir\\b.Txt"}, {12, 34});
+    HDROP drop = MakeFileDrop({"C:\\a.txt", "C:\\" + std::string(300, 'x'), "C:\\dir\\b.Txt"}, {12, 34});
+    SendMessageA(Form().Handle(), WM_DROPFILES, reinterpret_cast<WPARAM>(drop), 0);
     EXPECT_EQ(Log.Take(), "3 at 12,34: C:\\A.TXT,C:\\DIR\\B.TXT");
+    // The form took the drop because the extender asked for it, so the extender frees it.
+    EXPECT_EQ(GlobalFlags(drop), GMEM_INVALID_HANDLE);
 
     Extender.SetEnabled(false);
     EXPECT_FALSE(GetWindowLongA(Form().Handle(), GWL_EXSTYLE) & WS_EX_ACCEPTFILES);

@@ -383,6 +383,9 @@ TEST_F(MenuTest, ItemsSurviveAFormFileAndTheBarLeavesTheClientSizeAlone) {
   end
 end)",
                  *form);
+    // An item that another component made and owns stays out of the file.
+    auto& fileItem = form->Component<TMenuItem>("FileItem");
+    fileItem.Append(fileItem.Make<TMenuItem>());
     const auto copy = RoundTrip(*form);
     copy->Show();
     EXPECT_EQ(Entries(GetMenu(copy->Handle())), "File[*Save\tCtrl+S]");

@@ -35,6 +35,12 @@ int RYXReadDroppedFiles(HDROP drop, TRYXCharCase charCase, TPoint& point, TStrin
     return static_cast<int>(count);
 }
 
+void RYXFinishFileDrop(TMessage& message) {
+    if (message.Msg != WM_DROPFILES || message.WParam == 0) return;
+    DragFinish(reinterpret_cast<HDROP>(message.WParam));
+    message.WParam = 0;
+}
+
 void RYXFireFileDrop(HDROP drop, TRYXCharCase charCase, TObject* sender, const TRYXFMDragDropEvent& event) {
     TPoint point;
     TStringList names;

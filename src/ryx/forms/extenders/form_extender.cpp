@@ -6,11 +6,14 @@
 #include <ryx/foundation/core/explode.h>
 #include <ryx/foundation/core/placement.h>
 #include <ryx/foundation/core/ryx_application.h>
+#include <ryx/platform/runtime/exception.h>
 #include <ryx/platform/runtime/text.h>
 #include <ryx/platform/ui/screen.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <ranges>
 #include <vector>
 
@@ -311,13 +314,27 @@ void TRYXForm::ReadData() {
     if (!store) return;
     SetIniString(store->ReadString(section_, iniKey_, ""));
     if (!form) return;
+    // A colour or a font that cannot be read, as one written by hand, leaves the form's own: the form still opens.
     if (iniSaveOptions_.Contains(soColor)) {
         const std::string color = store->ReadString(section_, iniKey_ + "Color", "");
-        if (!color.empty()) form->SetColor(StringToColor(color));
+        if (!color.empty()) {
+            try {
+                form->SetColor(StringToColor(color));
+            } catch (const EConvertError&) {
+            }
+        }
     }
     if (iniSaveOptions_.Contains(soFont)) {
-        const std::string font = store->ReadString(section_, iniKey_ + "Font", "");
-        if (!font.empty()) RYXStringToFont(font, form->Font());
+        const std::string text = store->ReadString(section_, iniKey_ + "Font", "");
+        if (!text.empty()) {
+            TFont font;
+            font.Assign(form->Font());
+            try {
+                RYXStringToFont(text, font);
+                form->Font().Assign(font);
+            } catch (const EConvertError&) {
+            }
+        }
     }
 }
 
@@ -368,27 +385,30 @@ void TRYXForm::SetIniString(const std::string& text) {
         placement.showCmd = options_.Contains(foAutoShow) ? static_cast<UINT>(StrToInt(fields[2])) : SW_HIDE;
     }
     if (placing) {
-        const RECT stored{StrToInt(fields[3]), StrToInt(fields[4]), StrToInt(fields[5]), StrToInt(fields[6])};
+        // In 64 bits: the fields come from outside, and any of them may be as large as a LONG goes.
+        const std::int64_t left = StrToInt(fields[3]), top = StrToInt(fields[4]);
+        const std::int64_t right = StrToInt(fields[5]), bottom = StrToInt(fields[6]);
         const TRect bounds = form ? form->BoundsRect() : TRect();
         RECT& normal = placement.rcNormalPosition;
+        std::int64_t newLeft = normal.left, newTop = normal.top, newRight = normal.right, newBottom = normal.bottom;
         if (iniSaveOptions_.Contains(soPos)) {
-            normal.left = stored.left;
-            normal.top = stored.top;
+            newLeft = left;
+            newTop = top;
             if (!iniSaveOptions_.Contains(soSize)) {
-                normal.right = stored.left + bounds.Width();
-                normal.bottom = stored.top + bounds.Height();
+                newRight = left + bounds.Width();
+                newBottom = top + bounds.Height();
             }
         }
         if (iniSaveOptions_.Contains(soSize)) {
             if (iniSaveOptions_.Contains(soPos)) {
-                normal.right = stored.right;
-                normal.bottom = stored.bottom;
+                newRight = right;
+                newBottom = bottom;
             } else {
-                normal.right = bounds.Left + (stored.right - stored.left);
-                normal.bottom = bounds.Top + (stored.bottom - stored.top);
+                newRight = bounds.Left + (right - left);
+                newBottom = bounds.Top + (bottom - top);
             }
         }
-        const auto keepBefore = [](LONG& low, LONG& high, int limit) {
+        const auto keepBefore = [](std::int64_t& low, std::int64_t& high, std::int64_t limit) {
             if (high > limit) {
                 low = limit - std::abs(high - low);
                 high = limit;
@@ -399,8 +419,13 @@ void TRYXForm::SetIniString(const std::string& text) {
                 low = 0;
             }
         };
-        keepBefore(normal.left, normal.right, Screen().Width());
-        keepBefore(normal.top, normal.bottom, Screen().Height());
+        keepBefore(newLeft, newRight, Screen().Width());
+        keepBefore(newTop, newBottom, Screen().Height());
+        const auto fit = [](std::int64_t value) {
+            return static_cast<LONG>(
+                std::clamp<std::int64_t>(value, std::numeric_limits<LONG>::min(), std::numeric_limits<LONG>::max()));
+        };
+        normal = {fit(newLeft), fit(newTop), fit(newRight), fit(newBottom)};
     }
     if (window) SetWindowPlacement(window, &placement);
 }
@@ -485,6 +510,13 @@ void TRYXForm::Power(TMessage& message) {
     Inherited::WndProc(message);
 }
 
+void TRYXForm::DropFiles(TMessage& message) {
+    if (OnFMDragDrop) RYXFireFileDrop(reinterpret_cast<HDROP>(message.WParam), charCase_, this, OnFMDragDrop);
+    Inherited::WndProc(message);
+    // The form takes drops because this component asked for them; the form itself frees none.
+    if (acceptFiles_) RYXFinishFileDrop(message);
+}
+
 void TRYXForm::WndProc(TMessage& message) {
     if (!Enabled()) return Inherited::WndProc(message);
     const auto low = static_cast<std::uint16_t>(LOWORD(message.LParam));
@@ -524,9 +556,7 @@ void TRYXForm::WndProc(TMessage& message) {
             SetRunTimeValues();
             OnDisplayChange(this, low, high, static_cast<std::uint16_t>(message.WParam));
             break;
-        case WM_DROPFILES:
-            if (OnFMDragDrop) RYXFireFileDrop(reinterpret_cast<HDROP>(message.WParam), charCase_, this, OnFMDragDrop);
-            break;
+        case WM_DROPFILES: return DropFiles(message);
         default: break;
     }
     Inherited::WndProc(message);

@@ -204,6 +204,7 @@ private:
     void GetMinMaxInfo(MINMAXINFO& info);
     void WindowPosChanging(WINDOWPOS& position);
     void Power(TMessage& message);
+    void DropFiles(TMessage& message);
 
     TRYXAutoDockObject autoDock_;
     TWeakPtr<TRYXIniCtrl> iniLink_;

@@ -36,7 +36,13 @@ TFormEventHook::TFormEventHook(TForm& form, TNotifyEvent TForm::*event, TCompone
     link_->Handler = [link = link_](TObject* sender) {
         if (TComponent* living = link->Component) {
             const TPin pin(living);
-            link->Action(sender);
+            // What the component raises passes on, but only once the rest of the chain has been called.
+            try {
+                link->Action(sender);
+            } catch (...) {
+                link->Next(sender);
+                throw;
+            }
         }
         link->Next(sender);
     };

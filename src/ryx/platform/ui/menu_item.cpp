@@ -180,8 +180,11 @@ void TMenuItem::SetParentComponent(TComponent* parent) {
     if (auto* item = dynamic_cast<TMenuItem*>(parent)) item->Append(*this);
 }
 
-std::vector<TComponent*> TMenuItem::GetChildren(const TComponent&) const {
-    return {items_.begin(), items_.end()};
+std::vector<TComponent*> TMenuItem::GetChildren(const TComponent& root) const {
+    // As with controls, what another component made and owns is its own to keep.
+    std::vector<TComponent*> children;
+    std::ranges::copy_if(items_, std::back_inserter(children), [&root](auto* item) { return item->Owner() == &root; });
+    return children;
 }
 
 void TMenuItem::Changed() {

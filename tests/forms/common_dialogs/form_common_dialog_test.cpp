@@ -1,0 +1,81 @@
+// What every extended dialog shares: its placeholder, which keeps the size of its system dialog and shows a sketch of
+// it in a designer, and the scaling of the form to the screen's dialog base units.
+
+#include <ryx/forms/common_dialogs/form_color_font_dialogs.h>
+#include <ryx/forms/common_dialogs/form_file_dialogs.h>
+#include <ryx/forms/common_dialogs/form_folder_dialog.h>
+#include <ryx/forms/common_dialogs/form_ole_dialogs.h>
+#include <ryx/forms/common_dialogs/form_print_dialogs.h>
+#include <ryx/platform/runtime/resource_stream.h>
+#include <ryx/platform/ui/button.h>
+
+#include "support/test_bed.h"
+
+namespace ryx::test {
+namespace {
+
+using FormCommonDialogTest = TFormTest;
+
+TEST_F(FormCommonDialogTest, EachDialogHasItsSketchAndItsSize) {
+    const struct {
+        const TClass& Class;
+        const char* Sketch;
+        int Width, Height;
+    } cases[] = {
+        {TRYXFormOpenDialog::Class(), "TRYXFORMCOMMONDIALOG.DESIGN.BITMAP", 410, 280},
+        {TRYXFormSaveDialog::Class(), "TRYXFORMCOMMONDIALOG.DESIGN.BITMAP", 410, 280},
+        {TRYXFormFontDialog::Class(), "TRYXFORMFONTDIALOG.DESIGN.BITMAP", 395, 319},
+        {TRYXFormColorDialog::Class(), "TRYXFORMCOLORDIALOG.DESIGN.BITMAP", 447, 299},
+        {TRYXFormPrintCommDialog::Class(), "TRYXFORMPrintCommDialog.DESIGN.BITMAP", 432, 302},
+        {TRYXFormPrinterSetupDialog::Class(), "TRYXFORMPRINTERSETUPDIALOG.DESIGN.BITMAP", 432, 289},
+        {TRYXFormPageSetupDialog::Class(), "TRYXFORMPAGESETUPDIALOG.DESIGN.BITMAP", 360, 390},
+        {TRYXFormFolderDialog::Class(), "TRYXFORMFOLDERDIALOG.DESIGN.BITMAP", 318, 306},
+        {TRYXFormChangeIconDialog::Class(), "TRYXFORMChangeIconDialog.DESIGN.BITMAP", 386, 249},
+        {TRYXFormInsertObjectDialog::Class(), "TRYXFORMInsertObjectDialog.DESIGN.BITMAP", 440, 244},
+    };
+    // The test screen's dialog base units are 8 by 16: the sizes stand as they are.
+    ASSERT_EQ(GetDialogBaseUnits(), MAKELONG(8, 16));
+    for (const auto& row : cases) {
+        EXPECT_TRUE(ResourceExists(LibraryModule(), row.Sketch, RT_BITMAP)) << row.Sketch;
+        auto& dialog = dynamic_cast<TRYXFormCommonDialog&>(Form().Make(row.Class));
+        EXPECT_EQ(dialog.Width(), row.Width) << row.Class.Name();
+        EXPECT_EQ(dialog.Height(), row.Height) << row.Class.Name();
+        EXPECT_FALSE(dialog.Visible());
+    }
+}
+
+TEST_F(FormCommonDialogTest, APlaceholderSnapsBackToItsSizeWhenItIsPainted) {
+    auto form = Create<TForm>();
+    form->SetDesigning(true);
+    auto& dialog = form->Make<TRYXFormColorDialog>();
+    dialog.SetParent(form.get());
+    dialog.SetBounds(30, 40, 100, 60);
+    form->SetClientSize({500, 340});
+    form->Show();
+    Pump();
+    EXPECT_EQ(dialog.BoundsRect(), TRect(0, 0, 447, 299));
+    // The sketch is drawn, not the dark grey box that stands in for a missing one.
+    const TSnapshot shot(*form);
+    EXPECT_EQ(shot.At(260, 210), clWhite);  // The sample of the chosen colour.
+    EXPECT_EQ(shot.At(2, 2), clSilver);
+}
+
+TEST_F(FormCommonDialogTest, AFormDesignedWithOtherBaseUnitsIsScaledOnce) {
+    auto form = Create<TForm>();
+    form->SetClientSize({400, 300});
+    auto& button = form->Make<TButton>();
+    button.SetParent(form.get());
+    button.SetBounds(100, 50, 80, 20);
+    auto& dialog = form->Make<TRYXFormFolderDialog>();
+    dialog.SetParent(form.get());
+    dialog.SetDlgBaseUnits(MAKELONG(6, 16));  // Narrower than the screen's: a tenth wider here.
+    dialog.SetHostedForm(form.get());
+    dialog.RescaleParent();
+    EXPECT_EQ(button.BoundsRect(), TRect(110, 50, 198, 70));
+    dialog.RescaleParent();
+    EXPECT_TRUE(dialog.Rescaled());
+    EXPECT_EQ(button.BoundsRect(), TRect(110, 50, 198, 70));
+}
+
+}  // namespace
+}  // namespace ryx::test

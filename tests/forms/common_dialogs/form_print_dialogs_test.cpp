@@ -1,0 +1,226 @@
+// The page setup, printer setup and print dialogs with a form of the program's own as their background. The test
+// machine has no printer, so the system's dialogs refuse at once; what they would answer is given by fakes.
+
+#include <ryx/forms/common_dialogs/form_print_dialogs.h>
+#include <ryx/platform/ui/button.h>
+
+#include "support/fake_call.h"
+#include "support/test_bed.h"
+
+#include <optional>
+
+#include <commdlg.h>
+#include <dlgs.h>
+
+namespace ryx::test {
+namespace {
+
+using enum TRYXPrintDialogOption;
+
+class FormPrintDialogTest : public TFormTest {
+protected:
+    FormPrintDialogTest() {
+        host_->SetCaption("Print the notes");
+        host_->SetClientSize({520, 440});
+        note_.SetParent(host_.get());
+        note_.SetBounds(400, 400, 100, 25);
+    }
+
+    template <class T>
+    T& MakeDialog() {
+        auto& dialog = host_->Make<T>();
+        dialog.SetParent(host_.get());
+        return dialog;
+    }
+
+    /// What the fake of a system dialog makes: a window that the hook can host the form in.
+    static HWND MakeDialogWindow() {
+        return CreateWindowExA(0, "STATIC", "System dialog", WS_POPUP | WS_CAPTION | WS_VISIBLE, 10, 10, 300, 200,
+                               nullptr, nullptr, nullptr, nullptr);
+    }
+
+    std::unique_ptr<TForm> host_ = Create<TForm>();
+    TButton& note_ = host_->Make<TButton>();
+};
+
+TEST_F(FormPrintDialogTest, WithoutAPrinterEachDialogReturnsFalseAndGivesTheFormBack) {
+    auto& print = MakeDialog<TRYXFormPrintCommDialog>();
+    auto& setup = MakeDialog<TRYXFormPrinterSetupDialog>();
+    auto& page = MakeDialog<TRYXFormPageSetupDialog>();
+    page.SetOptions(page.Options().With(TRYXPageSetupOption::poNoWarning));
+    page.SetPaperSize({8500, 11000});
+    print.SetFromPage(3);
+    // Wine's print dialogs say that there is no printer also when they are asked not to; its page setup does not.
+    const struct {
+        TRYXFormCommonDialog* Dialog;
+        bool Warns;
+    } cases[] = {{&print, true}, {&setup, true}, {&page, false}};
+    for (const auto& [dialog, warns] : cases) {
+        std::optional<TModalAnswer> warning;
+        if (warns) warning.emplace(IDOK);
+        EXPECT_FALSE(dialog->Execute()) << dialog->ClassName();
+        EXPECT_EQ(host_->BorderStyle(), TFormBorderStyle::bsSizeable);
+        EXPECT_FALSE(host_->Visible());
+        EXPECT_EQ(dialog->Handle(), nullptr);
+    }
+    EXPECT_EQ(print.FromPage(), 3);
+    EXPECT_EQ(page.PaperSize(), TPoint(8500, 11000));
+}
+
+TEST_F(FormPrintDialogTest, ThePrintDialogsFlagsFollowItsOptions) {
+    auto& print = MakeDialog<TRYXFormPrintCommDialog>();
+    const struct {
+        TRYXPrintDialogOptions Options;
+        TRYXPrintRange Range;
+        bool Collate, ToFile;
+        DWORD Flags;
+    } cases[] = {
+        {{},
+         TRYXPrintRange::prAllPages,
+         false,
+         false,
+         PD_HIDEPRINTTOFILE | PD_NOPAGENUMS | PD_NOSELECTION | PD_NOWARNING},
+        {{poPrintToFile, poPageNums, poSelection, poWarning, poHelp, poDisablePrintToFile},
+         TRYXPrintRange::prSelection,
+         true,
+         true,
+         PD_SELECTION | PD_COLLATE | PD_DISABLEPRINTTOFILE | PD_PRINTTOFILE | PD_SHOWHELP},
+        {{poPageNums},
+         TRYXPrintRange::prPageNums,
+         false,
+         false,
+         PD_PAGENUMS | PD_HIDEPRINTTOFILE | PD_NOSELECTION | PD_NOWARNING},
+    };
+    for (const auto& row : cases) {
+        print.SetOptions(row.Options);
+        print.SetPrintRange(row.Range);
+        print.SetCollate(row.Collate);
+        print.SetPrintToFile(row.ToFile);
+        DWORD flags = 0;
+        const TFakeCall<decltype(PrintDlgA)> refused("PrintDlgA", [&](LPPRINTDLGA request) {
+            flags = request->Flags;
+            return FALSE;
+        });
+        EXPECT_FALSE(print.Execute());
+        EXPECT_EQ(flags, row.Flags | PD_ENABLEPRINTHOOK | PD_ENABLESETUPHOOK) << row.Options.Bits();
+    }
+}
+
+TEST_F(FormPrintDialogTest, AConfirmedPrintDialogGivesBackTheRangeAndTheCopies) {
+    auto& print = MakeDialog<TRYXFormPrintCommDialog>();
+    print.SetMinPage(1);
+    print.SetMaxPage(9);
+    WORD passedMax = 0;
+    bool hosted = false;
+    const TFakeCall<decltype(PrintDlgA)> confirmed("PrintDlgA", [&](LPPRINTDLGA request) {
+        passedMax = request->nMaxPage;
+        HWND window = MakeDialogWindow();
+        request->lpfnPrintHook(window, WM_INITDIALOG, 0, reinterpret_cast<LPARAM>(request));
+        hosted = IsChild(window, note_.Handle());
+        DestroyWindow(window);
+        request->Flags |= PD_PAGENUMS | PD_COLLATE;
+        request->nFromPage = 2;
+        request->nToPage = 5;
+        request->nCopies = 3;
+        return TRUE;
+    });
+    ASSERT_TRUE(print.Execute());
+    EXPECT_EQ(passedMax, 9);
+    EXPECT_TRUE(hosted);
+    EXPECT_EQ(print.PrintRange(), TRYXPrintRange::prPageNums);
+    EXPECT_TRUE(print.Collate());
+    EXPECT_FALSE(print.PrintToFile());
+    EXPECT_EQ(print.FromPage(), 2);
+    EXPECT_EQ(print.ToPage(), 5);
+    EXPECT_EQ(print.Copies(), 3);
+    EXPECT_EQ(host_->BorderStyle(), TFormBorderStyle::bsSizeable);
+    EXPECT_FALSE(host_->Visible());
+}
+
+TEST_F(FormPrintDialogTest, ThePageSetupHookPaintsVetoesAndIsUndoneByACancel) {
+    auto& page = MakeDialog<TRYXFormPageSetupDialog>();
+    page.SetMargins({500, 500, 500, 500});
+    std::vector<TRYXPaintWhat> painted;
+    page.OnPaintPage = [&](TObject*, TRYXPaintWhat what, TCanvas&, const TRect& rect, bool& drawn) {
+        painted.push_back(what);
+        drawn = what == TRYXPaintWhat::pwMargins && rect == TRect{1, 2, 30, 40};
+    };
+    page.OnPrinter = [](TObject*, bool& showPrinters) { showPrinters = false; };
+    DWORD flags = 0;
+    LRESULT margins = 0;
+    LRESULT fullPage = 0;
+    LRESULT printerButton = 0;
+    TPoint paperWhileOpen;
+    TRYXMeasurements unitWhileOpen = TRYXMeasurements::pmInches;
+    bool hosted = false;
+    const TFakeCall<decltype(PageSetupDlgA)> cancelled("PageSetupDlgA", [&](LPPAGESETUPDLGA request) {
+        flags = request->Flags;
+        HWND window = MakeDialogWindow();
+        request->lpfnPageSetupHook(window, WM_INITDIALOG, 0, reinterpret_cast<LPARAM>(request));
+        hosted = IsChild(window, note_.Handle());
+        HDC dc = CreateCompatibleDC(nullptr);
+        RECT rect{1, 2, 30, 40};
+        margins = request->lpfnPagePaintHook(window, WM_PSD_MARGINRECT, reinterpret_cast<WPARAM>(dc),
+                                             reinterpret_cast<LPARAM>(&rect));
+        fullPage = request->lpfnPagePaintHook(window, WM_PSD_FULLPAGERECT, reinterpret_cast<WPARAM>(dc), 0);
+        DeleteDC(dc);
+        printerButton = request->lpfnPageSetupHook(window, WM_COMMAND, MAKEWPARAM(psh3, BN_CLICKED), 0);
+        PAGESETUPDLGA changed = *request;
+        changed.ptPaperSize = {21000, 29700};
+        changed.Flags = PSD_INHUNDREDTHSOFMILLIMETERS;
+        request->lpfnPagePaintHook(window, WM_PSD_PAGESETUPDLG, 0, reinterpret_cast<LPARAM>(&changed));
+        paperWhileOpen = page.PaperSize();
+        unitWhileOpen = page.Measurements();
+        DestroyWindow(window);
+        return FALSE;
+    });
+    EXPECT_FALSE(page.Execute());
+    EXPECT_TRUE(hosted);
+    EXPECT_EQ(flags & (PSD_MARGINS | PSD_ENABLEPAGESETUPHOOK | PSD_ENABLEPAGEPAINTHOOK | PSD_INTHOUSANDTHSOFINCHES |
+                       PSD_SHOWHELP | PSD_DISABLEPAGEPAINTING),
+              PSD_MARGINS | PSD_ENABLEPAGESETUPHOOK | PSD_ENABLEPAGEPAINTHOOK | PSD_INTHOUSANDTHSOFINCHES |
+                  PSD_SHOWHELP | PSD_DISABLEPAGEPAINTING);
+    EXPECT_EQ(margins, 1);
+    EXPECT_EQ(fullPage, 0);
+    EXPECT_EQ(painted, (std::vector{TRYXPaintWhat::pwMargins, TRYXPaintWhat::pwFullPage}));
+    EXPECT_EQ(printerButton, 1);
+    EXPECT_EQ(paperWhileOpen, TPoint(21000, 29700));
+    EXPECT_EQ(unitWhileOpen, TRYXMeasurements::pmMillimeters);
+    // Cancelled: all as it was.
+    EXPECT_EQ(page.PaperSize(), TPoint(0, 0));
+    EXPECT_EQ(page.Margins(), TRect(500, 500, 500, 500));
+    EXPECT_EQ(page.Measurements(), TRYXMeasurements::pmInches);
+}
+
+TEST_F(FormPrintDialogTest, AConfirmedPageSetupTakesThePaperAndTheMargins) {
+    auto& page = MakeDialog<TRYXFormPageSetupDialog>();
+    const TFakeCall<decltype(PageSetupDlgA)> confirmed("PageSetupDlgA", [&](LPPAGESETUPDLGA request) {
+        request->ptPaperSize = {8500, 11000};
+        request->rtMargin = {250, 300, 350, 400};
+        request->rtMinMargin = {10, 20, 30, 40};
+        return TRUE;
+    });
+    ASSERT_TRUE(page.Execute());
+    EXPECT_EQ(page.PaperSize(), TPoint(8500, 11000));
+    EXPECT_EQ(page.Margins(), TRect(250, 300, 350, 400));
+    EXPECT_EQ(page.MinMargins(), TRect(10, 20, 30, 40));
+}
+
+TEST_F(FormPrintDialogTest, AnExceptionInOnPrinterIsReportedAndTheButtonDoesNothing) {
+    auto& page = MakeDialog<TRYXFormPageSetupDialog>();
+    page.OnPrinter = [](TObject*, bool&) { throw EInvalidOperation("no printers here"); };
+    LRESULT printerButton = 0;
+    const TFakeCall<decltype(PageSetupDlgA)> cancelled("PageSetupDlgA", [&](LPPAGESETUPDLGA request) {
+        HWND window = MakeDialogWindow();
+        request->lpfnPageSetupHook(window, WM_INITDIALOG, 0, reinterpret_cast<LPARAM>(request));
+        printerButton = request->lpfnPageSetupHook(window, WM_COMMAND, MAKEWPARAM(psh3, BN_CLICKED), 0);
+        DestroyWindow(window);
+        return FALSE;
+    });
+    const std::string errors = ReportedErrors([&] { EXPECT_FALSE(page.Execute()); });
+    EXPECT_EQ(printerButton, 1);
+    EXPECT_NE(errors.find("no printers here"), std::string::npos) << errors;
+}
+
+}  // namespace
+}  // namespace ryx::test

@@ -1,0 +1,236 @@
+#include <ryx/forms/dialogs/about_dialog.h>
+
+#include <ryx/controls/graphic/labels/simple_label.h>
+#include <ryx/forms/extenders/caption_styler.h>
+#include <ryx/forms/extenders/form_fill.h>
+#include <ryx/foundation/containers/image_list.h>
+#include <ryx/foundation/core/ryx_application.h>
+#include <ryx/foundation/system/memory.h>
+#include <ryx/platform/runtime/format.h>
+#include <ryx/platform/ui/application.h>
+#include <ryx/platform/ui/image.h>
+#include <ryx/platform/ui/screen.h>
+
+#include "support/test_bed.h"
+
+#include "box.h"
+
+namespace ryx::test {
+namespace {
+
+using enum TRYXAboutIconStyle;
+
+/// What the user sees of the box.
+struct TSeen {
+    std::vector<std::string> Lines;  ///< The captions of the labels that show, in the order made.
+    int Width = 0;
+    bool ImageShows = false;
+};
+
+TSeen Look(HWND window) {
+    TForm& box = BoxOf(window);
+    TSeen seen{{}, box.Width(), false};
+    for (TRYXSimpleLabel* label : ControlsOf<TRYXSimpleLabel>(box)) {
+        if (label->Visible() && !label->Caption().empty()) seen.Lines.push_back(label->Caption());
+    }
+    for (TImage* image : ControlsOf<TImage>(box)) seen.ImageShows = image->Visible();
+    return seen;
+}
+
+std::string MemoryLine() {
+    return Format("%d KB\r", RYXSIMemTotal() / 1024);
+}
+
+class AboutDialog : public TFormTest {
+protected:
+    AboutDialog() { Application().SetTitle("Notes"); }
+
+    TRYXAboutDlg& About = Make<TRYXAboutDlg>();
+};
+
+TEST_F(AboutDialog, WithEveryTextEmptyItShowsTheTitleAndTheMemory) {
+    for (const int key : {VK_RETURN, VK_ESCAPE}) {
+        TSeen seen;
+        const TModalAnswer answer([&](HWND window) {
+            seen = Look(window);
+            TypeKey(key);
+        });
+        EXPECT_TRUE(About.Execute());
+        EXPECT_EQ(answer.Caption(), "Info Notes...");
+        ASSERT_EQ(seen.Lines.size(), 3U);
+        EXPECT_EQ(seen.Lines[0], "Notes");
+        EXPECT_EQ(seen.Lines[1], "Available Memory:\rPlatform, CPU:");
+        EXPECT_EQ(seen.Lines[2].substr(0, MemoryLine().size()), MemoryLine());
+        EXPECT_TRUE(seen.Lines[2].ends_with(" or compatible"));
+        EXPECT_EQ(seen.Width, 440);
+        EXPECT_TRUE(seen.ImageShows);
+    }
+}
+
+TEST_F(AboutDialog, TheIconStyleSetsTheWidth) {
+    const struct {
+        TRYXAboutIconStyle Style;
+        int Width;
+        bool ImageShows;
+    } cases[] = {{isNone, 340, false}, {isStandard, 410, true}, {isExtended, 440, true}};
+    for (const auto& c : cases) {
+        About.SetIconStyle(c.Style);
+        TSeen seen;
+        const TModalAnswer answer([&](HWND window) {
+            seen = Look(window);
+            TypeKey(VK_RETURN);
+        });
+        About.Execute();
+        EXPECT_EQ(seen.Width, c.Width) << Ord(c.Style);
+        EXPECT_EQ(seen.ImageShows, c.ImageShows) << Ord(c.Style);
+    }
+}
+
+TEST_F(AboutDialog, TheExtendedIconIsTwiceAsLargeInAFrameWithAShadow) {
+    TIcon icon;
+    icon.SetHandle(LoadIcon(nullptr, IDI_APPLICATION));
+    About.SetIcon(icon);
+    TSize shown;
+    TColor frame{};
+    TColor shadow{};
+    const TModalAnswer answer([&](HWND window) {
+        TImage& image = *ControlsOf<TImage>(BoxOf(window)).front();
+        const TBitmap& picture = image.Picture().Bitmap();
+        shown = picture.Size();
+        frame = picture.Canvas().Pixel(0, 0);
+        shadow = picture.Canvas().Pixel(picture.Width() - 1, picture.Height() - 1);
+        TypeKey(VK_RETURN);
+    });
+    About.Execute();
+    EXPECT_EQ(shown, TSize(2 * icon.Width() + 8, 2 * icon.Height() + 8));
+    EXPECT_EQ(frame, clBlack);
+    EXPECT_EQ(shadow, TColor{0x808080});
+}
+
+TEST_F(AboutDialog, TextsComeFromTheApplicationsSettingsWhenAskedTo) {
+    RYXApplication().SetCompany("Acme");
+    RYXApplication().SetVersion("2.1");
+    About.SetAppname("Ledger");
+    About.SetDescription("Keeps the books.");
+    About.SetJump("info@example.com");
+    for (const bool useDefault : {false, true}) {
+        About.SetUseDefault(useDefault);
+        TSeen seen;
+        const TModalAnswer answer([&](HWND window) {
+            seen = Look(window);
+            TypeKey(VK_RETURN);
+        });
+        About.Execute();
+        std::vector<std::string> texts;
+        std::ranges::copy_if(seen.Lines, std::back_inserter(texts),
+                             [](const std::string& line) { return line.find('\r') == std::string::npos; });
+        if (useDefault) {
+            EXPECT_THAT(texts, testing::ElementsAre("Ledger", "Version 2.1", "Keeps the books.", "info@example.com"));
+            EXPECT_THAT(seen.Lines, testing::Contains("\rCopyright \xA9 by Acme"));
+        } else {
+            EXPECT_THAT(texts, testing::ElementsAre("Ledger", "Keeps the books.", "info@example.com"));
+        }
+    }
+}
+
+TEST_F(AboutDialog, TheCustomButtonStandsLeftOfOkAndRunsItsHandlerWithoutClosing) {
+    About.SetCustomButton("&Licence");
+    About.OnCustomClick = Log.Handler("custom");
+    TRect ok;
+    TRect custom;
+    const TModalAnswer answer([&](HWND window) {
+        TForm& box = BoxOf(window);
+        TButton* more = Captioned(box, "&Licence");
+        ok = Captioned(box, "OK")->BoundsRect();
+        custom = more->BoundsRect();
+        Click(*more);
+        Pump();
+        EXPECT_TRUE(IsWindowVisible(window));
+        TypeKey(VK_ESCAPE);
+    });
+    EXPECT_TRUE(About.Execute());
+    EXPECT_EQ(Log.Take(), "custom");
+    EXPECT_EQ(custom.Right + 6, ok.Left);
+    EXPECT_EQ(custom.Top, ok.Top);
+}
+
+TEST_F(AboutDialog, ItIsCentredOverTheMainFormOrTheFormItIsGiven) {
+    auto main = Create<TForm>();
+    main->SetBounds(40, 30, 700, 500);
+    main->Show();
+    Application().SetMainForm(main.get());
+    auto other = Create<TForm>();
+    other->SetBounds(600, 400, 500, 400);
+    other->Show();
+    About.SetRelatePos(TRYXDlgPosRel::brMainForm);
+    for (TForm* given : {static_cast<TForm*>(nullptr), other.get()}) {
+        TRect box;
+        const TModalAnswer answer([&](HWND window) {
+            box = BoxOf(window).BoundsRect();
+            TypeKey(VK_RETURN);
+        });
+        About.ExecuteEnh(given);
+        const TRect target = given ? given->BoundsRect() : main->BoundsRect();
+        EXPECT_NEAR(box.Left + box.Width() / 2, target.Left + target.Width() / 2, 1);
+        EXPECT_NEAR(box.Top + box.Height() / 2, target.Top + target.Height() / 2, 1);
+    }
+    Application().SetMainForm(nullptr);
+}
+
+TEST_F(AboutDialog, TheSharedSettingsReachTheBuiltForm) {
+    TRYXImageList& images = Make<TRYXImageList>();
+    About.SetHints(TStringList{"Close the box", "More", "The program's icon"});
+    About.SetCaptionTitle("About Ledger");
+    About.SetCaptionFill(true);
+    About.SetColors(16);
+    About.SetImageList(&images);
+    About.OnCustomize = [&](TObject* sender) {
+        Log.Add(Format("customize %s", dynamic_cast<TForm&>(*sender).Caption()));
+    };
+    std::vector<std::string> hints;
+    bool stylerOn = false;
+    bool backOn = false;
+    int colors = 0;
+    bool checksGradient = false;
+    const TModalAnswer answer([&](HWND window) {
+        TForm& box = BoxOf(window);
+        EXPECT_TRUE(box.ShowHint());
+        for (TButton* button : ControlsOf<TButton>(box)) hints.push_back(button->Hint());
+        hints.push_back(ControlsOf<TImage>(box).front()->Hint());
+        TRYXFormStyler& styler = *ControlsOf<TRYXFormStyler>(box).front();
+        stylerOn = styler.Enabled();
+        colors = styler.Colors();
+        checksGradient = styler.Options().Contains(TRYXFormStyleOption::fsCheckSystemGradient);
+        TRYXBack& back = *ControlsOf<TRYXBack>(box).front();
+        backOn = back.Enabled() && back.ImageList() == &images;
+        TypeKey(VK_RETURN);
+    });
+    About.Execute();
+    EXPECT_EQ(answer.Caption(), "About Ledger");
+    EXPECT_EQ(Log.Take(), "customize About Ledger");
+    EXPECT_THAT(hints, testing::ElementsAre("Close the box", "More", "The program's icon"));
+    EXPECT_TRUE(stylerOn);
+    EXPECT_EQ(colors, 16);
+    EXPECT_TRUE(checksGradient);
+    EXPECT_TRUE(backOn);
+}
+
+TEST_F(AboutDialog, AnExceptionFromCustomizingPassesAndTakesTheFormAlong) {
+    const std::size_t formsBefore = Screen().Forms().size();
+    About.OnCustomize = [](TObject*) { throw EAbort("stop"); };
+    EXPECT_THROW(About.Execute(), EAbort);
+    EXPECT_EQ(Screen().Forms().size(), formsBefore);
+}
+
+TEST_F(AboutDialog, TheStandardStyleRunsTheShellsBoxWithTheTitleBeforeTheHash) {
+    About.SetStyle(TRYXAboutStyle::bsStandard);
+    About.SetCaptionTitle("Ledger");
+    About.SetCopyright(std::string(300, 'c'));
+    const TModalAnswer answer(IDOK);
+    EXPECT_TRUE(About.Execute());
+    // Windows makes the part before "#" the title; Wine's box keeps the whole text after its "About ".
+    EXPECT_THAT(answer.Caption(), testing::AnyOf("Ledger", testing::HasSubstr("Ledger#Notes")));
+}
+
+}  // namespace
+}  // namespace ryx::test

@@ -1,0 +1,304 @@
+#include <ryx/forms/hints/shape_hint.h>
+
+#include <ryx/platform/ui/application.h>
+#include <ryx/platform/ui/mouse.h>
+#include <ryx/platform/ui/panel.h>
+#include <ryx/platform/ui/screen.h>
+
+#include <algorithm>
+
+#include "support/test_bed.h"
+
+namespace ryx::test {
+namespace {
+
+using enum TRYXHintPosition;
+using enum TRYXHintStyle;
+
+/// The rectangle of a text in a bubble: the text with 3 pixels on each side.
+TSize TextRectOf(const TRYXCustomShapeHint& hint, const std::string& text) {
+    TBitmap measure(TSize{1, 1});
+    measure.Canvas().Font().Assign(hint.Font());
+    const TSize size = measure.Canvas().TextExtent(text);
+    return {size.Width + 6, size.Height + 6};
+}
+
+bool Shows(TRYXShapeHintWindow* window) {
+    return window && window->HandleAllocated() && IsWindowVisible(window->Handle());
+}
+
+class ShapeHint : public TFormTest {
+protected:
+    ShapeHint() {
+        Form().SetShowHint(true);
+        Target.SetHint("Over the target");
+        Message.Shadow().SetStyle(TRYXShadowStyle::hssNone);
+        Message.SetSetCapture(false);
+    }
+
+    ~ShapeHint() override { HintWindowClass() = &THintWindow::Class(); }
+
+    /// The middle of the form, where every position fits.
+    TPoint Spot() { return Form().ClientToScreen({200, 150}); }
+
+    TSnapshot Bubble() { return TSnapshot::OfScreen(Message.MessageWindow()->BoundsRect()); }
+
+    TPanel& Target = Make<TPanel>(Bounds(10, 10, 80, 30));
+    TRYXMessageHint& Message = Make<TRYXMessageHint>();
+};
+
+TEST_F(ShapeHint, IsSizedForItsShape) {
+    Message.Shadow().SetDepth(5);
+    Message.SetPosition(hpBelowRight);
+    struct TCase {
+        TRYXHintStyle Style;
+        TSize Extra;  ///< What the shape adds to the text rectangle T of width w and height h.
+    };
+    const TSize t = TextRectOf(Message, "Word");
+    const TCase cases[] = {
+        {hsRect, {5, 5}},
+        {hsRoundRect, {5 + 8, 5 + 4}},
+        {hsEllipse, {t.Width / 3 + 5, t.Height / 3 + 5}},
+        {hsNoseRect, {46 - t.Width + 5 + 23, 5 + 18}},  // A word is narrower than 46 pixels.
+        {hsNoseRoundRect, {46 - t.Width + 5 + 23, 5 + 18}},
+        {hsNoseEllipse, {t.Width / 2 + 5 + 15, t.Height / 2 + 5 + 15}},
+    };
+    ASSERT_LT(t.Width, 46);
+    for (const TCase& each : cases) {
+        Message.SetStyle(each.Style);
+        Message.ShowMessage("Word", Spot().X, Spot().Y);
+        const TRect bounds = Message.MessageWindow()->BoundsRect();
+        EXPECT_EQ(bounds.Size(), TSize(t.Width + each.Extra.Width, t.Height + each.Extra.Height)) << int(each.Style);
+        EXPECT_EQ(bounds.TopLeft(), Spot() + TPoint(6, 1));
+    }
+}
+
+TEST_F(ShapeHint, StandsWhereItWantsAndElsewhereWhenItWouldNotBeSeenWhole) {
+    Message.SetStyle(hsNoseRect);
+    const TSize t = TextRectOf(Message, "Somewhere");
+    const TSize size{std::max(t.Width, 46) + 6 + 23, t.Height + 6 + 18};
+    const int right = Screen().Width();
+    const int bottom = Screen().Height();
+    struct TCase {
+        TRYXHintPosition Wanted;
+        TPoint Spot;
+        TRYXHintPosition Taken;
+        TPoint Corner;
+    };
+    const TCase cases[] = {
+        {hpAboveLeft, {500, 500}, hpAboveLeft, {500 - 1 - size.Width, 500 - 1 - size.Height}},
+        {hpAboveRight, {500, 500}, hpAboveRight, {501, 500 - 1 - size.Height}},
+        {hpBelowLeft, {500, 500}, hpBelowLeft, {500 - 3 - size.Width, 501}},
+        {hpBelowRight, {500, 500}, hpBelowRight, {506, 501}},
+        // Too near the right edge for the right side: the next position, below on the left, fits.
+        {hpAboveRight, {right - 5, 500}, hpBelowLeft, {right - 5 - 3 - size.Width, 501}},
+        // At the top right, only below on the left fits, and the search comes round to it.
+        {hpBelowRight, {right - 5, 5}, hpBelowLeft, {right - 5 - 3 - size.Width, 6}},
+        // The right edge itself lies off the screen; a pixel more to the left, it is on.
+        {hpAboveRight, {right - 1 - size.Width, 500}, hpBelowLeft, {right - 4 - size.Width - size.Width, 501}},
+        {hpAboveRight, {right - 2 - size.Width, 500}, hpAboveRight, {right - 1 - size.Width, 500 - 1 - size.Height}},
+        // Nowhere fits: it stays where it was wanted.
+        {hpAboveLeft, {5, bottom / 2}, hpAboveRight, {6, bottom / 2 - 1 - size.Height}},
+    };
+    for (const TCase& each : cases) {
+        Message.SetPosition(each.Wanted);
+        Message.ShowMessage("Somewhere", each.Spot.X, each.Spot.Y);
+        EXPECT_EQ(Message.MessageWindow()->ShownPosition(), each.Taken) << int(each.Wanted) << " " << each.Spot.X;
+        EXPECT_EQ(Message.MessageWindow()->BoundsRect(), TRect(each.Corner, size)) << int(each.Wanted);
+    }
+}
+
+TEST_F(ShapeHint, PointsItsNoseAtTheSpot) {
+    Message.SetBorderColor(clRed);
+    Message.Shadow().SetDepth(0);  // So that the tip lies in the window's corner.
+    for (const TRYXHintStyle style : {hsNoseRect, hsNoseRoundRect, hsNoseEllipse}) {
+        Message.SetStyle(style);
+        for (const TRYXHintPosition position : {hpAboveLeft, hpAboveRight, hpBelowLeft, hpBelowRight}) {
+            Message.SetPosition(position);
+            Message.ShowMessage("A nose", Spot().X, Spot().Y);
+            ASSERT_EQ(Message.MessageWindow()->ShownPosition(), position);
+            const TSnapshot bubble = Bubble();
+            const int w = bubble.Width();
+            const int h = bubble.Height();
+            const bool left = position == hpAboveLeft || position == hpBelowLeft;  // The bubble's nose is right.
+            const bool above = position == hpAboveLeft || position == hpAboveRight;
+            // The tip's corner has the border's colour; the strip beside the body at the other end has none.
+            const int tipX = left ? w - 4 : 0;
+            const int stripX = left ? w - 12 : 0;
+            const TRect tip(TPoint(tipX, above ? h - 4 : 0), TSize(4, 4));
+            const TRect strip(TPoint(stripX, above ? 0 : h - 8), TSize(12, 8));
+            EXPECT_GT(bubble.Part(tip).Count(clRed), 0) << int(style) << " " << int(position);
+            EXPECT_EQ(bubble.Part(strip).Count(clRed), 0) << int(style) << " " << int(position);
+        }
+    }
+}
+
+TEST_F(ShapeHint, DrawsItsShadowOrLeavesItsRoomToTheScreen) {
+    Form().SetColor(clAqua);
+    Form().Update();
+    Message.SetStyle(hsRect);
+    Message.SetColor(clYellow);
+    Message.Shadow().SetDepth(6);
+    Message.Shadow().SetColor(clBlue);
+    for (const TRYXShadowStyle style : {TRYXShadowStyle::hssNone, TRYXShadowStyle::hssSolid}) {
+        Message.Shadow().SetStyle(style);
+        Message.ShowMessage("Shadow", Spot().X, Spot().Y);
+        const TSnapshot bubble = Bubble();
+        const int w = bubble.Width();
+        const int h = bubble.Height();
+        EXPECT_EQ(bubble.At(0, 0), clBlack);
+        EXPECT_EQ(bubble.At(2, 2), clYellow);
+        EXPECT_EQ(bubble.At(w - 6 - 1, h / 2), clBlack);
+        // Below and right of the body lie the shadow, or the screen.
+        const TColor under = style == TRYXShadowStyle::hssNone ? clAqua : clBlue;
+        EXPECT_EQ(bubble.At(w - 3, h / 2), under);
+        EXPECT_EQ(bubble.At(w / 2, h - 3), under);
+        EXPECT_EQ(bubble.At(w - 3, 2), clAqua);
+        EXPECT_EQ(bubble.At(2, h - 3), clAqua);
+
+        // Painted again, it shows the same picture.
+        HWND window = Message.MessageWindow()->Handle();
+        InvalidateRect(window, nullptr, TRUE);
+        UpdateWindow(window);
+        EXPECT_EQ(Bubble(), bubble);
+    }
+}
+
+TEST_F(ShapeHint, AMessageStaysWhileTheMouseMovesAndEndsAtTheFirstClickOrKey) {
+    Message.SetSetCapture(true);
+    const std::function<void()> ends[] = {[this] { Click(Target); }, [] { TypeKey('A'); }, [] { TypeKey(VK_ESCAPE); },
+                                          [this] { Click(Form(), TPoint(300, 250)); }};
+    for (const auto& end : ends) {
+        Message.ShowControlMessage("", Target);
+        TRYXShapeHintWindow* window = Message.MessageWindow();
+        ASSERT_TRUE(Shows(window));
+        EXPECT_EQ(GetCaptureControl(), window);
+        MoveMouse(Form());
+        MoveMouse(Target);
+        EXPECT_TRUE(Shows(window));
+        end();
+        EXPECT_FALSE(Shows(window));
+        EXPECT_EQ(GetCapture(), nullptr);
+        EXPECT_TRUE(Message.GetState());
+        Message.HideMessage();
+        EXPECT_FALSE(Message.GetState());
+    }
+    EXPECT_TRUE(Form().Active());
+}
+
+TEST_F(ShapeHint, AMessageWithoutCaptureStaysUntilItIsHidden) {
+    Message.SetSetCapture(false);
+    Message.ShowMessage("Stays", Spot().X, Spot().Y);
+    TRYXShapeHintWindow* window = Message.MessageWindow();
+    EXPECT_EQ(GetCapture(), nullptr);
+    Click(Target);
+    TypeKey('A');
+    EXPECT_TRUE(Shows(window));
+    // The next message takes its place.
+    Message.ShowMessage("Next", Spot().X, Spot().Y);
+    EXPECT_TRUE(Shows(Message.MessageWindow()));
+    EXPECT_EQ(Message.MessageWindow()->Caption(), "Next");
+    Message.HideMessage();
+    EXPECT_FALSE(Message.GetState());
+}
+
+TEST_F(ShapeHint, AMessageForAControlPointsAtItsCentreAndNeedsItVisible) {
+    Message.SetPosition(hpAboveRight);
+    Message.ShowControlMessage("", Target);
+    ASSERT_TRUE(Message.GetState());
+    EXPECT_EQ(Message.MessageWindow()->Caption(), "Over the target");
+    const TPoint centre = Target.ClientToScreen({40, 15});
+    const TRect bounds = Message.MessageWindow()->BoundsRect();
+    EXPECT_EQ(bounds.TopLeft(), TPoint(centre.X + 1, centre.Y - 1 - bounds.Height()));
+    Message.HideMessage();
+
+    Target.SetVisible(false);
+    Message.ShowControlMessage("", Target);
+    EXPECT_FALSE(Message.GetState());
+    auto& loose = Make<TPanel>();
+    loose.SetParent(nullptr);
+    Message.ShowControlMessage("text", loose);
+    EXPECT_FALSE(Message.GetState());
+}
+
+TEST_F(ShapeHint, ShowsTheApplicationsHintsAtThePointerWhileEnabled) {
+    auto& shape = Make<TRYXShapeHint>();
+    shape.SetColor(clLime);
+    shape.Shadow().SetStyle(TRYXShadowStyle::hssNone);
+    shape.SetStyle(hsRect);
+    MoveMouse(Target);
+    AdvanceTime(500);
+    HWND handle = FindWindowA("TRYXShapeHintWindow", nullptr);
+    ASSERT_TRUE(IsWindowVisible(handle));
+    auto* window = dynamic_cast<TRYXShapeHintWindow*>(FindControl(handle));
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->Component(), &shape);
+    const TRect bounds = window->BoundsRect();
+    const TPoint pointer = TMouse::Position();
+    EXPECT_EQ(bounds.TopLeft(), TPoint(pointer.X + 1, pointer.Y - 1 - bounds.Height()));
+    EXPECT_EQ(TSnapshot::OfScreen(bounds).At(3, 3), clLime);
+
+    // Once the component has gone, the window shows plain hints where the application puts them.
+    shape.Free();
+    Application().SetHintColor(clAqua);
+    MoveMouse(Form());
+    MoveMouse(Target);
+    AdvanceTime(500);
+    // Each hint has a new window.
+    ASSERT_EQ(FindControl(FindWindowA("TRYXShapeHintWindow", nullptr)), window);
+    ASSERT_TRUE(IsWindowVisible(window->Handle()));
+    EXPECT_EQ(window->Component(), nullptr);
+    EXPECT_GT(window->BoundsRect().Top, pointer.Y);
+    EXPECT_EQ(TSnapshot::OfScreen(window->BoundsRect()).At(3, 3), clAqua);
+}
+
+TEST_F(ShapeHint, ShowsAHintAtASpotForAWhileInTheCurrentSettings) {
+    auto& current = Make<TRYXShapeHint>();
+    current.SetColor(clLime);
+    current.SetStyle(hsRect);
+    auto& other = Make<TRYXShapeHint>();  // Enabled last, so the current one.
+    other.SetColor(clFuchsia);
+    other.SetStyle(hsRect);
+    current.SetEnabled(true);
+
+    std::vector<TColor> seen;
+    Application().OnMessage = [&](MSG& msg, bool& handled) {
+        if (msg.message != WM_APP || msg.hwnd) return;
+        handled = true;
+        HWND window = FindWindowA("TRYXShapeHintWindow", nullptr);
+        RECT bounds{};
+        GetWindowRect(window, &bounds);
+        seen.push_back(IsWindowVisible(window) ? TSnapshot::OfScreen(bounds).At(3, 3) : clNone);
+    };
+    PostThreadMessageA(GetCurrentThreadId(), WM_APP, 0, 0);
+    other.ShowHint("For a while", Spot().X, Spot().Y, 30);
+    EXPECT_EQ(seen, std::vector<TColor>{clLime});
+    EXPECT_EQ(FindWindowA("TRYXShapeHintWindow", nullptr), nullptr);
+
+    // Without a current shape hint it only waits.
+    current.SetEnabled(false);
+    seen.clear();
+    PostThreadMessageA(GetCurrentThreadId(), WM_APP, 0, 0);
+    other.ShowControlHint("", Target, 30);
+    EXPECT_EQ(seen, std::vector<TColor>{clNone});
+    Application().OnMessage = nullptr;
+}
+
+TEST_F(ShapeHint, MayBeFreedWhileItShowsAHintForAWhile) {
+    auto& shape = Make<TRYXShapeHint>();
+    Application().OnMessage = [&shape](MSG& msg, bool& handled) {
+        if (msg.message != WM_APP || msg.hwnd) return;
+        handled = true;
+        shape.Free();
+    };
+    PostThreadMessageA(GetCurrentThreadId(), WM_APP, 0, 0);
+    shape.ShowHint("Going", Spot().X, Spot().Y, 30);
+    Application().OnMessage = nullptr;
+    const auto isShapeHint = [](const TComponent* each) { return each->InheritsFrom(TRYXShapeHint::Class()); };
+    EXPECT_EQ(std::ranges::count_if(Form().Components(), isShapeHint), 0);
+    EXPECT_EQ(TRYXShapeHint::Current(), nullptr);
+    EXPECT_EQ(FindWindowA("TRYXShapeHintWindow", nullptr), nullptr);
+}
+
+}  // namespace
+}  // namespace ryx::test
