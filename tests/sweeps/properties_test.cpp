@@ -4,6 +4,8 @@
 #include "support/runner/crash_report.h"
 #include "sweeps/stage.h"
 
+#include <tuple>
+
 namespace ryx::test {
 namespace {
 
@@ -101,19 +103,26 @@ protected:
     void ForEachChange(const std::function<void(TForm&, const std::string& path, const TValue& value)>& check) {
         Form().SetName("Shared");
         const TProps props(Form(), Folder.Path("settings.ini"));
+        // The sample goes before the trials, as some classes allow one at a time in a program.
         TStage sampler(Form(), props);
-        for (const TLeaf& sample : LeavesOf(sampler.Enter(Subject()))) {
+        TComponent& sample = sampler.Enter(Subject());
+        std::vector<std::tuple<std::string, bool, std::vector<TValue>>> trials;
+        for (const TLeaf& leaf : LeavesOf(sample)) {
+            if (!IsExempt(Subject(), leaf.Path))
+                trials.emplace_back(leaf.Path, leaf.Type().Kind == Event, ChangesOf(leaf));
+        }
+        sample.Free();
+        for (const auto& [path, isEvent, values] : trials) {
             // A class with many settings takes long, but each of them is quick: only one that is not is a hang.
             RestartWatchdog();
-            if (IsExempt(Subject(), sample.Path)) continue;
-            for (TValue value : ChangesOf(sample)) {
+            for (TValue value : values) {
                 const auto form = Create<TSweepForm>();
-                if (sample.Type().Kind == Event) value = form->Method();
+                if (isEvent) value = form->Method();
                 TComponent& subject = TStage(*form, props).Enter(Subject());
                 subject.SetName("Subject");
                 // A control that sizes itself does so again as it loads.
                 if (const auto autoSize = FindLeaf(subject, "AutoSize")) autoSize->TrySet(std::int64_t{0});
-                const TLeaf leaf = *FindLeaf(subject, sample.Path);
+                const TLeaf leaf = *FindLeaf(subject, path);
                 if (leaf.TrySet(value) && leaf.Property->IsStored(*leaf.Instance)) check(*form, leaf.Path, leaf.Get());
             }
         }
@@ -125,6 +134,9 @@ TEST_P(Properties, ComeBackFromAFormFile) {
         TMemoryStream first;
         WriteComponent(first, form);
         first.SetPosition(0);
+        // The copy comes once the original is gone, as some classes allow one at a time in a program.
+        const std::string written = FormText(form);
+        form.FindComponent("Subject")->Free();
         const auto copy = Load<TSweepForm>(first);
         const auto leaf = FindLeaf(*copy->FindComponent("Subject"), path);
         ASSERT_TRUE(leaf) << path;
@@ -137,7 +149,7 @@ TEST_P(Properties, ComeBackFromAFormFile) {
         WriteComponent(second, *copy);
         if (second.Bytes() != first.Bytes()) {
             ADD_FAILURE() << "With " << path << " = " << Show(value) << ", "
-                          << FirstDifference(FormText(form), FormText(*copy));
+                          << FirstDifference(written, FormText(*copy));
         }
     });
 }

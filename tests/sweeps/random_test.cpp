@@ -142,6 +142,8 @@ private:
     /// For `PrintLog`.
     static inline std::array<char, MAX_PATH> logPath_{};
 
+    /// Some components change the user's settings, such as the formats of dates.
+    TThrowAwayProfile profile_;
     TTempFolder folder_;
     TStage stage_ = FullStage(Form(), folder_);
     std::mt19937 random_{static_cast<unsigned>(GetParam())};

@@ -254,4 +254,10 @@ void Tolerating(const std::function<void()>& action) {
     }
 }
 
+TSweep::TSweep() {
+    // Its writable properties are the user's settings, such as the formats of dates.
+    constexpr std::string_view kChangesTheSystem[] = {"TRYXSysInfo"};
+    if (std::ranges::find(kChangesTheSystem, GetParam()) != std::end(kChangesTheSystem)) profile_.emplace();
+}
+
 }  // namespace ryx::test

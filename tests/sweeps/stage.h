@@ -7,6 +7,8 @@
 
 #include "support/test_bed.h"
 
+#include <optional>
+
 namespace ryx::test {
 
 /// The names of all registered classes. It may be called while the library is not running.
@@ -90,10 +92,16 @@ void Tolerating(const std::function<void()>& action);
 /// A test of the class that is its parameter.
 class TSweep : public TFormTest, public testing::WithParamInterface<std::string> {
 protected:
+    TSweep();
+
     const TClass& Subject() const { return GetClass(GetParam()); }
     TStage StageOn(TForm& form) const { return FullStage(form, Folder); }
 
     TTempFolder Folder;
+
+private:
+    /// For a class whose properties are settings of the system, which it must leave as they were.
+    std::optional<TThrowAwayProfile> profile_;
 };
 
 }  // namespace ryx::test

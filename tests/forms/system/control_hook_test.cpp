@@ -70,9 +70,15 @@ TEST_F(ControlHook, ADropIsReportedWithTheNamesThatFitAndThenReachesTheControl) 
     EXPECT_TRUE(AcceptsFiles());
 
     const std::string tooLong = "C:\\" + std::string(296, 'x') + ".txt";
-    DropFiles(panel.Handle(), {"C:\\One.txt", tooLong, "C:\\Sub\\two.Log"}, {30, 40});
+    DropFiles(panel.Handle(), {"C:\\One.txt", tooLong, "C:\\Sub\\two.Log"}, {30, 40}, true);
     EXPECT_EQ(Log.Take(), "3 at 30,40: C:\\ONE.TXT,C:\\SUB\\TWO.LOG");
     EXPECT_EQ(own.Seen, std::vector<UINT>{WM_DROPFILES});
+
+    // The drop is freed once the control has seen it.
+    HDROP handle = MakeFileDrop({"C:\\x.txt"});
+    SendMessageA(panel.Handle(), WM_DROPFILES, reinterpret_cast<WPARAM>(handle), 0);
+    EXPECT_EQ(GlobalFlags(handle), UINT{GMEM_INVALID_HANDLE});
+    Log.Take();
     drop.Free();
 }
 
@@ -82,7 +88,7 @@ TEST_F(ControlHook, TheNamesComeInTheCaseAsked) {
          {std::pair{ccNormal, "1 at 0,0: C:\\Mixed.Txt"}, std::pair{ccLowerCase, "1 at 0,0: c:\\mixed.txt"},
           std::pair{ccUpperCase, "1 at 0,0: C:\\MIXED.TXT"}}) {
         drop.SetCharCase(charCase);
-        DropFiles(panel.Handle(), {"C:\\Mixed.Txt"});
+        DropFiles(panel.Handle(), {"C:\\Mixed.Txt"}, {}, true);
         EXPECT_EQ(Log.Take(), expected);
     }
 }
@@ -101,7 +107,7 @@ TEST_F(ControlHook, DisabledItTakesNoFilesAndGivesTheControlItsOwnProcedureBack)
 
     drop.SetEnabled(true);
     EXPECT_TRUE(AcceptsFiles());
-    DropFiles(panel.Handle(), {"C:\\a.txt"});
+    DropFiles(panel.Handle(), {"C:\\a.txt"}, {}, true);
     EXPECT_EQ(Log.Take(), "1 at 0,0: C:\\a.txt");
 
     drop.Free();
@@ -136,7 +142,7 @@ TEST_F(ControlHook, AnotherControlTakesTheHookAlong) {
     auto& drop = MakeDrop();
     drop.SetControl(&other);
     EXPECT_FALSE(AcceptsFiles());
-    DropFiles(other.Handle(), {"C:\\b.txt"}, {5, 6});
+    DropFiles(other.Handle(), {"C:\\b.txt"}, {5, 6}, true);
     EXPECT_EQ(Log.Take(), "1 at 5,6: C:\\b.txt");
 }
 
@@ -148,7 +154,7 @@ TEST_F(ControlHook, ReadFromAFormFileItHooksOnceLoaded) {
     auto& drop = Form().Component<TRYXFMDrop>("Drop");
     EXPECT_TRUE(drop.IsHooked());
     drop.OnFMDragDrop = Log.Handler("drop");
-    DropFiles(Form().Component<TPanel>("Target").Handle(), {"C:\\c.txt"});
+    DropFiles(Form().Component<TPanel>("Target").Handle(), {"C:\\c.txt"}, {}, true);
     EXPECT_EQ(Log.Take(), "drop");
 }
 

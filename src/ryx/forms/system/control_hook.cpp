@@ -110,10 +110,11 @@ void TRYXFMDrop::RestoreState() {
 }
 
 void TRYXFMDrop::WndProc(TMessage& message) {
-    if (message.Msg == WM_DROPFILES && OnFMDragDrop) {
-        RYXFireFileDrop(reinterpret_cast<HDROP>(message.WParam), CharCase(), this, OnFMDragDrop);
-    }
+    if (message.Msg != WM_DROPFILES) return Inherited::WndProc(message);
+    if (OnFMDragDrop) RYXFireFileDrop(reinterpret_cast<HDROP>(message.WParam), CharCase(), this, OnFMDragDrop);
     Inherited::WndProc(message);
+    // The control takes drops because this component asked for them; a control frees none itself.
+    RYXFinishFileDrop(message);
 }
 
 }  // namespace ryx

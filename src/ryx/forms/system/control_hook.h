@@ -67,7 +67,7 @@ public:
     TRYXCharCase CharCase() const { return charCase_; }
     void SetCharCase(TRYXCharCase charCase) { charCase_ = charCase; }
 
-    /// Fires before the control sees the drop, which stays for the control to free.
+    /// Fires before the control sees the drop, which is freed once the control has seen it.
     TRYXFMDragDropEvent OnFMDragDrop;
 
 protected:
