@@ -2,7 +2,9 @@
 
 #include <ryx/foundation/base/one_instance.h>
 #include <ryx/foundation/system/caption_area.h>
+#include <ryx/platform/graphics/gdi.h>
 #include <ryx/platform/runtime/scope.h>
+#include <ryx/platform/ui/screen.h>
 
 #include "support/test_bed.h"
 
@@ -59,6 +61,11 @@ protected:
 private:
     TStylerOn* styler_ = nullptr;
 };
+
+/// The colour as the screen shows it.
+TColor Shown(TColor color) {
+    return TColor(ColorToRGB(color));
+}
 
 int Brightness(TColor color) {
     const COLORREF rgb = ColorToRGB(color);
@@ -217,6 +224,100 @@ TEST_F(CaptionStyler, GivesTheTextsPlaceAndColourToOnCaptionPaint) {
         EXPECT_EQ(calls[0].second, ColorToRGB(row.Expected));
         styler.Free();
     }
+}
+
+TEST_F(CaptionStyler, TakesTheCaptionOverOrGivesItBackWhenTheOptionChanges) {
+    Form().SetCaption("Styled");
+    auto& styler = Start();
+    styler.SetOptions(kDefaultOptions.Without(fsUseFormCaption));
+    EXPECT_EQ(styler.Caption(), "Styled");
+    EXPECT_EQ(Form().Caption(), " ");
+    styler.ForceNCPaint();
+    EXPECT_EQ(styler.Caption(), "Styled") << "a painting keeps the text held";
+    styler.SetOptions(kDefaultOptions);
+    EXPECT_EQ(Form().Caption(), "Styled");
+    EXPECT_EQ(SendMessageA(Form().Handle(), WM_GETTEXTLENGTH, 0, 0), 6);
+
+    styler.SetEnabled(false);
+    styler.SetOptions(kDefaultOptions.Without(fsUseFormCaption));
+    EXPECT_EQ(Form().Caption(), "Styled") << "a disabled styler holds nothing";
+    styler.SetEnabled(true);
+    EXPECT_EQ(Form().Caption(), " ");
+    styler.Free();
+    EXPECT_EQ(Form().Caption(), "Styled");
+}
+
+TEST_F(CaptionStyler, KeepsItsGradientWhenTheFormsCaptionChanges) {
+    Start();
+    const int nearBlack = Brightness(clActiveCaption) / 4;
+    const TRect text = Area().Text;
+    ASSERT_LT(Brightness(CaptionPixel(text.Left + 1)), nearBlack);
+    // Blanks: no glyph covers the gradient.
+    Form().SetCaption("   ");
+    EXPECT_LT(Brightness(CaptionPixel(text.Left + 1)), nearBlack);
+}
+
+TEST_F(CaptionStyler, TakesTheIconFromAFreshFrameWhenASettingChanges) {
+    struct TCase {
+        const char* Name;
+        std::function<void(TRYXFormStyler&)> Change;
+    };
+    for (const TCase& row : {
+             TCase{"options", [](TRYXFormStyler& styler) { styler.SetOptions(kDefaultOptions.With(fsUseFontColor)); }},
+             TCase{"paint mode",
+                   [](TRYXFormStyler& styler) {
+                       styler.SetPaintMode(pcNone);
+                       styler.SetPaintMode(pcControl);
+                   }},
+         }) {
+        SCOPED_TRACE(row.Name);
+        auto& styler = Start();
+        const TRect area = Area().Caption;
+        const TRect icon(area.Left, area.Top, Area().Text.Left, area.Bottom);
+        ASSERT_FALSE(icon.Empty());
+        const TSnapshot clean = TSnapshot::OfFrame(Form()).Part(icon);
+        {
+            // Something drawn over the icon's place since the system last painted the frame.
+            const TWindowDC dc(Form().Handle());
+            TCanvas canvas(dc);
+            canvas.Brush().SetColor(clLime);
+            canvas.FillRect(icon);
+        }
+        row.Change(styler);
+        EXPECT_EQ(TSnapshot::OfFrame(Form()).Part(icon), clean);
+        styler.Free();
+    }
+}
+
+TEST_F(CaptionStyler, GivesBackTheInactiveLookOfAnInactiveForm) {
+    Activate(false);
+    const TRect text = Area().Text;
+    const TColor unstyled = CaptionPixel(text.Left + 1);
+    for (const bool disable : {true, false}) {
+        SCOPED_TRACE(disable ? "disabled" : "no painting");
+        auto& styler = Start(kDefaultOptions.With(fsInactiveGradient));
+        Activate(false);
+        ASSERT_NE(CaptionPixel(text.Left + 1), unstyled);
+        if (disable) {
+            styler.SetEnabled(false);
+        } else {
+            styler.SetPaintMode(pcNone);
+        }
+        EXPECT_EQ(CaptionPixel(text.Left + 1), unstyled);
+        styler.Free();
+    }
+}
+
+TEST_F(CaptionStyler, ShowsTheCaptionItHoldsOnAnInactiveForm) {
+    Form().SetCaption("Held");
+    Start(kDefaultOptions.Without(fsUseFormCaption));
+    const auto inked = [this] {
+        return TSnapshot::OfFrame(Form()).Part(Area().Text).Count(Shown(clInactiveCaptionText)) > 0;
+    };
+    Activate(false);
+    EXPECT_TRUE(inked()) << "deactivated";
+    RedrawWindow(Form().Handle(), nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+    EXPECT_TRUE(inked()) << "frame painted";
 }
 
 TEST(CaptionStylerInDesigner, IsTheOnlyOneOnItsForm) {
