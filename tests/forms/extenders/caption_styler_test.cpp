@@ -67,6 +67,11 @@ TColor Shown(TColor color) {
     return TColor(ColorToRGB(color));
 }
 
+/// The colour in which the styler draws an active caption's text by default.
+TColor ActiveText() {
+    return ColorToRGB(clCaptionText) == 0 ? clWhite : Shown(clCaptionText);
+}
+
 int Brightness(TColor color) {
     const COLORREF rgb = ColorToRGB(color);
     return GetRValue(rgb) + GetGValue(rgb) + GetBValue(rgb);
@@ -318,6 +323,85 @@ TEST_F(CaptionStyler, ShowsTheCaptionItHoldsOnAnInactiveForm) {
     EXPECT_TRUE(inked()) << "deactivated";
     RedrawWindow(Form().Handle(), nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
     EXPECT_TRUE(inked()) << "frame painted";
+}
+
+TEST_F(CaptionStyler, DrawsTheTextWhereAndHowItIsAsked) {
+    using enum TAlignment;
+    struct TCase {
+        const char* Name;
+        TRYXFormStyleOptions Options;
+        TAlignment Alignment = taLeftJustify;
+        bool Active = true;
+        TRYXPaintMode Mode = pcControl;
+        TRYXThreeDStyle Effect = TRYXThreeDStyle::tdNone;
+        int Ink = 1;     ///< Whether pixels of the text's colour are expected: 1 yes, 0 none.
+        int Shadow = 0;  ///< The same for the 3D effect's shadow colour.
+    };
+    const TRYXFormStyleOptions own = kDefaultOptions.Without(fsUseDefaultFont);
+    const TRYXFormStyleOptions held = kDefaultOptions.Without(fsUseFormCaption);
+    for (const TCase& row : {
+             TCase{"left", kDefaultOptions, taLeftJustify},
+             TCase{"right", kDefaultOptions, taRightJustify},
+             TCase{"centre", kDefaultOptions, taCenter},
+             TCase{"own font, plain", own, taLeftJustify, true, pcControl, TRYXThreeDStyle::tdNone, 1, 0},
+             TCase{"own font, shadow", own, taLeftJustify, true, pcControl, TRYXThreeDStyle::tdRaisedShadow, 1, 1},
+             TCase{"default font ignores the effect", kDefaultOptions, taLeftJustify, true, pcControl,
+                   TRYXThreeDStyle::tdRaisedShadow, 1, 0},
+             TCase{"held, inactive", held, taLeftJustify, false},
+             TCase{"owner-drawn without a handler", kDefaultOptions, taLeftJustify, true, pcOwnerDraw,
+                   TRYXThreeDStyle::tdNone, 0},
+         }) {
+        SCOPED_TRACE(row.Name);
+        Form().SetCaption("Hello");
+        auto& styler = Start(row.Options, row.Mode);
+        styler.SetAlignment(row.Alignment);
+        styler.Font3D().SetStyle(row.Effect);
+        styler.Font3D().SetShadowColor(clLime);
+        styler.Font3D().SetShadowDepth(2);
+        // The system's own caption is covered, so that only the styler's text can show.
+        styler.OnPaint = [](TObject*, TCanvas& canvas, const TRect& dest) {
+            canvas.Brush().SetColor(clBlack);
+            canvas.FillRect(dest);
+        };
+        Activate(row.Active);
+        styler.ForceNCPaint();
+        const TRect text = Area().Text;
+        const TSnapshot shown = TSnapshot::OfFrame(Form()).Part(text);
+        const TColor ink = row.Active ? ActiveText() : Shown(clInactiveCaptionText);
+        EXPECT_EQ(shown.Count(ink) > 0, row.Ink == 1);
+        EXPECT_EQ(shown.Count(clLime) > 0, row.Shadow == 1);
+        if (row.Ink == 1) {
+            const TRect bounds = shown.BoundsOf(ink);
+            const int middle = text.Width() / 2;
+            switch (row.Alignment) {
+                case taLeftJustify: EXPECT_LT(bounds.Right, middle); break;
+                case taRightJustify: EXPECT_GT(bounds.Left, middle); break;
+                case taCenter: EXPECT_NEAR((bounds.Left + bounds.Right) / 2, middle, 4); break;
+            }
+        }
+        styler.Free();
+        Form().SetCaption("");
+    }
+}
+
+TEST_F(CaptionStyler, InTheOldLookUsesTheSystemFontAndLeavesAnIconicFormAlone) {
+    const TScopedValue oldLook(NewStyleControls(), false);
+    auto& styler = Start(kDefaultOptions.With(fsDrawCaptionEvent));
+    int height = 0;
+    int paintings = 0;
+    styler.OnCaptionPaint = [&](TObject*, TCanvas& canvas, const TRect&) {
+        ++paintings;
+        height = canvas.Font().Height();
+    };
+    styler.ForceNCPaint();
+    EXPECT_EQ(paintings, 1);
+    EXPECT_EQ(std::abs(height), Area().Text.Height());
+
+    ShowWindow(Form().Handle(), SW_MINIMIZE);
+    paintings = 0;
+    styler.ForceNCPaint();
+    EXPECT_EQ(paintings, 0);
+    ShowWindow(Form().Handle(), SW_RESTORE);
 }
 
 TEST(CaptionStylerInDesigner, IsTheOnlyOneOnItsForm) {
