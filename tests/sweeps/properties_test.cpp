@@ -32,6 +32,8 @@ constexpr TExemption kExemptions[] = {
     {"TRYXCustomTrackBar", "ThumbStyle", "An item of the image list makes the thumb custom again as it loads."},
     {"TRYXCustomTrackBar", "FocusStyle", "A bar that takes no focus leaves the tab order as it loads."},
     {"TRYXButtonBar", "IniUse", "A bar that uses a store takes its sections from there as it loads."},
+    {"TRYXFormStyler", "Options",
+     "Without fsUseFormCaption a loaded styler takes the form's caption over, and the form's own text is a blank."},
 };
 
 bool IsExempt(const TClass& type, std::string_view path) {
