@@ -314,6 +314,12 @@ TEST_F(CaptionStyler, GivesBackTheInactiveLookOfAnInactiveForm) {
 }
 
 TEST_F(CaptionStyler, ShowsTheCaptionItHoldsOnAnInactiveForm) {
+    // The form's own text is a blank while the styler holds it.
+    Form().SetCaption(" ");
+    Activate(false);
+    const TRect caption = Area().Caption;
+    const TRect icon(caption.Left, caption.Top, Area().Text.Left, caption.Bottom);
+    const TSnapshot unstyled = TSnapshot::OfFrame(Form()).Part(icon);
     Form().SetCaption("Held");
     Start(kDefaultOptions.Without(fsUseFormCaption));
     const auto inked = [this] {
@@ -321,8 +327,11 @@ TEST_F(CaptionStyler, ShowsTheCaptionItHoldsOnAnInactiveForm) {
     };
     Activate(false);
     EXPECT_TRUE(inked()) << "deactivated";
+    // The icon as the system drew it for the inactive form, not a picture taken from the active caption.
+    EXPECT_EQ(TSnapshot::OfFrame(Form()).Part(icon), unstyled);
     RedrawWindow(Form().Handle(), nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
     EXPECT_TRUE(inked()) << "frame painted";
+    EXPECT_EQ(TSnapshot::OfFrame(Form()).Part(icon), unstyled);
 }
 
 TEST_F(CaptionStyler, DrawsTheTextWhereAndHowItIsAsked) {
