@@ -314,24 +314,28 @@ TEST_F(CaptionStyler, GivesBackTheInactiveLookOfAnInactiveForm) {
 }
 
 TEST_F(CaptionStyler, ShowsTheCaptionItHoldsOnAnInactiveForm) {
-    // The form's own text is a blank while the styler holds it.
-    Form().SetCaption(" ");
-    Activate(false);
+    Form().SetCaption("Held");
+    auto& styler = Start(kDefaultOptions.Without(fsUseFormCaption));
     const TRect caption = Area().Caption;
     const TRect icon(caption.Left, caption.Top, Area().Text.Left, caption.Bottom);
-    const TSnapshot unstyled = TSnapshot::OfFrame(Form()).Part(icon);
-    Form().SetCaption("Held");
-    Start(kDefaultOptions.Without(fsUseFormCaption));
     const auto inked = [this] {
         return TSnapshot::OfFrame(Form()).Part(Area().Text).Count(Shown(clInactiveCaptionText)) > 0;
     };
     Activate(false);
     EXPECT_TRUE(inked()) << "deactivated";
-    // The icon as the system drew it for the inactive form, not a picture taken from the active caption.
-    EXPECT_EQ(TSnapshot::OfFrame(Form()).Part(icon), unstyled);
+    const TSnapshot deactivated = TSnapshot::OfFrame(Form()).Part(icon);
     RedrawWindow(Form().Handle(), nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
     EXPECT_TRUE(inked()) << "frame painted";
-    EXPECT_EQ(TSnapshot::OfFrame(Form()).Part(icon), unstyled);
+    const TSnapshot repainted = TSnapshot::OfFrame(Form()).Part(icon);
+
+    // The icon as the system draws it for the inactive form with its blank text, not one taken from the active
+    // caption.
+    styler.Free();
+    Form().SetCaption(" ");
+    Activate(false);
+    const TSnapshot unstyled = TSnapshot::OfFrame(Form()).Part(icon);
+    EXPECT_EQ(deactivated, unstyled);
+    EXPECT_EQ(repainted, unstyled);
 }
 
 TEST_F(CaptionStyler, DrawsTheTextWhereAndHowItIsAsked) {

@@ -211,7 +211,9 @@ void TRYXFormStyler::WndProc(TMessage& message) {
         case WM_NCACTIVATE:
             active_ = message.WParam != 0;
             Inherited::WndProc(message);
-            if (PaintsOver()) PaintTitleBar(false);
+            // The system has drawn its caption bar in the new state, so the icon is taken afresh: one taken from the
+            // other state brings that state's colours along. With -1 the system draws nothing.
+            if (PaintsOver()) PaintTitleBar(message.LParam != -1);
             message.Result = 1;
             return;
         case WM_SETTEXT:
