@@ -2,6 +2,7 @@
 
 #include <ryx/foundation/base/one_instance.h>
 #include <ryx/foundation/system/caption_area.h>
+#include <ryx/platform/graphics/gdi.h>
 #include <ryx/platform/runtime/scope.h>
 #include <ryx/platform/ui/screen.h>
 
@@ -60,6 +61,16 @@ protected:
 private:
     TStylerOn* styler_ = nullptr;
 };
+
+/// The colour as the screen shows it.
+TColor Shown(TColor color) {
+    return TColor(ColorToRGB(color));
+}
+
+/// The colour in which the styler draws an active caption's text by default.
+TColor ActiveText() {
+    return ColorToRGB(clCaptionText) == 0 ? clWhite : Shown(clCaptionText);
+}
 
 int Brightness(TColor color) {
     const COLORREF rgb = ColorToRGB(color);
@@ -241,6 +252,190 @@ TEST_F(CaptionStyler, TakesTheSystemsCaptionFontOrInTheOldLookItsSystemFont) {
     EXPECT_STREQ(fonts[1].lfFaceName, system.lfFaceName);
     EXPECT_EQ(fonts[1].lfHeight, Area().Text.Height());
     EXPECT_EQ(fonts[1].lfWeight, FW_BOLD);
+TEST_F(CaptionStyler, TakesTheCaptionOverOrGivesItBackWhenTheOptionChanges) {
+    Form().SetCaption("Styled");
+    auto& styler = Start();
+    styler.SetOptions(kDefaultOptions.Without(fsUseFormCaption));
+    EXPECT_EQ(styler.Caption(), "Styled");
+    EXPECT_EQ(Form().Caption(), " ");
+    styler.ForceNCPaint();
+    EXPECT_EQ(styler.Caption(), "Styled") << "a painting keeps the text held";
+    styler.SetOptions(kDefaultOptions);
+    EXPECT_EQ(Form().Caption(), "Styled");
+    EXPECT_EQ(SendMessageA(Form().Handle(), WM_GETTEXTLENGTH, 0, 0), 6);
+
+    styler.SetEnabled(false);
+    styler.SetOptions(kDefaultOptions.Without(fsUseFormCaption));
+    EXPECT_EQ(Form().Caption(), "Styled") << "a disabled styler holds nothing";
+    styler.SetEnabled(true);
+    EXPECT_EQ(Form().Caption(), " ");
+    styler.Free();
+    EXPECT_EQ(Form().Caption(), "Styled");
+}
+
+TEST_F(CaptionStyler, KeepsItsGradientWhenTheFormsCaptionChanges) {
+    Start();
+    const int nearBlack = Brightness(clActiveCaption) / 4;
+    const TRect text = Area().Text;
+    ASSERT_LT(Brightness(CaptionPixel(text.Left + 1)), nearBlack);
+    // Blanks: no glyph covers the gradient.
+    Form().SetCaption("   ");
+    EXPECT_LT(Brightness(CaptionPixel(text.Left + 1)), nearBlack);
+}
+
+TEST_F(CaptionStyler, TakesTheIconFromAFreshFrameWhenASettingChanges) {
+    struct TCase {
+        const char* Name;
+        std::function<void(TRYXFormStyler&)> Change;
+    };
+    for (const TCase& row : {
+             TCase{"options", [](TRYXFormStyler& styler) { styler.SetOptions(kDefaultOptions.With(fsUseFontColor)); }},
+             TCase{"paint mode",
+                   [](TRYXFormStyler& styler) {
+                       styler.SetPaintMode(pcNone);
+                       styler.SetPaintMode(pcControl);
+                   }},
+         }) {
+        SCOPED_TRACE(row.Name);
+        auto& styler = Start();
+        const TRect area = Area().Caption;
+        const TRect icon(area.Left, area.Top, Area().Text.Left, area.Bottom);
+        ASSERT_FALSE(icon.Empty());
+        const TSnapshot clean = TSnapshot::OfFrame(Form()).Part(icon);
+        {
+            // Something drawn over the icon's place since the system last painted the frame.
+            const TWindowDC dc(Form().Handle());
+            TCanvas canvas(dc);
+            canvas.Brush().SetColor(clLime);
+            canvas.FillRect(icon);
+        }
+        row.Change(styler);
+        EXPECT_EQ(TSnapshot::OfFrame(Form()).Part(icon), clean);
+        styler.Free();
+    }
+}
+
+TEST_F(CaptionStyler, GivesBackTheInactiveLookOfAnInactiveForm) {
+    Activate(false);
+    const TRect text = Area().Text;
+    const TColor unstyled = CaptionPixel(text.Left + 1);
+    for (const bool disable : {true, false}) {
+        SCOPED_TRACE(disable ? "disabled" : "no painting");
+        auto& styler = Start(kDefaultOptions.With(fsInactiveGradient));
+        Activate(false);
+        ASSERT_NE(CaptionPixel(text.Left + 1), unstyled);
+        if (disable) {
+            styler.SetEnabled(false);
+        } else {
+            styler.SetPaintMode(pcNone);
+        }
+        EXPECT_EQ(CaptionPixel(text.Left + 1), unstyled);
+        styler.Free();
+    }
+}
+
+TEST_F(CaptionStyler, ShowsTheCaptionItHoldsOnAnInactiveForm) {
+    Form().SetCaption("Held");
+    auto& styler = Start(kDefaultOptions.Without(fsUseFormCaption));
+    const TRect caption = Area().Caption;
+    const TRect icon(caption.Left, caption.Top, Area().Text.Left, caption.Bottom);
+    const auto inked = [this] {
+        return TSnapshot::OfFrame(Form()).Part(Area().Text).Count(Shown(clInactiveCaptionText)) > 0;
+    };
+    Activate(false);
+    EXPECT_TRUE(inked()) << "deactivated";
+    const TSnapshot deactivated = TSnapshot::OfFrame(Form()).Part(icon);
+    RedrawWindow(Form().Handle(), nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+    EXPECT_TRUE(inked()) << "frame painted";
+    const TSnapshot repainted = TSnapshot::OfFrame(Form()).Part(icon);
+
+    // The icon as the system draws it for the inactive form with its blank text, not one taken from the active
+    // caption.
+    styler.Free();
+    Form().SetCaption(" ");
+    Activate(false);
+    const TSnapshot unstyled = TSnapshot::OfFrame(Form()).Part(icon);
+    EXPECT_EQ(deactivated, unstyled);
+    EXPECT_EQ(repainted, unstyled);
+}
+
+TEST_F(CaptionStyler, DrawsTheTextWhereAndHowItIsAsked) {
+    using enum TAlignment;
+    struct TCase {
+        const char* Name;
+        TRYXFormStyleOptions Options;
+        TAlignment Alignment = taLeftJustify;
+        bool Active = true;
+        TRYXPaintMode Mode = pcControl;
+        TRYXThreeDStyle Effect = TRYXThreeDStyle::tdNone;
+        int Ink = 1;     ///< Whether pixels of the text's colour are expected: 1 yes, 0 none.
+        int Shadow = 0;  ///< The same for the 3D effect's shadow colour.
+    };
+    const TRYXFormStyleOptions own = kDefaultOptions.Without(fsUseDefaultFont);
+    const TRYXFormStyleOptions held = kDefaultOptions.Without(fsUseFormCaption);
+    for (const TCase& row : {
+             TCase{"left", kDefaultOptions, taLeftJustify},
+             TCase{"right", kDefaultOptions, taRightJustify},
+             TCase{"centre", kDefaultOptions, taCenter},
+             TCase{"own font, plain", own, taLeftJustify, true, pcControl, TRYXThreeDStyle::tdNone, 1, 0},
+             TCase{"own font, shadow", own, taLeftJustify, true, pcControl, TRYXThreeDStyle::tdRaisedShadow, 1, 1},
+             TCase{"default font ignores the effect", kDefaultOptions, taLeftJustify, true, pcControl,
+                   TRYXThreeDStyle::tdRaisedShadow, 1, 0},
+             TCase{"held, inactive", held, taLeftJustify, false},
+             TCase{"owner-drawn without a handler", kDefaultOptions, taLeftJustify, true, pcOwnerDraw,
+                   TRYXThreeDStyle::tdNone, 0},
+         }) {
+        SCOPED_TRACE(row.Name);
+        Form().SetCaption("Hello");
+        auto& styler = Start(row.Options, row.Mode);
+        styler.SetAlignment(row.Alignment);
+        styler.Font3D().SetStyle(row.Effect);
+        styler.Font3D().SetShadowColor(clLime);
+        styler.Font3D().SetShadowDepth(2);
+        // The system's own caption is covered, so that only the styler's text can show.
+        styler.OnPaint = [](TObject*, TCanvas& canvas, const TRect& dest) {
+            canvas.Brush().SetColor(clBlack);
+            canvas.FillRect(dest);
+        };
+        Activate(row.Active);
+        styler.ForceNCPaint();
+        const TRect text = Area().Text;
+        const TSnapshot shown = TSnapshot::OfFrame(Form()).Part(text);
+        const TColor ink = row.Active ? ActiveText() : Shown(clInactiveCaptionText);
+        EXPECT_EQ(shown.Count(ink) > 0, row.Ink == 1);
+        EXPECT_EQ(shown.Count(clLime) > 0, row.Shadow == 1);
+        if (row.Ink == 1) {
+            const TRect bounds = shown.BoundsOf(ink);
+            const int middle = text.Width() / 2;
+            switch (row.Alignment) {
+                case taLeftJustify: EXPECT_LT(bounds.Right, middle); break;
+                case taRightJustify: EXPECT_GT(bounds.Left, middle); break;
+                case taCenter: EXPECT_NEAR((bounds.Left + bounds.Right) / 2, middle, 4); break;
+            }
+        }
+        styler.Free();
+        Form().SetCaption("");
+    }
+}
+
+TEST_F(CaptionStyler, InTheOldLookUsesTheSystemFontAndLeavesAnIconicFormAlone) {
+    const TScopedValue oldLook(NewStyleControls(), false);
+    auto& styler = Start(kDefaultOptions.With(fsDrawCaptionEvent));
+    int height = 0;
+    int paintings = 0;
+    styler.OnCaptionPaint = [&](TObject*, TCanvas& canvas, const TRect&) {
+        ++paintings;
+        height = canvas.Font().Height();
+    };
+    styler.ForceNCPaint();
+    EXPECT_EQ(paintings, 1);
+    EXPECT_EQ(std::abs(height), Area().Text.Height());
+
+    ShowWindow(Form().Handle(), SW_MINIMIZE);
+    paintings = 0;
+    styler.ForceNCPaint();
+    EXPECT_EQ(paintings, 0);
+    ShowWindow(Form().Handle(), SW_RESTORE);
 }
 
 TEST(CaptionStylerInDesigner, IsTheOnlyOneOnItsForm) {

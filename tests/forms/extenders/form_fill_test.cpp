@@ -132,6 +132,34 @@ TEST_F(FormFill, FillsWithAnImageOfTheList) {
     EXPECT_EQ(TSnapshot(Form()).At(101, 51), clYellow);
 }
 
+TEST_F(FormFill, OfAnMDIFrameRepaintsTheClientWindow) {
+    const auto frame = Create<TForm>();
+    frame->SetFormStyle(TFormStyle::fsMDIForm);
+    frame->SetBounds(0, 0, 300, 200);
+    frame->Show();
+    auto& fill = frame->Make<TRYXFormFill>();
+    HWND client = frame->ClientHandle();
+    const auto invalidated = [client] {
+        const bool dirty = GetUpdateRect(client, nullptr, FALSE) != 0;
+        ValidateRect(client, nullptr);
+        return dirty;
+    };
+    ValidateRect(client, nullptr);
+    fill.Init();
+    EXPECT_TRUE(invalidated()) << "enabled";
+    fill.SetPaintMode(pcOwnerDraw);
+    EXPECT_TRUE(invalidated()) << "paint mode";
+    fill.FillObject().SetStyle(TRYXFillStyle::sfBrush);
+    EXPECT_TRUE(invalidated()) << "fill";
+    fill.SetImageList(&List);
+    EXPECT_TRUE(invalidated()) << "image list";
+    SendMessageA(client, WM_PALETTECHANGED, 0, 0);
+    EXPECT_TRUE(invalidated()) << "palette";
+    fill.SetEnabled(false);
+    EXPECT_TRUE(invalidated()) << "disabled";
+    fill.SetImageList(nullptr);
+}
+
 TEST(FormFillInDesigner, IsTheOnlyOneOnItsFormThoughBacksMayBeMore) {
     const auto form = Create<TForm>();
     form->SetDesigning(true);

@@ -108,6 +108,31 @@ TEST_F(ApplicationCtrl, HandsItsSettingsOverWhenLoaded) {
     EXPECT_EQ(Log.Take(), "hint");
 }
 
+TEST_F(ApplicationCtrl, ReadFromAFormFileStartsFromTheDefaultsOfANewApplication) {
+    // What a form file leaves out equals the default, whatever the application holds when it is read.
+    TApplication& application = Application();
+    application.SetHintColor(clRed);
+    application.SetHintPause(1234);
+    application.SetHintHidePause(4321);
+    application.SetHintShortPause(7);
+    application.SetShowHint(false);
+    application.SetUpdateFormatSettings(false);
+    Read(" HintShortPause = 80");
+    auto& settings = form->Component<TRYXApplicationCtrl>("Settings");
+    EXPECT_EQ(settings.HintColor(), clInfoBk);
+    EXPECT_EQ(settings.HintPause(), 500);
+    EXPECT_EQ(settings.HintHidePause(), 2500);
+    EXPECT_EQ(settings.HintShortPause(), 80);
+    EXPECT_TRUE(settings.ShowHint());
+    EXPECT_TRUE(settings.UpdateFormatSettings());
+    EXPECT_EQ(application.HintColor(), clInfoBk);
+    EXPECT_EQ(application.HintPause(), 500);
+    EXPECT_EQ(application.HintHidePause(), 2500);
+    EXPECT_EQ(application.HintShortPause(), 80);
+    EXPECT_TRUE(application.ShowHint());
+    EXPECT_TRUE(application.UpdateFormatSettings());
+}
+
 TEST_F(ApplicationCtrl, WhatIsNotSetLeavesTheApplicationAlone) {
     Application().SetTitle("Before");
     Application().SetHelpFile("C:\\old\\before.hlp");

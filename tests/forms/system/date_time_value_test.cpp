@@ -1,6 +1,7 @@
 #include <ryx/forms/system/date_time_value.h>
 
 #include <ryx/platform/components/class_registry.h>
+#include <ryx/platform/runtime/scope.h>
 #include <ryx/platform/ui/form.h>
 
 #include "support/test_bed.h"
@@ -26,6 +27,27 @@ private:
 void TDateHolder::Describe(TClassBuilder<TDateHolder>& holder) {
     holder.Property("When", &TDateHolder::When, &TDateHolder::SetWhen);
 }
+
+/// What the next holder read does in its own `Loaded`.
+const std::function<void(TRYXDateTime&)>* InNextLoaded = nullptr;
+
+/// A holder whose own `Loaded` reads and changes the value.
+class TLoadedHolder : public TDateHolder {
+    RYX_CLASS(TLoadedHolder, TDateHolder)
+    static void Describe(TClassBuilder<TLoadedHolder>&) {}
+
+public:
+    using TDateHolder::TDateHolder;
+
+    TDateTime SeenInLoaded = 0;
+
+protected:
+    void Loaded() override {
+        Inherited::Loaded();
+        SeenInLoaded = When().DateTime();
+        if (InNextLoaded && *InNextLoaded) (*InNextLoaded)(When());
+    }
+};
 
 struct TExpectedParts {
     int day, month, year, hour, minute, second;
@@ -97,7 +119,7 @@ TEST(DateTimeValue, AssignCopiesTheWholeValue) {
 
 class DateTimeValueInAFormFile : public testing::Test {
 protected:
-    DateTimeValueInAFormFile() { RegisterClasses<TDateHolder>(); }
+    DateTimeValueInAFormFile() { RegisterClasses<TDateHolder, TLoadedHolder>(); }
 
     TDateHolder& Read(const std::string& parts) {
         ReadFormText("object Form: TForm\n object Holder: TDateHolder\n" + parts + "\n end\nend", *form);
@@ -130,6 +152,42 @@ TEST_F(DateTimeValueInAFormFile, AfterLoadingThePartsActAtOnce) {
     EXPECT_THROW(holder.When().SetDay(31), EConvertError);
     holder.When().SetYear(1999);
     ExpectParts(holder.When(), {30, 4, 1999, 0, 0, 0});
+}
+
+}  // namespace
+}  // namespace ryx::test
+
+namespace ryx::test {
+namespace {
+
+TEST_F(DateTimeValueInAFormFile, IsReadyInItsHoldersLoaded) {
+    const TDateTime read = CombineDateTime(EncodeDate(2000, 2, 29), EncodeTime(13, 0, 0));
+    const TDateTime given = CombineDateTime(EncodeDate(2010, 5, 6), EncodeTime(7, 8, 9));
+    struct TCase {
+        const char* Name;
+        std::function<void(TRYXDateTime&)> InLoaded;
+        TDateTime Expected;
+    };
+    for (const TCase& row : {
+             TCase{"read only", nullptr, read},
+             TCase{"whole value", [&](TRYXDateTime& value) { value.SetDateTime(given); }, given},
+             TCase{"hour", [](TRYXDateTime& value) { value.SetHour(20); },
+                   CombineDateTime(EncodeDate(2000, 2, 29), EncodeTime(20, 0, 0))},
+             TCase{"year", [](TRYXDateTime& value) { value.SetYear(2004); },
+                   CombineDateTime(EncodeDate(2004, 2, 29), EncodeTime(13, 0, 0))},
+         }) {
+        SCOPED_TRACE(row.Name);
+        form = Create<TForm>();
+        InNextLoaded = &row.InLoaded;
+        const TFinally forget([] { InNextLoaded = nullptr; });
+        ReadFormText(
+            "object Form: TForm\n object Holder: TLoadedHolder\n"
+            " When.Day = 29\n When.Month = 2\n When.Year = 2000\n When.Hour = 13\n end\nend",
+            *form);
+        auto& holder = form->Component<TLoadedHolder>("Holder");
+        EXPECT_EQ(holder.SeenInLoaded, read);
+        EXPECT_EQ(holder.When().DateTime(), row.Expected);
+    }
 }
 
 }  // namespace

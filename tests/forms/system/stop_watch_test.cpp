@@ -1,6 +1,7 @@
 #include <ryx/forms/system/stop_watch.h>
 
 #include <ryx/platform/runtime/win32.h>
+#include <ryx/platform/ui/control_messages.h>
 #include <ryx/platform/ui/label.h>
 #include <ryx/platform/ui/screen.h>
 
@@ -11,6 +12,23 @@ namespace {
 
 using testing::MatchesRegex;
 
+/// A label that keeps every caption it is given.
+class TCaptionLog : public TLabel {
+    RYX_CLASS(TCaptionLog, TLabel)
+    static void Describe(TClassBuilder<TCaptionLog>&) {}
+
+public:
+    using TLabel::TLabel;
+
+    std::vector<std::string> Captions;
+
+protected:
+    void WndProc(TMessage& message) override {
+        Inherited::WndProc(message);
+        if (message.Msg == CM_TEXTCHANGED) Captions.push_back(Caption());
+    }
+};
+
 class StopWatch : public TFormTest {
 protected:
     StopWatch() {
@@ -18,7 +36,7 @@ protected:
         watch.SetControl(&label);
     }
 
-    TLabel& label = Make<TLabel>(Bounds(0, 0, 100, 20));
+    TCaptionLog& label = Make<TCaptionLog>(Bounds(0, 0, 100, 20));
     TRYXStopWatch& watch = Form().Make<TRYXStopWatch>();
 };
 
@@ -70,13 +88,40 @@ TEST_F(StopWatch, StopMeasuresAgainFromTheSameStart) {
     EXPECT_EQ(watch.Elapsed(), second);
 }
 
-TEST_F(StopWatch, StartingAgainStartsFromNought) {
+TEST_F(StopWatch, StartingAgainShowsTheTimeSoFarAndStartsFromNought) {
     watch.Start();
-    Sleep(30);
+    Sleep(60);
+    label.Captions.clear();
     watch.Start();
     EXPECT_EQ(watch.Elapsed(), 0);
     EXPECT_FALSE(label.Enabled());
-    EXPECT_LT(watch.Stop(), 30);
+    ASSERT_EQ(label.Captions.size(), 2U);
+    EXPECT_THAT(label.Captions[0], MatchesRegex(R"(Time: \d+\.\d\d)"));
+    EXPECT_GE(std::stod(label.Captions[0].substr(6)), 0.06);
+    EXPECT_EQ(label.Captions[1], "Time: ");
+    // Measured from the second start, not the first one 60 ms before.
+    EXPECT_LT(watch.Stop(), 0.05L);
+}
+
+TEST_F(StopWatch, FreedWhileRunningPutsBackTheCursorAndTheControl) {
+    watch.SetWaitCursor(true);
+    watch.Start();
+    ASSERT_EQ(Screen().Cursor(), crHourGlass);
+    watch.Free();
+    EXPECT_EQ(Screen().Cursor(), crDefault);
+    EXPECT_TRUE(label.Enabled());
+}
+
+TEST_F(StopWatch, FreedAfterStopLeavesTheCursorAlone) {
+    watch.SetWaitCursor(true);
+    watch.Start();
+    watch.Stop();
+    Screen().SetCursor(crCross);
+    label.SetEnabled(false);
+    watch.Free();
+    EXPECT_EQ(Screen().Cursor(), crCross);
+    EXPECT_FALSE(label.Enabled());
+    Screen().SetCursor(crDefault);
 }
 
 TEST_F(StopWatch, ForgetsAControlThatIsFreed) {

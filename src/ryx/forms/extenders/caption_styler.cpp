@@ -98,16 +98,24 @@ void TRYXFormStyler::SetColors(TRYXColorCount colors) {
 void TRYXFormStyler::SetPaintMode(TRYXPaintMode mode) {
     if (!SetField(paintMode_, mode)) return;
     if (Painting()) {
-        PaintTitleBar(true);
+        RepaintFrame();
     } else {
         NCPaint();
     }
 }
 
 void TRYXFormStyler::SetOptions(TRYXFormStyleOptions options) {
+    const bool formCaption = options_.Contains(fsUseFormCaption);
     if (!SetField(options_, options)) return;
+    if (formCaption != options_.Contains(fsUseFormCaption) && Enabled() && IsHooked()) {
+        if (formCaption) {
+            TakeCaption();
+        } else {
+            GiveCaptionBack();
+        }
+    }
     if (Painting()) {
-        PaintTitleBar(true);
+        RepaintFrame();
     } else {
         NCPaint();
     }
@@ -122,31 +130,54 @@ void TRYXFormStyler::GetChange(TObject*) {
 void TRYXFormStyler::Init() {
     if (!Enabled()) return;
     Inherited::Init();
-    TForm* form = GetOwnerForm();
-    if (!options_.Contains(fsUseFormCaption) && form && !holdsCaption_) {
-        caption_ = form->Caption();
-        holdsCaption_ = true;
-        form->SetCaption(kBlankCaption);
-    }
+    if (!options_.Contains(fsUseFormCaption)) TakeCaption();
     if (!IsLoading()) PaintTitleBar(true);
 }
 
 void TRYXFormStyler::RestoreState() {
     iconBitmap_.Assign(TBitmap());
-    if (TForm* form = GetOwnerForm(); holdsCaption_ && form) {
-        holdsCaption_ = false;
-        form->SetCaption(caption_);
-    }
+    GiveCaptionBack();
     if (!IsDestroying()) NCPaint();
+}
+
+void TRYXFormStyler::TakeCaption() {
+    TForm* form = GetOwnerForm();
+    if (!form || holdsCaption_) return;
+    caption_ = form->Caption();
+    holdsCaption_ = true;
+    form->SetCaption(kBlankCaption);
+}
+
+void TRYXFormStyler::GiveCaptionBack() {
+    TForm* form = GetOwnerForm();
+    if (!form || !holdsCaption_) return;
+    holdsCaption_ = false;
+    form->SetCaption(caption_);
 }
 
 void TRYXFormStyler::NCPaint() {
     if (!ValidOwner()) return;
-    if (auto* owner = dynamic_cast<TWinControl*>(Owner())) owner->Perform(WM_NCACTIVATE, 1, 0);
+    // In the state the form is in, so that an inactive form keeps its inactive caption.
+    if (auto* owner = dynamic_cast<TWinControl*>(Owner())) owner->Perform(WM_NCACTIVATE, active_ ? 1 : 0, 0);
 }
 
 void TRYXFormStyler::ForceNCPaint() {
     if (ValidOwner()) PaintTitleBar(false);
+}
+
+void TRYXFormStyler::RepaintFrame() {
+    // The icon is taken from the screen, which must then show the system's frame and not the last painting.
+    if (!ValidOwner() || !Enabled() || !IsHooked()) return PaintTitleBar(true);
+    HWND window = GetOwnerHandle();
+    RECT frame{};
+    POINT client{};
+    GetWindowRect(window, &frame);
+    ClientToScreen(window, &client);
+    const TRect caption = RYXNCCalcDrawingArea(window, {TRYXCaptionFlag::ExcludeButtons}).Caption;
+    // The caption bar in client coordinates, where it lies above the client area.
+    const RECT area{caption.Left + frame.left - client.x, caption.Top + frame.top - client.y,
+                    caption.Right + frame.left - client.x, caption.Bottom + frame.top - client.y};
+    RedrawWindow(window, &area, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
 }
 
 void TRYXFormStyler::AnswerText(TMessage& message) const {
@@ -174,14 +205,21 @@ void TRYXFormStyler::WndProc(TMessage& message) {
             return AnswerText(message);
         case WM_NCPAINT:
             Inherited::WndProc(message);
-            if (active_ || options_.Contains(fsInactiveGradient)) PaintTitleBar(true);
+            if (PaintsOver()) PaintTitleBar(true);
             message.Result = 0;
             return;
         case WM_NCACTIVATE:
             active_ = message.WParam != 0;
             Inherited::WndProc(message);
-            if (active_ || options_.Contains(fsInactiveGradient)) PaintTitleBar(false);
+            // The system has drawn its caption bar in the new state, so the icon is taken afresh: one taken from the
+            // other state brings that state's colours along. With -1 the system draws nothing.
+            if (PaintsOver()) PaintTitleBar(message.LParam != -1);
             message.Result = 1;
+            return;
+        case WM_SETTEXT:
+            // The system draws its caption bar anew for the new text, without a WM_NCPAINT.
+            Inherited::WndProc(message);
+            if (PaintsOver()) PaintTitleBar(true);
             return;
         default: break;
     }
@@ -192,6 +230,11 @@ void TRYXFormStyler::WndProc(TMessage& message) {
 
 bool TRYXFormStyler::ShowsGradient() const {
     return active_ || options_.Contains(fsInactiveGradient);
+}
+
+bool TRYXFormStyler::PaintsOver() const {
+    // The form's own text is a blank while the styler holds it: only the styler shows it, also while inactive.
+    return ShowsGradient() || holdsCaption_;
 }
 
 TColor TRYXFormStyler::TextColor() const {

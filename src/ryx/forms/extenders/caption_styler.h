@@ -85,7 +85,13 @@ protected:
 private:
     bool Painting() const { return paintMode_ != TRYXPaintMode::pcNone; }
     bool ShowsGradient() const;
+    /// Whether the caption bar is painted after the system's: the gradient shows, or the text is the styler's.
+    bool PaintsOver() const;
+    /// Has the system paint the caption bar again, which the styler then paints over with a fresh icon picture.
+    void RepaintFrame();
     void AnswerText(TMessage& message) const;
+    void TakeCaption();
+    void GiveCaptionBack();
     void SelectFont(bool smallCaption, const TRect& textArea);
     TColor TextColor() const;
 

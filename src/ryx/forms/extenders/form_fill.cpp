@@ -39,8 +39,10 @@ TRect TRYXCustomFormFill::ClientArea() const {
 }
 
 void TRYXCustomFormFill::Invalidate() {
+    // The window hooked, which for an MDI frame is its client; a window is never made for this.
     const auto* owner = dynamic_cast<const TWinControl*>(Owner());
-    if (HWND window = owner ? owner->ExistingHandle() : nullptr) InvalidateRect(window, nullptr, TRUE);
+    if (!owner || !owner->HandleAllocated()) return;
+    if (HWND window = GetOwnerHandle()) InvalidateRect(window, nullptr, TRUE);
 }
 
 void TRYXCustomFormFill::Init() {

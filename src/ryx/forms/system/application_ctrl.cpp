@@ -5,6 +5,15 @@
 #include <ryx/platform/runtime/path.h>
 
 namespace ryx {
+namespace {
+
+// The hint settings of a new application.
+constexpr TColor kHintColor = clInfoBk;
+constexpr int kHintPause = 500;
+constexpr int kHintHidePause = 2500;
+constexpr int kHintShortPause = 50;
+
+}  // namespace
 
 void TRYXApplicationCtrl::Describe(TClassBuilder<TRYXApplicationCtrl>& control) {
     using T = TRYXApplicationCtrl;
@@ -29,10 +38,10 @@ void TRYXApplicationCtrl::Describe(TClassBuilder<TRYXApplicationCtrl>& control) 
     control.Property("HelpFile", &T::HelpFile, &T::SetHelpFile).As("TFileName");
     control.Property("Icon", &T::Icon, &T::SetIcon).Stored([](T& self) { return !self.Icon().Empty(); });
     // The defaults are those of a new application.
-    control.Property("HintColor", &T::HintColor, &T::SetHintColor).Default(clInfoBk);
-    control.Property("HintPause", &T::HintPause, &T::SetHintPause).Default(500);
-    control.Property("HintHidePause", &T::HintHidePause, &T::SetHintHidePause).Default(2500);
-    control.Property("HintShortPause", &T::HintShortPause, &T::SetHintShortPause).Default(50);
+    control.Property("HintColor", &T::HintColor, &T::SetHintColor).Default(kHintColor);
+    control.Property("HintPause", &T::HintPause, &T::SetHintPause).Default(kHintPause);
+    control.Property("HintHidePause", &T::HintHidePause, &T::SetHintHidePause).Default(kHintHidePause);
+    control.Property("HintShortPause", &T::HintShortPause, &T::SetHintShortPause).Default(kHintShortPause);
     control.Property("ShowHint", &T::ShowHint, &T::SetShowHint).Default(true);
     control.Property("UpdateFormatSettings", &T::UpdateFormatSettings, &T::SetUpdateFormatSettings).Default(true);
     control.Event("OnActivate", &T::OnActivate);
@@ -62,6 +71,21 @@ void TRYXApplicationCtrl::BeforeDestruction() {
     TRYXApplication& library = RYXApplication();
     if (library.OnEditModeChange == editModeHandler_) library.OnEditModeChange = nullptr;
     Inherited::BeforeDestruction();
+}
+
+void TRYXApplicationCtrl::ReadState(TReader& reader) {
+    // A form file leaves out what equals the default, so a control read from one starts from the settings of a new
+    // application, not from what the application holds now. Read again for a derived form, it keeps what it has.
+    if (!readBefore_) {
+        readBefore_ = true;
+        hintColor_ = kHintColor;
+        hintPause_ = kHintPause;
+        hintHidePause_ = kHintHidePause;
+        hintShortPause_ = kHintShortPause;
+        showHint_ = true;
+        updateFormatSettings_ = true;
+    }
+    Inherited::ReadState(reader);
 }
 
 void TRYXApplicationCtrl::EditModeChanged(TObject*) {

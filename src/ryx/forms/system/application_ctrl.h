@@ -103,6 +103,7 @@ protected:
     void AfterConstruction() override;
     void Loaded() override;
     void BeforeDestruction() override;
+    void ReadState(TReader& reader) override;
 
 private:
     void EditModeChanged(TObject*);
@@ -132,6 +133,7 @@ private:
     bool showHint_ = Application().ShowHint();
     bool updateFormatSettings_ = Application().UpdateFormatSettings();
     TNotifyEvent editModeHandler_{this, &TRYXApplicationCtrl::EditModeChanged};
+    bool readBefore_ = false;
 };
 
 }  // namespace ryx

@@ -1,5 +1,7 @@
 #include <ryx/forms/system/date_time_value.h>
 
+#include <ryx/platform/runtime/exception.h>
+
 namespace ryx {
 
 using T = TRYXDateTime;
@@ -22,10 +24,21 @@ void TRYXDateTime::Assign(const TPersistent& source) {
 }
 
 void TRYXDateTime::SetDateTime(TDateTime value) {
+    pending_.reset();
     ChangeTo(value_, value);
 }
 
+void TRYXDateTime::Settle() const {
+    if (!pending_ || (holder_ && holder_->HolderLoading())) return;
+    try {
+        // The parts read stand for the value; making it from them changes what the object is, not what it says.
+        const_cast<TRYXDateTime*>(this)->EncodeLoadedParts();
+    } catch (const EConvertError&) {
+    }
+}
+
 TRYXDateTime::TParts TRYXDateTime::Parts() const {
+    Settle();
     if (pending_) return *pending_;
     const TDateParts date = DecodeDate(value_);
     const TTimeParts time = DecodeTime(value_);
@@ -60,8 +73,8 @@ void TRYXDateTime::SetTimeOfDay(TParts parts) {
 void TRYXDateTime::EncodeLoadedParts() {
     if (!pending_) return;
     const TParts parts = *pending_;
-    pending_.reset();
     SetDate(parts);
+    pending_.reset();
 }
 
 template <class Part>
@@ -73,6 +86,8 @@ void TRYXDateTime::SetPart(Part TParts::*field, Part value, void (TRYXDateTime::
     TParts parts = Parts();
     if (parts.*field == value) return;
     parts.*field = value;
+    // Parts read that made no date are mended by a whole new date only.
+    if (pending_) apply = &T::SetDate;
     (this->*apply)(parts);
 }
 

@@ -26,7 +26,10 @@ public:
 
     void Assign(const TPersistent& source) override;
 
-    TDateTime DateTime() const { return value_; }
+    TDateTime DateTime() const {
+        Settle();
+        return value_;
+    }
     /// Stores a value that differs.
     void SetDateTime(TDateTime value);
 
@@ -69,6 +72,9 @@ private:
     void SetDate(TParts parts);
     void SetTimeOfDay(TParts parts);
     void EncodeLoadedParts();
+    /// Makes the value from the parts read once the holder has stopped loading, which its own `Loaded` already sees.
+    /// Parts that make no date stay for the end of loading to refuse.
+    void Settle() const;
     template <class Part>
     void SetPart(Part TParts::*field, Part value, void (TRYXDateTime::*apply)(TParts));
 

@@ -32,6 +32,7 @@ void TRYXStopWatch::Start() {
     if (running_) Stop();
     elapsed_ = 0;
     running_ = true;
+    showing_ = true;
     if (waitCursor_) Screen().SetCursor(crHourGlass);
     if (TControl* control = control_) {
         control->SetCaption(caption_);
@@ -53,12 +54,23 @@ long double TRYXStopWatch::Stop() {
         const auto ticks = static_cast<std::uint32_t>(GetTickCount() - static_cast<std::uint32_t>(startCount_));
         elapsed_ = ticks / kTicksPerSecond;
     }
+    showing_ = false;
     if (waitCursor_) Screen().SetCursor(crDefault);
     if (TControl* control = control_) {
         control->SetCaption(GetDisplayCaption());
         control->SetEnabled(true);
     }
     return elapsed_;
+}
+
+void TRYXStopWatch::BeforeDestruction() {
+    // A watch freed while it runs leaves neither the hourglass nor a disabled control behind.
+    if (showing_) {
+        showing_ = false;
+        if (waitCursor_) Screen().SetCursor(crDefault);
+        if (TControl* control = control_) control->SetEnabled(true);
+    }
+    Inherited::BeforeDestruction();
 }
 
 std::string TRYXStopWatch::GetTimeString() const {

@@ -44,6 +44,9 @@ public:
     /// `Caption`, the time and `Suffix`.
     std::string GetDisplayCaption() const;
 
+protected:
+    void BeforeDestruction() override;
+
 private:
     std::string caption_ = "Time: ";
     std::string suffix_;
@@ -53,6 +56,8 @@ private:
     std::uint8_t digits_ = 2;
     bool waitCursor_ = false;
     bool running_ = false;
+    /// Between `Start` and `Stop`: the cursor and the control show the watch.
+    bool showing_ = false;
     bool usesCounter_ = false;
 };
 
