@@ -252,6 +252,8 @@ TEST_F(CaptionStyler, TakesTheSystemsCaptionFontOrInTheOldLookItsSystemFont) {
     EXPECT_STREQ(fonts[1].lfFaceName, system.lfFaceName);
     EXPECT_EQ(fonts[1].lfHeight, Area().Text.Height());
     EXPECT_EQ(fonts[1].lfWeight, FW_BOLD);
+}
+
 TEST_F(CaptionStyler, TakesTheCaptionOverOrGivesItBackWhenTheOptionChanges) {
     Form().SetCaption("Styled");
     auto& styler = Start();
