@@ -186,6 +186,31 @@ TEST_F(ShapeHint, AMessageStaysWhileTheMouseMovesAndEndsAtTheFirstClickOrKey) {
     EXPECT_TRUE(Form().Active());
 }
 
+TEST_F(ShapeHint, AMessageThatHoldsTheMouseEndsOnTheseMessagesOnly) {
+    Message.SetSetCapture(true);
+    struct TCase {
+        UINT Msg;
+        bool Ends;
+    };
+    const TCase cases[] = {
+        {255, false},           {WM_KEYDOWN, true},     {WM_CHAR, true},        {264, true},
+        {265, false},  // the key messages end at 264
+        {WM_MOUSEMOVE, false},  {WM_LBUTTONDOWN, true}, {WM_RBUTTONUP, true},   {WM_MOUSEWHEEL, true},
+        {523, false},           {524, false},           {526, false},  // the extra buttons and the sideways wheel
+        {WM_NCMOUSEMOVE, true}, {WM_ACTIVATE, true},    {WM_ACTIVATEAPP, true}, {WM_COMMAND, true},
+        {0xB000, true},         {0xB001, true},         {0xB016, true},         {0xB017, true},
+    };
+    for (const TCase& each : cases) {
+        Message.ShowMessage("Holds", Spot().X, Spot().Y);
+        TRYXShapeHintWindow* window = Message.MessageWindow();
+        ASSERT_TRUE(Shows(window));
+        SendMessageA(window->Handle(), each.Msg, 0, 0);
+        EXPECT_EQ(Shows(window), !each.Ends) << each.Msg;
+        EXPECT_EQ(GetCapture() == nullptr, each.Ends) << each.Msg;
+        Message.HideMessage();
+    }
+}
+
 TEST_F(ShapeHint, AMessageWithoutCaptureStaysUntilItIsHidden) {
     Message.SetSetCapture(false);
     Message.ShowMessage("Stays", Spot().X, Spot().Y);

@@ -132,6 +132,16 @@ void UseBodyTools(TCanvas& canvas, const TRYXCustomShapeHint& hint) {
     canvas.Brush().Set(hint.Color());
 }
 
+/// The key messages, and the mouse's buttons and wheel, that end a bubble that holds the mouse. The headers' own
+/// last key and last mouse message reach further, to the Unicode character, the extra buttons and the sideways wheel,
+/// which leave the bubble open.
+constexpr UINT kLastKey = 0x108;
+constexpr UINT kLastButton = WM_MOUSEWHEEL;
+
+bool IsKeyOrButton(UINT msg) {
+    return (msg >= WM_KEYFIRST && msg <= kLastKey) || (msg >= WM_LBUTTONDOWN && msg <= kLastButton);
+}
+
 /// The one bubble that holds the mouse, and the hook that hands it the keys of the thread as well: Windows gives
 /// those to the focused window, whoever holds the mouse.
 TRYXShapeHintWindow* capturingBubble = nullptr;
@@ -140,8 +150,7 @@ HHOOK inputHook = nullptr;
 LRESULT CALLBACK RouteInput(int code, WPARAM wParam, LPARAM lParam) {
     if (code == HC_ACTION && wParam == PM_REMOVE && capturingBubble && capturingBubble->HandleAllocated()) {
         auto& msg = *reinterpret_cast<MSG*>(lParam);
-        const bool button = msg.message >= WM_LBUTTONDOWN && msg.message <= WM_MOUSELAST && msg.message != WM_MOUSEMOVE;
-        if (IsKeyMessage(msg.message) || button) msg.hwnd = capturingBubble->Handle();
+        if (IsKeyOrButton(msg.message)) msg.hwnd = capturingBubble->Handle();
     }
     return CallNextHookEx(nullptr, code, wParam, lParam);
 }
@@ -168,9 +177,7 @@ bool EndsBubble(UINT msg) {
         case CM_DEACTIVATE:
         case CM_APPKEYDOWN:
         case CM_APPSYSCOMMAND: return true;
-        default:
-            return (msg >= WM_KEYFIRST && msg <= WM_KEYLAST) ||
-                   (msg >= WM_LBUTTONDOWN && msg <= WM_MOUSELAST && msg != WM_MOUSEMOVE);
+        default: return IsKeyOrButton(msg);
     }
 }
 
