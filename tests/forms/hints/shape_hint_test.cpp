@@ -97,7 +97,7 @@ TEST_F(ShapeHint, StandsWhereItWantsAndElsewhereWhenItWouldNotBeSeenWhole) {
         // The right edge itself lies off the screen; a pixel more to the left, it is on.
         {hpAboveRight, {right - 1 - size.Width, 500}, hpBelowLeft, {right - 4 - size.Width - size.Width, 501}},
         {hpAboveRight, {right - 2 - size.Width, 500}, hpAboveRight, {right - 1 - size.Width, 500 - 1 - size.Height}},
-        // Nowhere fits: it stays where it was wanted.
+        // At the left edge the left side does not fit: the next position, above on the right, does.
         {hpAboveLeft, {5, bottom / 2}, hpAboveRight, {6, bottom / 2 - 1 - size.Height}},
     };
     for (const TCase& each : cases) {
@@ -105,6 +105,23 @@ TEST_F(ShapeHint, StandsWhereItWantsAndElsewhereWhenItWouldNotBeSeenWhole) {
         Message.ShowMessage("Somewhere", each.Spot.X, each.Spot.Y);
         EXPECT_EQ(Message.MessageWindow()->ShownPosition(), each.Taken) << int(each.Wanted) << " " << each.Spot.X;
         EXPECT_EQ(Message.MessageWindow()->BoundsRect(), TRect(each.Corner, size)) << int(each.Wanted);
+    }
+
+    // Taller than half the screen, at its centre it fits neither above nor below: it stays where it was wanted.
+    std::string tall = "Tall";
+    while (TextRectOf(Message, "W").Height * std::ranges::count(tall, '\n') < bottom) tall += "\nTall";
+    const TPoint centre{right / 2, bottom / 2};
+    for (const TRYXHintPosition wanted : {hpAboveLeft, hpAboveRight, hpBelowLeft, hpBelowRight}) {
+        Message.SetPosition(wanted);
+        Message.ShowMessage(tall, centre.X, centre.Y);
+        const TRect bounds = Message.MessageWindow()->BoundsRect();
+        ASSERT_GT(bounds.Height(), bottom / 2);
+        const bool left = wanted == hpAboveLeft || wanted == hpBelowLeft;
+        const bool above = wanted == hpAboveLeft || wanted == hpAboveRight;
+        const TPoint corner{left ? centre.X - (above ? 1 : 3) - bounds.Width() : centre.X + (above ? 1 : 6),
+                            above ? centre.Y - 1 - bounds.Height() : centre.Y + 1};
+        EXPECT_EQ(Message.MessageWindow()->ShownPosition(), wanted) << int(wanted);
+        EXPECT_EQ(bounds.TopLeft(), corner) << int(wanted);
     }
 }
 
