@@ -181,6 +181,39 @@ TEST_F(ShapeHint, DrawsItsShadowOrLeavesItsRoomToTheScreen) {
     }
 }
 
+/// The colour at the top left corner of each background that a shaped window was asked to erase.
+std::vector<COLORREF>* erasedCorners = nullptr;
+
+LRESULT CALLBACK WatchErasing(int code, WPARAM wParam, LPARAM lParam) {
+    const auto& call = *reinterpret_cast<const CWPRETSTRUCT*>(lParam);
+    char name[32] = {};
+    if (code == HC_ACTION && call.message == WM_ERASEBKGND && GetClassNameA(call.hwnd, name, sizeof name) &&
+        std::string_view(name) == "TRYXShapeHintWindow") {
+        erasedCorners->push_back(GetPixel(reinterpret_cast<HDC>(call.wParam), 0, 0));
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+TEST_F(ShapeHint, NeverErasesItsCornersOnTheScreen) {
+    Form().SetColor(clAqua);
+    Form().Update();
+    Message.SetStyle(hsEllipse);
+    const auto window = Create<TRYXShapeHintWindow>();
+    constexpr TColor kBackground{0x00123456};  // a colour that nothing else on the screen has
+    window->SetColor(kBackground);
+    std::vector<COLORREF> corners;
+    erasedCorners = &corners;
+    HHOOK hook = SetWindowsHookExA(WH_CALLWNDPROCRET, WatchErasing, nullptr, GetCurrentThreadId());
+    window->ActivateHintExt({Spot().X, Spot().Y, -1, -1}, "Corners", &Message);
+    InvalidateRect(window->Handle(), nullptr, TRUE);
+    UpdateWindow(window->Handle());
+    UnhookWindowsHookEx(hook);
+    erasedCorners = nullptr;
+    EXPECT_FALSE(corners.empty());
+    EXPECT_EQ(std::ranges::count(corners, ColorToRGB(kBackground)), 0) << corners.size();
+    EXPECT_EQ(TSnapshot::OfScreen(window->BoundsRect()).At(0, 0), clAqua);
+}
+
 TEST_F(ShapeHint, AMessageStaysWhileTheMouseMovesAndEndsAtTheFirstClickOrKey) {
     Message.SetSetCapture(true);
     const std::function<void()> ends[] = {[this] { Click(Target); }, [] { TypeKey('A'); }, [] { TypeKey(VK_ESCAPE); },

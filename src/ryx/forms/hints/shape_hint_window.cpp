@@ -208,7 +208,7 @@ void TRYXShapeHintWindow::ActivateHintExt(const TRect& rect, const std::string& 
 void TRYXShapeHintWindow::ActivateHint(const TRect& rect, const std::string& text) {
     if (!byComponent_) component_ = TRYXShapeHint::Current();
     const TRYXCustomShapeHint* hint = component_.Get();
-    drawn_ = false;
+    driven_ = false;
     if (!hint) {
         if (IsSpot(rect)) return;
         return Inherited::ActivateHint(rect, text);
@@ -230,6 +230,9 @@ void TRYXShapeHintWindow::ActivateHint(const TRect& rect, const std::string& tex
         BitBlt(picture_.Canvas().Handle(), 0, 0, bounds.Width(), bounds.Height(), screen, bounds.Left, bounds.Top,
                SRCCOPY);
     }
+    // From here on the window shows its picture, at first the screen as it was, and is never erased: showing it may
+    // ask for both at once.
+    driven_ = true;
     SetBoundsRect(bounds);
     SetWindowPos(Handle(), HWND_TOPMOST, bounds.Left, bounds.Top, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
 
@@ -238,7 +241,6 @@ void TRYXShapeHintWindow::ActivateHint(const TRect& rect, const std::string& tex
     canvas.Brush().Set(hint->Color());
     canvas.Font().Assign(hint->Font());
     RYXDrawTextExt(canvas, text, &hint->Font3D(), textRect, DT_WORDBREAK | DT_NOPREFIX, {TRYXDrawTextStyle::dtEnabled});
-    drawn_ = true;
     {
         const TClientDC window(Handle());
         BitBlt(window, 0, 0, bounds.Width(), bounds.Height(), canvas.Handle(), 0, 0, SRCCOPY);
@@ -404,7 +406,7 @@ void TRYXShapeHintWindow::WndProc(TMessage& message) {
 
 void TRYXShapeHintWindow::Dispatch(TMessage& message) {
     // The picture covers the whole window.
-    if (message.Msg == WM_ERASEBKGND && drawn_) {
+    if (message.Msg == WM_ERASEBKGND && driven_) {
         message.Result = 1;
         return;
     }
@@ -412,7 +414,7 @@ void TRYXShapeHintWindow::Dispatch(TMessage& message) {
 }
 
 void TRYXShapeHintWindow::Paint() {
-    if (!drawn_) return Inherited::Paint();
+    if (!driven_) return Inherited::Paint();
     Canvas().Draw(0, 0, picture_);
 }
 
