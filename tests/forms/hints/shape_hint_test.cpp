@@ -1,11 +1,13 @@
 #include <ryx/forms/hints/shape_hint.h>
 
+#include <ryx/foundation/styles/text_drawing.h>
 #include <ryx/platform/ui/application.h>
 #include <ryx/platform/ui/mouse.h>
 #include <ryx/platform/ui/panel.h>
 #include <ryx/platform/ui/screen.h>
 
 #include <algorithm>
+#include <set>
 
 #include "support/test_bed.h"
 
@@ -150,6 +152,77 @@ TEST_F(ShapeHint, PointsItsNoseAtTheSpot) {
     }
 }
 
+TEST_F(ShapeHint, PutsTheTextWhereItsShapeLeavesRoom) {
+    Form().SetColor(clAqua);
+    Form().Update();
+    Message.SetColor(clYellow);
+    Message.SetBorderColor(clRed);
+    Message.Font().SetColor(clBlue);
+    Message.Shadow().SetDepth(0);
+    const std::string text = "Ab";
+    const TSize t = TextRectOf(Message, text);
+    // Where the letters lie in the text rectangle itself.
+    TBitmap alone(t);
+    alone.Canvas().Brush().Set(clWhite);
+    alone.Canvas().FillRect(TRect(t));
+    alone.Canvas().Font().Assign(Message.Font());
+    RYXDrawTextExt(alone.Canvas(), text, &Message.Font3D(), TRect(t), DT_WORDBREAK | DT_NOPREFIX,
+                   {TRYXDrawTextStyle::dtEnabled});
+    const TRect letters = TSnapshot(alone).BoundsOf(clBlue);
+    ASSERT_FALSE(letters.Empty());
+
+    struct TCase {
+        TRYXHintStyle Style;
+        TRYXHintPosition Position;
+        TPoint Moved;  ///< How far the text rectangle moves.
+    };
+    const TPoint straight{t.Width / 5 + 3, t.Height / 5 + 3};
+    const TPoint third{t.Width / 3 + 3, t.Height / 3};
+    const TCase cases[] = {
+        {hsRect, hpBelowRight, {3, 3}},
+        {hsRoundRect, hpAboveLeft, {5, 5}},
+        {hsEllipse, hpBelowLeft, straight},
+        {hsNoseRect, hpAboveLeft, {4, 4}},
+        {hsNoseRect, hpAboveRight, {19, 4}},
+        {hsNoseRect, hpBelowLeft, {4, 19}},
+        {hsNoseRect, hpBelowRight, {19, 19}},
+        {hsNoseRoundRect, hpAboveRight, {19, 4}},
+        {hsNoseRoundRect, hpBelowLeft, {4, 19}},
+        {hsNoseEllipse, hpAboveLeft, third + TPoint(0, 3)},
+        {hsNoseEllipse, hpAboveRight, {}},  // centred, below
+        {hsNoseEllipse, hpBelowLeft, third + TPoint(0, 18)},
+        {hsNoseEllipse, hpBelowRight, third + TPoint(0, 15)},
+    };
+    for (const TCase& each : cases) {
+        Message.SetStyle(each.Style);
+        Message.SetPosition(each.Position);
+        // The corners outside the shape copy the screen, which must not show the last bubble's text.
+        Message.HideMessage();
+        Pump();
+        Form().Update();
+        Message.ShowMessage(text, Spot().X, Spot().Y);
+        ASSERT_EQ(Message.MessageWindow()->ShownPosition(), each.Position);
+        const TSnapshot bubble = Bubble();
+        const int w = bubble.Width();
+        const int h = bubble.Height();
+        TPoint moved = each.Moved;
+        if (each.Style == hsNoseEllipse && each.Position == hpAboveRight) {
+            moved = {(w - t.Width + 15) / 2, (h - t.Height - 15) / 2};
+        }
+        EXPECT_EQ(bubble.BoundsOf(clBlue), letters.Moved(moved)) << int(each.Style) << " " << int(each.Position);
+
+        if (each.Style != hsNoseRect) continue;
+        // Across the nose's base the body runs on into the nose; beside it the border goes on.
+        const bool left = each.Position == hpAboveLeft || each.Position == hpBelowLeft;
+        const bool above = each.Position == hpAboveLeft || each.Position == hpAboveRight;
+        const TPoint base{left ? w - 55 : 25, above ? h - 16 : 16};
+        const int edge = above ? base.Y : base.Y - 1;
+        EXPECT_EQ(bubble.At(base.X + 15, base.Y), clYellow) << int(each.Position);
+        EXPECT_EQ(bubble.At(base.X + 15, edge), clYellow) << int(each.Position);
+        EXPECT_EQ(bubble.At(base.X - 5, edge), clRed) << int(each.Position);
+    }
+}
+
 TEST_F(ShapeHint, DrawsItsShadowOrLeavesItsRoomToTheScreen) {
     Form().SetColor(clAqua);
     Form().Update();
@@ -157,8 +230,13 @@ TEST_F(ShapeHint, DrawsItsShadowOrLeavesItsRoomToTheScreen) {
     Message.SetColor(clYellow);
     Message.Shadow().SetDepth(6);
     Message.Shadow().SetColor(clBlue);
-    for (const TRYXShadowStyle style : {TRYXShadowStyle::hssNone, TRYXShadowStyle::hssSolid}) {
+    for (const TRYXShadowStyle style :
+         {TRYXShadowStyle::hssNone, TRYXShadowStyle::hssSolid, TRYXShadowStyle::hssTracing}) {
         Message.Shadow().SetStyle(style);
+        // The bubble copies the screen: the last one's picture must be gone from it.
+        Message.HideMessage();
+        Pump();
+        Form().Update();
         Message.ShowMessage("Shadow", Spot().X, Spot().Y);
         const TSnapshot bubble = Bubble();
         const int w = bubble.Width();
@@ -166,10 +244,19 @@ TEST_F(ShapeHint, DrawsItsShadowOrLeavesItsRoomToTheScreen) {
         EXPECT_EQ(bubble.At(0, 0), clBlack);
         EXPECT_EQ(bubble.At(2, 2), clYellow);
         EXPECT_EQ(bubble.At(w - 6 - 1, h / 2), clBlack);
-        // Below and right of the body lie the shadow, or the screen.
-        const TColor under = style == TRYXShadowStyle::hssNone ? clAqua : clBlue;
-        EXPECT_EQ(bubble.At(w - 3, h / 2), under);
-        EXPECT_EQ(bubble.At(w / 2, h - 3), under);
+        // Below and right of the body lie the shadow, or the screen; a traced shadow lets every other pixel of the
+        // screen through, and darkens the rest to the shadow's colour.
+        if (style == TRYXShadowStyle::hssTracing) {
+            for (const TPoint at : {TPoint(w - 3, h / 2), TPoint(w / 2, h - 3)}) {
+                const std::set<TColor> pair{bubble.At(at.X, at.Y), bubble.At(at.X + 1, at.Y)};
+                EXPECT_EQ(pair, (std::set<TColor>{clBlue, clAqua})) << at.X << " " << at.Y;
+                EXPECT_EQ(bubble.At(at.X, at.Y + 1), bubble.At(at.X + 1, at.Y));
+            }
+        } else {
+            const TColor under = style == TRYXShadowStyle::hssNone ? clAqua : clBlue;
+            EXPECT_EQ(bubble.At(w - 3, h / 2), under);
+            EXPECT_EQ(bubble.At(w / 2, h - 3), under);
+        }
         EXPECT_EQ(bubble.At(w - 3, 2), clAqua);
         EXPECT_EQ(bubble.At(2, h - 3), clAqua);
 
