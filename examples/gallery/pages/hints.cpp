@@ -29,11 +29,14 @@ void THintsPage::UseBubbles(TObject*) {
 
 void THintsPage::ShowBubble(TObject*) {
     auto& bubbles = Component<TRYXShapeHint>("Bubbles");
-    const bool enabled = bubbles.Enabled();
+    const bool bubblesInUse = bubbles.Enabled() && HintWindowClass() == &TRYXShapeHintWindow::Class();
+    const bool bevelledInUse = TRYXHint::Current() && HintWindowClass() == &TRYXHintWindow::Class();
     // A bubble on demand takes the settings of the shape hint that is enabled.
     bubbles.SetEnabled(true);
     bubbles.ShowControlHint("", Component<TControl>("BubbleTarget"), 2000);
-    if (!enabled) UseBevelledHints(nullptr);
+    if (bubblesInUse) return;
+    bubbles.SetEnabled(false);
+    if (bevelledInUse) UseBevelledHints(nullptr);
 }
 
 void THintsPage::ShowMessage(TObject*) {
