@@ -82,5 +82,13 @@ TEST_F(GalleryHints, ABubbleForAWhileGivesBackTheHintsThatWereInUse) {
     EXPECT_TRUE(bubbles.Enabled());
 }
 
+TEST_F(GalleryHints, TheGalleryMayTurnToAnotherPageWhileABubbleShows) {
+    ShowABubble([this] { page_->Free(); });
+    EXPECT_EQ(FindWindowA("TRYXShapeHintWindow", nullptr), nullptr);
+    // The page gave the gallery its own hints back as it went, and nothing took them again.
+    EXPECT_EQ(HintWindowClass(), &THintWindow::Class());
+    EXPECT_EQ(TRYXHint::Current(), nullptr);
+}
+
 }  // namespace
 }  // namespace ryx::test

@@ -33,8 +33,10 @@ void THintsPage::ShowBubble(TObject*) {
     const bool bevelledInUse = TRYXHint::Current() && HintWindowClass() == &TRYXHintWindow::Class();
     // A bubble on demand takes the settings of the shape hint that is enabled.
     bubbles.SetEnabled(true);
+    const TWeakPtr<THintsPage> page(this);
     bubbles.ShowControlHint("", Component<TControl>("BubbleTarget"), 2000);
-    if (bubblesInUse) return;
+    // The bubble waits while the gallery goes on: it may have turned to another page meanwhile.
+    if (!page || IsDestroying() || bubblesInUse) return;
     bubbles.SetEnabled(false);
     if (bevelledInUse) UseBevelledHints(nullptr);
 }
