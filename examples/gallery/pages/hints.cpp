@@ -29,11 +29,16 @@ void THintsPage::UseBubbles(TObject*) {
 
 void THintsPage::ShowBubble(TObject*) {
     auto& bubbles = Component<TRYXShapeHint>("Bubbles");
-    const bool enabled = bubbles.Enabled();
+    const bool bubblesInUse = bubbles.Enabled() && HintWindowClass() == &TRYXShapeHintWindow::Class();
+    const bool bevelledInUse = TRYXHint::Current() && HintWindowClass() == &TRYXHintWindow::Class();
     // A bubble on demand takes the settings of the shape hint that is enabled.
     bubbles.SetEnabled(true);
+    const TWeakPtr<THintsPage> page(this);
     bubbles.ShowControlHint("", Component<TControl>("BubbleTarget"), 2000);
-    if (!enabled) UseBevelledHints(nullptr);
+    // The bubble waits while the gallery goes on: it may have turned to another page meanwhile.
+    if (!page || IsDestroying() || bubblesInUse) return;
+    bubbles.SetEnabled(false);
+    if (bevelledInUse) UseBevelledHints(nullptr);
 }
 
 void THintsPage::ShowMessage(TObject*) {

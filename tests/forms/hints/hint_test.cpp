@@ -6,6 +6,8 @@
 #include <ryx/platform/ui/panel.h>
 #include <ryx/platform/ui/screen.h>
 
+#include <limits>
+
 #include "support/test_bed.h"
 
 namespace ryx::test {
@@ -108,8 +110,9 @@ TEST_F(HintComponents, WrapsAtItsWidthLimit) {
         int Limit;
     };
     const int screen = Screen().Width();
-    for (const TCase& each :
-         {TCase{-4, screen / 4}, TCase{-2000, 1}, TCase{0, 1}, TCase{150, 150}, TCase{-1, screen}}) {
+    // The lowest value has no opposite in an int; it divides the screen into a width of 0, raised to 1.
+    for (const TCase& each : {TCase{-4, screen / 4}, TCase{-2000, 1}, TCase{0, 1}, TCase{150, 150}, TCase{-1, screen},
+                              TCase{std::numeric_limits<int>::min(), 1}}) {
         hint.SetMaxWidth(each.MaxWidth);
         EXPECT_EQ(hint.TextWidthLimit(), each.Limit) << each.MaxWidth;
     }

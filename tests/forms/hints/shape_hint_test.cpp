@@ -1,11 +1,13 @@
 #include <ryx/forms/hints/shape_hint.h>
 
+#include <ryx/foundation/styles/text_drawing.h>
 #include <ryx/platform/ui/application.h>
 #include <ryx/platform/ui/mouse.h>
 #include <ryx/platform/ui/panel.h>
 #include <ryx/platform/ui/screen.h>
 
 #include <algorithm>
+#include <set>
 
 #include "support/test_bed.h"
 
@@ -97,7 +99,7 @@ TEST_F(ShapeHint, StandsWhereItWantsAndElsewhereWhenItWouldNotBeSeenWhole) {
         // The right edge itself lies off the screen; a pixel more to the left, it is on.
         {hpAboveRight, {right - 1 - size.Width, 500}, hpBelowLeft, {right - 4 - size.Width - size.Width, 501}},
         {hpAboveRight, {right - 2 - size.Width, 500}, hpAboveRight, {right - 1 - size.Width, 500 - 1 - size.Height}},
-        // Nowhere fits: it stays where it was wanted.
+        // At the left edge the left side does not fit: the next position, above on the right, does.
         {hpAboveLeft, {5, bottom / 2}, hpAboveRight, {6, bottom / 2 - 1 - size.Height}},
     };
     for (const TCase& each : cases) {
@@ -105,6 +107,23 @@ TEST_F(ShapeHint, StandsWhereItWantsAndElsewhereWhenItWouldNotBeSeenWhole) {
         Message.ShowMessage("Somewhere", each.Spot.X, each.Spot.Y);
         EXPECT_EQ(Message.MessageWindow()->ShownPosition(), each.Taken) << int(each.Wanted) << " " << each.Spot.X;
         EXPECT_EQ(Message.MessageWindow()->BoundsRect(), TRect(each.Corner, size)) << int(each.Wanted);
+    }
+
+    // Taller than half the screen, at its centre it fits neither above nor below: it stays where it was wanted.
+    std::string tall = "Tall";
+    while (TextRectOf(Message, "W").Height * std::ranges::count(tall, '\n') < bottom) tall += "\nTall";
+    const TPoint centre{right / 2, bottom / 2};
+    for (const TRYXHintPosition wanted : {hpAboveLeft, hpAboveRight, hpBelowLeft, hpBelowRight}) {
+        Message.SetPosition(wanted);
+        Message.ShowMessage(tall, centre.X, centre.Y);
+        const TRect bounds = Message.MessageWindow()->BoundsRect();
+        ASSERT_GT(bounds.Height(), bottom / 2);
+        const bool left = wanted == hpAboveLeft || wanted == hpBelowLeft;
+        const bool above = wanted == hpAboveLeft || wanted == hpAboveRight;
+        const TPoint corner{left ? centre.X - (above ? 1 : 3) - bounds.Width() : centre.X + (above ? 1 : 6),
+                            above ? centre.Y - 1 - bounds.Height() : centre.Y + 1};
+        EXPECT_EQ(Message.MessageWindow()->ShownPosition(), wanted) << int(wanted);
+        EXPECT_EQ(bounds.TopLeft(), corner) << int(wanted);
     }
 }
 
@@ -133,6 +152,77 @@ TEST_F(ShapeHint, PointsItsNoseAtTheSpot) {
     }
 }
 
+TEST_F(ShapeHint, PutsTheTextWhereItsShapeLeavesRoom) {
+    Form().SetColor(clAqua);
+    Form().Update();
+    Message.SetColor(clYellow);
+    Message.SetBorderColor(clRed);
+    Message.Font().SetColor(clBlue);
+    Message.Shadow().SetDepth(0);
+    const std::string text = "Ab";
+    const TSize t = TextRectOf(Message, text);
+    // Where the letters lie in the text rectangle itself.
+    TBitmap alone(t);
+    alone.Canvas().Brush().Set(clWhite);
+    alone.Canvas().FillRect(TRect(t));
+    alone.Canvas().Font().Assign(Message.Font());
+    RYXDrawTextExt(alone.Canvas(), text, &Message.Font3D(), TRect(t), DT_WORDBREAK | DT_NOPREFIX,
+                   {TRYXDrawTextStyle::dtEnabled});
+    const TRect letters = TSnapshot(alone).BoundsOf(clBlue);
+    ASSERT_FALSE(letters.Empty());
+
+    struct TCase {
+        TRYXHintStyle Style;
+        TRYXHintPosition Position;
+        TPoint Moved;  ///< How far the text rectangle moves.
+    };
+    const TPoint straight{t.Width / 5 + 3, t.Height / 5 + 3};
+    const TPoint third{t.Width / 3 + 3, t.Height / 3};
+    const TCase cases[] = {
+        {hsRect, hpBelowRight, {3, 3}},
+        {hsRoundRect, hpAboveLeft, {5, 5}},
+        {hsEllipse, hpBelowLeft, straight},
+        {hsNoseRect, hpAboveLeft, {4, 4}},
+        {hsNoseRect, hpAboveRight, {19, 4}},
+        {hsNoseRect, hpBelowLeft, {4, 19}},
+        {hsNoseRect, hpBelowRight, {19, 19}},
+        {hsNoseRoundRect, hpAboveRight, {19, 4}},
+        {hsNoseRoundRect, hpBelowLeft, {4, 19}},
+        {hsNoseEllipse, hpAboveLeft, third + TPoint(0, 3)},
+        {hsNoseEllipse, hpAboveRight, {}},  // centred, below
+        {hsNoseEllipse, hpBelowLeft, third + TPoint(0, 18)},
+        {hsNoseEllipse, hpBelowRight, third + TPoint(0, 15)},
+    };
+    for (const TCase& each : cases) {
+        Message.SetStyle(each.Style);
+        Message.SetPosition(each.Position);
+        // The corners outside the shape copy the screen, which must not show the last bubble's text.
+        Message.HideMessage();
+        Pump();
+        Form().Update();
+        Message.ShowMessage(text, Spot().X, Spot().Y);
+        ASSERT_EQ(Message.MessageWindow()->ShownPosition(), each.Position);
+        const TSnapshot bubble = Bubble();
+        const int w = bubble.Width();
+        const int h = bubble.Height();
+        TPoint moved = each.Moved;
+        if (each.Style == hsNoseEllipse && each.Position == hpAboveRight) {
+            moved = {(w - t.Width + 15) / 2, (h - t.Height - 15) / 2};
+        }
+        EXPECT_EQ(bubble.BoundsOf(clBlue), letters.Moved(moved)) << int(each.Style) << " " << int(each.Position);
+
+        if (each.Style != hsNoseRect) continue;
+        // Across the nose's base the body runs on into the nose; beside it the border goes on.
+        const bool left = each.Position == hpAboveLeft || each.Position == hpBelowLeft;
+        const bool above = each.Position == hpAboveLeft || each.Position == hpAboveRight;
+        const TPoint base{left ? w - 55 : 25, above ? h - 16 : 16};
+        const int edge = above ? base.Y : base.Y - 1;
+        EXPECT_EQ(bubble.At(base.X + 15, base.Y), clYellow) << int(each.Position);
+        EXPECT_EQ(bubble.At(base.X + 15, edge), clYellow) << int(each.Position);
+        EXPECT_EQ(bubble.At(base.X - 5, edge), clRed) << int(each.Position);
+    }
+}
+
 TEST_F(ShapeHint, DrawsItsShadowOrLeavesItsRoomToTheScreen) {
     Form().SetColor(clAqua);
     Form().Update();
@@ -140,8 +230,13 @@ TEST_F(ShapeHint, DrawsItsShadowOrLeavesItsRoomToTheScreen) {
     Message.SetColor(clYellow);
     Message.Shadow().SetDepth(6);
     Message.Shadow().SetColor(clBlue);
-    for (const TRYXShadowStyle style : {TRYXShadowStyle::hssNone, TRYXShadowStyle::hssSolid}) {
+    for (const TRYXShadowStyle style :
+         {TRYXShadowStyle::hssNone, TRYXShadowStyle::hssSolid, TRYXShadowStyle::hssTracing}) {
         Message.Shadow().SetStyle(style);
+        // The bubble copies the screen: the last one's picture must be gone from it.
+        Message.HideMessage();
+        Pump();
+        Form().Update();
         Message.ShowMessage("Shadow", Spot().X, Spot().Y);
         const TSnapshot bubble = Bubble();
         const int w = bubble.Width();
@@ -149,10 +244,19 @@ TEST_F(ShapeHint, DrawsItsShadowOrLeavesItsRoomToTheScreen) {
         EXPECT_EQ(bubble.At(0, 0), clBlack);
         EXPECT_EQ(bubble.At(2, 2), clYellow);
         EXPECT_EQ(bubble.At(w - 6 - 1, h / 2), clBlack);
-        // Below and right of the body lie the shadow, or the screen.
-        const TColor under = style == TRYXShadowStyle::hssNone ? clAqua : clBlue;
-        EXPECT_EQ(bubble.At(w - 3, h / 2), under);
-        EXPECT_EQ(bubble.At(w / 2, h - 3), under);
+        // Below and right of the body lie the shadow, or the screen; a traced shadow lets every other pixel of the
+        // screen through, and darkens the rest to the shadow's colour.
+        if (style == TRYXShadowStyle::hssTracing) {
+            for (const TPoint at : {TPoint(w - 3, h / 2), TPoint(w / 2, h - 3)}) {
+                const std::set<TColor> pair{bubble.At(at.X, at.Y), bubble.At(at.X + 1, at.Y)};
+                EXPECT_EQ(pair, (std::set<TColor>{clBlue, clAqua})) << at.X << " " << at.Y;
+                EXPECT_EQ(bubble.At(at.X, at.Y + 1), bubble.At(at.X + 1, at.Y));
+            }
+        } else {
+            const TColor under = style == TRYXShadowStyle::hssNone ? clAqua : clBlue;
+            EXPECT_EQ(bubble.At(w - 3, h / 2), under);
+            EXPECT_EQ(bubble.At(w / 2, h - 3), under);
+        }
         EXPECT_EQ(bubble.At(w - 3, 2), clAqua);
         EXPECT_EQ(bubble.At(2, h - 3), clAqua);
 
@@ -162,6 +266,39 @@ TEST_F(ShapeHint, DrawsItsShadowOrLeavesItsRoomToTheScreen) {
         UpdateWindow(window);
         EXPECT_EQ(Bubble(), bubble);
     }
+}
+
+/// The colour at the top left corner of each background that a shaped window was asked to erase.
+std::vector<COLORREF>* erasedCorners = nullptr;
+
+LRESULT CALLBACK WatchErasing(int code, WPARAM wParam, LPARAM lParam) {
+    const auto& call = *reinterpret_cast<const CWPRETSTRUCT*>(lParam);
+    char name[32] = {};
+    if (code == HC_ACTION && call.message == WM_ERASEBKGND && GetClassNameA(call.hwnd, name, sizeof name) &&
+        std::string_view(name) == "TRYXShapeHintWindow") {
+        erasedCorners->push_back(GetPixel(reinterpret_cast<HDC>(call.wParam), 0, 0));
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+TEST_F(ShapeHint, NeverErasesItsCornersOnTheScreen) {
+    Form().SetColor(clAqua);
+    Form().Update();
+    Message.SetStyle(hsEllipse);
+    const auto window = Create<TRYXShapeHintWindow>();
+    constexpr TColor kBackground{0x00123456};  // a colour that nothing else on the screen has
+    window->SetColor(kBackground);
+    std::vector<COLORREF> corners;
+    erasedCorners = &corners;
+    HHOOK hook = SetWindowsHookExA(WH_CALLWNDPROCRET, WatchErasing, nullptr, GetCurrentThreadId());
+    window->ActivateHintExt({Spot().X, Spot().Y, -1, -1}, "Corners", &Message);
+    InvalidateRect(window->Handle(), nullptr, TRUE);
+    UpdateWindow(window->Handle());
+    UnhookWindowsHookEx(hook);
+    erasedCorners = nullptr;
+    EXPECT_FALSE(corners.empty());
+    EXPECT_EQ(std::ranges::count(corners, ColorToRGB(kBackground)), 0) << corners.size();
+    EXPECT_EQ(TSnapshot::OfScreen(window->BoundsRect()).At(0, 0), clAqua);
 }
 
 TEST_F(ShapeHint, AMessageStaysWhileTheMouseMovesAndEndsAtTheFirstClickOrKey) {
@@ -184,6 +321,31 @@ TEST_F(ShapeHint, AMessageStaysWhileTheMouseMovesAndEndsAtTheFirstClickOrKey) {
         EXPECT_FALSE(Message.GetState());
     }
     EXPECT_TRUE(Form().Active());
+}
+
+TEST_F(ShapeHint, AMessageThatHoldsTheMouseEndsOnTheseMessagesOnly) {
+    Message.SetSetCapture(true);
+    struct TCase {
+        UINT Msg;
+        bool Ends;
+    };
+    const TCase cases[] = {
+        {255, false},           {WM_KEYDOWN, true},     {WM_CHAR, true},        {264, true},
+        {265, false},  // the key messages end at 264
+        {WM_MOUSEMOVE, false},  {WM_LBUTTONDOWN, true}, {WM_RBUTTONUP, true},   {WM_MOUSEWHEEL, true},
+        {523, false},           {524, false},           {526, false},  // the extra buttons and the sideways wheel
+        {WM_NCMOUSEMOVE, true}, {WM_ACTIVATE, true},    {WM_ACTIVATEAPP, true}, {WM_COMMAND, true},
+        {0xB000, true},         {0xB001, true},         {0xB016, true},         {0xB017, true},
+    };
+    for (const TCase& each : cases) {
+        Message.ShowMessage("Holds", Spot().X, Spot().Y);
+        TRYXShapeHintWindow* window = Message.MessageWindow();
+        ASSERT_TRUE(Shows(window));
+        SendMessageA(window->Handle(), each.Msg, 0, 0);
+        EXPECT_EQ(Shows(window), !each.Ends) << each.Msg;
+        EXPECT_EQ(GetCapture() == nullptr, each.Ends) << each.Msg;
+        Message.HideMessage();
+    }
 }
 
 TEST_F(ShapeHint, AMessageWithoutCaptureStaysUntilItIsHidden) {

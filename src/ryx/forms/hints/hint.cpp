@@ -6,6 +6,7 @@
 #include <ryx/platform/ui/screen.h>
 
 #include <algorithm>
+#include <cstdint>
 
 namespace ryx {
 namespace {
@@ -61,8 +62,9 @@ void TRYXCustomHint::SetEnabled(bool enabled) {
 }
 
 int TRYXCustomHint::TextWidthLimit() const {
-    const int width = maxWidth_ < 0 ? Screen().Width() / -maxWidth_ : maxWidth_;
-    return std::max(width, 1);
+    // In 64 bits: the lowest int has no opposite.
+    const std::int64_t width = maxWidth_ < 0 ? Screen().Width() / -std::int64_t{maxWidth_} : maxWidth_;
+    return static_cast<int>(std::max<std::int64_t>(width, 1));
 }
 
 void TRYXHint::Describe(TClassBuilder<TRYXHint>& hint) {

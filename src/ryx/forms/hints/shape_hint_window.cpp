@@ -132,6 +132,16 @@ void UseBodyTools(TCanvas& canvas, const TRYXCustomShapeHint& hint) {
     canvas.Brush().Set(hint.Color());
 }
 
+/// The key messages, and the mouse's buttons and wheel, that end a bubble that holds the mouse. The headers' own
+/// last key and last mouse message reach further, to the Unicode character, the extra buttons and the sideways wheel,
+/// which leave the bubble open.
+constexpr UINT kLastKey = 0x108;
+constexpr UINT kLastButton = WM_MOUSEWHEEL;
+
+bool IsKeyOrButton(UINT msg) {
+    return (msg >= WM_KEYFIRST && msg <= kLastKey) || (msg >= WM_LBUTTONDOWN && msg <= kLastButton);
+}
+
 /// The one bubble that holds the mouse, and the hook that hands it the keys of the thread as well: Windows gives
 /// those to the focused window, whoever holds the mouse.
 TRYXShapeHintWindow* capturingBubble = nullptr;
@@ -140,8 +150,7 @@ HHOOK inputHook = nullptr;
 LRESULT CALLBACK RouteInput(int code, WPARAM wParam, LPARAM lParam) {
     if (code == HC_ACTION && wParam == PM_REMOVE && capturingBubble && capturingBubble->HandleAllocated()) {
         auto& msg = *reinterpret_cast<MSG*>(lParam);
-        const bool button = msg.message >= WM_LBUTTONDOWN && msg.message <= WM_MOUSELAST && msg.message != WM_MOUSEMOVE;
-        if (IsKeyMessage(msg.message) || button) msg.hwnd = capturingBubble->Handle();
+        if (IsKeyOrButton(msg.message)) msg.hwnd = capturingBubble->Handle();
     }
     return CallNextHookEx(nullptr, code, wParam, lParam);
 }
@@ -168,9 +177,7 @@ bool EndsBubble(UINT msg) {
         case CM_DEACTIVATE:
         case CM_APPKEYDOWN:
         case CM_APPSYSCOMMAND: return true;
-        default:
-            return (msg >= WM_KEYFIRST && msg <= WM_KEYLAST) ||
-                   (msg >= WM_LBUTTONDOWN && msg <= WM_MOUSELAST && msg != WM_MOUSEMOVE);
+        default: return IsKeyOrButton(msg);
     }
 }
 
@@ -201,7 +208,7 @@ void TRYXShapeHintWindow::ActivateHintExt(const TRect& rect, const std::string& 
 void TRYXShapeHintWindow::ActivateHint(const TRect& rect, const std::string& text) {
     if (!byComponent_) component_ = TRYXShapeHint::Current();
     const TRYXCustomShapeHint* hint = component_.Get();
-    drawn_ = false;
+    driven_ = false;
     if (!hint) {
         if (IsSpot(rect)) return;
         return Inherited::ActivateHint(rect, text);
@@ -223,6 +230,9 @@ void TRYXShapeHintWindow::ActivateHint(const TRect& rect, const std::string& tex
         BitBlt(picture_.Canvas().Handle(), 0, 0, bounds.Width(), bounds.Height(), screen, bounds.Left, bounds.Top,
                SRCCOPY);
     }
+    // From here on the window shows its picture, at first the screen as it was, and is never erased: showing it may
+    // ask for both at once.
+    driven_ = true;
     SetBoundsRect(bounds);
     SetWindowPos(Handle(), HWND_TOPMOST, bounds.Left, bounds.Top, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
 
@@ -231,7 +241,6 @@ void TRYXShapeHintWindow::ActivateHint(const TRect& rect, const std::string& tex
     canvas.Brush().Set(hint->Color());
     canvas.Font().Assign(hint->Font());
     RYXDrawTextExt(canvas, text, &hint->Font3D(), textRect, DT_WORDBREAK | DT_NOPREFIX, {TRYXDrawTextStyle::dtEnabled});
-    drawn_ = true;
     {
         const TClientDC window(Handle());
         BitBlt(window, 0, 0, bounds.Width(), bounds.Height(), canvas.Handle(), 0, 0, SRCCOPY);
@@ -397,7 +406,7 @@ void TRYXShapeHintWindow::WndProc(TMessage& message) {
 
 void TRYXShapeHintWindow::Dispatch(TMessage& message) {
     // The picture covers the whole window.
-    if (message.Msg == WM_ERASEBKGND && drawn_) {
+    if (message.Msg == WM_ERASEBKGND && driven_) {
         message.Result = 1;
         return;
     }
@@ -405,7 +414,7 @@ void TRYXShapeHintWindow::Dispatch(TMessage& message) {
 }
 
 void TRYXShapeHintWindow::Paint() {
-    if (!drawn_) return Inherited::Paint();
+    if (!driven_) return Inherited::Paint();
     Canvas().Draw(0, 0, picture_);
 }
 

@@ -61,7 +61,8 @@ private:
     TBitmap picture_;
     TRYXHintPosition shownPosition_ = TRYXHintPosition::hpAboveRight;
     bool byComponent_ = false;
-    bool drawn_ = false;
+    /// A component's settings draw the window: it shows `picture_`.
+    bool driven_ = false;
 };
 
 }  // namespace ryx
