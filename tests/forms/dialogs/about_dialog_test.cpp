@@ -5,7 +5,6 @@
 #include <ryx/forms/extenders/form_fill.h>
 #include <ryx/foundation/containers/image_list.h>
 #include <ryx/foundation/core/ryx_application.h>
-#include <ryx/foundation/system/memory.h>
 #include <ryx/platform/runtime/format.h>
 #include <ryx/platform/ui/application.h>
 #include <ryx/platform/ui/image.h>
@@ -37,8 +36,12 @@ TSeen Look(HWND window) {
     return seen;
 }
 
+/// The physical memory in KB, asked of the system here rather than of the library.
 std::string MemoryLine() {
-    return Format("%d KB\r", RYXSIMemTotal() / 1024);
+    MEMORYSTATUSEX status{};
+    status.dwLength = sizeof(status);
+    GlobalMemoryStatusEx(&status);
+    return std::to_string(status.ullTotalPhys / 1024) + " KB\r";
 }
 
 class AboutDialog : public TFormTest {

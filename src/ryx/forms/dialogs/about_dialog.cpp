@@ -19,6 +19,7 @@
 
 #include <shellapi.h>
 #include <algorithm>
+#include <cstdint>
 
 namespace ryx {
 namespace {
@@ -222,7 +223,8 @@ bool TRYXAboutDlg::RunOwnBox(TForm* ownerForm, const std::string& name, const st
     y += 9;
     w = Trunc(form->PixelsPerInch() / 96.0L * 150);
 
-    const int memoryKB = RYXSIMemTotal() / 1024;
+    // In full: the int figures stop at 2 GB, which every machine of today has.
+    const std::uint64_t memoryKB = RYXSIMemoryStatus().ullTotalPhys / 1024;
     if (RYXSIWindowsNT()) {
         place(infoCaption, Format("%s\r%s", IDS_AboutAvailMemory.Text(), IDS_AboutPlatform.Text()), 0);
         x += infoCaption.Width();
