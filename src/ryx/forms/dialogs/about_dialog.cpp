@@ -195,12 +195,12 @@ bool TRYXAboutDlg::RunOwnBox(TForm* ownerForm, const std::string& name, const st
     for (TRYXSimpleLabel* label : {&versionLabel, &descriptionLabel, &copyrightLabel}) {
         label->SetWidth(w);
     }
+    // The resource, when asked for, answers alone: without one the line goes rather than showing another version.
     std::string version = version_;
     if (version.empty() && useResInfo_) {
         const std::string stored = RYXSIVersionInfo(TRYXVersionInfoType::viVersion);
         if (!stored.empty()) version = "Version " + stored;
-    }
-    if (version.empty() && useDefault_ && !RYXApplication().Version().empty()) {
+    } else if (version.empty() && useDefault_) {
         version = "Version " + RYXApplication().Version();
     }
     place(versionLabel, version, 4);
