@@ -2,10 +2,12 @@
 
 #include <ryx/controls/graphic/labels/simple_label.h>
 #include <ryx/platform/runtime/format.h>
+#include <ryx/platform/runtime/random.h>
 #include <ryx/platform/ui/application.h>
 #include <ryx/platform/ui/check_box.h>
 #include <ryx/platform/ui/label.h>
 
+#include "support/second_process.h"
 #include "support/test_bed.h"
 
 #include "box.h"
@@ -61,6 +63,28 @@ TEST_F(TipDialog, EachTipShowsOnceAndPreviousWalksBackInTheSameOrder) {
     EXPECT_EQ(backward[0], forward[1]);
     EXPECT_EQ(backward[1], forward[0]);
     EXPECT_FALSE(previousAtStart);
+}
+
+TEST_F(TipDialog, ASeedThatTheProgramSetsHoldsAlsoForTheFirstBox) {
+    if (!SecondProcessArgument()) {
+        // A fresh copy of the program, in which no box has shown yet.
+        const TSecondProcessResult result = RunSecondProcess("seeded");
+        EXPECT_EQ(result.ExitCode, 0u) << result.Output;
+        return;
+    }
+    TStringList many;
+    for (int index = 0; index < 20; ++index) many.Add(Format("Tip %d", index));
+    Tips.SetTips(many);
+    SetRandSeed(1234);
+    const int first = Random(many.Count());
+    SetRandSeed(1234);
+    std::string shown;
+    const TModalAnswer answer([&](HWND window) {
+        shown = ShownTip(BoxOf(window));
+        TypeKey(VK_RETURN);
+    });
+    Tips.Execute();
+    EXPECT_EQ(shown, many[first]);
 }
 
 TEST_F(TipDialog, TheStartBoxDecidesWhetherTheStartModeShowsAnything) {
