@@ -156,6 +156,21 @@ TEST_F(FileEdit, EachShowsItsHalfOfTheGlyphs) {
     EXPECT_EQ(open.CustomButtonWidth(), kBrowseButtonWidth);
 }
 
+TEST_F(FileEdit, BothStandRightBelowTheBrowseEditAndPublishTheDialogsSettingsInOrder) {
+    for (const TClass* edit : {&TRYXFileOpenEdit::Class(), &TRYXFileSaveEdit::Class()}) {
+        EXPECT_EQ(edit->Parent(), &TRYXCustomBrowseEdit::Class()) << edit->Name();
+        std::vector<std::string> settings;
+        for (const TPropertyInfo& property : edit->Properties()) {
+            for (const char* name : {"Options", "Title", "InitialDir", "Filter", "DefaultExt", "ReadOnly"}) {
+                if (property.Name == name) settings.push_back(name);
+            }
+        }
+        EXPECT_THAT(settings,
+                    testing::ElementsAre("Options", "Title", "InitialDir", "Filter", "DefaultExt", "ReadOnly"))
+            << edit->Name();
+    }
+}
+
 TEST_F(FileEdit, TheChosenFileBecomesTheTextAndCancelKeepsIt) {
     TTempFolder folder;
     const std::string existing = folder.Write("notes.txt", "x");
