@@ -155,7 +155,7 @@ bool TRYXAboutDlg::RunOwnBox(TForm* ownerForm, const std::string& name, const st
         if (gap != 0) y += label.Height() + gap;
     };
 
-    // Kept until the form has gone, as the image shows it.
+    // Made before the form is shown and freed just before the form itself, once the box has closed.
     TBitmap framed;
     TIcon icon;
     TakeShownIcon(icon);
