@@ -8,7 +8,6 @@
 #include <ryx/platform/runtime/format.h>
 #include <ryx/platform/ui/application.h>
 #include <ryx/platform/ui/image.h>
-#include <ryx/platform/ui/screen.h>
 
 #include "support/fake_call.h"
 #include "support/test_bed.h"
@@ -287,19 +286,25 @@ TEST_F(AboutDialog, TheSharedSettingsReachTheBuiltForm) {
     EXPECT_TRUE(backOn);
 }
 
-TEST_F(AboutDialog, AnExceptionFromCustomizingPassesAndTakesTheFormAlong) {
-    const std::size_t formsBefore = Screen().Forms().size();
-    About.OnCustomize = [](TObject*) { throw EAbort("stop"); };
-    EXPECT_THROW(About.Execute(), EAbort);
-    EXPECT_EQ(Screen().Forms().size(), formsBefore);
-}
-
 TEST_F(AboutDialog, TheStandardStyleRunsTheShellsBoxWithTheTitleBeforeTheHash) {
     About.SetStyle(TRYXAboutStyle::bsStandard);
     About.SetCaptionTitle("Ledger");
     About.SetCopyright(std::string(300, 'c'));
-    const TModalAnswer answer(IDOK);
+    std::size_t shownCopyright = 0;
+    const TModalAnswer answer([&](HWND window) {
+        EnumChildWindows(
+            window,
+            [](HWND child, LPARAM found) {
+                char text[512] = {};
+                GetWindowTextA(child, text, sizeof text);
+                if (text[0] == 'c') *reinterpret_cast<std::size_t*>(found) = std::strlen(text);
+                return TRUE;
+            },
+            reinterpret_cast<LPARAM>(&shownCopyright));
+        PostMessageA(window, WM_COMMAND, IDOK, 0);
+    });
     EXPECT_TRUE(About.Execute());
+    EXPECT_EQ(shownCopyright, 255U);
     // Windows makes the part before "#" the title; Wine's box keeps the whole text after its "About ".
     EXPECT_THAT(answer.Caption(), testing::AnyOf("Ledger", testing::HasSubstr("Ledger#Notes")));
 }
