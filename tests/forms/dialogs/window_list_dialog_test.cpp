@@ -147,6 +147,31 @@ TEST_F(WindowListDialog, AFormFreedWhileTheBoxIsOpenIsNeitherShownNorSelected) {
     EXPECT_FALSE(after->Visible());
 }
 
+TEST_F(WindowListDialog, TheHintLinesGoToOkTheCustomButtonAndCancelAsFarAsTheyReach) {
+    using Hints = std::vector<std::string>;
+    const struct {
+        Hints Lines;
+        Hints Expected;  ///< of OK, the custom button and Cancel
+    } cases[] = {
+        {{"Show it", "Sort", "Leave"}, {"Show it", "Sort", "Leave"}},
+        {{"Show it", "Sort"}, {"Show it", "Sort", ""}},
+    };
+    Dialog.SetCustomButton("&Sort");
+    for (const auto& c : cases) {
+        TStringList lines;
+        for (const std::string& line : c.Lines) lines.Add(line);
+        Dialog.SetHints(lines);
+        Hints shown;
+        const TModalAnswer answer([&](HWND window) {
+            TForm& box = BoxOf(window);
+            for (const char* caption : {"OK", "&Sort", "Cancel"}) shown.push_back(Captioned(box, caption)->Hint());
+            TypeKey(VK_ESCAPE);
+        });
+        Dialog.Execute();
+        EXPECT_EQ(shown, c.Expected);
+    }
+}
+
 TEST_F(WindowListDialog, TheLabelsAcceleratorMovesTheFocusToTheList) {
     auto notes = NewForm("Notes");
     bool focused = false;
