@@ -39,6 +39,7 @@
 #include <ryx/forms/system/version_info.h>
 
 #include <ryx/platform/components/class_registry.h>
+#include <ryx/platform/runtime/random.h>
 
 namespace ryx {
 
@@ -73,6 +74,10 @@ void RegisterFormComponents() {
     RegisterClasses<TRYXMessageBoxDlg>();
     RegisterClasses<TRYXFormChangeIconDialog, TRYXFormInsertObjectDialog>();
     RegisterClasses<TRYXMRUList>();
+
+    // The tip dialog draws its tips at random: the generator starts from the clock once, before the program's own
+    // code runs, so that each start shows other tips first and a seed that the program sets holds.
+    Randomize();
 }
 
 }  // namespace ryx

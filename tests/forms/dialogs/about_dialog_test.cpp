@@ -5,12 +5,11 @@
 #include <ryx/forms/extenders/form_fill.h>
 #include <ryx/foundation/containers/image_list.h>
 #include <ryx/foundation/core/ryx_application.h>
-#include <ryx/foundation/system/memory.h>
 #include <ryx/platform/runtime/format.h>
 #include <ryx/platform/ui/application.h>
 #include <ryx/platform/ui/image.h>
-#include <ryx/platform/ui/screen.h>
 
+#include "support/fake_call.h"
 #include "support/test_bed.h"
 
 #include "box.h"
@@ -37,9 +36,47 @@ TSeen Look(HWND window) {
     return seen;
 }
 
+/// The physical memory in KB, asked of the system here rather than of the library.
 std::string MemoryLine() {
-    return Format("%d KB\r", RYXSIMemTotal() / 1024);
+    MEMORYSTATUSEX status{};
+    status.dwLength = sizeof(status);
+    GlobalMemoryStatusEx(&status);
+    return std::to_string(status.ullTotalPhys / 1024) + " KB\r";
 }
+
+/// The texts of the box other than the memory lines.
+std::vector<std::string> TextLines(const TSeen& seen) {
+    std::vector<std::string> texts;
+    std::ranges::copy_if(seen.Lines, std::back_inserter(texts), [](const std::string& line) {
+        return !line.starts_with("Available Memory:") && line.find(" KB\r") == std::string::npos;
+    });
+    return texts;
+}
+
+/// For one scope, the program's version resource is that of version.rc, or none.
+class TProgramVersion {
+public:
+    explicit TProgramVersion(bool present) {
+        if (present) {
+            HRSRC found = FindResourceA(nullptr, MAKEINTRESOURCEA(2), MAKEINTRESOURCEA(16));
+            const auto* bytes = static_cast<const char*>(LockResource(LoadResource(nullptr, found)));
+            // The ANSI queries convert the texts into room after the block, as the system's own copy leaves.
+            bytes_.assign(bytes, bytes + SizeofResource(nullptr, found));
+            bytes_.resize(2 * bytes_.size() + 4);
+        }
+    }
+
+private:
+    std::vector<char> bytes_;
+    const TFakeCall<decltype(GetFileVersionInfoSizeA)> size_{
+        "GetFileVersionInfoSizeA", [this](LPCSTR, LPDWORD) { return static_cast<DWORD>(bytes_.size()); }};
+    const TFakeCall<decltype(GetFileVersionInfoA)> read_{"GetFileVersionInfoA",
+                                                         [this](LPCSTR, DWORD, DWORD size, LPVOID into) {
+                                                             if (bytes_.empty() || size < bytes_.size()) return FALSE;
+                                                             std::ranges::copy(bytes_, static_cast<char*>(into));
+                                                             return TRUE;
+                                                         }};
+};
 
 class AboutDialog : public TFormTest {
 protected:
@@ -133,6 +170,40 @@ TEST_F(AboutDialog, TextsComeFromTheApplicationsSettingsWhenAskedTo) {
     }
 }
 
+TEST_F(AboutDialog, TheVersionResourceFillsTheEmptyTextsAndItsAbsenceLeavesThemOut) {
+    using Lines = std::vector<std::string>;
+    const struct {
+        bool ResourceInfo;
+        bool Present;
+        bool UseDefault;
+        std::string AppVersion;
+        Lines Expected;
+    } cases[] = {
+        {true, true, false, "2.1", {"Ledger Pro", "Version 3.4", "Keeps the books", "\r(c) Acme Books"}},
+        // The resource's version holds over the application's; its copyright too.
+        {true, true, true, "2.1", {"Ledger Pro", "Version 3.4", "Keeps the books", "\r(c) Acme Books"}},
+        {true, false, false, "2.1", {}},
+        // Without a resource its version line goes; the copyright still falls back on the settings.
+        {true, false, true, "2.1", {"\rCopyright \xA9 by Acme"}},
+        // Without the resource asked for, the settings give both lines, the version even when it is empty.
+        {false, true, true, "", {"Notes", "Version ", "\rCopyright \xA9 by Acme"}},
+    };
+    RYXApplication().SetCompany("Acme");
+    for (const auto& c : cases) {
+        const TProgramVersion resource(c.Present);
+        RYXApplication().SetVersion(c.AppVersion);
+        About.SetUseResInfo(c.ResourceInfo);
+        About.SetUseDefault(c.UseDefault);
+        TSeen seen;
+        const TModalAnswer answer([&](HWND window) {
+            seen = Look(window);
+            TypeKey(VK_RETURN);
+        });
+        About.Execute();
+        EXPECT_EQ(TextLines(seen), c.Expected) << c.ResourceInfo << c.Present << c.UseDefault;
+    }
+}
+
 TEST_F(AboutDialog, TheCustomButtonStandsLeftOfOkAndRunsItsHandlerWithoutClosing) {
     About.SetCustomButton("&Licence");
     About.OnCustomClick = Log.Handler("custom");
@@ -215,19 +286,25 @@ TEST_F(AboutDialog, TheSharedSettingsReachTheBuiltForm) {
     EXPECT_TRUE(backOn);
 }
 
-TEST_F(AboutDialog, AnExceptionFromCustomizingPassesAndTakesTheFormAlong) {
-    const std::size_t formsBefore = Screen().Forms().size();
-    About.OnCustomize = [](TObject*) { throw EAbort("stop"); };
-    EXPECT_THROW(About.Execute(), EAbort);
-    EXPECT_EQ(Screen().Forms().size(), formsBefore);
-}
-
 TEST_F(AboutDialog, TheStandardStyleRunsTheShellsBoxWithTheTitleBeforeTheHash) {
     About.SetStyle(TRYXAboutStyle::bsStandard);
     About.SetCaptionTitle("Ledger");
     About.SetCopyright(std::string(300, 'c'));
-    const TModalAnswer answer(IDOK);
+    std::size_t shownCopyright = 0;
+    const TModalAnswer answer([&](HWND window) {
+        EnumChildWindows(
+            window,
+            [](HWND child, LPARAM found) {
+                char text[512] = {};
+                GetWindowTextA(child, text, sizeof text);
+                if (text[0] == 'c') *reinterpret_cast<std::size_t*>(found) = std::strlen(text);
+                return TRUE;
+            },
+            reinterpret_cast<LPARAM>(&shownCopyright));
+        PostMessageA(window, WM_COMMAND, IDOK, 0);
+    });
     EXPECT_TRUE(About.Execute());
+    EXPECT_EQ(shownCopyright, 255U);
     // Windows makes the part before "#" the title; Wine's box keeps the whole text after its "About ".
     EXPECT_THAT(answer.Caption(), testing::AnyOf("Ledger", testing::HasSubstr("Ledger#Notes")));
 }

@@ -7,6 +7,7 @@
 
 #include "box.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace ryx::test {
@@ -70,12 +71,22 @@ TEST_F(CalendarDialog, TheCurrentDateButtonTakesTheCalendarToTodayWithoutClosing
     Dialog.SetDate(Birthday);
     Dialog.SetActualDateButton(true);
     Dialog.SetCustomButton("&Week");
+    Dialog.SetHints(TStringList{"Take it", "Leave it", "Whole weeks", "(none)"});
     TRect ok;
     TRect today;
     TRect custom;
+    std::vector<std::string> tabOrder;
+    std::vector<std::string> hints;
     const TModalAnswer answer([&](HWND window) {
         TForm& box = BoxOf(window);
         TButton& current = *Captioned(box, "Current date");
+        std::vector<TWinControl*> stops = ControlsOf<TWinControl>(box);
+        std::erase_if(stops, [&](const TWinControl* each) { return each->Parent() != &box; });
+        std::ranges::sort(stops, {}, &TWinControl::TabOrder);
+        for (TWinControl* stop : stops) {
+            tabOrder.push_back(dynamic_cast<TRYXCalendar*>(stop) ? "calendar" : stop->Caption());
+            hints.push_back(stop->Hint());
+        }
         ok = Captioned(box, "OK")->BoundsRect();
         today = current.BoundsRect();
         custom = Captioned(box, "&Week")->BoundsRect();
@@ -90,6 +101,8 @@ TEST_F(CalendarDialog, TheCurrentDateButtonTakesTheCalendarToTodayWithoutClosing
     EXPECT_EQ(Dialog.Calendar(), nullptr);
     EXPECT_EQ(today.Top, ok.Top - 34);
     EXPECT_EQ(custom.Top, today.Top - 34);
+    EXPECT_THAT(tabOrder, testing::ElementsAre("&Week", "Current date", "OK", "Cancel", "calendar"));
+    EXPECT_THAT(hints, testing::ElementsAre("Whole weeks", "", "Take it", "Leave it", ""));
 }
 
 }  // namespace

@@ -69,8 +69,8 @@ TEST_F(DirectoryDialog, TheNewFolderButtonMakesAFolderAndOpensIt) {
     });
     EXPECT_TRUE(Dialog.Execute());
     EXPECT_EQ(query.Caption(), "New Folder");
-    EXPECT_EQ(prompt, "Name: (" + RYXShrunkFileName(deep, 36) + ")");
-    EXPECT_LE(prompt.size(), std::string("Name: ()").size() + 36);
+    // 36 characters keep the drive, the five folders nearest and the name; the temporary folder above them goes.
+    EXPECT_EQ(prompt, "Name: (" + Folder.Path().substr(0, 2) + R"(\...\one\two\three\four\five\six))");
     EXPECT_TRUE(DirectoryExists(deep + "\\Drafts"));
     EXPECT_EQ(Dialog.Path(), UpperCase(deep + "\\Drafts"));
 }

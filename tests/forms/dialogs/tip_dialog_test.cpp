@@ -1,14 +1,19 @@
 #include <ryx/forms/dialogs/tip_dialog.h>
 
 #include <ryx/controls/graphic/labels/simple_label.h>
+#include <ryx/foundation/controls/ryx_panel.h>
 #include <ryx/platform/runtime/format.h>
+#include <ryx/platform/runtime/random.h>
 #include <ryx/platform/ui/application.h>
 #include <ryx/platform/ui/check_box.h>
 #include <ryx/platform/ui/label.h>
 
+#include "support/second_process.h"
 #include "support/test_bed.h"
 
 #include "box.h"
+
+#include <map>
 
 namespace ryx::test {
 namespace {
@@ -63,6 +68,28 @@ TEST_F(TipDialog, EachTipShowsOnceAndPreviousWalksBackInTheSameOrder) {
     EXPECT_FALSE(previousAtStart);
 }
 
+TEST_F(TipDialog, ASeedThatTheProgramSetsHoldsAlsoForTheFirstBox) {
+    if (!SecondProcessArgument()) {
+        // A fresh copy of the program, in which no box has shown yet.
+        const TSecondProcessResult result = RunSecondProcess("seeded");
+        EXPECT_EQ(result.ExitCode, 0u) << result.Output;
+        return;
+    }
+    TStringList many;
+    for (int index = 0; index < 20; ++index) many.Add(Format("Tip %d", index));
+    Tips.SetTips(many);
+    SetRandSeed(1234);
+    const int first = Random(many.Count());
+    SetRandSeed(1234);
+    std::string shown;
+    const TModalAnswer answer([&](HWND window) {
+        shown = ShownTip(BoxOf(window));
+        TypeKey(VK_RETURN);
+    });
+    Tips.Execute();
+    EXPECT_EQ(shown, many[first]);
+}
+
 TEST_F(TipDialog, TheStartBoxDecidesWhetherTheStartModeShowsAnything) {
     Tips.SetMode(TRYXTipsDialogMode::moStart);
     EXPECT_FALSE(Tips.Execute());
@@ -108,6 +135,46 @@ TEST_F(TipDialog, TheHelpButtonShowsOnlyForATopicAndOpensIt) {
     }
     EXPECT_THAT(topics, testing::ElementsAre(42));
     Application().OnHelp = nullptr;
+}
+
+TEST_F(TipDialog, EachControlTakesItsHintLineAndItsPlace) {
+    Tips.SetHints(TStringList{"Close", "More", "Another", "Back", "Read more", "Every start"});
+    Tips.SetCustomButton("&More");
+    Tips.SetHelpContext(7);
+    std::map<std::string, std::string> hints;
+    std::map<std::string, TRect> places;
+    TSize client;
+    const TModalAnswer answer([&](HWND window) {
+        TForm& box = BoxOf(window);
+        EXPECT_TRUE(box.ShowHint());
+        for (const char* caption : {"OK", "&More", "&Next Tip", "&Previous Tip", "&Help"}) {
+            TButton& button = *Captioned(box, caption);
+            hints[caption] = button.Hint();
+            places[caption] = button.BoundsRect();
+        }
+        const TCheckBox& check = *ControlsOf<TCheckBox>(box).front();
+        hints["check"] = check.Hint();
+        places["check"] = check.BoundsRect();
+        hints["label"] = Captioned<TRYXSimpleLabel>(box, "Show tips at every start")->Hint();
+        places["panel"] = ControlsOf<TRYXSimplePanel>(box).front()->BoundsRect();
+        client = {box.ClientWidth(), box.ClientHeight()};
+        TypeKey(VK_ESCAPE);
+    });
+    Tips.Execute();
+    EXPECT_THAT(hints,
+                testing::UnorderedElementsAre(
+                    testing::Pair("OK", "Close"), testing::Pair("&More", "More"), testing::Pair("&Next Tip", "Another"),
+                    testing::Pair("&Previous Tip", "Back"), testing::Pair("&Help", "Read more"),
+                    testing::Pair("check", "Every start"), testing::Pair("label", "Every start")));
+    EXPECT_EQ(places["OK"], Bounds(337, 9, 80, 24));
+    EXPECT_EQ(places["&Next Tip"], Bounds(337, 42, 80, 24));
+    EXPECT_EQ(places["&Previous Tip"], Bounds(337, 69, 80, 24));
+    EXPECT_EQ(places["&More"], Bounds(337, 104, 80, 24));
+    EXPECT_EQ(places["&Help"], Bounds(337, 171, 80, 24));
+    EXPECT_EQ(places["check"], Bounds(5, 204, 13, 13));
+    EXPECT_EQ(places["panel"], Bounds(5, 8, 325, 187));
+    // The OK button's right edge and the check box's bottom, each with a margin.
+    EXPECT_EQ(client, TSize(337 + 80 + 7, 204 + 13 + 6));
 }
 
 TEST_F(TipDialog, WithoutTipsAWarningShowsInPlaceOfTheBox) {

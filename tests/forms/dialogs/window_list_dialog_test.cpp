@@ -2,6 +2,7 @@
 
 #include <ryx/platform/ui/application.h>
 #include <ryx/platform/ui/list_box.h>
+#include <ryx/platform/ui/screen.h>
 
 #include "support/test_bed.h"
 
@@ -55,17 +56,24 @@ TEST_F(WindowListDialog, TheOptionsDecideWhichFormsAreListed) {
          {"Main", "Owner", "Notes", "   ", "Hidden"}},
         {{wlAddInVisible, wlAddDialogForms}, {"Notes", "Find", "Hidden"}},
     };
+    // Shown last, the blank one stands before the others in the screen's list, out of the order of making.
     notes->Show();
+    blank->Show();
     for (const auto& c : cases) {
         Dialog.SetOptions(c.Options);
         std::vector<std::string> listed;
+        std::vector<std::string> screenOrder;
         const TModalAnswer answer([&](HWND window) {
             listed = Listed(BoxOf(window));
+            for (const TForm* form : Screen().Forms()) {
+                if (std::ranges::count(c.Listed, form->Caption()) > 0) screenOrder.push_back(form->Caption());
+            }
             TypeKey(VK_ESCAPE);
         });
         EXPECT_FALSE(Dialog.Execute());
         EXPECT_EQ(answer.Caption(), "Windowlist...");
         EXPECT_THAT(listed, testing::UnorderedElementsAreArray(c.Listed));
+        EXPECT_EQ(listed, screenOrder);
     }
 }
 
@@ -123,6 +131,45 @@ TEST_F(WindowListDialog, APickedFormIsRestoredAndShownUnlessOnShowRefuses) {
         EXPECT_EQ(notes->WindowState(), refuse ? TWindowState::wsMinimized : TWindowState::wsNormal);
     }
     EXPECT_EQ(Log.Take(), "Notes, Notes");
+}
+
+TEST_F(WindowListDialog, AFormFreedWhileTheBoxIsOpenIsNeitherShownNorSelected) {
+    auto notes = NewForm("Notes");
+    std::unique_ptr<TForm> after;
+    const TModalAnswer answer([&](HWND window) {
+        // Another form in its place, which a heap that reuses blocks at once may put at its very address.
+        notes.reset();
+        after = NewForm("After");
+        Click(*Captioned(BoxOf(window), "OK"));
+    });
+    EXPECT_FALSE(Dialog.Execute());
+    EXPECT_EQ(Dialog.SelectedForm(), nullptr);
+    EXPECT_FALSE(after->Visible());
+}
+
+TEST_F(WindowListDialog, TheHintLinesGoToOkTheCustomButtonAndCancelAsFarAsTheyReach) {
+    using Hints = std::vector<std::string>;
+    const struct {
+        Hints Lines;
+        Hints Expected;  ///< of OK, the custom button and Cancel
+    } cases[] = {
+        {{"Show it", "Sort", "Leave"}, {"Show it", "Sort", "Leave"}},
+        {{"Show it", "Sort"}, {"Show it", "Sort", ""}},
+    };
+    Dialog.SetCustomButton("&Sort");
+    for (const auto& c : cases) {
+        TStringList lines;
+        for (const std::string& line : c.Lines) lines.Add(line);
+        Dialog.SetHints(lines);
+        Hints shown;
+        const TModalAnswer answer([&](HWND window) {
+            TForm& box = BoxOf(window);
+            for (const char* caption : {"OK", "&Sort", "Cancel"}) shown.push_back(Captioned(box, caption)->Hint());
+            TypeKey(VK_ESCAPE);
+        });
+        Dialog.Execute();
+        EXPECT_EQ(shown, c.Expected);
+    }
 }
 
 TEST_F(WindowListDialog, TheLabelsAcceleratorMovesTheFocusToTheList) {

@@ -6,7 +6,9 @@
 #include <ryx/platform/runtime/date_text.h>
 #include <ryx/platform/runtime/resource_stream.h>
 #include <ryx/platform/ui/button.h>
+#include <ryx/platform/ui/color_dialog.h>
 
+#include "support/fake_call.h"
 #include "support/test_bed.h"
 
 namespace ryx::test {
@@ -60,6 +62,48 @@ TEST_F(ColorEdit, TheBarTakesItsSideAndItsHeight) {
         EXPECT_EQ(shot.At(c.BlueLeft ? 12 : nearButton, middle + 4) == clBlue, c.BlueLow);
     }
     EXPECT_TRUE(edit.ReadOnly());
+}
+
+TEST_F(ColorEdit, TheTextMakesRoomForTheBarOnItsSide) {
+    auto& edit = Make<TRYXColorEdit>(Bounds(10, 10, 200, 24));
+    edit.SetText("clBlue");
+    edit.SetInteger(TRYXColorEdit::kColorBarWidth, 40);
+    edit.Repaint();
+    const TRect plain = edit.TextRect();
+    const struct {
+        TRYXColorEditPaint Style;
+        int LeftShift;
+        int RightShift;
+    } cases[] = {{ceColoredText, 0, 0}, {ceTextColor, 0, -40}, {ceColorText, 40, 0}, {ceColor, 0, 0}};
+    for (const auto& c : cases) {
+        edit.SetPaintStyle(c.Style);
+        edit.Repaint();
+        EXPECT_EQ(edit.TextRect().Left, plain.Left + c.LeftShift) << Ord(c.Style);
+        EXPECT_EQ(edit.TextRect().Right, plain.Right + c.RightShift) << Ord(c.Style);
+    }
+}
+
+TEST_F(ColorEdit, ItsOptionsAndCustomColoursReachTheDialog) {
+    auto& edit = Make<TRYXColorEdit>(Bounds(10, 10, 160, 22));
+    edit.SetText("clGreen");
+    edit.SetOptions({TColorDialogOption::cdFullOpen, TColorDialogOption::cdSolidColor});
+    edit.SetCustomColors(TStringList{"ColorA=FF0000", "ColorC=00FF80"});
+    DWORD flags = 0;
+    std::vector<COLORREF> places;
+    {
+        const TFakeCall<decltype(ChooseColorA)> choose("ChooseColorA", [&](CHOOSECOLORA* request) {
+            flags = request->Flags;
+            places.assign(request->lpCustColors, request->lpCustColors + 3);
+            return FALSE;
+        });
+        Click(ButtonOf(edit));
+    }
+    EXPECT_EQ(flags & (CC_FULLOPEN | CC_SOLIDCOLOR | CC_PREVENTFULLOPEN | CC_ANYCOLOR),
+              DWORD{CC_FULLOPEN | CC_SOLIDCOLOR});
+    ASSERT_EQ(places.size(), 3U);
+    EXPECT_EQ(places[0], COLORREF{0xFF0000});
+    EXPECT_EQ(places[2], COLORREF{0x00FF80});
+    EXPECT_EQ(edit.Text(), "clGreen");
 }
 
 TEST_F(ColorEdit, TheChosenColourBecomesTheTextAndCancelKeepsIt) {
@@ -154,6 +198,21 @@ TEST_F(FileEdit, EachShowsItsHalfOfTheGlyphs) {
         }
     }
     EXPECT_EQ(open.CustomButtonWidth(), kBrowseButtonWidth);
+}
+
+TEST_F(FileEdit, BothStandRightBelowTheBrowseEditAndPublishTheDialogsSettingsInOrder) {
+    for (const TClass* edit : {&TRYXFileOpenEdit::Class(), &TRYXFileSaveEdit::Class()}) {
+        EXPECT_EQ(edit->Parent(), &TRYXCustomBrowseEdit::Class()) << edit->Name();
+        std::vector<std::string> settings;
+        for (const TPropertyInfo& property : edit->Properties()) {
+            for (const char* name : {"Options", "Title", "InitialDir", "Filter", "DefaultExt", "ReadOnly"}) {
+                if (property.Name == name) settings.push_back(name);
+            }
+        }
+        EXPECT_THAT(settings,
+                    testing::ElementsAre("Options", "Title", "InitialDir", "Filter", "DefaultExt", "ReadOnly"))
+            << edit->Name();
+    }
 }
 
 TEST_F(FileEdit, TheChosenFileBecomesTheTextAndCancelKeepsIt) {

@@ -19,6 +19,7 @@
 
 #include <shellapi.h>
 #include <algorithm>
+#include <cstdint>
 
 namespace ryx {
 namespace {
@@ -154,7 +155,7 @@ bool TRYXAboutDlg::RunOwnBox(TForm* ownerForm, const std::string& name, const st
         if (gap != 0) y += label.Height() + gap;
     };
 
-    // Kept until the form has gone, as the image shows it.
+    // Made before the form is shown and freed just before the form itself, once the box has closed.
     TBitmap framed;
     TIcon icon;
     TakeShownIcon(icon);
@@ -194,12 +195,12 @@ bool TRYXAboutDlg::RunOwnBox(TForm* ownerForm, const std::string& name, const st
     for (TRYXSimpleLabel* label : {&versionLabel, &descriptionLabel, &copyrightLabel}) {
         label->SetWidth(w);
     }
+    // The resource, when asked for, answers alone: without one the line goes rather than showing another version.
     std::string version = version_;
     if (version.empty() && useResInfo_) {
         const std::string stored = RYXSIVersionInfo(TRYXVersionInfoType::viVersion);
         if (!stored.empty()) version = "Version " + stored;
-    }
-    if (version.empty() && useDefault_ && !RYXApplication().Version().empty()) {
+    } else if (version.empty() && useDefault_) {
         version = "Version " + RYXApplication().Version();
     }
     place(versionLabel, version, 4);
@@ -222,7 +223,8 @@ bool TRYXAboutDlg::RunOwnBox(TForm* ownerForm, const std::string& name, const st
     y += 9;
     w = Trunc(form->PixelsPerInch() / 96.0L * 150);
 
-    const int memoryKB = RYXSIMemTotal() / 1024;
+    // In full: the int figures stop at 2 GB, which every machine of today has.
+    const std::uint64_t memoryKB = RYXSIMemoryStatus().ullTotalPhys / 1024;
     if (RYXSIWindowsNT()) {
         place(infoCaption, Format("%s\r%s", IDS_AboutAvailMemory.Text(), IDS_AboutPlatform.Text()), 0);
         x += infoCaption.Width();

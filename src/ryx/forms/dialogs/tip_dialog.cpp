@@ -22,14 +22,6 @@ namespace {
 
 constexpr TColor kTipYellow{0xDFFFFF};
 
-/// The generator starts from the clock once in a program, so that each start shows other tips first.
-void SeedOnce() {
-    static bool seeded = false;
-    if (seeded) return;
-    Randomize();
-    seeded = true;
-}
-
 }  // namespace
 
 void TRYXTipDlg::Describe(TClassBuilder<TRYXTipDlg>& dialog) {
@@ -109,7 +101,6 @@ bool TRYXTipDlg::ExecuteEnh(TForm* ownerForm, TRYXTipsDialogMode mode) {
         MessageDlg(IDS_TIPERROR, TMsgDlgType::mtWarning, {TMsgDlgBtn::mbOK}, 0);
         return false;
     }
-    SeedOnce();
     const TPin running(this);
     mode_ = mode;
     auto form = NewDialogForm(-11);

@@ -47,6 +47,7 @@ bool TRYXWindowListDlg::FillList(const TForm& box) {
         form = each;
         if (!form || !list_ || !accept || !Offers(*form)) continue;
         list_->Items().AddObject(form->Caption(), form);
+        listed_.emplace_back(form);
     }
     return true;
 }
@@ -55,9 +56,11 @@ bool TRYXWindowListDlg::ExecuteEnh(TForm* ownerForm) {
     const TPin running(this);
     auto form = NewDialogForm(-12);
     selectedForm_ = nullptr;
+    listed_.clear();
     const TFinally forget([this] {
         okButton_ = nullptr;
         list_ = nullptr;
+        listed_.clear();
     });
 
     TButton& ok = AddButton(*form, Bounds(300, 24, 86, 24), "OK", mrOk, 0);
@@ -101,11 +104,10 @@ bool TRYXWindowListDlg::ExecuteEnh(TForm* ownerForm) {
     if (BaseExecute(*form, ownerForm, custom, styler, back, IDS_WLCAPTION) != mrOk || list.ItemIndex() < 0) {
         return false;
     }
-    // The picked form may have gone while the box was open.
-    const TObject* object = list.Items().Objects(list.ItemIndex()).Object();
-    const auto found = std::ranges::find_if(Screen().Forms(), [&](TForm* each) { return each == object; });
-    if (found == Screen().Forms().end()) return false;
-    TForm* picked = *found;
+    // The picked form may have gone while the box was open, and another one may have taken its address.
+    const auto index = static_cast<std::size_t>(list.ItemIndex());
+    TForm* picked = index < listed_.size() ? listed_[index].Get() : nullptr;
+    if (!picked) return false;
     selectedForm_ = picked;
     bool accept = true;
     if (OnShow && !Fire(OnShow, this, picked, accept)) return false;

@@ -3,6 +3,7 @@
 #include <ryx/forms/dialogs/base_dialog.h>
 
 #include <string>
+#include <vector>
 
 namespace ryx {
 
@@ -61,6 +62,8 @@ private:
     TWeakPtr<TForm> selectedForm_;
     TWeakPtr<TButton> okButton_;
     TWeakPtr<TListBox> list_;
+    /// The listed forms, item by item, while a run is open.
+    std::vector<TWeakPtr<TForm>> listed_;
 };
 
 }  // namespace ryx

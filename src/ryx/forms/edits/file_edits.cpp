@@ -4,8 +4,9 @@
 
 namespace ryx {
 
-void TRYXCustomFileEdit::Describe(TClassBuilder<TRYXCustomFileEdit>& edit) {
-    using T = TRYXCustomFileEdit;
+template <class Edit>
+void TFileEditBase::DescribeSettings(TClassBuilder<Edit>& edit) {
+    using T = TFileEditBase;
     edit.Publish("AutoSize", "CustomButtonWidth", "CustomButtonStyle");
     edit.Property("Options", &T::Options, &T::SetOptions).Default(TOpenOptions{TOpenOption::ofHideReadOnly});
     edit.Property("Title", &T::Title, &T::SetTitle);
@@ -15,10 +16,15 @@ void TRYXCustomFileEdit::Describe(TClassBuilder<TRYXCustomFileEdit>& edit) {
     edit.Publish("ReadOnly", "Text");
 }
 
-void TRYXFileOpenEdit::Describe(TClassBuilder<TRYXFileOpenEdit>&) {}
-void TRYXFileSaveEdit::Describe(TClassBuilder<TRYXFileSaveEdit>&) {}
+void TRYXFileOpenEdit::Describe(TClassBuilder<TRYXFileOpenEdit>& edit) {
+    DescribeSettings(edit);
+}
 
-TBitmap TRYXCustomFileEdit::Glyph(int index) {
+void TRYXFileSaveEdit::Describe(TClassBuilder<TRYXFileSaveEdit>& edit) {
+    DescribeSettings(edit);
+}
+
+TBitmap TFileEditBase::Glyph(int index) {
     TBitmap glyph;
     glyph.LoadFromResourceID(LibraryModule(), kFileEditGlyphs);
     const int half = glyph.Width() / 2;
@@ -31,7 +37,7 @@ TBitmap TRYXCustomFileEdit::Glyph(int index) {
     return glyph;
 }
 
-void TRYXCustomFileEdit::RunDialog(TOpenDialog& dialog) {
+void TFileEditBase::RunDialog(TOpenDialog& dialog) {
     dialog.SetOptions(options_);
     dialog.SetTitle(title_);
     dialog.SetInitialDir(initialDir_);

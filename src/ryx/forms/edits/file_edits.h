@@ -10,14 +10,10 @@ namespace ryx {
 /// The bitmap resource with the glyphs of the file edits, side by side: opening, then saving.
 inline constexpr int kFileEditGlyphs = 16600;
 
-/// What the two file edits share: the settings that they hand the dialog of their kind.
-class RYX_API TRYXCustomFileEdit : public TRYXCustomBrowseEdit {
-    RYX_CLASS(TRYXCustomFileEdit, TRYXCustomBrowseEdit)
-    static void Describe(TClassBuilder<TRYXCustomFileEdit>&);
-
+/// What the two file edits share: the settings that they hand the dialog of their kind. It has no class of its own:
+/// form files and the inspector see each edit right below the browse edit, and each publishes these settings itself.
+class RYX_API TFileEditBase : public TRYXCustomBrowseEdit {
 public:
-    explicit TRYXCustomFileEdit(const TInit& init) : TRYXCustomBrowseEdit(init) {}
-
     TOpenOptions Options() const { return options_; }
     void SetOptions(TOpenOptions options) { options_ = options; }
     const std::string& Title() const { return title_; }
@@ -30,6 +26,12 @@ public:
     void SetDefaultExt(const std::string& extension) { defaultExt_ = extension; }
 
 protected:
+    explicit TFileEditBase(const TInit& init) : TRYXCustomBrowseEdit(init) {}
+
+    /// Publishes the settings, in the same order for both edits.
+    template <class Edit>
+    static void DescribeSettings(TClassBuilder<Edit>& edit);
+
     /// Runs `dialog` with the settings; on OK the chosen file becomes the text.
     void RunDialog(TOpenDialog& dialog);
     /// The glyph at `index` of the resource.
@@ -44,12 +46,12 @@ private:
 };
 
 /// An edit for the name of a file to open, which its button lets the user choose.
-class RYX_API TRYXFileOpenEdit : public TRYXCustomFileEdit {
-    RYX_CLASS(TRYXFileOpenEdit, TRYXCustomFileEdit)
+class RYX_API TRYXFileOpenEdit : public TFileEditBase {
+    RYX_CLASS(TRYXFileOpenEdit, TRYXCustomBrowseEdit)
     static void Describe(TClassBuilder<TRYXFileOpenEdit>&);
 
 public:
-    explicit TRYXFileOpenEdit(const TInit& init) : TRYXCustomFileEdit(init) {}
+    explicit TRYXFileOpenEdit(const TInit& init) : TFileEditBase(init) {}
 
 protected:
     void DoOnBrowseClick(TObject* sender, int index) override;
@@ -57,12 +59,12 @@ protected:
 };
 
 /// An edit for the name to save a file under, which its button lets the user choose.
-class RYX_API TRYXFileSaveEdit : public TRYXCustomFileEdit {
-    RYX_CLASS(TRYXFileSaveEdit, TRYXCustomFileEdit)
+class RYX_API TRYXFileSaveEdit : public TFileEditBase {
+    RYX_CLASS(TRYXFileSaveEdit, TRYXCustomBrowseEdit)
     static void Describe(TClassBuilder<TRYXFileSaveEdit>&);
 
 public:
-    explicit TRYXFileSaveEdit(const TInit& init) : TRYXCustomFileEdit(init) {}
+    explicit TRYXFileSaveEdit(const TInit& init) : TFileEditBase(init) {}
 
 protected:
     void DoOnBrowseClick(TObject* sender, int index) override;
