@@ -117,6 +117,7 @@ TEST_F(SysMenu, ChecksAndGraysTheEntriesThatAreIn) {
     Menu.SetEnabled(0, false);
     EXPECT_TRUE(Menu.GetChecked(2));
     EXPECT_FALSE(Menu.GetChecked(0));
+    EXPECT_FALSE(Menu.GetChecked(1)) << "a line has no state";
     EXPECT_FALSE(Menu.GetEnabled(0));
     EXPECT_TRUE(Menu.GetEnabled(2));
     EXPECT_FALSE(Menu.GetChecked(5));

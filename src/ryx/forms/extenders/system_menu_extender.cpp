@@ -223,7 +223,8 @@ void TRYXSysMenu::ForceUpdate() {
 
 bool TRYXSysMenu::GetChecked(int index) const {
     if (!isInserted_ || index < 0 || index >= static_cast<int>(inserted_.size())) return false;
-    return (GetMenuState(formMenu_, index + 1, MF_BYCOMMAND) & MF_CHECKED) != 0;
+    const UINT state = GetMenuState(formMenu_, index + 1, MF_BYCOMMAND);
+    return state != static_cast<UINT>(-1) && (state & MF_CHECKED) != 0;
 }
 
 void TRYXSysMenu::SetChecked(int index, bool checked) {
