@@ -119,6 +119,8 @@ TEST_F(SysMenu, ChecksAndGraysTheEntriesThatAreIn) {
     EXPECT_FALSE(Menu.GetChecked(0));
     EXPECT_FALSE(Menu.GetChecked(1)) << "a line has no state";
     EXPECT_FALSE(Menu.GetEnabled(0));
+    EXPECT_EQ(GetMenuState(SystemMenu(), 1, MF_BYCOMMAND) & (MF_GRAYED | MF_DISABLED),
+              static_cast<UINT>(MF_GRAYED | MF_DISABLED));
     EXPECT_TRUE(Menu.GetEnabled(2));
     EXPECT_FALSE(Menu.GetChecked(5));
     EXPECT_FALSE(Menu.GetEnabled(5));

@@ -20,8 +20,9 @@ UINT CheckFlag(bool checked) {
     return MF_BYCOMMAND | (checked ? MF_CHECKED : MF_UNCHECKED);
 }
 
-UINT EnableFlag(bool enabled) {
-    return MF_BYCOMMAND | (enabled ? MF_ENABLED : MF_GRAYED);
+/// A popup item's state is copied as grayed; an entry of the list is disabled as well.
+UINT EnableFlag(bool enabled, UINT disabled = MF_GRAYED) {
+    return MF_BYCOMMAND | (enabled ? MF_ENABLED : disabled);
 }
 
 }  // namespace
@@ -241,8 +242,9 @@ bool TRYXSysMenu::GetEnabled(int index) const {
 
 void TRYXSysMenu::SetEnabled(int index, bool enabled) {
     if (!isInserted_ || index < 0 || index >= static_cast<int>(inserted_.size())) return;
-    EnableMenuItem(formMenu_, index + 1, EnableFlag(enabled));
-    if (HMENU menu = ApplicationMenu(false)) EnableMenuItem(menu, index + 1, EnableFlag(enabled));
+    const UINT flags = EnableFlag(enabled, MF_GRAYED | MF_DISABLED);
+    EnableMenuItem(formMenu_, index + 1, flags);
+    if (HMENU menu = ApplicationMenu(false)) EnableMenuItem(menu, index + 1, flags);
 }
 
 std::string TRYXSysMenu::MenuString(int index) const {
