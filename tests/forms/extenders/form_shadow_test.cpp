@@ -109,6 +109,15 @@ TEST_F(FormShadow, LetsGoWhileTheFrameIsDragged) {
     EXPECT_EQ(Shadow.Shadow().Style(), TRYXShadowStyle::hssSolid);
 }
 
+TEST_F(FormShadow, KeepsItsStyleWhenTheFrameIsPressedTwiceBeforeAMove) {
+    HWND window = Form().Handle();
+    SendMessageA(window, WM_NCLBUTTONDOWN, HTNOWHERE, 0);
+    SendMessageA(window, WM_NCLBUTTONDOWN, HTNOWHERE, 0);
+    SendMessageA(window, WM_NCHITTEST, 0, MAKELPARAM(5, 5));
+    EXPECT_EQ(Shadow.Shadow().Style(), TRYXShadowStyle::hssSolid);
+    EXPECT_TRUE(Shown());
+}
+
 TEST_F(FormShadow, FollowsAMoveByTheCaption) {
     // The whole drag is queued before the system's move loop starts, as that loop holds the test until the release.
     RECT frame{};

@@ -186,7 +186,8 @@ void TRYXFormShadow::WndProc(TMessage& message) {
         case WM_NCLBUTTONDOWN:
             // The system's move loop runs inside this message; the shadow would lag behind it.
             ShowShadow(SW_HIDE);
-            styleWhileDragging_ = shadow_.Style();
+            // A second press before the move's first message would otherwise keep the drag's empty style for good.
+            if (!dragging_) styleWhileDragging_ = shadow_.Style();
             SetStyleQuietly(TRYXShadowStyle::hssNone);
             dragging_ = true;
             Inherited::WndProc(message);
