@@ -104,6 +104,8 @@ void TRYXFormShadow::Init() {
     HWND form = GetOwnerHandle();
     if (!form) return;
     DestroyShadow();
+    // A form that shows inside another window, as in a form display, has no frame to shade.
+    if ((GetWindowLongA(form, GWL_STYLE) & WS_CHILD) != 0) return;
     RegisterShadowClass();
     const TRect bounds = WindowRectOf(form);
     const int depth = shadow_.Depth();
