@@ -74,6 +74,23 @@ TEST_F(FormDisplay, AFormNameExecutesTheFormOfTheScreenThatHasIt) {
     EXPECT_EQ(Display.Form(), nullptr);
 }
 
+TEST_F(FormDisplay, ForgetsTheNameOfAnExecutedFormThatWasFreedElsewhere) {
+    TForm& page = Page("Page");
+    Display.Execute(&page);
+    page.Free();
+    EXPECT_EQ(Display.Form(), nullptr);
+    EXPECT_EQ(Display.FormName(), "");
+    TForm& again = Page("Page");
+    Display.SetFormName("Page");
+    EXPECT_EQ(Display.Form(), &again);
+}
+
+TEST_F(FormDisplay, StoresNoFormNameWithoutAForm) {
+    EXPECT_EQ(FormText(Form()).find("FormName"), std::string::npos);
+    ReadFormText("object Form: TForm\n object Read: TRYXFormDisplay\n FormName = 'Later'\n end\nend", Form());
+    EXPECT_EQ(Form().Component<TRYXFormDisplay>("Read").FormName(), "Later") << "read, not executed";
+}
+
 class FormDisplayList : public FormDisplay {
 protected:
     FormDisplayList() {

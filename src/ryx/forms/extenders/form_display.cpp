@@ -32,7 +32,7 @@ void TRYXFormDisplay::Describe(TClassBuilder<TRYXFormDisplay>& display) {
                     "ParentColor", "ParentCtl3D", "ParentFont", "ParentShowHint", "PopupMenu", "ShowHint", "TabOrder");
     display.Publish("TabStop").Default(false);
     display.Publish("Visible");
-    display.Property("FormName", &T::FormName, &T::SetFormName).NoDefault();
+    display.Property("FormName", &T::FormName, &T::SetFormName);
     display.Property("Position", &T::Position, &T::SetPosition).Default(fdpClient);
     display.Property("SaveResources", &T::SaveResources, &T::SetSaveResources).Default(false);
     display.Property("UseResForms", &T::UseResForms, &T::SetUseResForms).Default(false);
@@ -90,6 +90,7 @@ bool TRYXFormDisplay::Execute(TForm* form) {
     form->BringToFront();
     form_ = form;
     formName_ = form->Name();
+    executed_ = true;
     return true;
 }
 
@@ -105,22 +106,27 @@ void TRYXFormDisplay::Hide() {
     form->SetAlign(TAlign::alNone);
     form->Hide();
     if (saveResources_) RYXFreeResources(form);
-    form_ = nullptr;
-    formName_.clear();
+    Forget();
 }
 
 void TRYXFormDisplay::UnLoad() {
     TForm* form = form_;
     if (!form) return;
-    form_ = nullptr;
-    formName_.clear();
+    Forget();
     form->Free();
 }
 
+void TRYXFormDisplay::Forget() {
+    form_ = nullptr;
+    formName_.clear();
+    executed_ = false;
+}
+
 void TRYXFormDisplay::SetFormName(const std::string& name) {
-    if (name == formName_) return;
+    if (name == FormName()) return;
     if (IsLoading() || IsDesigning()) {
         formName_ = name;
+        executed_ = false;
         return;
     }
     if (name.empty()) return UnLoad();

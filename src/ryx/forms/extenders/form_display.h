@@ -33,9 +33,10 @@ public:
     TForm* Form() const { return form_; }
     void SetExecutedForm(TForm* form) { Execute(form); }
 
-    /// The name of the executed form. Set in code, it executes the first form of the screen of that name, or with an
-    /// empty name unloads the executed one; a name that no form has changes nothing.
-    const std::string& FormName() const { return formName_; }
+    /// The name of the executed form, empty once that form was freed elsewhere. Set in code, it executes the first form
+    /// of the screen of that name, or with an empty name unloads the executed one; a name that no form has changes
+    /// nothing.
+    std::string FormName() const { return executed_ && !form_ ? std::string() : formName_; }
     void SetFormName(const std::string& name);
 
     /// Shows `form` in the display in place of the executed one, which is freed. False when it is the executed form
@@ -102,10 +103,13 @@ private:
     void PlaceActiveForm();
     void FitForms();
     void LetGo(TForm& form);
+    void Forget();
 
     std::vector<TWeakPtr<TForm>> forms_;
     TWeakPtr<TForm> form_;
     std::string formName_;
+    /// Whether `formName_` is the name of a form that was executed, rather than one read from a form file.
+    bool executed_ = false;
     int activeFormIndex_ = -1;
     TRYXFormDisplayPosition position_ = TRYXFormDisplayPosition::fdpClient;
     bool saveResources_ = false;
