@@ -85,6 +85,29 @@ TEST_F(FormDisplay, ForgetsTheNameOfAnExecutedFormThatWasFreedElsewhere) {
     EXPECT_EQ(Display.Form(), &again);
 }
 
+TEST_F(FormDisplay, RefusesToShowTheFormThatHoldsIt) {
+    Form().SetName("Host");
+    TForm& page = Page("Page");
+    for (const bool useResForms : {false, true}) {
+        Display.SetUseResForms(useResForms);
+        Display.Execute(&page);
+        EXPECT_FALSE(Display.Execute(&Form()));
+        Display.SetFormName("Host");
+        EXPECT_EQ(Display.Form(), &page) << "the executed form stays";
+        EXPECT_EQ(GetParent(Form().Handle()), nullptr);
+        EXPECT_TRUE(Form().Visible());
+        Display.Hide();
+    }
+}
+
+TEST_F(FormDisplay, MakesAFormOfAClassThatItOwns) {
+    TForm* made = Display.ExecuteEnh(TForm::Class());
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->Owner(), &Display);
+    EXPECT_EQ(Display.Form(), made);
+    EXPECT_EQ(WindowParent(*made), Display.Handle());
+}
+
 TEST_F(FormDisplay, StoresNoFormNameWithoutAForm) {
     EXPECT_EQ(FormText(Form()).find("FormName"), std::string::npos);
     ReadFormText("object Form: TForm\n object Read: TRYXFormDisplay\n FormName = 'Later'\n end\nend", Form());

@@ -64,6 +64,13 @@ void TRYXFormDisplay::LetGo(TForm& form) {
     RYXFreeResources(&form);
 }
 
+bool TRYXFormDisplay::Holds(const TForm& form) const {
+    // The form that the display sits on, directly or through the windows of shown forms, cannot go inside it.
+    HWND mine = ExistingHandle();
+    HWND theirs = form.ExistingHandle();
+    return IsInside(form) || (mine && theirs && IsChild(theirs, mine));
+}
+
 void TRYXFormDisplay::Embed(TForm& form) {
     HWND window = form.Handle();
     SetWindowLongA(window, GWL_STYLE, kEmbeddedStyle);
@@ -75,7 +82,7 @@ void TRYXFormDisplay::Embed(TForm& form) {
 
 bool TRYXFormDisplay::Execute(TForm* form) {
     if (!form) throw Exception("TRYXFormDisplay: Form not instanced!");
-    if (form == form_.Get()) return false;
+    if (form == form_.Get() || Holds(*form)) return false;
     UnLoad();
     if (IsDestroying()) return false;
     const TFinally show([form] {

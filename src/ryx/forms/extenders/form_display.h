@@ -40,7 +40,7 @@ public:
     void SetFormName(const std::string& name);
 
     /// Shows `form` in the display in place of the executed one, which is freed. False when it is the executed form
-    /// already, or the display is going. Raises an exception for none.
+    /// already, the form that holds the display, or the display is going. Raises an exception for none.
     bool Execute(TForm* form);
     /// Executes a new form of that class, which the display owns; null when it did not show.
     TForm* ExecuteEnh(const TClass& formClass);
@@ -99,6 +99,7 @@ protected:
     void BeforeDestruction() override;
 
 private:
+    bool Holds(const TForm& form) const;
     void Embed(TForm& form);
     void PlaceActiveForm();
     void FitForms();
