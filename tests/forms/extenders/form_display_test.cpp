@@ -20,6 +20,14 @@ protected:
         return page;
     }
 
+    /// A form that the test's form owns but that stands on its own, as forms do.
+    TForm& LoosePage(const std::string& name) {
+        auto& page = Form().Make<TForm>();
+        page.SetName(name);
+        page.SetBounds(0, 0, 120, 80);
+        return page;
+    }
+
     HWND WindowParent(TForm& form) { return GetParent(form.Handle()); }
 
     TRYXFormDisplay& Display = Make<TRYXFormDisplay>(Bounds(10, 10, 300, 200));
@@ -114,6 +122,29 @@ TEST_F(FormDisplay, StoresNoFormNameWithoutAForm) {
     EXPECT_EQ(Form().Component<TRYXFormDisplay>("Read").FormName(), "Later") << "read, not executed";
 }
 
+TEST_F(FormDisplay, WithUseResFormsOnlyTheWindowsMoveInAndStillFillIt) {
+    Display.SetUseResForms(true);
+    TForm& executed = LoosePage("Executed");
+    EXPECT_TRUE(Display.Execute(&executed));
+    EXPECT_EQ(executed.Parent(), nullptr);
+    EXPECT_EQ(WindowParent(executed), Display.Handle());
+    EXPECT_EQ(executed.BoundsRect(), Bounds(0, 0, 296, 196));
+    Display.SetBounds(10, 10, 250, 150);
+    EXPECT_EQ(executed.BoundsRect(), Bounds(0, 0, 246, 146));
+
+    TForm& listed = LoosePage("Listed");
+    Display.SetBounds(10, 10, 300, 200);
+    Display.SetPosition(fdpBottomRight);
+    Display.AddForm(listed, true);
+    EXPECT_EQ(listed.Parent(), nullptr);
+    EXPECT_EQ(WindowParent(listed), Display.Handle());
+    EXPECT_EQ(listed.BoundsRect(), Bounds(296 - 120, 196 - 80, 120, 80));
+    Display.SetPosition(fdpClient);
+    EXPECT_EQ(listed.BoundsRect(), Bounds(0, 0, 296, 196));
+    Display.SetBounds(10, 10, 250, 150);
+    EXPECT_EQ(listed.BoundsRect(), Bounds(0, 0, 246, 146));
+}
+
 class FormDisplayList : public FormDisplay {
 protected:
     FormDisplayList() {
@@ -200,8 +231,10 @@ TEST_F(FormDisplayList, PlacesTheActiveFormAtItsPosition) {
               Bounds(inside.Left + (inside.Width() - 120) / 2, inside.Top + (inside.Height() - 80) / 2, 120, 80));
     Display.SetPosition(fdpBottomRight);
     EXPECT_EQ(a.BoundsRect(), Bounds(inside.Right - 120, inside.Bottom - 80, 120, 80));
+    Display.SetBounds(10, 10, 250, 150);
+    EXPECT_EQ(a.BoundsRect(), Bounds(246 - 120, 146 - 80, 120, 80)) << "it follows the display";
     Display.SetPosition(fdpClient);
-    EXPECT_EQ(a.BoundsRect(), inside);
+    EXPECT_EQ(a.BoundsRect(), Display.BeveledRect());
 }
 
 TEST_F(FormDisplayList, WithSaveResourcesHiddenFormsGiveUpTheirWindows) {

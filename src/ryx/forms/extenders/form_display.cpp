@@ -189,11 +189,13 @@ void TRYXFormDisplay::HideForm(TForm* form) {
 void TRYXFormDisplay::PlaceActiveForm() {
     TForm* form = ActiveForm();
     if (!form) return;
-    if (position_ == fdpClient) {
+    if (position_ == fdpClient && !useResForms_) {
         form->SetAlign(TAlign::alClient);
         return;
     }
+    // A form that keeps its own parent would be aligned to that parent: it is fitted into the display by hand.
     form->SetAlign(TAlign::alNone);
+    if (position_ == fdpClient) return form->SetBoundsRect(BeveledRect());
     form->SetBoundsRect(RYXAlignRect(AlignmentOf(position_), form->ClientRect(), BeveledRect()));
 }
 
@@ -258,7 +260,7 @@ void TRYXFormDisplay::RemoveForm(TForm* form, bool freeIt) {
 void TRYXFormDisplay::SetPosition(TRYXFormDisplayPosition position) {
     if (!SetField(position_, position)) return;
     if (TForm* form = ActiveForm()) {
-        form->SetAlign(position_ == fdpClient ? TAlign::alClient : TAlign::alNone);
+        form->SetAlign(position_ == fdpClient && !useResForms_ ? TAlign::alClient : TAlign::alNone);
         Realign();
     }
 }
@@ -276,7 +278,7 @@ void TRYXFormDisplay::FitForms() {
 
 void TRYXFormDisplay::AlignControls(TControl* control, TRect& rect) {
     Inherited::AlignControls(control, rect);
-    if (!IsDesigning() && position_ != fdpClient) PlaceActiveForm();
+    if (!IsDesigning() && (position_ != fdpClient || useResForms_)) PlaceActiveForm();
 }
 
 void TRYXFormDisplay::Resize() {
