@@ -2,6 +2,7 @@
 #include <ryx/forms/extenders/form_fill.h>
 
 #include <ryx/platform/ui/button.h>
+#include <ryx/platform/ui/edit.h>
 
 #include "support/test_bed.h"
 
@@ -188,6 +189,63 @@ TEST_F(FormDisplayList, MovingTheActiveFormShowsTheOneThatTakesItsPlace) {
     EXPECT_EQ(Display.ActiveFormIndex(), 0);
     EXPECT_EQ(Active(), "B");
     EXPECT_FALSE(Named("A").Visible());
+}
+
+TEST_F(FormDisplayList, TheFormThatFillsTheGapOfAFreedActiveOneShows) {
+    Display.SetActiveFormIndex(0);
+    Named("A").Free();
+    TForm& c = Named("C");
+    Display.MoveForm(&c, 0);
+    EXPECT_EQ(Display.ActiveFormIndex(), 0);
+    EXPECT_EQ(Active(), "C");
+    EXPECT_TRUE(c.Visible());
+
+    Display.SetActiveFormIndex(2);
+    Named("B").Free();
+    Display.SetActiveFormIndex(0);
+    EXPECT_EQ(Active(), "C");
+}
+
+TEST_F(FormDisplayList, RemovingNoFormTakesOutTheGaps) {
+    Display.SetActiveFormIndex(2);
+    Named("A").Free();
+    Display.RemoveForm(nullptr, false);
+    EXPECT_EQ(Display.Count(), 2);
+    EXPECT_EQ(Display.GetForms(0), &Named("B"));
+    EXPECT_EQ(Display.ActiveFormIndex(), 1);
+    EXPECT_EQ(Active(), "C");
+    Named("C").Free();
+    Display.RemoveForm(nullptr, false);
+    EXPECT_EQ(Display.Count(), 1);
+    EXPECT_EQ(Display.ActiveFormIndex(), -1);
+}
+
+TEST_F(FormDisplayList, AFormInTheListTwiceHidesWhenTheDisplayMovesOn) {
+    TForm& a = Named("A");
+    Display.AddForm(a, false);
+    Display.SetActiveFormIndex(3);
+    EXPECT_TRUE(a.Visible());
+    Display.SetActiveFormIndex(1);
+    EXPECT_FALSE(a.Visible());
+    EXPECT_TRUE(Named("B").Visible());
+
+    Display.SetActiveFormIndex(3);
+    Display.MoveForm(&Named("C"), 3);
+    EXPECT_EQ(Active(), "C");
+    EXPECT_FALSE(a.Visible());
+}
+
+TEST_F(FormDisplayList, WithTabStopTheFocusGoesOnToTheActiveForm) {
+    TForm& b = Named("B");
+    auto& edit = b.Make<TEdit>();
+    edit.SetParent(&b);
+    Display.SetActiveFormIndex(1);
+    b.SetActiveControl(&edit);
+    for (const bool tabStop : {true, false}) {
+        Display.SetTabStop(tabStop);
+        ::SetFocus(Display.Handle());
+        EXPECT_EQ(GetFocus(), tabStop ? b.Handle() : Display.Handle()) << tabStop;
+    }
 }
 
 TEST_F(FormDisplayList, RemovingAFormBeforeTheActiveOneKeepsTheActiveForm) {

@@ -179,10 +179,16 @@ TForm& TRYXFormDisplay::AddFormClass(const TClass& formClass, bool show) {
 }
 
 void TRYXFormDisplay::HideForm(TForm* form) {
-    if (!form || GetFormIndex(form) != activeFormIndex_) return;
-    form->SetAlign(TAlign::alNone);
-    form->Hide();
-    if (saveResources_) RYXFreeResources(form);
+    if (form && GetFormIndex(form) == activeFormIndex_) HideActiveForm();
+}
+
+void TRYXFormDisplay::HideActiveForm() {
+    // By its place, not its first place: a form may be in the list twice. A freed one left a gap to step off.
+    if (TForm* form = ActiveForm()) {
+        form->SetAlign(TAlign::alNone);
+        form->Hide();
+        if (saveResources_) RYXFreeResources(form);
+    }
     activeFormIndex_ = -1;
 }
 
@@ -200,12 +206,13 @@ void TRYXFormDisplay::PlaceActiveForm() {
 }
 
 void TRYXFormDisplay::SetActiveFormIndex(int index) {
+    if (activeFormIndex_ >= 0 && !ActiveForm()) activeFormIndex_ = -1;
     if (index == activeFormIndex_ || index < -1 || index >= Count()) return;
     if (OnChanging) {
         bool cancel = false;
         if (!Fire(OnChanging, this, GetForms(index), cancel) || cancel) return;
     }
-    HideForm(ActiveForm());
+    HideActiveForm();
     activeFormIndex_ = index;
     TForm* form = ActiveForm();
     if (!form) return;
@@ -240,7 +247,7 @@ void TRYXFormDisplay::MoveForm(TForm* form, int index) {
     const int from = GetFormIndex(form);
     if (from < 0) return;
     const int active = activeFormIndex_;
-    HideForm(ActiveForm());
+    if (active >= 0) HideActiveForm();
     TWeakPtr<TForm> moved = forms_[from];
     forms_.erase(forms_.begin() + from);
     forms_.insert(forms_.begin() + std::clamp(index, 0, Count()), moved);
@@ -248,6 +255,7 @@ void TRYXFormDisplay::MoveForm(TForm* form, int index) {
 }
 
 void TRYXFormDisplay::RemoveForm(TForm* form, bool freeIt) {
+    if (!form) return RemoveGaps();
     const int index = GetFormIndex(form);
     if (index < 0) return;
     if (index == activeFormIndex_) HideForm(form);
@@ -255,6 +263,16 @@ void TRYXFormDisplay::RemoveForm(TForm* form, bool freeIt) {
     // The active form keeps its place in the list.
     if (index < activeFormIndex_) --activeFormIndex_;
     if (freeIt) form->Free();
+}
+
+void TRYXFormDisplay::RemoveGaps() {
+    const auto gap = [](const TWeakPtr<TForm>& form) { return !form; };
+    if (activeFormIndex_ >= 0 && !ActiveForm()) activeFormIndex_ = -1;
+    // The active form keeps its place in the list.
+    if (activeFormIndex_ > 0) {
+        activeFormIndex_ -= static_cast<int>(std::count_if(forms_.begin(), forms_.begin() + activeFormIndex_, gap));
+    }
+    std::erase_if(forms_, gap);
 }
 
 void TRYXFormDisplay::SetPosition(TRYXFormDisplayPosition position) {

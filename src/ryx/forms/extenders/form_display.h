@@ -59,7 +59,7 @@ public:
     int AddForm(TForm& form, bool show);
     /// Adds a new form of that class, which the display owns.
     TForm& AddFormClass(const TClass& formClass, bool show);
-    /// Takes a form out of the list, and frees it with `freeIt`.
+    /// Takes a form out of the list, and frees it with `freeIt`. Null takes out the gaps that freed forms left.
     void RemoveForm(TForm* form, bool freeIt);
     /// Moves a form to another place in the list; the form at the active index then shows.
     void MoveForm(TForm* form, int index);
@@ -101,6 +101,8 @@ protected:
 private:
     bool Holds(const TForm& form) const;
     void Embed(TForm& form);
+    void HideActiveForm();
+    void RemoveGaps();
     void PlaceActiveForm();
     void FitForms();
     void LetGo(TForm& form);
