@@ -2,6 +2,7 @@
 #include <ryx/forms/extenders/form_fill.h>
 
 #include <ryx/platform/ui/button.h>
+#include <ryx/platform/ui/edit.h>
 
 #include "support/test_bed.h"
 
@@ -17,6 +18,14 @@ protected:
         auto& page = Make<TForm>();
         page.SetName(name);
         page.SetBounds(0, 0, width, height);
+        return page;
+    }
+
+    /// A form that the test's form owns but that stands on its own, as forms do.
+    TForm& LoosePage(const std::string& name) {
+        auto& page = Form().Make<TForm>();
+        page.SetName(name);
+        page.SetBounds(0, 0, 120, 80);
         return page;
     }
 
@@ -74,6 +83,69 @@ TEST_F(FormDisplay, AFormNameExecutesTheFormOfTheScreenThatHasIt) {
     EXPECT_EQ(Display.Form(), nullptr);
 }
 
+TEST_F(FormDisplay, ForgetsTheNameOfAnExecutedFormThatWasFreedElsewhere) {
+    TForm& page = Page("Page");
+    Display.Execute(&page);
+    page.Free();
+    EXPECT_EQ(Display.Form(), nullptr);
+    EXPECT_EQ(Display.FormName(), "");
+    TForm& again = Page("Page");
+    Display.SetFormName("Page");
+    EXPECT_EQ(Display.Form(), &again);
+}
+
+TEST_F(FormDisplay, RefusesToShowTheFormThatHoldsIt) {
+    Form().SetName("Host");
+    TForm& page = Page("Page");
+    for (const bool useResForms : {false, true}) {
+        Display.SetUseResForms(useResForms);
+        Display.Execute(&page);
+        EXPECT_FALSE(Display.Execute(&Form()));
+        Display.SetFormName("Host");
+        EXPECT_EQ(Display.Form(), &page) << "the executed form stays";
+        EXPECT_EQ(GetParent(Form().Handle()), nullptr);
+        EXPECT_TRUE(Form().Visible());
+        Display.Hide();
+    }
+}
+
+TEST_F(FormDisplay, MakesAFormOfAClassThatItOwns) {
+    TForm* made = Display.ExecuteEnh(TForm::Class());
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->Owner(), &Display);
+    EXPECT_EQ(Display.Form(), made);
+    EXPECT_EQ(WindowParent(*made), Display.Handle());
+}
+
+TEST_F(FormDisplay, StoresNoFormNameWithoutAForm) {
+    EXPECT_EQ(FormText(Form()).find("FormName"), std::string::npos);
+    ReadFormText("object Form: TForm\n object Read: TRYXFormDisplay\n FormName = 'Later'\n end\nend", Form());
+    EXPECT_EQ(Form().Component<TRYXFormDisplay>("Read").FormName(), "Later") << "read, not executed";
+}
+
+TEST_F(FormDisplay, WithUseResFormsOnlyTheWindowsMoveInAndStillFillIt) {
+    Display.SetUseResForms(true);
+    TForm& executed = LoosePage("Executed");
+    EXPECT_TRUE(Display.Execute(&executed));
+    EXPECT_EQ(executed.Parent(), nullptr);
+    EXPECT_EQ(WindowParent(executed), Display.Handle());
+    EXPECT_EQ(executed.BoundsRect(), Bounds(0, 0, 296, 196));
+    Display.SetBounds(10, 10, 250, 150);
+    EXPECT_EQ(executed.BoundsRect(), Bounds(0, 0, 246, 146));
+
+    TForm& listed = LoosePage("Listed");
+    Display.SetBounds(10, 10, 300, 200);
+    Display.SetPosition(fdpBottomRight);
+    Display.AddForm(listed, true);
+    EXPECT_EQ(listed.Parent(), nullptr);
+    EXPECT_EQ(WindowParent(listed), Display.Handle());
+    EXPECT_EQ(listed.BoundsRect(), Bounds(296 - 120, 196 - 80, 120, 80));
+    Display.SetPosition(fdpClient);
+    EXPECT_EQ(listed.BoundsRect(), Bounds(0, 0, 296, 196));
+    Display.SetBounds(10, 10, 250, 150);
+    EXPECT_EQ(listed.BoundsRect(), Bounds(0, 0, 246, 146));
+}
+
 class FormDisplayList : public FormDisplay {
 protected:
     FormDisplayList() {
@@ -119,6 +191,63 @@ TEST_F(FormDisplayList, MovingTheActiveFormShowsTheOneThatTakesItsPlace) {
     EXPECT_FALSE(Named("A").Visible());
 }
 
+TEST_F(FormDisplayList, TheFormThatFillsTheGapOfAFreedActiveOneShows) {
+    Display.SetActiveFormIndex(0);
+    Named("A").Free();
+    TForm& c = Named("C");
+    Display.MoveForm(&c, 0);
+    EXPECT_EQ(Display.ActiveFormIndex(), 0);
+    EXPECT_EQ(Active(), "C");
+    EXPECT_TRUE(c.Visible());
+
+    Display.SetActiveFormIndex(2);
+    Named("B").Free();
+    Display.SetActiveFormIndex(0);
+    EXPECT_EQ(Active(), "C");
+}
+
+TEST_F(FormDisplayList, RemovingNoFormTakesOutTheGaps) {
+    Display.SetActiveFormIndex(2);
+    Named("A").Free();
+    Display.RemoveForm(nullptr, false);
+    EXPECT_EQ(Display.Count(), 2);
+    EXPECT_EQ(Display.GetForms(0), &Named("B"));
+    EXPECT_EQ(Display.ActiveFormIndex(), 1);
+    EXPECT_EQ(Active(), "C");
+    Named("C").Free();
+    Display.RemoveForm(nullptr, false);
+    EXPECT_EQ(Display.Count(), 1);
+    EXPECT_EQ(Display.ActiveFormIndex(), -1);
+}
+
+TEST_F(FormDisplayList, AFormInTheListTwiceHidesWhenTheDisplayMovesOn) {
+    TForm& a = Named("A");
+    Display.AddForm(a, false);
+    Display.SetActiveFormIndex(3);
+    EXPECT_TRUE(a.Visible());
+    Display.SetActiveFormIndex(1);
+    EXPECT_FALSE(a.Visible());
+    EXPECT_TRUE(Named("B").Visible());
+
+    Display.SetActiveFormIndex(3);
+    Display.MoveForm(&Named("C"), 3);
+    EXPECT_EQ(Active(), "C");
+    EXPECT_FALSE(a.Visible());
+}
+
+TEST_F(FormDisplayList, WithTabStopTheFocusGoesOnToTheActiveForm) {
+    TForm& b = Named("B");
+    auto& edit = b.Make<TEdit>();
+    edit.SetParent(&b);
+    Display.SetActiveFormIndex(1);
+    b.SetActiveControl(&edit);
+    for (const bool tabStop : {true, false}) {
+        Display.SetTabStop(tabStop);
+        ::SetFocus(Display.Handle());
+        EXPECT_EQ(GetFocus(), tabStop ? b.Handle() : Display.Handle()) << tabStop;
+    }
+}
+
 TEST_F(FormDisplayList, RemovingAFormBeforeTheActiveOneKeepsTheActiveForm) {
     Display.SetActiveFormIndex(2);
     Display.RemoveForm(&Named("A"), false);
@@ -160,8 +289,10 @@ TEST_F(FormDisplayList, PlacesTheActiveFormAtItsPosition) {
               Bounds(inside.Left + (inside.Width() - 120) / 2, inside.Top + (inside.Height() - 80) / 2, 120, 80));
     Display.SetPosition(fdpBottomRight);
     EXPECT_EQ(a.BoundsRect(), Bounds(inside.Right - 120, inside.Bottom - 80, 120, 80));
+    Display.SetBounds(10, 10, 250, 150);
+    EXPECT_EQ(a.BoundsRect(), Bounds(246 - 120, 146 - 80, 120, 80)) << "it follows the display";
     Display.SetPosition(fdpClient);
-    EXPECT_EQ(a.BoundsRect(), inside);
+    EXPECT_EQ(a.BoundsRect(), Display.BeveledRect());
 }
 
 TEST_F(FormDisplayList, WithSaveResourcesHiddenFormsGiveUpTheirWindows) {

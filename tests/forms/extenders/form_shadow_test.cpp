@@ -1,7 +1,9 @@
+#include <ryx/forms/extenders/form_display.h>
 #include <ryx/forms/extenders/form_shadow.h>
 
 #include <ryx/foundation/base/one_instance.h>
 #include <ryx/platform/components/data_module.h>
+#include <ryx/platform/runtime/resource_stream.h>
 #include <ryx/platform/ui/application.h>
 
 #include "support/test_bed.h"
@@ -109,6 +111,15 @@ TEST_F(FormShadow, LetsGoWhileTheFrameIsDragged) {
     EXPECT_EQ(Shadow.Shadow().Style(), TRYXShadowStyle::hssSolid);
 }
 
+TEST_F(FormShadow, KeepsItsStyleWhenTheFrameIsPressedTwiceBeforeAMove) {
+    HWND window = Form().Handle();
+    SendMessageA(window, WM_NCLBUTTONDOWN, HTNOWHERE, 0);
+    SendMessageA(window, WM_NCLBUTTONDOWN, HTNOWHERE, 0);
+    SendMessageA(window, WM_NCHITTEST, 0, MAKELPARAM(5, 5));
+    EXPECT_EQ(Shadow.Shadow().Style(), TRYXShadowStyle::hssSolid);
+    EXPECT_TRUE(Shown());
+}
+
 TEST_F(FormShadow, FollowsAMoveByTheCaption) {
     // The whole drag is queued before the system's move loop starts, as that loop holds the test until the release.
     RECT frame{};
@@ -140,6 +151,33 @@ TEST_F(FormShadow, DisabledItHasNoWindowsAndEnabledItMakesThemAgain) {
     Shadow.SetEnabled(true);
     ASSERT_NE(Shadow.RightShadow(), nullptr);
     EXPECT_EQ(PlaceOf(Shadow.RightShadow()), Bounds(520, 106, 6, 294));
+}
+
+TEST_F(FormShadow, HidesForAMinimizingActivationAndGivesUpItsClassWhenDisabled) {
+    SendMessageA(Form().Handle(), WM_ACTIVATE, MAKEWPARAM(WA_ACTIVE, 1), 0);
+    EXPECT_FALSE(Shown());
+    SendMessageA(Form().Handle(), WM_ACTIVATE, MAKEWPARAM(WA_ACTIVE, 0), 0);
+    EXPECT_TRUE(Shown());
+    WNDCLASSA type{};
+    EXPECT_TRUE(GetClassInfoA(LibraryModule(), kShadowClass, &type));
+    Shadow.SetEnabled(false);
+    EXPECT_FALSE(GetClassInfoA(LibraryModule(), kShadowClass, &type));
+}
+
+TEST(FormShadowInADisplay, MakesNoWindowsForAFormThatHasBecomeAChild) {
+    const auto host = Create<TForm>();
+    const auto page = Create<TForm>();
+    page->SetBounds(0, 0, 120, 80);
+    auto& shadow = page->Make<TRYXFormShadow>();
+    shadow.Init();
+    ASSERT_NE(shadow.RightShadow(), nullptr);
+    auto& display = host->Make<TRYXFormDisplay>();
+    display.SetParent(host.get());
+    display.AddForm(*page, true);
+    shadow.SilentRemove();
+    shadow.SetEnabled(true);
+    EXPECT_EQ(shadow.RightShadow(), nullptr);
+    EXPECT_EQ(shadow.BottomShadow(), nullptr);
 }
 
 TEST(FormShadowPlacement, NeedsAPlainFormOfItsOwn) {

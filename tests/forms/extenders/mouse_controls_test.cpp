@@ -1,6 +1,7 @@
 #include <ryx/forms/extenders/mouse_controls.h>
 
 #include <ryx/platform/ui/button.h>
+#include <ryx/platform/ui/edit.h>
 
 #include "support/test_bed.h"
 
@@ -101,6 +102,44 @@ TEST_F(MouseControls, AFencerKeepsTheCursorInsideUntilStopped) {
     EXPECT_EQ(Fence(), WholeScreen());
     Button.Free();
     EXPECT_EQ(fencer.Control(), nullptr);
+}
+
+TEST_F(MouseControls, AControlsTargetStartsAtItsClientOriginAndHasItsWholeSize) {
+    auto& edit = Make<TEdit>(Bounds(50, 120, 100, 24));
+    ASSERT_LT(edit.ClientWidth(), edit.Width()) << "the edit needs a border";
+    const TPoint origin = edit.ClientOrigin();
+    auto& fencer = Make<TRYXMouseFencer>();
+    fencer.SetStyle(mpControl);
+    fencer.SetControl(&edit);
+    EXPECT_TRUE(fencer.Execute());
+    EXPECT_EQ(Fence(), Bounds(origin.X, origin.Y, 100, 24));
+    fencer.Stop();
+    auto& positioner = Make<TRYXMousePositioner>();
+    positioner.SetStyle(mpControl);
+    positioner.SetControl(&edit);
+    positioner.SetPosition(agBottomRight);
+    EXPECT_TRUE(positioner.Execute());
+    EXPECT_EQ(Cursor(), TPoint(origin.X + 100, origin.Y + 24));
+}
+
+TEST_F(MouseControls, AnAutomaticPositionerActsAtTheFirstActivationOnly) {
+    auto other = Create<TForm>();
+    other->Show();
+    Pump();
+    auto& positioner = Make<TRYXMousePositioner>();
+    positioner.SetAutoActive(true);
+    positioner.SetStyle(mpClientArea);
+    positioner.SetPosition(agTopLeft);
+    positioner.Init();
+    Form().SetFocus();
+    Pump();
+    const TRect client = OnScreen(Form());
+    EXPECT_EQ(Cursor(), client.TopLeft());
+    SetCursorPos(client.Left + 30, client.Top + 20);
+    other->SetFocus();
+    Form().SetFocus();
+    Pump();
+    EXPECT_EQ(Cursor(), TPoint(client.Left + 30, client.Top + 20));
 }
 
 TEST_F(MouseControls, AnAutomaticFencerActsAtTheFirstActivationOnly) {

@@ -53,7 +53,8 @@ TEST_F(SysMenu, PutsTheLinesInAtTheirPlaceAndReportsAChoice) {
     EXPECT_EQ(std::vector<UINT>(ids.begin(), ids.begin() + 3), (std::vector<UINT>{1, 0, 3}));
     EXPECT_EQ(TextAt(menu, 2), "Always on top");
 
-    EXPECT_EQ(SendMessageA(Form().Handle(), WM_SYSCOMMAND, 3, 0), 0);
+    SendMessageA(Form().Handle(), WM_SYSCOMMAND, 3, 0);
+    EXPECT_EQ(clicks.size(), 1U);
     SendMessageA(Form().Handle(), WM_SYSCOMMAND, 4, 0);  // no such line
     EXPECT_EQ(clicks, (std::vector<std::pair<int, std::string>>{{2, "Always on top"}}));
     EXPECT_EQ(Menu.MenuString(0), "About...");
@@ -117,13 +118,24 @@ TEST_F(SysMenu, ChecksAndGraysTheEntriesThatAreIn) {
     Menu.SetEnabled(0, false);
     EXPECT_TRUE(Menu.GetChecked(2));
     EXPECT_FALSE(Menu.GetChecked(0));
+    EXPECT_FALSE(Menu.GetChecked(1)) << "a line has no state";
     EXPECT_FALSE(Menu.GetEnabled(0));
+    EXPECT_EQ(GetMenuState(SystemMenu(), 1, MF_BYCOMMAND) & (MF_GRAYED | MF_DISABLED),
+              static_cast<UINT>(MF_GRAYED | MF_DISABLED));
     EXPECT_TRUE(Menu.GetEnabled(2));
     EXPECT_FALSE(Menu.GetChecked(5));
     EXPECT_FALSE(Menu.GetEnabled(5));
     EXPECT_FALSE(Menu.GetEnabled(-1));
     EXPECT_EQ(GetMenuState(SystemMenu(), 3, MF_BYCOMMAND) & MF_CHECKED, static_cast<UINT>(MF_CHECKED));
     Menu.SetChecked(7, true);  // nothing to check
+}
+
+TEST_F(SysMenu, CutsTheTextsOfTheEntriesAt255Characters) {
+    const std::string longest(255, 'x');
+    Menu.Items().SetLines({longest + "yz"});
+    Menu.SetInsertFrom(0);
+    Menu.Init();
+    EXPECT_EQ(TextAt(Menu.GetSystemMenuHandle(), 0), longest);
 }
 
 TEST_F(SysMenu, WithHandleAppTheApplicationsWindowTakesTheEntriesToo) {
@@ -216,6 +228,14 @@ TEST_F(SysMenuOfAPopup, AFormsOwnPopupMenuStaysAndAFreedMenuTakesTheEntries) {
     EXPECT_EQ(Menu().Menu(), nullptr);
     EXPECT_EQ(Menu().GetSystemMenuHandle(), nullptr);
     EXPECT_EQ(Form().PopupMenu(), &own);
+}
+
+TEST_F(SysMenuOfAPopup, CutsTheTextsOfTheItemsAt255Characters) {
+    const std::string longest(255, 'x');
+    Item("One").SetCaption(longest + "yz");
+    Menu().ForceUpdate();
+    HMENU menu = Menu().GetSystemMenuHandle();
+    EXPECT_EQ(TextAt(menu, GetMenuItemCount(menu) - 3), longest);
 }
 
 TEST_F(SysMenuOfAPopup, TheModeIsChosenOnlyByTheFormFile) {

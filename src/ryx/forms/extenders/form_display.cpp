@@ -32,7 +32,7 @@ void TRYXFormDisplay::Describe(TClassBuilder<TRYXFormDisplay>& display) {
                     "ParentColor", "ParentCtl3D", "ParentFont", "ParentShowHint", "PopupMenu", "ShowHint", "TabOrder");
     display.Publish("TabStop").Default(false);
     display.Publish("Visible");
-    display.Property("FormName", &T::FormName, &T::SetFormName).NoDefault();
+    display.Property("FormName", &T::FormName, &T::SetFormName);
     display.Property("Position", &T::Position, &T::SetPosition).Default(fdpClient);
     display.Property("SaveResources", &T::SaveResources, &T::SetSaveResources).Default(false);
     display.Property("UseResForms", &T::UseResForms, &T::SetUseResForms).Default(false);
@@ -64,6 +64,13 @@ void TRYXFormDisplay::LetGo(TForm& form) {
     RYXFreeResources(&form);
 }
 
+bool TRYXFormDisplay::Holds(const TForm& form) const {
+    // The form that the display sits on, directly or through the windows of shown forms, cannot go inside it.
+    HWND mine = ExistingHandle();
+    HWND theirs = form.ExistingHandle();
+    return IsInside(form) || (mine && theirs && IsChild(theirs, mine));
+}
+
 void TRYXFormDisplay::Embed(TForm& form) {
     HWND window = form.Handle();
     SetWindowLongA(window, GWL_STYLE, kEmbeddedStyle);
@@ -75,7 +82,7 @@ void TRYXFormDisplay::Embed(TForm& form) {
 
 bool TRYXFormDisplay::Execute(TForm* form) {
     if (!form) throw Exception("TRYXFormDisplay: Form not instanced!");
-    if (form == form_.Get()) return false;
+    if (form == form_.Get() || Holds(*form)) return false;
     UnLoad();
     if (IsDestroying()) return false;
     const TFinally show([form] {
@@ -90,6 +97,7 @@ bool TRYXFormDisplay::Execute(TForm* form) {
     form->BringToFront();
     form_ = form;
     formName_ = form->Name();
+    executed_ = true;
     return true;
 }
 
@@ -105,22 +113,27 @@ void TRYXFormDisplay::Hide() {
     form->SetAlign(TAlign::alNone);
     form->Hide();
     if (saveResources_) RYXFreeResources(form);
-    form_ = nullptr;
-    formName_.clear();
+    Forget();
 }
 
 void TRYXFormDisplay::UnLoad() {
     TForm* form = form_;
     if (!form) return;
-    form_ = nullptr;
-    formName_.clear();
+    Forget();
     form->Free();
 }
 
+void TRYXFormDisplay::Forget() {
+    form_ = nullptr;
+    formName_.clear();
+    executed_ = false;
+}
+
 void TRYXFormDisplay::SetFormName(const std::string& name) {
-    if (name == formName_) return;
+    if (name == FormName()) return;
     if (IsLoading() || IsDesigning()) {
         formName_ = name;
+        executed_ = false;
         return;
     }
     if (name.empty()) return UnLoad();
@@ -166,31 +179,40 @@ TForm& TRYXFormDisplay::AddFormClass(const TClass& formClass, bool show) {
 }
 
 void TRYXFormDisplay::HideForm(TForm* form) {
-    if (!form || GetFormIndex(form) != activeFormIndex_) return;
-    form->SetAlign(TAlign::alNone);
-    form->Hide();
-    if (saveResources_) RYXFreeResources(form);
+    if (form && GetFormIndex(form) == activeFormIndex_) HideActiveForm();
+}
+
+void TRYXFormDisplay::HideActiveForm() {
+    // By its place, not its first place: a form may be in the list twice. A freed one left a gap to step off.
+    if (TForm* form = ActiveForm()) {
+        form->SetAlign(TAlign::alNone);
+        form->Hide();
+        if (saveResources_) RYXFreeResources(form);
+    }
     activeFormIndex_ = -1;
 }
 
 void TRYXFormDisplay::PlaceActiveForm() {
     TForm* form = ActiveForm();
     if (!form) return;
-    if (position_ == fdpClient) {
+    if (position_ == fdpClient && !useResForms_) {
         form->SetAlign(TAlign::alClient);
         return;
     }
+    // A form that keeps its own parent would be aligned to that parent: it is fitted into the display by hand.
     form->SetAlign(TAlign::alNone);
+    if (position_ == fdpClient) return form->SetBoundsRect(BeveledRect());
     form->SetBoundsRect(RYXAlignRect(AlignmentOf(position_), form->ClientRect(), BeveledRect()));
 }
 
 void TRYXFormDisplay::SetActiveFormIndex(int index) {
+    if (activeFormIndex_ >= 0 && !ActiveForm()) activeFormIndex_ = -1;
     if (index == activeFormIndex_ || index < -1 || index >= Count()) return;
     if (OnChanging) {
         bool cancel = false;
         if (!Fire(OnChanging, this, GetForms(index), cancel) || cancel) return;
     }
-    HideForm(ActiveForm());
+    HideActiveForm();
     activeFormIndex_ = index;
     TForm* form = ActiveForm();
     if (!form) return;
@@ -225,7 +247,7 @@ void TRYXFormDisplay::MoveForm(TForm* form, int index) {
     const int from = GetFormIndex(form);
     if (from < 0) return;
     const int active = activeFormIndex_;
-    HideForm(ActiveForm());
+    if (active >= 0) HideActiveForm();
     TWeakPtr<TForm> moved = forms_[from];
     forms_.erase(forms_.begin() + from);
     forms_.insert(forms_.begin() + std::clamp(index, 0, Count()), moved);
@@ -233,6 +255,7 @@ void TRYXFormDisplay::MoveForm(TForm* form, int index) {
 }
 
 void TRYXFormDisplay::RemoveForm(TForm* form, bool freeIt) {
+    if (!form) return RemoveGaps();
     const int index = GetFormIndex(form);
     if (index < 0) return;
     if (index == activeFormIndex_) HideForm(form);
@@ -242,10 +265,20 @@ void TRYXFormDisplay::RemoveForm(TForm* form, bool freeIt) {
     if (freeIt) form->Free();
 }
 
+void TRYXFormDisplay::RemoveGaps() {
+    const auto gap = [](const TWeakPtr<TForm>& form) { return !form; };
+    if (activeFormIndex_ >= 0 && !ActiveForm()) activeFormIndex_ = -1;
+    // The active form keeps its place in the list.
+    if (activeFormIndex_ > 0) {
+        activeFormIndex_ -= static_cast<int>(std::count_if(forms_.begin(), forms_.begin() + activeFormIndex_, gap));
+    }
+    std::erase_if(forms_, gap);
+}
+
 void TRYXFormDisplay::SetPosition(TRYXFormDisplayPosition position) {
     if (!SetField(position_, position)) return;
     if (TForm* form = ActiveForm()) {
-        form->SetAlign(position_ == fdpClient ? TAlign::alClient : TAlign::alNone);
+        form->SetAlign(position_ == fdpClient && !useResForms_ ? TAlign::alClient : TAlign::alNone);
         Realign();
     }
 }
@@ -263,7 +296,7 @@ void TRYXFormDisplay::FitForms() {
 
 void TRYXFormDisplay::AlignControls(TControl* control, TRect& rect) {
     Inherited::AlignControls(control, rect);
-    if (!IsDesigning() && position_ != fdpClient) PlaceActiveForm();
+    if (!IsDesigning() && (position_ != fdpClient || useResForms_)) PlaceActiveForm();
 }
 
 void TRYXFormDisplay::Resize() {

@@ -33,13 +33,14 @@ public:
     TForm* Form() const { return form_; }
     void SetExecutedForm(TForm* form) { Execute(form); }
 
-    /// The name of the executed form. Set in code, it executes the first form of the screen of that name, or with an
-    /// empty name unloads the executed one; a name that no form has changes nothing.
-    const std::string& FormName() const { return formName_; }
+    /// The name of the executed form, empty once that form was freed elsewhere. Set in code, it executes the first form
+    /// of the screen of that name, or with an empty name unloads the executed one; a name that no form has changes
+    /// nothing.
+    std::string FormName() const { return executed_ && !form_ ? std::string() : formName_; }
     void SetFormName(const std::string& name);
 
     /// Shows `form` in the display in place of the executed one, which is freed. False when it is the executed form
-    /// already, or the display is going. Raises an exception for none.
+    /// already, the form that holds the display, or the display is going. Raises an exception for none.
     bool Execute(TForm* form);
     /// Executes a new form of that class, which the display owns; null when it did not show.
     TForm* ExecuteEnh(const TClass& formClass);
@@ -58,7 +59,7 @@ public:
     int AddForm(TForm& form, bool show);
     /// Adds a new form of that class, which the display owns.
     TForm& AddFormClass(const TClass& formClass, bool show);
-    /// Takes a form out of the list, and frees it with `freeIt`.
+    /// Takes a form out of the list, and frees it with `freeIt`. Null takes out the gaps that freed forms left.
     void RemoveForm(TForm* form, bool freeIt);
     /// Moves a form to another place in the list; the form at the active index then shows.
     void MoveForm(TForm* form, int index);
@@ -98,14 +99,20 @@ protected:
     void BeforeDestruction() override;
 
 private:
+    bool Holds(const TForm& form) const;
     void Embed(TForm& form);
+    void HideActiveForm();
+    void RemoveGaps();
     void PlaceActiveForm();
     void FitForms();
     void LetGo(TForm& form);
+    void Forget();
 
     std::vector<TWeakPtr<TForm>> forms_;
     TWeakPtr<TForm> form_;
     std::string formName_;
+    /// Whether `formName_` is the name of a form that was executed, rather than one read from a form file.
+    bool executed_ = false;
     int activeFormIndex_ = -1;
     TRYXFormDisplayPosition position_ = TRYXFormDisplayPosition::fdpClient;
     bool saveResources_ = false;

@@ -104,6 +104,8 @@ void TRYXFormShadow::Init() {
     HWND form = GetOwnerHandle();
     if (!form) return;
     DestroyShadow();
+    // A form that shows inside another window, as in a form display, has no frame to shade.
+    if ((GetWindowLongA(form, GWL_STYLE) & WS_CHILD) != 0) return;
     RegisterShadowClass();
     const TRect bounds = WindowRectOf(form);
     const int depth = shadow_.Depth();
@@ -186,7 +188,8 @@ void TRYXFormShadow::WndProc(TMessage& message) {
         case WM_NCLBUTTONDOWN:
             // The system's move loop runs inside this message; the shadow would lag behind it.
             ShowShadow(SW_HIDE);
-            styleWhileDragging_ = shadow_.Style();
+            // A second press before the move's first message would otherwise keep the drag's empty style for good.
+            if (!dragging_) styleWhileDragging_ = shadow_.Style();
             SetStyleQuietly(TRYXShadowStyle::hssNone);
             dragging_ = true;
             Inherited::WndProc(message);

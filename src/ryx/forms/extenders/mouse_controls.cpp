@@ -10,6 +10,12 @@ namespace {
 
 using enum TRYXMousePosStyle;
 
+/// A control as a target: from its client origin, as wide and high as the whole control.
+TRect TargetOf(const TControl& control) {
+    const TPoint origin = control.ClientOrigin();
+    return {origin.X, origin.Y, origin.X + control.Width(), origin.Y + control.Height()};
+}
+
 TRect ClientOnScreen(const TControl& control) {
     const TPoint origin = control.ClientOrigin();
     return {origin.X, origin.Y, origin.X + control.ClientWidth(), origin.Y + control.ClientHeight()};
@@ -42,13 +48,13 @@ bool TRYXMouseBaseCtrl::GetTargetRect(TRect& rect) const {
             for (const TComponent* each : Owner()->Components()) {
                 const auto* button = dynamic_cast<const TButton*>(each);
                 if (!button || !button->Default()) continue;
-                rect = ClientOnScreen(*button);
+                rect = TargetOf(*button);
                 return true;
             }
             return false;
         case mpControl:
             if (!control_) return false;
-            rect = ClientOnScreen(*control_);
+            rect = TargetOf(*control_);
             return true;
         case mpClientArea: {
             const auto* owner = dynamic_cast<const TControl*>(Owner());

@@ -6,6 +6,8 @@
 #include <ryx/platform/ui/short_cut.h>
 
 #include <algorithm>
+#include <cstddef>
+#include <string>
 
 namespace ryx {
 namespace {
@@ -15,13 +17,20 @@ using enum TRYXSysMenuMode;
 /// Positions from here on are taken as the end of the menu.
 constexpr int kLastInsertPosition = 15;
 constexpr char kSeparator[] = "-";
+/// The longest text that an entry shows.
+constexpr std::size_t kLongestText = 255;
+
+std::string Limited(const std::string& text) {
+    return text.substr(0, kLongestText);
+}
 
 UINT CheckFlag(bool checked) {
     return MF_BYCOMMAND | (checked ? MF_CHECKED : MF_UNCHECKED);
 }
 
-UINT EnableFlag(bool enabled) {
-    return MF_BYCOMMAND | (enabled ? MF_ENABLED : MF_GRAYED);
+/// A popup item's state is copied as grayed; an entry of the list is disabled as well.
+UINT EnableFlag(bool enabled, UINT disabled = MF_GRAYED) {
+    return MF_BYCOMMAND | (enabled ? MF_ENABLED : disabled);
 }
 
 }  // namespace
@@ -123,11 +132,12 @@ void TRYXSysMenu::ActivateMenu(bool redraw) {
     int position = insertFrom_;
     for (int index = 0; index < static_cast<int>(inserted_.size()); ++index) {
         const std::string& line = inserted_[index];
+        const std::string text = Limited(line);
         const bool separator = line == kSeparator;
         const UINT flags = MF_BYPOSITION | (separator ? MF_SEPARATOR : MF_STRING);
         const UINT_PTR command = separator ? 0 : index + 1;
         for (HMENU menu : {formMenu, applicationMenu}) {
-            if (menu) InsertMenuA(menu, static_cast<UINT>(position), flags, command, line.c_str());
+            if (menu) InsertMenuA(menu, static_cast<UINT>(position), flags, command, text.c_str());
         }
         if (position != -1) ++position;
     }
@@ -145,10 +155,11 @@ void TRYXSysMenu::AppendItems(const TMenuItem& parent, HMENU formMenu, HMENU app
             }
             continue;
         }
-        const std::string formText = item->Caption() + "\t" + ShortCutToText(item->ShortCut());
+        const std::string formText = Limited(item->Caption() + "\t" + ShortCutToText(item->ShortCut()));
+        const std::string applicationText = Limited(item->Caption());
         if (item->Items().empty()) {
             AppendMenuA(formMenu, MF_STRING, item->Command(), formText.c_str());
-            if (applicationMenu) AppendMenuA(applicationMenu, MF_STRING, item->Command(), item->Caption().c_str());
+            if (applicationMenu) AppendMenuA(applicationMenu, MF_STRING, item->Command(), applicationText.c_str());
             continue;
         }
         // Each submenu belongs to the system menu that it is appended to, which frees it.
@@ -158,7 +169,7 @@ void TRYXSysMenu::AppendItems(const TMenuItem& parent, HMENU formMenu, HMENU app
         AppendMenuA(formMenu, MF_POPUP, reinterpret_cast<UINT_PTR>(formSubMenu), formText.c_str());
         if (applicationMenu) {
             AppendMenuA(applicationMenu, MF_POPUP, reinterpret_cast<UINT_PTR>(applicationSubMenu),
-                        item->Caption().c_str());
+                        applicationText.c_str());
         }
     }
 }
@@ -223,7 +234,8 @@ void TRYXSysMenu::ForceUpdate() {
 
 bool TRYXSysMenu::GetChecked(int index) const {
     if (!isInserted_ || index < 0 || index >= static_cast<int>(inserted_.size())) return false;
-    return (GetMenuState(formMenu_, index + 1, MF_BYCOMMAND) & MF_CHECKED) != 0;
+    const UINT state = GetMenuState(formMenu_, index + 1, MF_BYCOMMAND);
+    return state != static_cast<UINT>(-1) && (state & MF_CHECKED) != 0;
 }
 
 void TRYXSysMenu::SetChecked(int index, bool checked) {
@@ -240,8 +252,9 @@ bool TRYXSysMenu::GetEnabled(int index) const {
 
 void TRYXSysMenu::SetEnabled(int index, bool enabled) {
     if (!isInserted_ || index < 0 || index >= static_cast<int>(inserted_.size())) return;
-    EnableMenuItem(formMenu_, index + 1, EnableFlag(enabled));
-    if (HMENU menu = ApplicationMenu(false)) EnableMenuItem(menu, index + 1, EnableFlag(enabled));
+    const UINT flags = EnableFlag(enabled, MF_GRAYED | MF_DISABLED);
+    EnableMenuItem(formMenu_, index + 1, flags);
+    if (HMENU menu = ApplicationMenu(false)) EnableMenuItem(menu, index + 1, flags);
 }
 
 std::string TRYXSysMenu::MenuString(int index) const {
