@@ -428,6 +428,16 @@ TEST_F(MessageBox, ItsChangesAreAnnounced) {
     Box().SetWaveIndex(-1);
     sounds.Add();
     EXPECT_EQ(Log.Take(), "change, change, change");
+
+    // Setting a list that is already set is no change.
+    auto& glyphs = Make<TRYXBitmapList>();
+    Box().SetWaveList(&sounds);
+    Box().SetCustomGlyphImageList(&glyphs);
+    Box().SetCustomGlyphImageList(&glyphs);
+    EXPECT_EQ(Log.Take(), "change");
+    Box().SetCustomGlyphImageList(nullptr);
+    Box().SetCustomGlyphImageList(nullptr);
+    EXPECT_EQ(Log.Take(), "change");
 }
 
 TEST_F(MessageBox, HelpFiresItsEventAndShowsTheTopicWithoutClosing) {
