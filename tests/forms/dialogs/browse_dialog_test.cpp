@@ -308,9 +308,14 @@ TEST(BrowseDialog, OnlyAnExistingFolderHasAnItem) {
         std::string Path;
         bool Found;
     } cases[] = {
-        {folder.Path(), true}, {SystemFolder(), true},
-        {file, false},         {folder.Path("missing"), false},
-        {"", false},           {folder.Path(std::string(300, 'x')), false},
+        {folder.Path(), true},
+        {SystemFolder(), true},
+        {file, false},
+        {folder.Path("missing"), false},
+        {"", false},
+        {folder.Path(std::string(300, 'x')), false},
+        // A folder that exists but that the shell cannot name.
+        {R"(\\?\)" + folder.Path(), false},
     };
     for (const auto& c : cases) {
         LPITEMIDLIST item = reinterpret_cast<LPITEMIDLIST>(1);
