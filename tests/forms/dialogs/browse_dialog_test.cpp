@@ -9,6 +9,8 @@
 #include <shlobj.h>
 
 #include <array>
+#include <mutex>
+#include <set>
 
 namespace ryx::test {
 namespace {
@@ -269,6 +271,97 @@ TEST_F(BrowseDialogOnAForm, FreedFromItsEventItClosesTheBrowser) {
     EXPECT_FALSE(dialog.Execute());
     EXPECT_FALSE(IsWindow(browser));
     EXPECT_TRUE(Form().Components().empty());
+}
+
+/// Counts the blocks of the shell's allocator that were handed out while it is registered and are not yet freed.
+class TShellBlockCounter final : public IMallocSpy {
+public:
+    TShellBlockCounter() { registered_ = SUCCEEDED(CoRegisterMallocSpy(this)); }
+    ~TShellBlockCounter() {
+        if (!registered_) return;
+        // The allocator lets the counter go only when none of its blocks is still held: what a failed test found
+        // leaked is given back first.
+        for (void* block : std::set(held_)) CoTaskMemFree(block);
+        EXPECT_HRESULT_SUCCEEDED(CoRevokeMallocSpy());
+    }
+    TShellBlockCounter(const TShellBlockCounter&) = delete;
+    TShellBlockCounter& operator=(const TShellBlockCounter&) = delete;
+
+    bool Registered() const { return registered_; }
+    std::size_t Held() {
+        const std::scoped_lock lock(mutex_);
+        return held_.size();
+    }
+
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override {
+        if (iid != IID_IUnknown && iid != IID_IMallocSpy) {
+            *object = nullptr;
+            return E_NOINTERFACE;
+        }
+        *object = this;
+        return S_OK;
+    }
+    // It lives on the test's stack.
+    ULONG STDMETHODCALLTYPE AddRef() override { return 2; }
+    ULONG STDMETHODCALLTYPE Release() override { return 1; }
+
+    SIZE_T STDMETHODCALLTYPE PreAlloc(SIZE_T size) override { return size; }
+    void* STDMETHODCALLTYPE PostAlloc(void* block) override {
+        Hold(block);
+        return block;
+    }
+    void* STDMETHODCALLTYPE PreFree(void* block, BOOL spied) override {
+        if (spied) Drop(block);
+        return block;
+    }
+    void STDMETHODCALLTYPE PostFree(BOOL) override {}
+    SIZE_T STDMETHODCALLTYPE PreRealloc(void* block, SIZE_T size, void** newBlock, BOOL spied) override {
+        if (spied) Drop(block);
+        *newBlock = block;
+        return size;
+    }
+    void* STDMETHODCALLTYPE PostRealloc(void* block, BOOL) override {
+        Hold(block);
+        return block;
+    }
+    void* STDMETHODCALLTYPE PreGetSize(void* block, BOOL) override { return block; }
+    SIZE_T STDMETHODCALLTYPE PostGetSize(SIZE_T size, BOOL) override { return size; }
+    void* STDMETHODCALLTYPE PreDidAlloc(void* block, BOOL) override { return block; }
+    int STDMETHODCALLTYPE PostDidAlloc(void*, BOOL, int allocated) override { return allocated; }
+    void STDMETHODCALLTYPE PreHeapMinimize() override {}
+    void STDMETHODCALLTYPE PostHeapMinimize() override {}
+
+private:
+    void Hold(void* block) {
+        const std::scoped_lock lock(mutex_);
+        if (block) held_.insert(block);
+    }
+    void Drop(void* block) {
+        const std::scoped_lock lock(mutex_);
+        held_.erase(block);
+    }
+
+    std::mutex mutex_;
+    std::set<void*> held_;
+    bool registered_ = false;
+};
+
+TEST(BrowseDialog, ItGivesBackTheRootAndTheChosenItemToTheShell) {
+    const auto run = [](int button) {
+        auto dialog = Create<TRYXBrowseDlg>();
+        dialog->SetStartFolder(TRYXSystemFolders::bfoMyComputer);
+        dialog->SetOptions({doEnableOK});
+        TModalAnswer answer([button](HWND window) { TSystemDialog(window).Press(button); });
+        return dialog->Execute();
+    };
+    // The shell makes what it keeps for good the first time that it is asked.
+    EXPECT_TRUE(run(IDOK));
+    TShellBlockCounter counter;
+    ASSERT_TRUE(counter.Registered());
+    for (const int button : {IDOK, IDCANCEL}) {
+        EXPECT_EQ(run(button), button == IDOK);
+        EXPECT_EQ(counter.Held(), 0U) << button;
+    }
 }
 
 /// Wine's browser has no edit box, so the test plays the browser's part in the validation.
