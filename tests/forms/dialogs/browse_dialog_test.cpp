@@ -9,6 +9,7 @@
 #include <shlobj.h>
 
 #include <array>
+#include <filesystem>
 #include <mutex>
 #include <set>
 
@@ -58,6 +59,16 @@ std::vector<std::string> TopOfTree(HWND browser) {
     return texts;
 }
 
+/// Reads each folder on the way to `path`. The browser finds a folder by comparing the item parsed from its path with
+/// the items of the tree, and these carry each folder's last access: a folder that had something new in it gets a new
+/// access time the first time that it is read, which is while the browser parses the path. Read once beforehand, the
+/// folders on the way keep the times that the tree will see.
+void ReadFoldersOnTheWay(std::filesystem::path path) {
+    for (; path.has_relative_path(); path = path.parent_path()) {
+        for (const auto& entry : std::filesystem::directory_iterator(path)) (void)entry;
+    }
+}
+
 std::string PathOf(LPCITEMIDLIST item) {
     std::array<char, MAX_PATH + 1> path{};
     if (item) SHGetPathFromIDListA(item, path.data());
@@ -68,6 +79,7 @@ TEST(BrowseDialog, ChoosingAFolderGivesItsPathAndShowsEachSelectionShortenedInTh
     const TTempFolder folder;
     const std::string deep = folder.Path(R"(one\two\three\four\five\six\seven\eight\nine\ten)");
     folder.Write(deep.substr(folder.Path().size() + 1) + R"(\file.txt)", "");
+    ReadFoldersOnTheWay(deep);
     auto dialog = Create<TRYXBrowseDlg>();
     bool okAtFirst = true;
     bool statusLineShown = false;
@@ -160,6 +172,7 @@ TEST(BrowseDialog, AFolderBeyondTheLengthOfAPathIsNotSelected) {
 TEST(BrowseDialog, SettingTheFolderWhileItIsOpenMovesTheSelectionOnce) {
     const TTempFolder folder;
     folder.Write(R"(inner\file.txt)", "");
+    ReadFoldersOnTheWay(folder.Path("inner"));
     auto dialog = Create<TRYXBrowseDlg>();
     dialog->SetSelectedFolder(folder.Path());
     dialog->SetStatusText("kept");
