@@ -9,6 +9,9 @@
 #include <shlobj.h>
 
 #include <array>
+#include <filesystem>
+#include <mutex>
+#include <set>
 
 namespace ryx::test {
 namespace {
@@ -56,6 +59,16 @@ std::vector<std::string> TopOfTree(HWND browser) {
     return texts;
 }
 
+/// Reads each folder on the way to `path`. The browser finds a folder by comparing the item parsed from its path with
+/// the items of the tree, and these carry each folder's last access: a folder that had something new in it gets a new
+/// access time the first time that it is read, which is while the browser parses the path. Read once beforehand, the
+/// folders on the way keep the times that the tree will see.
+void ReadFoldersOnTheWay(std::filesystem::path path) {
+    for (; path.has_relative_path(); path = path.parent_path()) {
+        for (const auto& entry : std::filesystem::directory_iterator(path)) (void)entry;
+    }
+}
+
 std::string PathOf(LPCITEMIDLIST item) {
     std::array<char, MAX_PATH + 1> path{};
     if (item) SHGetPathFromIDListA(item, path.data());
@@ -66,6 +79,7 @@ TEST(BrowseDialog, ChoosingAFolderGivesItsPathAndShowsEachSelectionShortenedInTh
     const TTempFolder folder;
     const std::string deep = folder.Path(R"(one\two\three\four\five\six\seven\eight\nine\ten)");
     folder.Write(deep.substr(folder.Path().size() + 1) + R"(\file.txt)", "");
+    ReadFoldersOnTheWay(deep);
     auto dialog = Create<TRYXBrowseDlg>();
     bool okAtFirst = true;
     bool statusLineShown = false;
@@ -158,6 +172,7 @@ TEST(BrowseDialog, AFolderBeyondTheLengthOfAPathIsNotSelected) {
 TEST(BrowseDialog, SettingTheFolderWhileItIsOpenMovesTheSelectionOnce) {
     const TTempFolder folder;
     folder.Write(R"(inner\file.txt)", "");
+    ReadFoldersOnTheWay(folder.Path("inner"));
     auto dialog = Create<TRYXBrowseDlg>();
     dialog->SetSelectedFolder(folder.Path());
     dialog->SetStatusText("kept");
@@ -271,6 +286,97 @@ TEST_F(BrowseDialogOnAForm, FreedFromItsEventItClosesTheBrowser) {
     EXPECT_TRUE(Form().Components().empty());
 }
 
+/// Counts the blocks of the shell's allocator that were handed out while it is registered and are not yet freed.
+class TShellBlockCounter final : public IMallocSpy {
+public:
+    TShellBlockCounter() { registered_ = SUCCEEDED(CoRegisterMallocSpy(this)); }
+    ~TShellBlockCounter() {
+        if (!registered_) return;
+        // The allocator lets the counter go only when none of its blocks is still held: what a failed test found
+        // leaked is given back first.
+        for (void* block : std::set(held_)) CoTaskMemFree(block);
+        EXPECT_HRESULT_SUCCEEDED(CoRevokeMallocSpy());
+    }
+    TShellBlockCounter(const TShellBlockCounter&) = delete;
+    TShellBlockCounter& operator=(const TShellBlockCounter&) = delete;
+
+    bool Registered() const { return registered_; }
+    std::size_t Held() {
+        const std::scoped_lock lock(mutex_);
+        return held_.size();
+    }
+
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override {
+        if (iid != IID_IUnknown && iid != IID_IMallocSpy) {
+            *object = nullptr;
+            return E_NOINTERFACE;
+        }
+        *object = this;
+        return S_OK;
+    }
+    // It lives on the test's stack.
+    ULONG STDMETHODCALLTYPE AddRef() override { return 2; }
+    ULONG STDMETHODCALLTYPE Release() override { return 1; }
+
+    SIZE_T STDMETHODCALLTYPE PreAlloc(SIZE_T size) override { return size; }
+    void* STDMETHODCALLTYPE PostAlloc(void* block) override {
+        Hold(block);
+        return block;
+    }
+    void* STDMETHODCALLTYPE PreFree(void* block, BOOL spied) override {
+        if (spied) Drop(block);
+        return block;
+    }
+    void STDMETHODCALLTYPE PostFree(BOOL) override {}
+    SIZE_T STDMETHODCALLTYPE PreRealloc(void* block, SIZE_T size, void** newBlock, BOOL spied) override {
+        if (spied) Drop(block);
+        *newBlock = block;
+        return size;
+    }
+    void* STDMETHODCALLTYPE PostRealloc(void* block, BOOL) override {
+        Hold(block);
+        return block;
+    }
+    void* STDMETHODCALLTYPE PreGetSize(void* block, BOOL) override { return block; }
+    SIZE_T STDMETHODCALLTYPE PostGetSize(SIZE_T size, BOOL) override { return size; }
+    void* STDMETHODCALLTYPE PreDidAlloc(void* block, BOOL) override { return block; }
+    int STDMETHODCALLTYPE PostDidAlloc(void*, BOOL, int allocated) override { return allocated; }
+    void STDMETHODCALLTYPE PreHeapMinimize() override {}
+    void STDMETHODCALLTYPE PostHeapMinimize() override {}
+
+private:
+    void Hold(void* block) {
+        const std::scoped_lock lock(mutex_);
+        if (block) held_.insert(block);
+    }
+    void Drop(void* block) {
+        const std::scoped_lock lock(mutex_);
+        held_.erase(block);
+    }
+
+    std::mutex mutex_;
+    std::set<void*> held_;
+    bool registered_ = false;
+};
+
+TEST(BrowseDialog, ItGivesBackTheRootAndTheChosenItemToTheShell) {
+    const auto run = [](int button) {
+        auto dialog = Create<TRYXBrowseDlg>();
+        dialog->SetStartFolder(TRYXSystemFolders::bfoMyComputer);
+        dialog->SetOptions({doEnableOK});
+        TModalAnswer answer([button](HWND window) { TSystemDialog(window).Press(button); });
+        return dialog->Execute();
+    };
+    // The shell makes what it keeps for good the first time that it is asked.
+    EXPECT_TRUE(run(IDOK));
+    TShellBlockCounter counter;
+    ASSERT_TRUE(counter.Registered());
+    for (const int button : {IDOK, IDCANCEL}) {
+        EXPECT_EQ(run(button), button == IDOK);
+        EXPECT_EQ(counter.Held(), 0U) << button;
+    }
+}
+
 /// Wine's browser has no edit box, so the test plays the browser's part in the validation.
 class TValidatedBrowseDlg : public TRYXBrowseDlg {
     RYX_CLASS(TValidatedBrowseDlg, TRYXBrowseDlg)
@@ -308,9 +414,14 @@ TEST(BrowseDialog, OnlyAnExistingFolderHasAnItem) {
         std::string Path;
         bool Found;
     } cases[] = {
-        {folder.Path(), true}, {SystemFolder(), true},
-        {file, false},         {folder.Path("missing"), false},
-        {"", false},           {folder.Path(std::string(300, 'x')), false},
+        {folder.Path(), true},
+        {SystemFolder(), true},
+        {file, false},
+        {folder.Path("missing"), false},
+        {"", false},
+        {folder.Path(std::string(300, 'x')), false},
+        // A folder that exists but that the shell cannot name.
+        {R"(\\?\)" + folder.Path(), false},
     };
     for (const auto& c : cases) {
         LPITEMIDLIST item = reinterpret_cast<LPITEMIDLIST>(1);

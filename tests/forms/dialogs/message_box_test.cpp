@@ -305,6 +305,12 @@ TEST_F(MessageBox, MessageBoxTakesWindowsFlagsAndGivesWindowsResults) {
         {MB_YESNO | MB_ICONQUESTION, {"&Yes", "&No"}, "&Yes", [](const TBox& box) { box.Click("&No"); }, IDNO},
         {MB_OK | MB_DEFBUTTON2, {"OK"}, "", kClose, IDCANCEL},
         {MB_CANCELTRYCONTINUE, {"OK"}, "OK", kEnter, IDOK},
+        // Bits above the two default bits are not looked at.
+        {MB_YESNOCANCEL | 0x400, {"Cancel", "&Yes", "&No"}, "&Yes", kEnter, IDYES},
+        {MB_YESNOCANCEL | 0xC00 | MB_DEFBUTTON3, {"Cancel", "&Yes", "&No"}, "Cancel", kEnter, IDCANCEL},
+        {MB_RETRYCANCEL | 0x800, {"Cancel", "&Retry"}, "&Retry", kEnter, IDRETRY},
+        {MB_OKCANCEL | 0x400, {"OK", "Cancel"}, "OK", kEnter, IDOK},
+        {MB_OKCANCEL | 0x400 | MB_DEFBUTTON2, {"OK", "Cancel"}, "Cancel", kEnter, IDCANCEL},
     };
     for (const auto& c : cases) {
         TModalAnswer answer(Answer(Seen, c.Action));
@@ -422,6 +428,16 @@ TEST_F(MessageBox, ItsChangesAreAnnounced) {
     Box().SetWaveIndex(-1);
     sounds.Add();
     EXPECT_EQ(Log.Take(), "change, change, change");
+
+    // Setting a list that is already set is no change.
+    auto& glyphs = Make<TRYXBitmapList>();
+    Box().SetWaveList(&sounds);
+    Box().SetCustomGlyphImageList(&glyphs);
+    Box().SetCustomGlyphImageList(&glyphs);
+    EXPECT_EQ(Log.Take(), "change");
+    Box().SetCustomGlyphImageList(nullptr);
+    Box().SetCustomGlyphImageList(nullptr);
+    EXPECT_EQ(Log.Take(), "change");
 }
 
 TEST_F(MessageBox, HelpFiresItsEventAndShowsTheTopicWithoutClosing) {

@@ -102,9 +102,10 @@ std::optional<TMsgDlgType> TypeOfFlags(UINT flags) {
 }
 
 /// Windows counts the default button in its own order of the buttons, which for two kinds differs from the order in
-/// which the box makes them (Cancel first).
+/// which the box makes them (Cancel first). Only the two lower default bits count, as the box has no more than four
+/// buttons to choose from.
 int DefaultOfFlags(UINT flags) {
-    const int windowsIndex = static_cast<int>((flags & MB_DEFMASK) >> 8);
+    const int windowsIndex = static_cast<int>((flags & (MB_DEFBUTTON2 | MB_DEFBUTTON3 | MB_DEFBUTTON4)) >> 8);
     switch (flags & MB_TYPEMASK) {
         case MB_YESNOCANCEL: return std::array{1, 2, 0, 3}[windowsIndex];
         case MB_RETRYCANCEL: return std::array{1, 0, 2, 3}[windowsIndex];

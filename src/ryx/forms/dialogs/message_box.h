@@ -112,7 +112,9 @@ public:
     bool CustomGlyph() const { return customGlyph_; }
     void SetCustomGlyph(bool custom) { customGlyph_ = custom; }
     TRYXCustomImageList* CustomGlyphImageList() const { return glyphLink_.List(); }
-    void SetCustomGlyphImageList(TRYXCustomImageList* list) { glyphLink_.SetList(list); }
+    void SetCustomGlyphImageList(TRYXCustomImageList* list) {
+        if (list != CustomGlyphImageList()) glyphLink_.SetList(list);
+    }
     /// A negative index is ignored.
     int CustomGlyphListIndex() const { return glyphLink_.ListIndex(); }
     void SetCustomGlyphListIndex(int index) { glyphLink_.SetListIndex(index); }
