@@ -57,6 +57,21 @@ TEST_F(SysInfo, GivesTheMemoryInKilobytesBeyondTwoGigabytes) {
     EXPECT_GT(info.GetInteger(T::MemPhysFree), 0);
 }
 
+TEST_F(SysInfo, AFormFileThatSetsAnInformationPropertyLoadsAndChangesNothing) {
+    const auto form = Create<TForm>();
+    ReadFormText(
+        "object Form: TForm\n object Info: TRYXSysInfo\n CurrentUser = 'x'\n MemPhysTotal = 5\n"
+        " ScreenWidth = 7\n PlusAvailable = False\n ProcessorNumber = 200\n ColorDepth = 1\n end\nend",
+        *form);
+    const auto& read = form->Component<TRYXSysInfo>("Info");
+    EXPECT_EQ(read.GetString(T::CurrentUser), info.GetString(T::CurrentUser));
+    EXPECT_NE(read.GetString(T::CurrentUser), "x");
+    EXPECT_EQ(read.GetInteger(T::ScreenWidth), 1280);
+    EXPECT_TRUE(read.GetBool(T::PlusAvailable));
+    EXPECT_EQ(read.ProcessorNumber(), info.ProcessorNumber());
+    EXPECT_NE(read.ColorDepth(), 1);
+}
+
 TEST_F(SysInfo, SwitchesTheLockKeysOnlyWhenTheyDiffer) {
     const TThrowAwayProfile profile;
     for (const int index : {T::NumLockState, T::CapsLockState, T::ScrollLockState}) {
