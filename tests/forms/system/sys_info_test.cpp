@@ -5,7 +5,6 @@
 #include "support/fake_call.h"
 #include "support/test_bed.h"
 
-#include <algorithm>
 #include <string>
 
 namespace ryx::test {
