@@ -2,9 +2,9 @@
 
 #include <ryx/platform/runtime/files.h>
 
+#include "support/fake_call.h"
 #include "support/test_bed.h"
 
-#include <algorithm>
 #include <string>
 
 namespace ryx::test {
@@ -47,14 +47,38 @@ TEST_F(SysInfo, TellsTheSystemsFacts) {
 }
 
 TEST_F(SysInfo, GivesTheMemoryInKilobytesBeyondTwoGigabytes) {
-    MEMORYSTATUSEX memory{};
-    memory.dwLength = sizeof memory;
-    GlobalMemoryStatusEx(&memory);
-    const auto kilobytes = [](DWORDLONG bytes) { return static_cast<int>(std::min<DWORDLONG>(bytes / 1024, INT_MAX)); };
-    EXPECT_EQ(info.GetInteger(T::MemPhysTotal), kilobytes(memory.ullTotalPhys));
-    EXPECT_EQ(info.GetInteger(T::MemPageTotal), kilobytes(memory.ullTotalPageFile));
-    EXPECT_EQ(info.GetInteger(T::MemVirtTotal), kilobytes(memory.ullTotalVirtual));
-    EXPECT_GT(info.GetInteger(T::MemPhysFree), 0);
+    constexpr DWORDLONG kGigabyte = DWORDLONG{1} << 30;
+    const TFakeCall<decltype(GlobalMemoryStatusEx)> memory("GlobalMemoryStatusEx", [&](MEMORYSTATUSEX* status) {
+        status->ullTotalPhys = 6 * kGigabyte + 1023;
+        status->ullAvailPhys = 3 * kGigabyte + 512;
+        status->ullTotalPageFile = 5 * kGigabyte;
+        status->ullAvailPageFile = 2047;
+        status->ullTotalVirtual = DWORDLONG{128} << 40;
+        status->ullAvailVirtual = DWORDLONG{2} << 40;
+        return TRUE;
+    });
+    // Whole kilobytes, the part of one left out; what an integer cannot hold gives the largest one.
+    const struct {
+        int Index;
+        int Kilobytes;
+    } cases[] = {{T::MemPhysTotal, 6291456}, {T::MemPhysFree, 3145728},     {T::MemPageTotal, 5242880},
+                 {T::MemPageFree, 1},        {T::MemVirtTotal, 2147483647}, {T::MemVirtFree, 2147483647}};
+    for (const auto& c : cases) EXPECT_EQ(info.GetInteger(c.Index), c.Kilobytes) << c.Index;
+}
+
+TEST_F(SysInfo, AFormFileThatSetsAnInformationPropertyLoadsAndChangesNothing) {
+    const auto form = Create<TForm>();
+    ReadFormText(
+        "object Form: TForm\n object Info: TRYXSysInfo\n CurrentUser = 'x'\n MemPhysTotal = 5\n"
+        " ScreenWidth = 7\n PlusAvailable = False\n ProcessorNumber = 200\n ColorDepth = 1\n end\nend",
+        *form);
+    const auto& read = form->Component<TRYXSysInfo>("Info");
+    EXPECT_EQ(read.GetString(T::CurrentUser), info.GetString(T::CurrentUser));
+    EXPECT_NE(read.GetString(T::CurrentUser), "x");
+    EXPECT_EQ(read.GetInteger(T::ScreenWidth), 1280);
+    EXPECT_TRUE(read.GetBool(T::PlusAvailable));
+    EXPECT_EQ(read.ProcessorNumber(), info.ProcessorNumber());
+    EXPECT_NE(read.ColorDepth(), 1);
 }
 
 TEST_F(SysInfo, SwitchesTheLockKeysOnlyWhenTheyDiffer) {

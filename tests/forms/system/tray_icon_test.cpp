@@ -238,13 +238,37 @@ TEST_F(TrayIcon, AnimatedAndLaterActivatedItStillRunsOneTimer) {
     EXPECT_EQ(RunningTimerCount(), 0);
 }
 
-TEST_F(TrayIcon, AThreadCanDriveTheAnimation) {
+TEST_F(TrayIcon, AThreadCanDriveTheAnimationAndAnotherTimerWaitsForTheNextStart) {
     auto& tray = Load("TimerMode = tmThreaded\n Interval = 20\n");
     tray.SetImageList(&Frames());
     tray.SetAnimated(true);
     const TTrayIcon icon = Shown();
     EXPECT_TRUE(Shows(icon, clBlue));
+
+    // The new timer is set up but not started: the frame shown stays.
+    tray.SetTimerMode(TRYXTimerMode::tmGlobalTimer);
+    Pump();
+    const auto middle = [&] {
+        const TSnapshot picture = TrayPicture(icon);
+        return picture.At(picture.Width() / 2, picture.Height() / 2);
+    };
+    const TColor stopped = middle();
+    AdvanceTime(500);
+    Pump();
+    EXPECT_EQ(middle(), stopped);
+    EXPECT_TRUE(tray.Animated());
+
+    // Started again, it begins at the first frame, a pool step (50 ms, from 20) a frame.
+    tray.SetAnimated(false);
+    tray.SetAnimated(true);
+    AdvanceTime(50);
+    EXPECT_TRUE(Shows(icon, clRed));
+    AdvanceTime(50);
+    EXPECT_TRUE(Shows(icon, clLime));
+
     tray.SetTimerMode(TRYXTimerMode::tmHiTimer);
+    tray.SetAnimated(false);
+    tray.SetAnimated(true);
     EXPECT_TRUE(Shows(icon, clYellow));
 }
 

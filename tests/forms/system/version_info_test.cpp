@@ -252,5 +252,23 @@ TEST_F(VersionInfo, OnlyTheFileNameIsStored) {
     EXPECT_EQ(FormText(info), "object TRYXVersionInfo\n  RetrieveFilename = '" + name + "'\nend\n");
 }
 
+TEST_F(VersionInfo, AFormFileThatSetsWhatIsReadChangesNothing) {
+    const std::string name = Folder.Write("plain.txt", "text");
+    const auto form = Create<TForm>();
+    ReadFormText("object Form: TForm\n object Info: TRYXVersionInfo\n RetrieveFilename = '" + name +
+                     "'\n CompanyName = 'Other'\n Debug = True\n FileOs = foDOS\n FileTyp = ftFONT\n"
+                     " LastModified = 'never'\n ReadOnly = True\n Directory = True\n end\nend",
+                 *form);
+    const auto& info = form->Component<TRYXVersionInfo>("Info");
+    EXPECT_EQ(info.CompanyName(), "");
+    EXPECT_FALSE(info.Debug());
+    EXPECT_EQ(info.FileOs(), TRYXFileOs::foUNKNOWN);
+    EXPECT_EQ(info.FileTyp(), ftUNKNOWN);
+    EXPECT_NE(info.LastModified(), "never");
+    EXPECT_FALSE(info.LastModified().empty());
+    EXPECT_FALSE(info.ReadOnly());
+    EXPECT_FALSE(info.Directory());
+}
+
 }  // namespace
 }  // namespace ryx::test

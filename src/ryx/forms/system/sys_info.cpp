@@ -77,6 +77,9 @@ constexpr UINT kProfileAndBroadcast = SPIF_UPDATEINIFILE | SPIF_SENDCHANGE;
 constexpr BYTE kLockScanCode = 69;
 constexpr int kLockKeys[] = {VK_NUMLOCK, VK_CAPITAL, VK_SCROLL};
 
+/// The setter of an information property: a form file or a program may assign to it, and nothing changes.
+constexpr auto kIgnored = [](T&, const auto&) {};
+
 int Kilobytes(DWORDLONG bytes) {
     return static_cast<int>(std::min<DWORDLONG>(bytes / 1024, INT_MAX));
 }
@@ -116,20 +119,20 @@ void SortedInto(TStringList& list, std::vector<std::string> lines) {
 void TRYXSysInfo::Describe(TClassBuilder<TRYXSysInfo>& info) {
     info.Publish("About");
     for (int index = 0; index < static_cast<int>(std::size(kTextNames)); ++index) {
-        info.Property(kTextNames[index], Indexed(&T::GetString, index)).Stored(false);
+        info.Property(kTextNames[index], Indexed(&T::GetString, index), kIgnored).Stored(false);
     }
     for (int index = 0; index < static_cast<int>(std::size(kNumberNames)); ++index) {
-        info.Property(kNumberNames[index], Indexed(&T::GetInteger, index)).Stored(false);
+        info.Property(kNumberNames[index], Indexed(&T::GetInteger, index), kIgnored).Stored(false);
     }
     for (int index = 0; index < static_cast<int>(std::size(kSwitchNames)); ++index) {
         if (index == PlusAvailable) {
-            info.Property(kSwitchNames[index], Indexed(&T::GetBool, index)).Stored(false);
+            info.Property(kSwitchNames[index], Indexed(&T::GetBool, index), kIgnored).Stored(false);
         } else {
             info.Property(kSwitchNames[index], Indexed(&T::GetBool, index), Indexed(&T::SetBool, index)).Stored(false);
         }
     }
-    info.Property("ProcessorNumber", &T::ProcessorNumber).Stored(false);
-    info.Property("ColorDepth", &T::ColorDepth).Stored(false);
+    info.Property("ProcessorNumber", &T::ProcessorNumber, kIgnored).Stored(false);
+    info.Property("ColorDepth", &T::ColorDepth, kIgnored).Stored(false);
     info.Property("AllFonts", &T::AllFonts).Stored(false);
     info.Property("AllPrinters", &T::AllPrinters).Stored(false);
     info.Property("Environment", &T::Environment).Stored(false);

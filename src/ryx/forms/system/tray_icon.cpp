@@ -236,11 +236,10 @@ void TRYXTrayIcon::SetTimerMode(TRYXTimerMode mode) {
         timerMode_ = mode;
         return;
     }
-    const bool running = poolTimer_.Enabled() || (hiTimer_ && hiTimer_->Enabled());
+    // The new timer waits for the next start of the animation, as the old one's settings do not carry over.
     DeActivateTimer();
     timerMode_ = mode;
     ActivateTimer();
-    if (running) EnableTimer(true);
 }
 
 void TRYXTrayIcon::SetInterval(int interval) {

@@ -59,7 +59,8 @@ public:
     bool Animated() const { return animated_; }
     void SetAnimated(bool animated);
 
-    /// The pool's timer runs in steps of 50 ms, to which `Interval` is rounded up.
+    /// The pool's timer runs in steps of 50 ms, to which `Interval` is rounded up. A new mode's timer is set up
+    /// stopped: a running animation goes on once `Animated` or `Active` starts it again.
     TRYXTimerMode TimerMode() const { return timerMode_; }
     void SetTimerMode(TRYXTimerMode mode);
     TThreadPriority ThreadPriority() const { return threadPriority_; }

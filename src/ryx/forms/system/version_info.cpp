@@ -17,6 +17,9 @@ namespace {
 
 using enum TRYXFileTyp;
 
+/// The setter of what is read from the file: a form file or a program may assign to it, and nothing changes.
+constexpr auto kIgnored = [](TRYXVersionInfo&, const auto&) {};
+
 constexpr const char* kNoTranslation = "040904E4";
 /// The program files' own version resource is stored whole, so a resource that would be larger than its file is one
 /// that the file lies about. The version functions may add room for copies of the texts in another character set.
@@ -69,36 +72,36 @@ std::string SubTypeOf(TRYXFileTyp type, std::uint32_t subtype) {
 void TRYXVersionInfo::Describe(TClassBuilder<TRYXVersionInfo>& info) {
     using T = TRYXVersionInfo;
     info.Property("RetrieveFilename", &T::RetrieveFilename, &T::SetRetrieveFile);
-    info.Property("CompanyName", &T::CompanyName).Stored(false);
-    info.Property("ProductName", &T::ProductName).Stored(false);
-    info.Property("ProductVersion", &T::ProductVersion).Stored(false);
-    info.Property("FileVersion", &T::FileVersion).Stored(false);
-    info.Property("FileDescription", &T::FileDescription).Stored(false);
-    info.Property("InternalFilename", &T::InternalFilename).Stored(false);
-    info.Property("OriginalFilename", &T::OriginalFilename).Stored(false);
-    info.Property("LegalCopyright", &T::LegalCopyright).Stored(false);
-    info.Property("LegalTrademarks", &T::LegalTrademarks).Stored(false);
-    info.Property("Comments", &T::Comments).Stored(false);
-    info.Property("Debug", &T::Debug).Stored(false);
-    info.Property("PreRelease", &T::PreRelease).Stored(false);
-    info.Property("Patched", &T::Patched).Stored(false);
-    info.Property("PrivateBuild", &T::PrivateBuild).Stored(false);
-    info.Property("InfoInferred", &T::InfoInferred).Stored(false);
-    info.Property("SpecialBuild", &T::SpecialBuild).Stored(false);
-    info.Property("FileOs", &T::FileOs).Stored(false);
-    info.Property("FileTyp", &T::FileTyp).Stored(false);
-    info.Property("FileSubTyp", &T::FileSubTyp).Stored(false);
-    info.Property("Created", &T::Created).Stored(false);
-    info.Property("LastModified", &T::LastModified).Stored(false);
-    info.Property("LastAccess", &T::LastAccess).Stored(false);
-    info.Property("ReadOnly", &T::ReadOnly).Stored(false);
-    info.Property("Archive", &T::Archive).Stored(false);
-    info.Property("Hidden", &T::Hidden).Stored(false);
-    info.Property("System", &T::System).Stored(false);
-    info.Property("Directory", &T::Directory).Stored(false);
-    info.Property("AnyFile", &T::AnyFile).Stored(false);
-    info.Property("Compressed", &T::Compressed).Stored(false);
-    info.Property("VolumeId", &T::VolumeId).Stored(false);
+    info.Property("CompanyName", &T::CompanyName, kIgnored).Stored(false);
+    info.Property("ProductName", &T::ProductName, kIgnored).Stored(false);
+    info.Property("ProductVersion", &T::ProductVersion, kIgnored).Stored(false);
+    info.Property("FileVersion", &T::FileVersion, kIgnored).Stored(false);
+    info.Property("FileDescription", &T::FileDescription, kIgnored).Stored(false);
+    info.Property("InternalFilename", &T::InternalFilename, kIgnored).Stored(false);
+    info.Property("OriginalFilename", &T::OriginalFilename, kIgnored).Stored(false);
+    info.Property("LegalCopyright", &T::LegalCopyright, kIgnored).Stored(false);
+    info.Property("LegalTrademarks", &T::LegalTrademarks, kIgnored).Stored(false);
+    info.Property("Comments", &T::Comments, kIgnored).Stored(false);
+    info.Property("Debug", &T::Debug, kIgnored).Stored(false);
+    info.Property("PreRelease", &T::PreRelease, kIgnored).Stored(false);
+    info.Property("Patched", &T::Patched, kIgnored).Stored(false);
+    info.Property("PrivateBuild", &T::PrivateBuild, kIgnored).Stored(false);
+    info.Property("InfoInferred", &T::InfoInferred, kIgnored).Stored(false);
+    info.Property("SpecialBuild", &T::SpecialBuild, kIgnored).Stored(false);
+    info.Property("FileOs", &T::FileOs, kIgnored).Stored(false);
+    info.Property("FileTyp", &T::FileTyp, kIgnored).Stored(false);
+    info.Property("FileSubTyp", &T::FileSubTyp, kIgnored).Stored(false);
+    info.Property("Created", &T::Created, kIgnored).Stored(false);
+    info.Property("LastModified", &T::LastModified, kIgnored).Stored(false);
+    info.Property("LastAccess", &T::LastAccess, kIgnored).Stored(false);
+    info.Property("ReadOnly", &T::ReadOnly, kIgnored).Stored(false);
+    info.Property("Archive", &T::Archive, kIgnored).Stored(false);
+    info.Property("Hidden", &T::Hidden, kIgnored).Stored(false);
+    info.Property("System", &T::System, kIgnored).Stored(false);
+    info.Property("Directory", &T::Directory, kIgnored).Stored(false);
+    info.Property("AnyFile", &T::AnyFile, kIgnored).Stored(false);
+    info.Property("Compressed", &T::Compressed, kIgnored).Stored(false);
+    info.Property("VolumeId", &T::VolumeId, kIgnored).Stored(false);
 }
 
 void TRYXVersionInfo::AfterConstruction() {
