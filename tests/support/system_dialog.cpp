@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
 #include <memory>
 #include <utility>
 
@@ -217,6 +218,12 @@ std::function<void(HWND)> AnswerFolder(std::string path) {
         SelectFolder(window, path);
         SetPrivateTimer(kFolderLookInterval, &LookAtFolder);
     };
+}
+
+void ReadFoldersOnTheWay(const std::string& path) {
+    for (std::filesystem::path folder = path; folder.has_relative_path(); folder = folder.parent_path()) {
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) (void)entry;
+    }
 }
 
 }  // namespace ryx::test

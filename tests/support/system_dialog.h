@@ -67,4 +67,11 @@ std::function<void(HWND)> AnswerFont(std::string face, int size);
 /// Selects the folder, a path from its drive, in the folder browser and presses OK.
 std::function<void(HWND)> AnswerFolder(std::string path);
 
+/// Reads each folder on the way to `path`, which a test does before it opens the folder browser on a folder that it has
+/// just made. The browser finds a folder by comparing the item parsed from its path with the items of its tree, and
+/// these carry each folder's last access: a folder that had something new in it gets a new access time the first time
+/// that it is read, which would be while the browser parses the path. Read once beforehand, the folders on the way keep
+/// the times that the tree will see.
+void ReadFoldersOnTheWay(const std::string& path);
+
 }  // namespace ryx::test

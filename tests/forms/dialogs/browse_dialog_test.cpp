@@ -9,7 +9,6 @@
 #include <shlobj.h>
 
 #include <array>
-#include <filesystem>
 #include <mutex>
 #include <set>
 
@@ -57,16 +56,6 @@ std::vector<std::string> TopOfTree(HWND browser) {
         texts.push_back("  " + ItemText(tree, child));
     }
     return texts;
-}
-
-/// Reads each folder on the way to `path`. The browser finds a folder by comparing the item parsed from its path with
-/// the items of the tree, and these carry each folder's last access: a folder that had something new in it gets a new
-/// access time the first time that it is read, which is while the browser parses the path. Read once beforehand, the
-/// folders on the way keep the times that the tree will see.
-void ReadFoldersOnTheWay(std::filesystem::path path) {
-    for (; path.has_relative_path(); path = path.parent_path()) {
-        for (const auto& entry : std::filesystem::directory_iterator(path)) (void)entry;
-    }
 }
 
 std::string PathOf(LPCITEMIDLIST item) {

@@ -249,6 +249,7 @@ TEST_F(FolderEdit, TheBrowserOpensAtTheTextOnlyWithStartWithLastAndCancelKeepsIt
     TTempFolder folder;
     const std::string notes = folder.Path("notes");
     folder.Write(R"(notes\file.txt)", "");
+    ReadFoldersOnTheWay(notes);
     auto& edit = Make<TRYXBrowseEdit>(Bounds(10, 10, 200, 22));
     const struct {
         bool StartWithLast;
