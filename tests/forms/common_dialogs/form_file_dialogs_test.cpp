@@ -285,10 +285,13 @@ TEST_F(FormFileDialogTest, AnExceptionFromTheDialogStillGivesTheFormBack) {
         throw EInvalidOperation("the dialog failed");
     });
     EXPECT_THROW(dialog.Execute(), EInvalidOperation);
+    EXPECT_THROW(dialog.Execute(), EInvalidOperation);
     EXPECT_FALSE(enabledDuring);
     EXPECT_TRUE(IsWindowEnabled(Form().Handle()));
     EXPECT_EQ(GetActiveWindow(), active);
     EXPECT_EQ(pick->BorderStyle(), TFormBorderStyle::bsSizeable);
+    EXPECT_EQ(pick->ClientWidth(), 660);
+    EXPECT_EQ(pick->ClientHeight(), 330);
     EXPECT_FALSE(pick->Visible());
     EXPECT_EQ(pick->Left(), -2000);
 }

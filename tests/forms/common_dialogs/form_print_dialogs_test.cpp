@@ -60,6 +60,8 @@ TEST_F(FormPrintDialogTest, WithoutAPrinterEachDialogReturnsFalseAndGivesTheForm
         if (warns) warning.emplace(IDOK);
         EXPECT_FALSE(dialog->Execute()) << dialog->ClassName();
         EXPECT_EQ(host_->BorderStyle(), TFormBorderStyle::bsSizeable);
+        EXPECT_EQ(host_->ClientWidth(), 520) << dialog->ClassName();
+        EXPECT_EQ(host_->ClientHeight(), 440) << dialog->ClassName();
         EXPECT_FALSE(host_->Visible());
         EXPECT_EQ(dialog->Handle(), nullptr);
     }

@@ -301,6 +301,7 @@ LRESULT TRYXFormCommonDialog::TaskModalDialog(const std::function<LRESULT()>& di
                 // Kept here, before it changes, so that the form gets its own border back after the run.
                 savedBorderStyle_ = form->BorderStyle();
                 const TSize client{form->ClientWidth(), form->ClientHeight()};
+                savedClientSize_ = client;
                 form->SetBorderStyle(TFormBorderStyle::bsNone);
                 form->SetSize(client.Width, client.Height);
             }
@@ -533,13 +534,18 @@ void TRYXFormCommonDialog::Unhost() {
 
 void TRYXFormCommonDialog::RestoreBorder() {
     TForm* form = form_;
+    const std::optional<TSize> client = std::exchange(savedClientSize_, std::nullopt);
     if (!savedBorderStyle_ || !form) return;
     form->SetBorderStyle(*std::exchange(savedBorderStyle_, std::nullopt));
+    // Without a close of the dialog the form's client is still its old one: the frame goes back around it.
+    if (client) form->SetClientSize(*client);
 }
 
 void TRYXFormCommonDialog::DoClose() {
     if (TForm* form = form_; form && formHosted_) {
         Unhost();
+        // The form takes the dialog's client size, not the one it had before the run.
+        savedClientSize_.reset();
         RestoreBorder();
         form->SetClientSize({clientWidth_, clientHeight_});
         form->Realign();

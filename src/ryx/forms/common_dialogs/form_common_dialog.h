@@ -181,6 +181,8 @@ private:
     TWeakPtr<TWinControl> savedParent_;
     HWND savedParentWindow_ = nullptr;
     std::optional<TFormBorderStyle> savedBorderStyle_;
+    /// The form's client size before the run took its border; put back with the border when the dialog never closed.
+    std::optional<TSize> savedClientSize_;
     TWndMethod savedFormProc_;
     bool formHosted_ = false;
     bool sizeSync_ = false;
