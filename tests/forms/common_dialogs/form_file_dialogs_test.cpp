@@ -165,15 +165,20 @@ TEST_F(FormFileDialogTest, TheFormsCaptionAndTheButtonTextsReachTheOpenDialog) {
     TRYXFormOpenDialog& dialog = pick->Dialog();
     std::string caption;
     std::string okText;
+    std::string cleared = "?";
     const TModalAnswer answer([&](HWND window) {
+        const TSystemDialog system(window);
+        // A null text is an empty one.
+        SendMessageA(pick->Handle(), WM_SETTEXT, 0, 0);
+        cleared = dialog.Title() + "|" + system.Caption();
         pick->SetCaption("Choose the notes");
         dialog.SetOkButtonCaption("&Take");
-        const TSystemDialog system(window);
         caption = system.Caption();
         okText = system.Text(IDOK);
         system.Press(IDCANCEL);
     });
     EXPECT_FALSE(dialog.Execute());
+    EXPECT_EQ(cleared, "|");
     EXPECT_EQ(caption, "Choose the notes");
     EXPECT_EQ(dialog.Title(), "Choose the notes");
     EXPECT_EQ(okText, "&Take");

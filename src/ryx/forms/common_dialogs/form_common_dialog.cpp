@@ -482,7 +482,8 @@ void TRYXFormCommonDialog::NewFormProc(TMessage& message) {
             sizeSync_ = false;
             return;
         case WM_SETTEXT:
-            title_ = reinterpret_cast<const char*>(message.LParam);
+            // A null text is an empty one, as the system takes it.
+            title_ = message.LParam ? reinterpret_cast<const char*>(message.LParam) : "";
             message.Result = SendMessageA(parentHandle_, WM_SETTEXT, message.WParam, message.LParam);
             break;
         case WM_GETTEXT:
