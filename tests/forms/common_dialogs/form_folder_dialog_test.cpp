@@ -4,6 +4,7 @@
 #include <ryx/platform/runtime/text.h>
 #include <ryx/platform/ui/button.h>
 
+#include "support/round_trip.h"
 #include "support/test_bed.h"
 
 #include <array>
@@ -115,6 +116,20 @@ TEST_F(FormFolderDialogTest, OptionsForComputersAndPrintersDropThoseThatContradi
     dialog_.SetOptions({});
     dialog_.SetOptions({bfBrowseForComputer});
     EXPECT_EQ(dialog_.RootFolder(), TRYXFormShellFolder::sfoNetwork);
+}
+
+TEST_F(FormFolderDialogTest, AStoredRootSurvivesTheOptionsThatAreReadAfterIt) {
+    dialog_.SetName("Folder");
+    dialog_.SetOptions({bfBrowseForComputer});
+    dialog_.SetRootFolder(TRYXFormShellFolder::sfoMyComputer);
+    const auto copy = RoundTrip(*host_);
+    auto& read = copy->Component<TRYXFormFolderDialog>("Folder");
+    EXPECT_EQ(read.RootFolder(), TRYXFormShellFolder::sfoMyComputer);
+    EXPECT_EQ(read.Options(), TRYXFormFolderDialogOptions{bfBrowseForComputer});
+    // Once read, a newly included option for computers starts at the network again.
+    read.SetOptions({});
+    read.SetOptions({bfBrowseForComputer});
+    EXPECT_EQ(read.RootFolder(), TRYXFormShellFolder::sfoNetwork);
 }
 
 }  // namespace

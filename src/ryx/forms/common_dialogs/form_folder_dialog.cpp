@@ -78,7 +78,8 @@ void TRYXFormFolderDialog::SetRootFolder(TRYXFormShellFolder folder) {
 void TRYXFormFolderDialog::SetOptions(TRYXFormFolderDialogOptions options) {
     const TRYXFormFolderDialogOptions added = options - options_;
     if (added.Contains(bfBrowseForComputer)) {
-        SetRootFolder(TRYXFormShellFolder::sfoNetwork);
+        // A form file holds the root before the options: the root read from it stands.
+        if (!IsLoading()) SetRootFolder(TRYXFormShellFolder::sfoNetwork);
         options = options - TRYXFormFolderDialogOptions{bfFileSysDirsOnly, bfFileSysAncestors, bfBrowseForPrinter};
     } else if (added.Contains(bfBrowseForPrinter)) {
         options = options - TRYXFormFolderDialogOptions{bfFileSysDirsOnly, bfDontGoBelowDomain, bfFileSysAncestors,
