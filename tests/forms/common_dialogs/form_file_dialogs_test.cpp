@@ -217,6 +217,27 @@ TEST_F(FormFileDialogTest, MovingTheFormMovesTheDialog) {
     EXPECT_EQ(formAt, TPoint(0, 0));
 }
 
+TEST_F(FormFileDialogTest, ResizingTheFormWhenItIsShownResizesTheDialog) {
+    const auto pick = Create<TPickForm>();
+    TRYXFormOpenDialog& dialog = pick->Dialog();
+    dialog.OnShow = [&](TObject*) { pick->SetWidth(800); };
+    RECT outer{};
+    RECT client{};
+    RECT form{};
+    const TModalAnswer answer([&](HWND window) {
+        GetWindowRect(window, &outer);
+        GetClientRect(window, &client);
+        GetWindowRect(pick->Handle(), &form);
+        TSystemDialog(window).Press(IDCANCEL);
+    });
+    EXPECT_FALSE(dialog.Execute());
+    // The dialog takes the new outer width and keeps the form's client height.
+    EXPECT_EQ(outer.right - outer.left, 800);
+    EXPECT_EQ(client.bottom, 330);
+    EXPECT_EQ(form.right - form.left, client.right);
+    EXPECT_EQ(form.bottom - form.top, 330);
+}
+
 TEST_F(FormFileDialogTest, ARefusedFileKeepsTheDialogOpen) {
     const TTempFolder folder;
     const std::string path = folder.Write("notes.txt", "x");

@@ -417,6 +417,8 @@ void TRYXFormCommonDialog::DoShow() {
         SetOkButtonCaption(okButtonCaption_);
         SetHelpButtonCaption(helpButtonCaption_);
         SetCancelButtonCaption(cancelButtonCaption_);
+        // From here on the form's bounds are the dialog's, so that a handler that sets one of them keeps the others.
+        RecordFormBounds();
     }
     Fire(OnShow, this);
 }
