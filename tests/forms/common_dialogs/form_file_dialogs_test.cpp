@@ -322,6 +322,31 @@ TEST_F(FormFileDialogTest, AnExceptionFromTheDialogStillGivesTheFormBack) {
     EXPECT_EQ(pick->Left(), -2000);
 }
 
+TEST_F(FormFileDialogTest, AnExceptionFromOnShowOrOnCloseIsReportedAndTheDialogGoesOn) {
+    const TTempFolder folder;
+    const std::string path = folder.Write("notes.txt", "x");
+    const auto pick = Create<TPickForm>();
+    TRYXFormOpenDialog& dialog = pick->Dialog();
+    dialog.OnShow = [](TObject*) { throw EInvalidOperation("not shown"); };
+    dialog.OnClose = [](TObject*) { throw EInvalidOperation("not closed"); };
+    RECT placed{};
+    const TModalAnswer answer([&](HWND window) {
+        GetWindowRect(window, &placed);
+        AnswerFileName(path)(window);
+    });
+    bool chosen = false;
+    const std::string errors = ReportedErrors([&] { chosen = dialog.Execute(); });
+    EXPECT_TRUE(chosen);
+    EXPECT_TRUE(SameText(dialog.FileName(), path)) << dialog.FileName();
+    EXPECT_NE(errors.find("not shown"), std::string::npos) << errors;
+    EXPECT_NE(errors.find("not closed"), std::string::npos) << errors;
+    // The system still centres the dialog once it is ready: a third of the free height above it.
+    EXPECT_EQ(placed.left, (GetSystemMetrics(SM_CXSCREEN) - (placed.right - placed.left)) / 2);
+    EXPECT_EQ(placed.top, (GetSystemMetrics(SM_CYSCREEN) - (placed.bottom - placed.top)) / 3);
+    EXPECT_EQ(pick->ClientWidth(), 660);
+    EXPECT_EQ(pick->BorderStyle(), TFormBorderStyle::bsSizeable);
+}
+
 TEST_F(FormFileDialogTest, ASaveDialogTakesATypedName) {
     const TTempFolder folder;
     auto form = Create<TForm>();

@@ -420,7 +420,8 @@ void TRYXFormCommonDialog::DoShow() {
         // From here on the form's bounds are the dialog's, so that a handler that sets one of them keeps the others.
         RecordFormBounds();
     }
-    Fire(OnShow, this);
+    // Reported, not thrown: the system's own handling of the message that shows the dialog must still run.
+    Guarded(this, [this] { Fire(OnShow, this); });
 }
 
 void TRYXFormCommonDialog::RecordFormBounds() const {
@@ -553,7 +554,8 @@ void TRYXFormCommonDialog::DoClose() {
         form->SetClientSize({clientWidth_, clientHeight_});
         form->Realign();
     }
-    Fire(OnClose, this);
+    // Reported, not thrown: the system's dialog must still hear of its window's end.
+    Guarded(this, [this] { Fire(OnClose, this); });
     inDialog_ = false;
 }
 
