@@ -194,6 +194,52 @@ TEST_F(FormPrintDialogTest, ThePageSetupHookPaintsVetoesAndIsUndoneByACancel) {
     EXPECT_EQ(page.Measurements(), TRYXMeasurements::pmInches);
 }
 
+TEST_F(FormPrintDialogTest, APageSetupRunFromAnotherLeavesTheOuterOneItsHook) {
+    auto& outer = MakeDialog<TRYXFormPageSetupDialog>();
+    auto other = Create<TForm>();
+    auto& inner = other->Make<TRYXFormPageSetupDialog>();
+    inner.SetParent(other.get());
+    std::string painted;
+    outer.OnPaintPage = [&](TObject*, TRYXPaintWhat, TCanvas&, const TRect&, bool&) { painted += "outer;"; };
+    inner.OnPaintPage = [&](TObject*, TRYXPaintWhat, TCanvas&, const TRect&, bool&) { painted += "inner;"; };
+    outer.OnPrinter = [&](TObject*, bool& showPrinters) {
+        showPrinters = false;
+        inner.Execute();
+    };
+    int calls = 0;
+    const TFakeCall<decltype(PageSetupDlgA)> fake("PageSetupDlgA", [&](LPPAGESETUPDLGA request) -> BOOL {
+        if (++calls > 1) return FALSE;
+        // Before its first message the window has no property yet: the hook finds the running dialog.
+        HWND window = MakeDialogWindow();
+        request->lpfnPageSetupHook(window, WM_COMMAND, MAKEWPARAM(psh3, BN_CLICKED), 0);
+        HDC dc = CreateCompatibleDC(nullptr);
+        request->lpfnPagePaintHook(window, WM_PSD_FULLPAGERECT, reinterpret_cast<WPARAM>(dc), 0);
+        DeleteDC(dc);
+        DestroyWindow(window);
+        return FALSE;
+    });
+    EXPECT_FALSE(outer.Execute());
+    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(painted, "outer;");
+}
+
+TEST_F(FormPrintDialogTest, APageSetupWindowThatOutlivesItsRunNoLongerLeadsToIt) {
+    auto& page = MakeDialog<TRYXFormPageSetupDialog>();
+    HWND kept = nullptr;
+    void* during = nullptr;
+    const TFakeCall<decltype(PageSetupDlgA)> fake("PageSetupDlgA", [&](LPPAGESETUPDLGA request) -> BOOL {
+        kept = MakeDialogWindow();
+        request->lpfnPageSetupHook(kept, WM_INITDIALOG, 0, reinterpret_cast<LPARAM>(request));
+        during = GetPropA(kept, "ZQ.PAGESETUPPAINTHOOKSTRING");
+        return FALSE;
+    });
+    EXPECT_FALSE(page.Execute());
+    EXPECT_EQ(during, &page);
+    ASSERT_TRUE(IsWindow(kept));
+    EXPECT_EQ(GetPropA(kept, "ZQ.PAGESETUPPAINTHOOKSTRING"), nullptr);
+    DestroyWindow(kept);
+}
+
 TEST_F(FormPrintDialogTest, AConfirmedPageSetupTakesThePaperAndTheMargins) {
     auto& page = MakeDialog<TRYXFormPageSetupDialog>();
     const TFakeCall<decltype(PageSetupDlgA)> confirmed("PageSetupDlgA", [&](LPPAGESETUPDLGA request) {

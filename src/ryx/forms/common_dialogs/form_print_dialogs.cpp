@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstring>
 #include <optional>
+#include <utility>
 
 #include <commdlg.h>
 #include <dlgs.h>
@@ -174,7 +175,11 @@ bool TRYXFormPageSetupDialog::Execute() {
 }
 
 bool TRYXFormPageSetupDialog::DoExecute(BOOL(WINAPI* dialogFunction)(LPPAGESETUPDLGA)) {
-    runningPageSetup = this;
+    // A page setup run from another's printer button gives the outer one its hook back when it ends.
+    struct TRunning {
+        TRYXFormPageSetupDialog* Outer;
+        ~TRunning() { runningPageSetup = Outer; }
+    } const running{std::exchange(runningPageSetup, this)};
     SetHostedForm(GetParentForm(*this));
     RescaleParent();
     TPrinterBlocks printer;
@@ -199,7 +204,13 @@ bool TRYXFormPageSetupDialog::DoExecute(BOOL(WINAPI* dialogFunction)(LPPAGESETUP
     const TRect savedMargins = margins_;
     const TRYXMeasurements savedMeasurements = measurements_;
     SetDialogCtl3D(Ctl3D());
-    const bool confirmed = TaskModalDialog([&] { return static_cast<LRESULT>(dialogFunction(&request)); }) > 0;
+    const bool confirmed = TaskModalDialog([&] {
+                               struct TUnmark {
+                                   TRYXFormPageSetupDialog& Dialog;
+                                   ~TUnmark() { Dialog.RemovePageProperty(); }
+                               } const unmark{*this};
+                               return static_cast<LRESULT>(dialogFunction(&request));
+                           }) > 0;
     // The dialog may have replaced the blocks.
     printer.DevMode = request.hDevMode;
     printer.DevNames = request.hDevNames;
@@ -274,9 +285,27 @@ void TRYXFormPageSetupDialog::RedrawPage() const {
 
 void TRYXFormPageSetupDialog::DoShow() {
     SetParentHandle(Handle());
-    SetPropA(Handle(), kPageSetupProperty, this);
+    propertyWindow_ = Handle();
+    SetPropA(propertyWindow_, kPageSetupProperty, this);
     Inherited::DoShow();
     CenterDialogWindow(Handle());
+}
+
+void TRYXFormPageSetupDialog::DoClose() {
+    RemovePageProperty();
+    Inherited::DoClose();
+}
+
+void TRYXFormPageSetupDialog::RemovePageProperty() {
+    if (HWND window = std::exchange(propertyWindow_, nullptr); window && IsWindow(window)) {
+        RemovePropA(window, kPageSetupProperty);
+    }
+}
+
+void TRYXFormPageSetupDialog::BeforeDestruction() {
+    if (runningPageSetup == this) runningPageSetup = nullptr;
+    RemovePageProperty();
+    Inherited::BeforeDestruction();
 }
 
 TRYXFormPrinterSetupDialog::TRYXFormPrinterSetupDialog(const TInit& init) : TRYXFormCommonDialog(init) {
