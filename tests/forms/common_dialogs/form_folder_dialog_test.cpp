@@ -88,6 +88,15 @@ TEST_F(FormFolderDialogTest, StartsAtTheDirectoryAndKeepsItWhenCancelled) {
     EXPECT_EQ(dialog_.SelectionPath(), "");
 }
 
+TEST_F(FormFolderDialogTest, ANewRootDropsTheSelectionWithItsPath) {
+    const TModalAnswer answer(AnswerFolder(SystemFolder()));
+    ASSERT_TRUE(dialog_.Execute());
+    ASSERT_FALSE(dialog_.SelectionPath().empty());
+    dialog_.SetRootFolder(TRYXFormShellFolder::sfoMyComputer);
+    EXPECT_EQ(dialog_.SelectionPIDL(), nullptr);
+    EXPECT_EQ(dialog_.SelectionPath(), "");
+}
+
 TEST_F(FormFolderDialogTest, AnExceptionInOnChangeLeavesTheBrowserRunning) {
     dialog_.OnChange = [](TObject*) { throw std::runtime_error("refused"); };
     const TModalAnswer answer(AnswerFolder(SystemFolder()));

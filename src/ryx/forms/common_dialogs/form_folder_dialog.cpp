@@ -65,7 +65,7 @@ void TRYXFormFolderDialog::SetTitle(const std::string& title) {
 }
 
 void TRYXFormFolderDialog::SetRootFolder(TRYXFormShellFolder folder) {
-    selection_.reset();
+    ReplaceSelection(nullptr);
     root_.reset();
     rootFolder_ = folder;
     if (folder == TRYXFormShellFolder::sfoDesktopExpanded) return;
@@ -129,7 +129,10 @@ bool TRYXFormFolderDialog::Execute() {
     std::array<char, MAX_PATH> displayName{};
     BROWSEINFOA request{};
     request.hwndOwner = Application().Handle();
-    request.pidlRoot = root_.get();
+    // The browser's own copy of the root, which lives until the browser has gone, even when the component is freed
+    // or given another root while it runs.
+    const TItemList runRoot(root_ ? ILClone(root_.get()) : nullptr);
+    request.pidlRoot = runRoot.get();
     request.pszDisplayName = displayName.data();
     const TForm* form = HostedForm();
     if (form && !form->Caption().empty()) request.lpszTitle = Title().c_str();
