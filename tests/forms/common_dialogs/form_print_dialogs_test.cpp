@@ -166,6 +166,9 @@ TEST_F(FormPrintDialogTest, ThePageSetupHookPaintsVetoesAndIsUndoneByACancel) {
                                              reinterpret_cast<LPARAM>(&rect));
         fullPage = request->lpfnPagePaintHook(window, WM_PSD_FULLPAGERECT, reinterpret_cast<WPARAM>(dc), 0);
         DeleteDC(dc);
+        // The dialog's own messages share their numbers with the paint messages: they are no paint.
+        request->lpfnPageSetupHook(window, DM_SETDEFID, IDOK, 0);
+        request->lpfnPageSetupHook(window, DM_REPOSITION, 0, 0);
         printerButton = request->lpfnPageSetupHook(window, WM_COMMAND, MAKEWPARAM(psh3, BN_CLICKED), 0);
         PAGESETUPDLGA changed = *request;
         changed.ptPaperSize = {21000, 29700};

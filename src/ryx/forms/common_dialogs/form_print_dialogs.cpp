@@ -193,7 +193,7 @@ bool TRYXFormPageSetupDialog::DoExecute(BOOL(WINAPI* dialogFunction)(LPPAGESETUP
     }
     if (OnPaintPage) request.Flags |= PSD_DISABLEPAGEPAINTING;
     request.lpfnPageSetupHook = &PageSetupHook;
-    request.lpfnPagePaintHook = &PageSetupHook;
+    request.lpfnPagePaintHook = &PagePaintHook;
     request.hDevMode = printer.DevMode;
     request.hDevNames = printer.DevNames;
     request.ptPaperSize = {paperSize_.X, paperSize_.Y};
@@ -253,6 +253,18 @@ LRESULT TRYXFormPageSetupDialog::PaintPage(TRYXPaintWhat what, HDC dc, const REC
 }
 
 UINT_PTR CALLBACK TRYXFormPageSetupDialog::PageSetupHook(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) {
+    return HookMessage(window, msg, wParam, lParam, false);
+}
+
+UINT_PTR CALLBACK TRYXFormPageSetupDialog::PagePaintHook(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) {
+    return HookMessage(window, msg, wParam, lParam, true);
+}
+
+UINT_PTR TRYXFormPageSetupDialog::HookMessage(HWND window, UINT msg, WPARAM wParam, LPARAM lParam, bool paint) {
+    // The paint messages share their numbers with the dialog's own messages: only the paint hook hears them as paint.
+    if (!paint && msg >= WM_PSD_PAGESETUPDLG && msg <= WM_PSD_YAFULLPAGERECT) {
+        return OldStyleDialogHook(window, msg, wParam, lParam);
+    }
     auto* dialog = static_cast<TRYXFormPageSetupDialog*>(GetPropA(window, kPageSetupProperty));
     if (!dialog) dialog = runningPageSetup;
     if (!dialog || dialog->IsDestroying()) return OldStyleDialogHook(window, msg, wParam, lParam);

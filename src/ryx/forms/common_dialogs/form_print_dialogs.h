@@ -66,6 +66,8 @@ protected:
 
 private:
     static UINT_PTR CALLBACK PageSetupHook(HWND window, UINT msg, WPARAM wParam, LPARAM lParam);
+    static UINT_PTR CALLBACK PagePaintHook(HWND window, UINT msg, WPARAM wParam, LPARAM lParam);
+    static UINT_PTR HookMessage(HWND window, UINT msg, WPARAM wParam, LPARAM lParam, bool paint);
     bool DoPrinter();
     /// The dialog's window leads to it no more.
     void RemovePageProperty();
