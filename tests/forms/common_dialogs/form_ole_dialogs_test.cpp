@@ -55,6 +55,25 @@ protected:
         }};
 };
 
+/// A client site that only counts its references.
+class TCountedSite final : public IOleClientSite {
+public:
+    ULONG References = 1;
+
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID, void** object) override {
+        *object = nullptr;
+        return E_NOINTERFACE;
+    }
+    ULONG STDMETHODCALLTYPE AddRef() override { return ++References; }
+    ULONG STDMETHODCALLTYPE Release() override { return --References; }
+    HRESULT STDMETHODCALLTYPE SaveObject() override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE GetMoniker(DWORD, DWORD, IMoniker**) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE GetContainer(IOleContainer**) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE ShowObject() override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE OnShowWindow(BOOL) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE RequestNewObjectLayout() override { return E_NOTIMPL; }
+};
+
 /// A small enhanced metafile: a rectangle.
 HENHMETAFILE RectangleMetafile() {
     HDC dc = CreateEnhMetaFileA(nullptr, nullptr, nullptr, nullptr);
@@ -154,6 +173,28 @@ TEST_F(FormOleDialogTest, CutsALongFileNameSoThatTheBufferEndsInAZero) {
     EXPECT_TRUE(excludedSame);
     EXPECT_EQ(flags, DWORD{IOF_SELECTCREATENEW | IOF_SHOWHELP | IOF_VERIFYSERVERSEXIST | IOF_SHOWINSERTCONTROL});
     EXPECT_EQ(dialog.FileName(), "C:\\chosen.doc");
+}
+
+TEST_F(FormOleDialogTest, TheInsertObjectDialogHoldsAReferenceOfItsSite) {
+    auto& dialog = MakeDialog<TRYXFormInsertObjectDialog>();
+    TCountedSite first;
+    TCountedSite second;
+    dialog.SetClientSite(&first);
+    EXPECT_EQ(first.References, 2U);
+    first.Release();  // The caller lets go of its own: the dialog's still holds it.
+    IOleClientSite* given = nullptr;
+    insertObject = [&](LPOLEUIINSERTOBJECTA request) -> UINT {
+        given = request->lpIOleClientSite;
+        return OLEUI_CANCEL;
+    };
+    EXPECT_FALSE(dialog.Execute());
+    EXPECT_EQ(given, &first);
+    EXPECT_EQ(first.References, 1U);
+    dialog.SetClientSite(&second);
+    EXPECT_EQ(first.References, 0U);
+    EXPECT_EQ(second.References, 2U);
+    dialog.Free();
+    EXPECT_EQ(second.References, 1U);
 }
 
 TEST_F(FormOleDialogTest, NamesTheLibrarysCodesForEachDialog) {

@@ -284,8 +284,8 @@ bool TRYXFormInsertObjectDialog::Execute() {
     request.iid = iid_;
     request.oleRender = oleRender_;
     request.lpFormatEtc = &formatEtc_;
-    request.lpIOleClientSite = clientSite_;
-    request.lpIStorage = storage_;
+    request.lpIOleClientSite = clientSite_.Get();
+    request.lpIStorage = storage_.Get();
     request.ppvObj = objectPointer_;
     SetDialogCtl3D(Ctl3D());
     const TOleLibrary library;
