@@ -9,6 +9,7 @@
 #include <ryx/platform/runtime/resource_stream.h>
 #include <ryx/platform/ui/button.h>
 
+#include "support/round_trip.h"
 #include "support/test_bed.h"
 
 namespace ryx::test {
@@ -58,6 +59,19 @@ TEST_F(FormCommonDialogTest, APlaceholderSnapsBackToItsSizeWhenItIsPainted) {
     const TSnapshot shot(*form);
     EXPECT_EQ(shot.At(260, 210), clWhite);  // The sample of the chosen colour.
     EXPECT_EQ(shot.At(2, 2), clSilver);
+}
+
+TEST_F(FormCommonDialogTest, ValuesWithoutADeclaredDefaultAreAlwaysStored) {
+    auto form = Create<TForm>();
+    form->SetName("Host");
+    form->Make<TRYXFormFontDialog>().SetName("Font");
+    form->Make<TRYXFormChangeIconDialog>().SetName("Icon");
+    form->Make<TRYXFormInsertObjectDialog>().SetName("Insert");
+    const std::string text = FormText(*form);
+    for (const char* line : {"MinFontSize = 0\n", "MaxFontSize = 0\n", "Selection = cisCurrent\n", "ShowHelp = True\n",
+                             "Options = [iofShowHelp, iofVerifyServerExists, iofShowInsertControl]\n"}) {
+        EXPECT_NE(text.find(line), std::string::npos) << line << text;
+    }
 }
 
 TEST_F(FormCommonDialogTest, AFormDesignedWithOtherBaseUnitsIsScaledOnce) {
