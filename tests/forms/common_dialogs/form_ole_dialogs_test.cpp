@@ -3,9 +3,12 @@
 
 #include <ryx/forms/common_dialogs/form_ole_dialogs.h>
 
+#include <ryx/platform/ui/button.h>
+
 #include "support/fake_call.h"
 #include "support/test_bed.h"
 
+#include <array>
 #include <cstring>
 #include <functional>
 
@@ -94,8 +97,13 @@ HGLOBAL LibraryPicture() {
 
 TEST_F(FormOleDialogTest, GivesTheCurrentIconAsAPictureBlockAndTakesTheChosenOne) {
     auto& dialog = MakeDialog<TRYXFormChangeIconDialog>();
+    auto& note = host_->Make<TButton>();
+    note.SetParent(host_.get());
     dialog.Metafile().SetHandle(RectangleMetafile());
+    const HENHMETAFILE before = dialog.Metafile().Handle();
     dialog.SetEXEName("notes.exe");
+    bool hosted = false;
+    std::string field;
     UINT mapping = 0;
     bool windowsMetafile = false;
     std::string caption;
@@ -114,6 +122,17 @@ TEST_F(FormOleDialogTest, GivesTheCurrentIconAsAPictureBlockAndTakesTheChosenOne
         caption = request->lpszCaption;
         exe = std::string(request->szIconExe, request->cchIconExe);
         flags = request->dwFlags;
+        // The library's dialog, with its field for the icon's file.
+        HWND window = CreateWindowExA(0, "STATIC", "Change icon", WS_POPUP | WS_CAPTION | WS_VISIBLE, 10, 10, 300, 200,
+                                      nullptr, nullptr, nullptr, nullptr);
+        HWND edit = CreateWindowExA(0, "EDIT", "", WS_CHILD | WS_VISIBLE, 5, 5, 100, 20, window,
+                                    reinterpret_cast<HMENU>(126), nullptr, nullptr);
+        request->lpfnHook(window, WM_INITDIALOG, 0, reinterpret_cast<LPARAM>(request));
+        hosted = IsChild(window, note.Handle()) && IsWindowVisible(note.Handle());
+        std::array<char, 32> text{};
+        GetWindowTextA(edit, text.data(), static_cast<int>(text.size()));
+        field = text.data();
+        DestroyWindow(window);
         request->hMetaPict = LibraryPicture();
         request->dwFlags = CIF_SELECTFROMFILE;
         return OLEUI_OK;
@@ -125,6 +144,10 @@ TEST_F(FormOleDialogTest, GivesTheCurrentIconAsAPictureBlockAndTakesTheChosenOne
     EXPECT_EQ(exe, "notes.exe");
     EXPECT_EQ(flags, DWORD{CIF_SHOWHELP | CIF_SELECTCURRENT});
     EXPECT_EQ(dialog.Selection(), TRYXChangeIconSelect::cisFromFile);
+    EXPECT_TRUE(hosted);
+    EXPECT_EQ(field, "notes.exe");
+    // The returned picture took the place of the one given.
+    EXPECT_NE(dialog.Metafile().Handle(), before);
     EXPECT_FALSE(dialog.Metafile().Empty());
     EXPECT_EQ(dialog.ErrorCode(), 1);
     EXPECT_EQ(dialog.ErrorCodeAsStr(), "The user pressed the OK button.");
@@ -165,9 +188,13 @@ TEST_F(FormOleDialogTest, CutsALongFileNameSoThatTheBufferEndsInAZero) {
         excludedSame = excludedCount == 1 && IsEqualCLSID(request->lpClsidExclude[0], excluded);
         flags = request->dwFlags;
         std::strcpy(request->lpszFile, "C:\\chosen.doc");
+        request->hMetaPict = LibraryPicture();
         return OLEUI_OK;
     };
+    EXPECT_TRUE(dialog.Metafile().Empty());
     ASSERT_TRUE(dialog.Execute());
+    // The chosen object's icon.
+    EXPECT_FALSE(dialog.Metafile().Empty());
     EXPECT_EQ(passedLength, 259U);
     EXPECT_EQ(bufferSize, 260U);
     EXPECT_TRUE(excludedSame);
