@@ -97,6 +97,45 @@ TEST_F(FormFolderDialogTest, ANewRootDropsTheSelectionWithItsPath) {
     EXPECT_EQ(dialog_.SelectionPath(), "");
 }
 
+TEST_F(FormFolderDialogTest, AnItemWithoutAPathDisablesOkAndClearsTheStatus) {
+    int changes = 0;
+    dialog_.OnChange = [&](TObject*) { ++changes; };
+    bool okWithPath = false;
+    std::string statusWithPath;
+    bool okWithout = true;
+    std::string statusWithout = "?";
+    int changesWithout = -1;
+    const TModalAnswer answer([&](HWND window) {
+        const auto status = [window] {
+            std::array<char, MAX_PATH> text{};
+            GetWindowTextA(GetDlgItem(window, 14147), text.data(), static_cast<int>(text.size()));
+            return std::string(text.data());
+        };
+        dialog_.SetSelectionPath(SystemFolder());
+        Pump();
+        okWithPath = IsWindowEnabled(GetDlgItem(window, IDOK)) != FALSE;
+        statusWithPath = status();
+        const int before = changes;
+        // The computer, like the control panel, has no path; Wine's tree holds the computer.
+        LPITEMIDLIST computer = nullptr;
+        if (SUCCEEDED(SHGetSpecialFolderLocation(window, CSIDL_DRIVES, &computer))) {
+            dialog_.SetSelectionPIDL(computer);
+            CoTaskMemFree(computer);
+        }
+        Pump();
+        okWithout = IsWindowEnabled(GetDlgItem(window, IDOK)) != FALSE;
+        statusWithout = status();
+        changesWithout = changes - before;
+        TSystemDialog(window).Press(IDCANCEL);
+    });
+    EXPECT_FALSE(dialog_.Execute());
+    EXPECT_TRUE(okWithPath);
+    EXPECT_TRUE(SameText(statusWithPath, SystemFolder())) << statusWithPath;
+    EXPECT_FALSE(okWithout);  // Wine's browser disables it too, for folders of the file system only.
+    EXPECT_EQ(statusWithout, "");
+    EXPECT_EQ(changesWithout, 0);
+}
+
 TEST_F(FormFolderDialogTest, AnExceptionInOnChangeLeavesTheBrowserRunning) {
     dialog_.OnChange = [](TObject*) { throw std::runtime_error("refused"); };
     const TModalAnswer answer(AnswerFolder(SystemFolder()));
