@@ -45,6 +45,22 @@ TEST_F(FormCommonDialogTest, EachDialogHasItsSketchAndItsSize) {
     }
 }
 
+TEST(FormDialogSize, FollowsTheBaseUnitsWithATenthMoreOrLessAcross) {
+    const struct {
+        int UnitsX, UnitsY;
+        TSize Size;
+    } cases[] = {
+        {8, 16, {400, 300}},  {16, 32, {872, 600}},  // 400 * 2 * 1.09
+        {4, 8, {182, 150}},                          // 400 * 0.5 * 0.91
+        {10, 16, {545, 300}},                        // 400 * 1.25 * 1.09
+        {8, 20, {400, 375}},                         // Downwards only the units count.
+    };
+    for (const auto& row : cases) {
+        EXPECT_EQ(RYXDialogSizeForUnits(MAKELONG(row.UnitsX, row.UnitsY), 400, 300), row.Size)
+            << row.UnitsX << "x" << row.UnitsY;
+    }
+}
+
 TEST_F(FormCommonDialogTest, APlaceholderSnapsBackToItsSizeWhenItIsPainted) {
     auto form = Create<TForm>();
     form->SetDesigning(true);
@@ -89,6 +105,21 @@ TEST_F(FormCommonDialogTest, AFormDesignedWithOtherBaseUnitsIsScaledOnce) {
     dialog.RescaleParent();
     EXPECT_TRUE(dialog.Rescaled());
     EXPECT_EQ(button.BoundsRect(), TRect(110, 50, 198, 70));
+}
+
+TEST_F(FormCommonDialogTest, AnUnscaledFormFollowsTheUnitsBothWays) {
+    auto form = Create<TForm>();
+    form->SetScaled(false);
+    auto& button = form->Make<TButton>();
+    button.SetParent(form.get());
+    button.SetBounds(60, 48, 120, 24);
+    auto& dialog = form->Make<TRYXFormFolderDialog>();
+    dialog.SetParent(form.get());
+    dialog.SetDlgBaseUnits(MAKELONG(6, 12));  // The screen's are 8 by 16.
+    dialog.SetHostedForm(form.get());
+    dialog.RescaleParent();
+    // Across a tenth more, times 8 / 6; down 16 / 12.
+    EXPECT_EQ(button.BoundsRect(), TRect(88, 64, 88 + 176, 64 + 32));
 }
 
 }  // namespace

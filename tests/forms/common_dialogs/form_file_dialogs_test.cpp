@@ -347,6 +347,20 @@ TEST_F(FormFileDialogTest, AnExceptionFromOnShowOrOnCloseIsReportedAndTheDialogG
     EXPECT_EQ(pick->BorderStyle(), TFormBorderStyle::bsSizeable);
 }
 
+TEST_F(FormFileDialogTest, GivesTheFilterAsPairsOfZeroEndedTextsAndAnEmptyOne) {
+    const auto pick = Create<TPickForm>();
+    TRYXFormOpenDialog& dialog = pick->Dialog();
+    std::string filter;
+    const TFakeCall<decltype(GetOpenFileNameA)> fake("GetOpenFileNameA", [&](LPOPENFILENAMEA request) -> BOOL {
+        const char* end = request->lpstrFilter;
+        while (*end) end += std::strlen(end) + 1;
+        filter.assign(request->lpstrFilter, end + 1);
+        return FALSE;
+    });
+    EXPECT_FALSE(dialog.Execute());
+    EXPECT_EQ(filter, std::string("Texts\0*.txt\0All files\0*.*\0\0", 27));
+}
+
 TEST_F(FormFileDialogTest, ASaveDialogTakesATypedName) {
     const TTempFolder folder;
     auto form = Create<TForm>();

@@ -70,7 +70,10 @@ struct TRYXFormDialogHooks {
 };
 
 TSize RYXDefaultDialogSize(int width, int height) {
-    const int units = static_cast<int>(GetDialogBaseUnits());
+    return RYXDialogSizeForUnits(static_cast<int>(GetDialogBaseUnits()), width, height);
+}
+
+TSize RYXDialogSizeForUnits(int units, int width, int height) {
     const double fy = HIWORD(units) / 16.0;
     return {Round(width * ScaleAcross(units)), Round(height * fy)};
 }
