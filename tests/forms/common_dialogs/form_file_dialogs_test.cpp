@@ -361,6 +361,28 @@ TEST_F(FormFileDialogTest, GivesTheFilterAsPairsOfZeroEndedTextsAndAnEmptyOne) {
     EXPECT_EQ(filter, std::string("Texts\0*.txt\0All files\0*.*\0\0", 27));
 }
 
+TEST_F(FormFileDialogTest, AMaximizedFormIsHostedAsANormalOneAndTheCloseBoxCancels) {
+    const auto pick = Create<TPickForm>();
+    TRYXFormOpenDialog& dialog = pick->Dialog();
+    pick->SetWindowState(TWindowState::wsMaximized);
+    TWindowState hostedAs = TWindowState::wsMaximized;
+    RECT client{};
+    RECT form{};
+    const TModalAnswer answer([&](HWND window) {
+        hostedAs = pick->WindowState();
+        GetClientRect(window, &client);
+        GetWindowRect(pick->Handle(), &form);
+        SendMessageA(window, WM_SYSCOMMAND, SC_CLOSE, 0);
+    });
+    EXPECT_FALSE(dialog.Execute());
+    EXPECT_EQ(hostedAs, TWindowState::wsNormal);
+    EXPECT_EQ(form.right - form.left, client.right);
+    EXPECT_EQ(form.bottom - form.top, client.bottom);
+    EXPECT_EQ(dialog.Handle(), nullptr);
+    EXPECT_FALSE(pick->Visible());
+    EXPECT_EQ(pick->BorderStyle(), TFormBorderStyle::bsSizeable);
+}
+
 TEST_F(FormFileDialogTest, ASaveDialogTakesATypedName) {
     const TTempFolder folder;
     auto form = Create<TForm>();
