@@ -383,6 +383,28 @@ TEST_F(FormFileDialogTest, AMaximizedFormIsHostedAsANormalOneAndTheCloseBoxCance
     EXPECT_EQ(pick->BorderStyle(), TFormBorderStyle::bsSizeable);
 }
 
+TEST_F(FormFileDialogTest, TellsOfItsFolderAndOfAnotherType) {
+    const TTempFolder folder;
+    const std::string path = folder.Write("notes.txt", "x");
+    const auto pick = Create<TPickForm>();
+    TRYXFormOpenDialog& dialog = pick->Dialog();
+    dialog.SetInitialDir(folder.Path());
+    std::vector<std::string> folders;
+    std::vector<int> types;
+    dialog.OnFolderChange = [&](TObject*) { folders.push_back(dialog.GetDirectory()); };
+    dialog.OnTypeChange = [&](TObject*) { types.push_back(dialog.FilterIndex()); };
+    const TModalAnswer answer([&](HWND window) {
+        const TSystemDialog system(window);
+        system.Choose(cmb1, "All files");
+        AnswerFileName(path)(window);
+    });
+    ASSERT_TRUE(dialog.Execute());
+    ASSERT_FALSE(folders.empty());
+    EXPECT_TRUE(SameText(folders.front(), folder.Path())) << folders.front();
+    EXPECT_EQ(types, std::vector<int>{2});
+    EXPECT_EQ(dialog.FilterIndex(), 2);
+}
+
 TEST_F(FormFileDialogTest, ASaveDialogTakesATypedName) {
     const TTempFolder folder;
     auto form = Create<TForm>();
