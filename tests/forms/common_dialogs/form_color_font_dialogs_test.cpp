@@ -102,6 +102,31 @@ TEST_F(FormColorDialogTest, ACancelKeepsTheColourAndTheCustomColours) {
     EXPECT_EQ(dialog.CustomColors().Count(), 0);
 }
 
+WNDPROC colorDialogProc = nullptr;
+LPARAM colorSent = -1;
+
+LRESULT CALLBACK RecordSetColor(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) {
+    if (msg == RegisterWindowMessageA("commdlg_SetRGBColor")) colorSent = lParam;
+    return CallWindowProcA(colorDialogProc, window, msg, wParam, lParam);
+}
+
+// Wine's colour dialog does not act on the system's message that sets its colour; what can be seen is that the
+// message reaches the dialog.
+TEST_F(FormColorDialogTest, AColourSetWhileOpenIsSentToTheDialog) {
+    auto& dialog = MakeDialog<TRYXFormColorDialog>();
+    colorSent = -1;
+    const TModalAnswer answer([&](HWND) {
+        HWND window = dialog.Handle();
+        colorDialogProc = reinterpret_cast<WNDPROC>(
+            SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&RecordSetColor)));
+        dialog.SetColor(clRed);
+        SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(colorDialogProc));
+        TSystemDialog(window).Press(IDCANCEL);
+    });
+    EXPECT_FALSE(dialog.Execute());
+    EXPECT_EQ(colorSent, LPARAM{RGB(255, 0, 0)});
+}
+
 TEST_F(FormColorDialogTest, ItsHelpButtonShowsTheHelpContext) {
     auto& dialog = MakeDialog<TRYXFormColorDialog>();
     dialog.SetOptions({TRYXFormColorDialogOption::cdShowHelp});
