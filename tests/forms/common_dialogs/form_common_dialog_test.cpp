@@ -12,10 +12,24 @@
 #include "support/round_trip.h"
 #include "support/test_bed.h"
 
+#include <algorithm>
+
 namespace ryx::test {
 namespace {
 
 using FormCommonDialogTest = TFormTest;
+
+/// A dialog whose sketch is missing.
+class TUnsketchedDialog : public TRYXFormColorDialog {
+    RYX_CLASS(TUnsketchedDialog, TRYXFormColorDialog)
+    static void Describe(TClassBuilder<TUnsketchedDialog>&) {}
+
+public:
+    explicit TUnsketchedDialog(const TInit& init) : TRYXFormColorDialog(init) {
+        DesignBitmapName = "NO.SUCH.BITMAP";
+        DesignText = "Colours";
+    }
+};
 
 TEST_F(FormCommonDialogTest, EachDialogHasItsSketchAndItsSize) {
     const struct {
@@ -88,6 +102,34 @@ TEST_F(FormCommonDialogTest, ValuesWithoutADeclaredDefaultAreAlwaysStored) {
                              "Options = [iofShowHelp, iofVerifyServerExists, iofShowInsertControl]\n"}) {
         EXPECT_NE(text.find(line), std::string::npos) << line << text;
     }
+}
+
+TEST_F(FormCommonDialogTest, WithoutItsSketchAPlaceholderShowsAGreyBoxAndItsText) {
+    auto form = Create<TForm>();
+    form->SetDesigning(true);
+    auto& dialog = form->Make<TUnsketchedDialog>();
+    dialog.SetParent(form.get());
+    form->SetClientSize({500, 340});
+    form->Show();
+    Pump();
+    const TSnapshot shot(dialog);
+    EXPECT_EQ(shot.At(200, 50), TColor(0x808080));
+    EXPECT_EQ(shot.At(0, 0), clWhite);
+    EXPECT_EQ(shot.At(446, 298), clBlack);
+    // The text starts 80 pixels in and 100 down.
+    int left = shot.Width();
+    int top = shot.Height();
+    for (int y = 0; y < shot.Height(); ++y) {
+        for (int x = 0; x < shot.Width(); ++x) {
+            if (shot.At(x, y) != clLime) continue;
+            left = std::min(left, x);
+            top = std::min(top, y);
+        }
+    }
+    EXPECT_GE(left, 80);
+    EXPECT_LT(left, 86);
+    EXPECT_GE(top, 100);
+    EXPECT_LT(top, 110);
 }
 
 TEST_F(FormCommonDialogTest, AFormDesignedWithOtherBaseUnitsIsScaledOnce) {

@@ -587,9 +587,10 @@ void TRYXFormCommonDialog::Paint() {
     canvas.Font().SetSize(12);
     canvas.Font().SetColor(clLime);
     canvas.Brush().SetStyle(TBrushStyle::bsClear);
+    // The text stands 80 pixels in from where it was measured and 100 down, clear of the sketch's corner.
     const TRect measured = canvas.DrawText(DesignText, rect, DT_CENTER | DT_NOPREFIX | DT_CALCRECT);
-    const int top = rect.Top + (rect.Height() - measured.Height()) / 2;
-    canvas.DrawText(DesignText, {rect.Left, top, rect.Right, top + measured.Height()}, DT_CENTER | DT_NOPREFIX);
+    canvas.DrawText(DesignText, {measured.Left + 80, rect.Top + 100, measured.Right + 80, rect.Bottom + 100},
+                    DT_CENTER | DT_NOPREFIX);
 }
 
 void TRYXFormCommonDialog::BeforeDestruction() {
