@@ -405,6 +405,25 @@ TEST_F(FormFileDialogTest, TellsOfItsFolderAndOfAnotherType) {
     EXPECT_EQ(dialog.FilterIndex(), 2);
 }
 
+TEST_F(FormFileDialogTest, ChoosingSeveralFilesListsEachWithItsFolder) {
+    const TTempFolder folder;
+    folder.Write("a.txt", "a");
+    folder.Write("c.txt", "c");
+    const auto pick = Create<TPickForm>();
+    TRYXFormOpenDialog& dialog = pick->Dialog();
+    dialog.SetOptions(dialog.Options().With(TRYXFormOpenOption::ofAllowMultiSelect));
+    dialog.SetInitialDir(folder.Path());
+    const TModalAnswer answer([&](HWND window) {
+        const TSystemDialog system(window);
+        system.SetText(edt1, R"("a.txt" "c.txt")");
+        system.Press(IDOK);
+    });
+    ASSERT_TRUE(dialog.Execute());
+    ASSERT_EQ(dialog.Files().Count(), 2);
+    EXPECT_TRUE(SameText(dialog.Files()[0], folder.Path("a.txt"))) << dialog.Files()[0];
+    EXPECT_TRUE(SameText(dialog.Files()[1], folder.Path("c.txt"))) << dialog.Files()[1];
+}
+
 TEST_F(FormFileDialogTest, ASaveDialogTakesATypedName) {
     const TTempFolder folder;
     auto form = Create<TForm>();
