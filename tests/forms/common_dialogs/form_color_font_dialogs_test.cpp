@@ -4,9 +4,11 @@
 #include <ryx/platform/ui/application.h>
 #include <ryx/platform/ui/button.h>
 
+#include "support/fake_call.h"
 #include "support/test_bed.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include <dlgs.h>
 
@@ -41,16 +43,25 @@ TEST_F(FormColorDialogTest, ReadsOnlyTheCustomColoursItHasAndWritesAllSixteen) {
     auto& dialog = MakeDialog<TRYXFormColorDialog>();
     dialog.CustomColors().Add("ColorC=0000FF");
     dialog.CustomColors().Add("ColorD=nothex");
-    const auto colors = dialog.ReadCustomColors();
-    for (std::size_t slot = 0; slot < colors.size(); ++slot) {
-        EXPECT_EQ(colors[slot], slot == 2 ? 0xFFU : 0xFFFFFFFFU) << slot;
-    }
-    const TModalAnswer answer(AnswerColor(clRed));
+    std::vector<COLORREF> given;
+    const TFakeCall<decltype(ChooseColorA)> fake("ChooseColorA", [&](LPCHOOSECOLORA request) -> BOOL {
+        given.assign(request->lpCustColors, request->lpCustColors + 16);
+        for (COLORREF slot = 0; slot < 16; ++slot) request->lpCustColors[slot] = slot * 0x010101;
+        request->rgbResult = RGB(255, 0, 0);
+        return TRUE;
+    });
     ASSERT_TRUE(dialog.Execute());
-    for (const char tag : std::string("ABCDEFGHIJKLMNOP")) {
-        EXPECT_NE(dialog.CustomColors().IndexOfName(std::string("Color") + tag), -1) << tag;
+    ASSERT_EQ(given.size(), 16U);
+    for (std::size_t slot = 0; slot < given.size(); ++slot) {
+        EXPECT_EQ(given[slot], slot == 2 ? 0xFFU : 0xFFFFFFFFU) << slot;
     }
-    EXPECT_EQ(dialog.CustomColors().Values("ColorC"), "0000ff");
+    EXPECT_EQ(dialog.Color(), clRed);
+    const std::string tags = "ABCDEFGHIJKLMNOP";
+    for (std::size_t slot = 0; slot < tags.size(); ++slot) {
+        char expected[8];
+        std::snprintf(expected, sizeof expected, "%06x", static_cast<unsigned>(slot * 0x010101));
+        EXPECT_EQ(dialog.CustomColors().Values(std::string("Color") + tags[slot]), expected) << tags[slot];
+    }
 }
 
 TEST_F(FormColorDialogTest, HostsTheFormAndTellsOfTypedColoursOnceABatch) {
@@ -89,6 +100,31 @@ TEST_F(FormColorDialogTest, ACancelKeepsTheColourAndTheCustomColours) {
     EXPECT_FALSE(dialog.Execute());
     EXPECT_EQ(dialog.Color(), clGreen);
     EXPECT_EQ(dialog.CustomColors().Count(), 0);
+}
+
+WNDPROC colorDialogProc = nullptr;
+LPARAM colorSent = -1;
+
+LRESULT CALLBACK RecordSetColor(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) {
+    if (msg == RegisterWindowMessageA("commdlg_SetRGBColor")) colorSent = lParam;
+    return CallWindowProcA(colorDialogProc, window, msg, wParam, lParam);
+}
+
+// Wine's colour dialog does not act on the system's message that sets its colour; what can be seen is that the
+// message reaches the dialog.
+TEST_F(FormColorDialogTest, AColourSetWhileOpenIsSentToTheDialog) {
+    auto& dialog = MakeDialog<TRYXFormColorDialog>();
+    colorSent = -1;
+    const TModalAnswer answer([&](HWND) {
+        HWND window = dialog.Handle();
+        colorDialogProc = reinterpret_cast<WNDPROC>(
+            SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&RecordSetColor)));
+        dialog.SetColor(clRed);
+        SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(colorDialogProc));
+        TSystemDialog(window).Press(IDCANCEL);
+    });
+    EXPECT_FALSE(dialog.Execute());
+    EXPECT_EQ(colorSent, LPARAM{RGB(255, 0, 0)});
 }
 
 TEST_F(FormColorDialogTest, ItsHelpButtonShowsTheHelpContext) {

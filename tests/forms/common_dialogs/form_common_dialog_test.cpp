@@ -9,12 +9,27 @@
 #include <ryx/platform/runtime/resource_stream.h>
 #include <ryx/platform/ui/button.h>
 
+#include "support/round_trip.h"
 #include "support/test_bed.h"
+
+#include <algorithm>
 
 namespace ryx::test {
 namespace {
 
 using FormCommonDialogTest = TFormTest;
+
+/// A dialog whose sketch is missing.
+class TUnsketchedDialog : public TRYXFormColorDialog {
+    RYX_CLASS(TUnsketchedDialog, TRYXFormColorDialog)
+    static void Describe(TClassBuilder<TUnsketchedDialog>&) {}
+
+public:
+    explicit TUnsketchedDialog(const TInit& init) : TRYXFormColorDialog(init) {
+        DesignBitmapName = "NO.SUCH.BITMAP";
+        DesignText = "Colours";
+    }
+};
 
 TEST_F(FormCommonDialogTest, EachDialogHasItsSketchAndItsSize) {
     const struct {
@@ -44,6 +59,22 @@ TEST_F(FormCommonDialogTest, EachDialogHasItsSketchAndItsSize) {
     }
 }
 
+TEST(FormDialogSize, FollowsTheBaseUnitsWithATenthMoreOrLessAcross) {
+    const struct {
+        int UnitsX, UnitsY;
+        TSize Size;
+    } cases[] = {
+        {8, 16, {400, 300}},  {16, 32, {872, 600}},  // 400 * 2 * 1.09
+        {4, 8, {182, 150}},                          // 400 * 0.5 * 0.91
+        {10, 16, {545, 300}},                        // 400 * 1.25 * 1.09
+        {8, 20, {400, 375}},                         // Downwards only the units count.
+    };
+    for (const auto& row : cases) {
+        EXPECT_EQ(RYXDialogSizeForUnits(MAKELONG(row.UnitsX, row.UnitsY), 400, 300), row.Size)
+            << row.UnitsX << "x" << row.UnitsY;
+    }
+}
+
 TEST_F(FormCommonDialogTest, APlaceholderSnapsBackToItsSizeWhenItIsPainted) {
     auto form = Create<TForm>();
     form->SetDesigning(true);
@@ -58,6 +89,47 @@ TEST_F(FormCommonDialogTest, APlaceholderSnapsBackToItsSizeWhenItIsPainted) {
     const TSnapshot shot(*form);
     EXPECT_EQ(shot.At(260, 210), clWhite);  // The sample of the chosen colour.
     EXPECT_EQ(shot.At(2, 2), clSilver);
+}
+
+TEST_F(FormCommonDialogTest, ValuesWithoutADeclaredDefaultAreAlwaysStored) {
+    auto form = Create<TForm>();
+    form->SetName("Host");
+    form->Make<TRYXFormFontDialog>().SetName("Font");
+    form->Make<TRYXFormChangeIconDialog>().SetName("Icon");
+    form->Make<TRYXFormInsertObjectDialog>().SetName("Insert");
+    const std::string text = FormText(*form);
+    for (const char* line : {"MinFontSize = 0\n", "MaxFontSize = 0\n", "Selection = cisCurrent\n", "ShowHelp = True\n",
+                             "Options = [iofShowHelp, iofVerifyServerExists, iofShowInsertControl]\n"}) {
+        EXPECT_NE(text.find(line), std::string::npos) << line << text;
+    }
+}
+
+TEST_F(FormCommonDialogTest, WithoutItsSketchAPlaceholderShowsAGreyBoxAndItsText) {
+    auto form = Create<TForm>();
+    form->SetDesigning(true);
+    auto& dialog = form->Make<TUnsketchedDialog>();
+    dialog.SetParent(form.get());
+    form->SetClientSize({500, 340});
+    form->Show();
+    Pump();
+    const TSnapshot shot(dialog);
+    EXPECT_EQ(shot.At(200, 50), TColor(0x808080));
+    EXPECT_EQ(shot.At(0, 0), clWhite);
+    EXPECT_EQ(shot.At(446, 298), clBlack);
+    // The text starts 80 pixels in and 100 down.
+    int left = shot.Width();
+    int top = shot.Height();
+    for (int y = 0; y < shot.Height(); ++y) {
+        for (int x = 0; x < shot.Width(); ++x) {
+            if (shot.At(x, y) != clLime) continue;
+            left = std::min(left, x);
+            top = std::min(top, y);
+        }
+    }
+    EXPECT_GE(left, 80);
+    EXPECT_LT(left, 86);
+    EXPECT_GE(top, 100);
+    EXPECT_LT(top, 110);
 }
 
 TEST_F(FormCommonDialogTest, AFormDesignedWithOtherBaseUnitsIsScaledOnce) {
@@ -75,6 +147,21 @@ TEST_F(FormCommonDialogTest, AFormDesignedWithOtherBaseUnitsIsScaledOnce) {
     dialog.RescaleParent();
     EXPECT_TRUE(dialog.Rescaled());
     EXPECT_EQ(button.BoundsRect(), TRect(110, 50, 198, 70));
+}
+
+TEST_F(FormCommonDialogTest, AnUnscaledFormFollowsTheUnitsBothWays) {
+    auto form = Create<TForm>();
+    form->SetScaled(false);
+    auto& button = form->Make<TButton>();
+    button.SetParent(form.get());
+    button.SetBounds(60, 48, 120, 24);
+    auto& dialog = form->Make<TRYXFormFolderDialog>();
+    dialog.SetParent(form.get());
+    dialog.SetDlgBaseUnits(MAKELONG(6, 12));  // The screen's are 8 by 16.
+    dialog.SetHostedForm(form.get());
+    dialog.RescaleParent();
+    // Across a tenth more, times 8 / 6; down 16 / 12.
+    EXPECT_EQ(button.BoundsRect(), TRect(88, 64, 88 + 176, 64 + 32));
 }
 
 }  // namespace

@@ -165,15 +165,20 @@ TEST_F(FormFileDialogTest, TheFormsCaptionAndTheButtonTextsReachTheOpenDialog) {
     TRYXFormOpenDialog& dialog = pick->Dialog();
     std::string caption;
     std::string okText;
+    std::string cleared = "?";
     const TModalAnswer answer([&](HWND window) {
+        const TSystemDialog system(window);
+        // A null text is an empty one.
+        SendMessageA(pick->Handle(), WM_SETTEXT, 0, 0);
+        cleared = dialog.Title() + "|" + system.Caption();
         pick->SetCaption("Choose the notes");
         dialog.SetOkButtonCaption("&Take");
-        const TSystemDialog system(window);
         caption = system.Caption();
         okText = system.Text(IDOK);
         system.Press(IDCANCEL);
     });
     EXPECT_FALSE(dialog.Execute());
+    EXPECT_EQ(cleared, "|");
     EXPECT_EQ(caption, "Choose the notes");
     EXPECT_EQ(dialog.Title(), "Choose the notes");
     EXPECT_EQ(okText, "&Take");
@@ -210,6 +215,27 @@ TEST_F(FormFileDialogTest, MovingTheFormMovesTheDialog) {
     EXPECT_FALSE(dialog.Execute());
     EXPECT_EQ(moved.left, 37);
     EXPECT_EQ(formAt, TPoint(0, 0));
+}
+
+TEST_F(FormFileDialogTest, ResizingTheFormWhenItIsShownResizesTheDialog) {
+    const auto pick = Create<TPickForm>();
+    TRYXFormOpenDialog& dialog = pick->Dialog();
+    dialog.OnShow = [&](TObject*) { pick->SetWidth(800); };
+    RECT outer{};
+    RECT client{};
+    RECT form{};
+    const TModalAnswer answer([&](HWND window) {
+        GetWindowRect(window, &outer);
+        GetClientRect(window, &client);
+        GetWindowRect(pick->Handle(), &form);
+        TSystemDialog(window).Press(IDCANCEL);
+    });
+    EXPECT_FALSE(dialog.Execute());
+    // The dialog takes the new outer width and keeps the form's client height.
+    EXPECT_EQ(outer.right - outer.left, 800);
+    EXPECT_EQ(client.bottom, 330);
+    EXPECT_EQ(form.right - form.left, client.right);
+    EXPECT_EQ(form.bottom - form.top, 330);
 }
 
 TEST_F(FormFileDialogTest, ARefusedFileKeepsTheDialogOpen) {
@@ -285,12 +311,117 @@ TEST_F(FormFileDialogTest, AnExceptionFromTheDialogStillGivesTheFormBack) {
         throw EInvalidOperation("the dialog failed");
     });
     EXPECT_THROW(dialog.Execute(), EInvalidOperation);
+    EXPECT_THROW(dialog.Execute(), EInvalidOperation);
     EXPECT_FALSE(enabledDuring);
     EXPECT_TRUE(IsWindowEnabled(Form().Handle()));
     EXPECT_EQ(GetActiveWindow(), active);
     EXPECT_EQ(pick->BorderStyle(), TFormBorderStyle::bsSizeable);
+    EXPECT_EQ(pick->ClientWidth(), 660);
+    EXPECT_EQ(pick->ClientHeight(), 330);
     EXPECT_FALSE(pick->Visible());
     EXPECT_EQ(pick->Left(), -2000);
+}
+
+TEST_F(FormFileDialogTest, AnExceptionFromOnShowOrOnCloseIsReportedAndTheDialogGoesOn) {
+    const TTempFolder folder;
+    const std::string path = folder.Write("notes.txt", "x");
+    const auto pick = Create<TPickForm>();
+    TRYXFormOpenDialog& dialog = pick->Dialog();
+    dialog.OnShow = [](TObject*) { throw EInvalidOperation("not shown"); };
+    dialog.OnClose = [](TObject*) { throw EInvalidOperation("not closed"); };
+    RECT placed{};
+    const TModalAnswer answer([&](HWND window) {
+        GetWindowRect(window, &placed);
+        AnswerFileName(path)(window);
+    });
+    bool chosen = false;
+    const std::string errors = ReportedErrors([&] { chosen = dialog.Execute(); });
+    EXPECT_TRUE(chosen);
+    EXPECT_TRUE(SameText(dialog.FileName(), path)) << dialog.FileName();
+    EXPECT_NE(errors.find("not shown"), std::string::npos) << errors;
+    EXPECT_NE(errors.find("not closed"), std::string::npos) << errors;
+    // The system still centres the dialog once it is ready: a third of the free height above it.
+    EXPECT_EQ(placed.left, (GetSystemMetrics(SM_CXSCREEN) - (placed.right - placed.left)) / 2);
+    EXPECT_EQ(placed.top, (GetSystemMetrics(SM_CYSCREEN) - (placed.bottom - placed.top)) / 3);
+    EXPECT_EQ(pick->ClientWidth(), 660);
+    EXPECT_EQ(pick->BorderStyle(), TFormBorderStyle::bsSizeable);
+}
+
+TEST_F(FormFileDialogTest, GivesTheFilterAsPairsOfZeroEndedTextsAndAnEmptyOne) {
+    const auto pick = Create<TPickForm>();
+    TRYXFormOpenDialog& dialog = pick->Dialog();
+    std::string filter;
+    const TFakeCall<decltype(GetOpenFileNameA)> fake("GetOpenFileNameA", [&](LPOPENFILENAMEA request) -> BOOL {
+        const char* end = request->lpstrFilter;
+        while (*end) end += std::strlen(end) + 1;
+        filter.assign(request->lpstrFilter, end + 1);
+        return FALSE;
+    });
+    EXPECT_FALSE(dialog.Execute());
+    EXPECT_EQ(filter, std::string("Texts\0*.txt\0All files\0*.*\0\0", 27));
+}
+
+TEST_F(FormFileDialogTest, AMaximizedFormIsHostedAsANormalOneAndTheCloseBoxCancels) {
+    const auto pick = Create<TPickForm>();
+    TRYXFormOpenDialog& dialog = pick->Dialog();
+    pick->SetWindowState(TWindowState::wsMaximized);
+    TWindowState hostedAs = TWindowState::wsMaximized;
+    RECT client{};
+    RECT form{};
+    const TModalAnswer answer([&](HWND window) {
+        hostedAs = pick->WindowState();
+        GetClientRect(window, &client);
+        GetWindowRect(pick->Handle(), &form);
+        SendMessageA(window, WM_SYSCOMMAND, SC_CLOSE, 0);
+    });
+    EXPECT_FALSE(dialog.Execute());
+    EXPECT_EQ(hostedAs, TWindowState::wsNormal);
+    EXPECT_EQ(form.right - form.left, client.right);
+    EXPECT_EQ(form.bottom - form.top, client.bottom);
+    EXPECT_EQ(dialog.Handle(), nullptr);
+    EXPECT_FALSE(pick->Visible());
+    EXPECT_EQ(pick->BorderStyle(), TFormBorderStyle::bsSizeable);
+}
+
+TEST_F(FormFileDialogTest, TellsOfItsFolderAndOfAnotherType) {
+    const TTempFolder folder;
+    const std::string path = folder.Write("notes.txt", "x");
+    const auto pick = Create<TPickForm>();
+    TRYXFormOpenDialog& dialog = pick->Dialog();
+    dialog.SetInitialDir(folder.Path());
+    std::vector<std::string> folders;
+    std::vector<int> types;
+    dialog.OnFolderChange = [&](TObject*) { folders.push_back(dialog.GetDirectory()); };
+    dialog.OnTypeChange = [&](TObject*) { types.push_back(dialog.FilterIndex()); };
+    const TModalAnswer answer([&](HWND window) {
+        const TSystemDialog system(window);
+        system.Choose(cmb1, "All files");
+        AnswerFileName(path)(window);
+    });
+    ASSERT_TRUE(dialog.Execute());
+    ASSERT_FALSE(folders.empty());
+    EXPECT_TRUE(SameText(folders.front(), folder.Path())) << folders.front();
+    EXPECT_EQ(types, std::vector<int>{2});
+    EXPECT_EQ(dialog.FilterIndex(), 2);
+}
+
+TEST_F(FormFileDialogTest, ChoosingSeveralFilesListsEachWithItsFolder) {
+    const TTempFolder folder;
+    folder.Write("a.txt", "a");
+    folder.Write("c.txt", "c");
+    const auto pick = Create<TPickForm>();
+    TRYXFormOpenDialog& dialog = pick->Dialog();
+    dialog.SetOptions(dialog.Options().With(TRYXFormOpenOption::ofAllowMultiSelect));
+    dialog.SetInitialDir(folder.Path());
+    const TModalAnswer answer([&](HWND window) {
+        const TSystemDialog system(window);
+        system.SetText(edt1, R"("a.txt" "c.txt")");
+        system.Press(IDOK);
+    });
+    ASSERT_TRUE(dialog.Execute());
+    ASSERT_EQ(dialog.Files().Count(), 2);
+    EXPECT_TRUE(SameText(dialog.Files()[0], folder.Path("a.txt"))) << dialog.Files()[0];
+    EXPECT_TRUE(SameText(dialog.Files()[1], folder.Path("c.txt"))) << dialog.Files()[1];
 }
 
 TEST_F(FormFileDialogTest, ASaveDialogTakesATypedName) {

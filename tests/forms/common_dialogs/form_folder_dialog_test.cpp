@@ -4,6 +4,7 @@
 #include <ryx/platform/runtime/text.h>
 #include <ryx/platform/ui/button.h>
 
+#include "support/round_trip.h"
 #include "support/test_bed.h"
 
 #include <array>
@@ -87,6 +88,54 @@ TEST_F(FormFolderDialogTest, StartsAtTheDirectoryAndKeepsItWhenCancelled) {
     EXPECT_EQ(dialog_.SelectionPath(), "");
 }
 
+TEST_F(FormFolderDialogTest, ANewRootDropsTheSelectionWithItsPath) {
+    const TModalAnswer answer(AnswerFolder(SystemFolder()));
+    ASSERT_TRUE(dialog_.Execute());
+    ASSERT_FALSE(dialog_.SelectionPath().empty());
+    dialog_.SetRootFolder(TRYXFormShellFolder::sfoMyComputer);
+    EXPECT_EQ(dialog_.SelectionPIDL(), nullptr);
+    EXPECT_EQ(dialog_.SelectionPath(), "");
+}
+
+TEST_F(FormFolderDialogTest, AnItemWithoutAPathDisablesOkAndClearsTheStatus) {
+    int changes = 0;
+    dialog_.OnChange = [&](TObject*) { ++changes; };
+    bool okWithPath = false;
+    std::string statusWithPath;
+    bool okWithout = true;
+    std::string statusWithout = "?";
+    int changesWithout = -1;
+    const TModalAnswer answer([&](HWND window) {
+        const auto status = [window] {
+            std::array<char, MAX_PATH> text{};
+            GetWindowTextA(GetDlgItem(window, 14147), text.data(), static_cast<int>(text.size()));
+            return std::string(text.data());
+        };
+        dialog_.SetSelectionPath(SystemFolder());
+        Pump();
+        okWithPath = IsWindowEnabled(GetDlgItem(window, IDOK)) != FALSE;
+        statusWithPath = status();
+        const int before = changes;
+        // The computer, like the control panel, has no path; Wine's tree holds the computer.
+        LPITEMIDLIST computer = nullptr;
+        if (SUCCEEDED(SHGetSpecialFolderLocation(window, CSIDL_DRIVES, &computer))) {
+            dialog_.SetSelectionPIDL(computer);
+            CoTaskMemFree(computer);
+        }
+        Pump();
+        okWithout = IsWindowEnabled(GetDlgItem(window, IDOK)) != FALSE;
+        statusWithout = status();
+        changesWithout = changes - before;
+        TSystemDialog(window).Press(IDCANCEL);
+    });
+    EXPECT_FALSE(dialog_.Execute());
+    EXPECT_TRUE(okWithPath);
+    EXPECT_TRUE(SameText(statusWithPath, SystemFolder())) << statusWithPath;
+    EXPECT_FALSE(okWithout);  // Wine's browser disables it too, for folders of the file system only.
+    EXPECT_EQ(statusWithout, "");
+    EXPECT_EQ(changesWithout, 0);
+}
+
 TEST_F(FormFolderDialogTest, AnExceptionInOnChangeLeavesTheBrowserRunning) {
     dialog_.OnChange = [](TObject*) { throw std::runtime_error("refused"); };
     const TModalAnswer answer(AnswerFolder(SystemFolder()));
@@ -115,6 +164,20 @@ TEST_F(FormFolderDialogTest, OptionsForComputersAndPrintersDropThoseThatContradi
     dialog_.SetOptions({});
     dialog_.SetOptions({bfBrowseForComputer});
     EXPECT_EQ(dialog_.RootFolder(), TRYXFormShellFolder::sfoNetwork);
+}
+
+TEST_F(FormFolderDialogTest, AStoredRootSurvivesTheOptionsThatAreReadAfterIt) {
+    dialog_.SetName("Folder");
+    dialog_.SetOptions({bfBrowseForComputer});
+    dialog_.SetRootFolder(TRYXFormShellFolder::sfoMyComputer);
+    const auto copy = RoundTrip(*host_);
+    auto& read = copy->Component<TRYXFormFolderDialog>("Folder");
+    EXPECT_EQ(read.RootFolder(), TRYXFormShellFolder::sfoMyComputer);
+    EXPECT_EQ(read.Options(), TRYXFormFolderDialogOptions{bfBrowseForComputer});
+    // Once read, a newly included option for computers starts at the network again.
+    read.SetOptions({});
+    read.SetOptions({bfBrowseForComputer});
+    EXPECT_EQ(read.RootFolder(), TRYXFormShellFolder::sfoNetwork);
 }
 
 }  // namespace

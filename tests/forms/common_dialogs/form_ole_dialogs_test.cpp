@@ -3,9 +3,12 @@
 
 #include <ryx/forms/common_dialogs/form_ole_dialogs.h>
 
+#include <ryx/platform/ui/button.h>
+
 #include "support/fake_call.h"
 #include "support/test_bed.h"
 
+#include <array>
 #include <cstring>
 #include <functional>
 
@@ -55,6 +58,25 @@ protected:
         }};
 };
 
+/// A client site that only counts its references.
+class TCountedSite final : public IOleClientSite {
+public:
+    ULONG References = 1;
+
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID, void** object) override {
+        *object = nullptr;
+        return E_NOINTERFACE;
+    }
+    ULONG STDMETHODCALLTYPE AddRef() override { return ++References; }
+    ULONG STDMETHODCALLTYPE Release() override { return --References; }
+    HRESULT STDMETHODCALLTYPE SaveObject() override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE GetMoniker(DWORD, DWORD, IMoniker**) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE GetContainer(IOleContainer**) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE ShowObject() override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE OnShowWindow(BOOL) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE RequestNewObjectLayout() override { return E_NOTIMPL; }
+};
+
 /// A small enhanced metafile: a rectangle.
 HENHMETAFILE RectangleMetafile() {
     HDC dc = CreateEnhMetaFileA(nullptr, nullptr, nullptr, nullptr);
@@ -75,8 +97,13 @@ HGLOBAL LibraryPicture() {
 
 TEST_F(FormOleDialogTest, GivesTheCurrentIconAsAPictureBlockAndTakesTheChosenOne) {
     auto& dialog = MakeDialog<TRYXFormChangeIconDialog>();
+    auto& note = host_->Make<TButton>();
+    note.SetParent(host_.get());
     dialog.Metafile().SetHandle(RectangleMetafile());
+    const HENHMETAFILE before = dialog.Metafile().Handle();
     dialog.SetEXEName("notes.exe");
+    bool hosted = false;
+    std::string field;
     UINT mapping = 0;
     bool windowsMetafile = false;
     std::string caption;
@@ -95,6 +122,17 @@ TEST_F(FormOleDialogTest, GivesTheCurrentIconAsAPictureBlockAndTakesTheChosenOne
         caption = request->lpszCaption;
         exe = std::string(request->szIconExe, request->cchIconExe);
         flags = request->dwFlags;
+        // The library's dialog, with its field for the icon's file.
+        HWND window = CreateWindowExA(0, "STATIC", "Change icon", WS_POPUP | WS_CAPTION | WS_VISIBLE, 10, 10, 300, 200,
+                                      nullptr, nullptr, nullptr, nullptr);
+        HWND edit = CreateWindowExA(0, "EDIT", "", WS_CHILD | WS_VISIBLE, 5, 5, 100, 20, window,
+                                    reinterpret_cast<HMENU>(126), nullptr, nullptr);
+        request->lpfnHook(window, WM_INITDIALOG, 0, reinterpret_cast<LPARAM>(request));
+        hosted = IsChild(window, note.Handle()) && IsWindowVisible(note.Handle());
+        std::array<char, 32> text{};
+        GetWindowTextA(edit, text.data(), static_cast<int>(text.size()));
+        field = text.data();
+        DestroyWindow(window);
         request->hMetaPict = LibraryPicture();
         request->dwFlags = CIF_SELECTFROMFILE;
         return OLEUI_OK;
@@ -106,6 +144,10 @@ TEST_F(FormOleDialogTest, GivesTheCurrentIconAsAPictureBlockAndTakesTheChosenOne
     EXPECT_EQ(exe, "notes.exe");
     EXPECT_EQ(flags, DWORD{CIF_SHOWHELP | CIF_SELECTCURRENT});
     EXPECT_EQ(dialog.Selection(), TRYXChangeIconSelect::cisFromFile);
+    EXPECT_TRUE(hosted);
+    EXPECT_EQ(field, "notes.exe");
+    // The returned picture took the place of the one given.
+    EXPECT_NE(dialog.Metafile().Handle(), before);
     EXPECT_FALSE(dialog.Metafile().Empty());
     EXPECT_EQ(dialog.ErrorCode(), 1);
     EXPECT_EQ(dialog.ErrorCodeAsStr(), "The user pressed the OK button.");
@@ -146,14 +188,40 @@ TEST_F(FormOleDialogTest, CutsALongFileNameSoThatTheBufferEndsInAZero) {
         excludedSame = excludedCount == 1 && IsEqualCLSID(request->lpClsidExclude[0], excluded);
         flags = request->dwFlags;
         std::strcpy(request->lpszFile, "C:\\chosen.doc");
+        request->hMetaPict = LibraryPicture();
         return OLEUI_OK;
     };
+    EXPECT_TRUE(dialog.Metafile().Empty());
     ASSERT_TRUE(dialog.Execute());
+    // The chosen object's icon.
+    EXPECT_FALSE(dialog.Metafile().Empty());
     EXPECT_EQ(passedLength, 259U);
     EXPECT_EQ(bufferSize, 260U);
     EXPECT_TRUE(excludedSame);
     EXPECT_EQ(flags, DWORD{IOF_SELECTCREATENEW | IOF_SHOWHELP | IOF_VERIFYSERVERSEXIST | IOF_SHOWINSERTCONTROL});
     EXPECT_EQ(dialog.FileName(), "C:\\chosen.doc");
+}
+
+TEST_F(FormOleDialogTest, TheInsertObjectDialogHoldsAReferenceOfItsSite) {
+    auto& dialog = MakeDialog<TRYXFormInsertObjectDialog>();
+    TCountedSite first;
+    TCountedSite second;
+    dialog.SetClientSite(&first);
+    EXPECT_EQ(first.References, 2U);
+    first.Release();  // The caller lets go of its own: the dialog's still holds it.
+    IOleClientSite* given = nullptr;
+    insertObject = [&](LPOLEUIINSERTOBJECTA request) -> UINT {
+        given = request->lpIOleClientSite;
+        return OLEUI_CANCEL;
+    };
+    EXPECT_FALSE(dialog.Execute());
+    EXPECT_EQ(given, &first);
+    EXPECT_EQ(first.References, 1U);
+    dialog.SetClientSite(&second);
+    EXPECT_EQ(first.References, 0U);
+    EXPECT_EQ(second.References, 2U);
+    dialog.Free();
+    EXPECT_EQ(second.References, 1U);
 }
 
 TEST_F(FormOleDialogTest, NamesTheLibrarysCodesForEachDialog) {

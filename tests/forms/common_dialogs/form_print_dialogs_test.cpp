@@ -3,11 +3,14 @@
 
 #include <ryx/forms/common_dialogs/form_print_dialogs.h>
 #include <ryx/platform/ui/button.h>
+#include <ryx/platform/ui/printer.h>
 
 #include "support/fake_call.h"
 #include "support/test_bed.h"
 
+#include <cstring>
 #include <optional>
+#include <string>
 
 #include <commdlg.h>
 #include <dlgs.h>
@@ -60,6 +63,8 @@ TEST_F(FormPrintDialogTest, WithoutAPrinterEachDialogReturnsFalseAndGivesTheForm
         if (warns) warning.emplace(IDOK);
         EXPECT_FALSE(dialog->Execute()) << dialog->ClassName();
         EXPECT_EQ(host_->BorderStyle(), TFormBorderStyle::bsSizeable);
+        EXPECT_EQ(host_->ClientWidth(), 520) << dialog->ClassName();
+        EXPECT_EQ(host_->ClientHeight(), 440) << dialog->ClassName();
         EXPECT_FALSE(host_->Visible());
         EXPECT_EQ(dialog->Handle(), nullptr);
     }
@@ -164,6 +169,9 @@ TEST_F(FormPrintDialogTest, ThePageSetupHookPaintsVetoesAndIsUndoneByACancel) {
                                              reinterpret_cast<LPARAM>(&rect));
         fullPage = request->lpfnPagePaintHook(window, WM_PSD_FULLPAGERECT, reinterpret_cast<WPARAM>(dc), 0);
         DeleteDC(dc);
+        // The dialog's own messages share their numbers with the paint messages: they are no paint.
+        request->lpfnPageSetupHook(window, DM_SETDEFID, IDOK, 0);
+        request->lpfnPageSetupHook(window, DM_REPOSITION, 0, 0);
         printerButton = request->lpfnPageSetupHook(window, WM_COMMAND, MAKEWPARAM(psh3, BN_CLICKED), 0);
         PAGESETUPDLGA changed = *request;
         changed.ptPaperSize = {21000, 29700};
@@ -190,6 +198,52 @@ TEST_F(FormPrintDialogTest, ThePageSetupHookPaintsVetoesAndIsUndoneByACancel) {
     EXPECT_EQ(page.PaperSize(), TPoint(0, 0));
     EXPECT_EQ(page.Margins(), TRect(500, 500, 500, 500));
     EXPECT_EQ(page.Measurements(), TRYXMeasurements::pmInches);
+}
+
+TEST_F(FormPrintDialogTest, APageSetupRunFromAnotherLeavesTheOuterOneItsHook) {
+    auto& outer = MakeDialog<TRYXFormPageSetupDialog>();
+    auto other = Create<TForm>();
+    auto& inner = other->Make<TRYXFormPageSetupDialog>();
+    inner.SetParent(other.get());
+    std::string painted;
+    outer.OnPaintPage = [&](TObject*, TRYXPaintWhat, TCanvas&, const TRect&, bool&) { painted += "outer;"; };
+    inner.OnPaintPage = [&](TObject*, TRYXPaintWhat, TCanvas&, const TRect&, bool&) { painted += "inner;"; };
+    outer.OnPrinter = [&](TObject*, bool& showPrinters) {
+        showPrinters = false;
+        inner.Execute();
+    };
+    int calls = 0;
+    const TFakeCall<decltype(PageSetupDlgA)> fake("PageSetupDlgA", [&](LPPAGESETUPDLGA request) -> BOOL {
+        if (++calls > 1) return FALSE;
+        // Before its first message the window has no property yet: the hook finds the running dialog.
+        HWND window = MakeDialogWindow();
+        request->lpfnPageSetupHook(window, WM_COMMAND, MAKEWPARAM(psh3, BN_CLICKED), 0);
+        HDC dc = CreateCompatibleDC(nullptr);
+        request->lpfnPagePaintHook(window, WM_PSD_FULLPAGERECT, reinterpret_cast<WPARAM>(dc), 0);
+        DeleteDC(dc);
+        DestroyWindow(window);
+        return FALSE;
+    });
+    EXPECT_FALSE(outer.Execute());
+    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(painted, "outer;");
+}
+
+TEST_F(FormPrintDialogTest, APageSetupWindowThatOutlivesItsRunNoLongerLeadsToIt) {
+    auto& page = MakeDialog<TRYXFormPageSetupDialog>();
+    HWND kept = nullptr;
+    void* during = nullptr;
+    const TFakeCall<decltype(PageSetupDlgA)> fake("PageSetupDlgA", [&](LPPAGESETUPDLGA request) -> BOOL {
+        kept = MakeDialogWindow();
+        request->lpfnPageSetupHook(kept, WM_INITDIALOG, 0, reinterpret_cast<LPARAM>(request));
+        during = GetPropA(kept, "ZQ.PAGESETUPPAINTHOOKSTRING");
+        return FALSE;
+    });
+    EXPECT_FALSE(page.Execute());
+    EXPECT_EQ(during, &page);
+    ASSERT_TRUE(IsWindow(kept));
+    EXPECT_EQ(GetPropA(kept, "ZQ.PAGESETUPPAINTHOOKSTRING"), nullptr);
+    DestroyWindow(kept);
 }
 
 TEST_F(FormPrintDialogTest, AConfirmedPageSetupTakesThePaperAndTheMargins) {
@@ -220,6 +274,135 @@ TEST_F(FormPrintDialogTest, AnExceptionInOnPrinterIsReportedAndTheButtonDoesNoth
     const std::string errors = ReportedErrors([&] { EXPECT_FALSE(page.Execute()); });
     EXPECT_EQ(printerButton, 1);
     EXPECT_NE(errors.find("no printers here"), std::string::npos) << errors;
+}
+
+/// A DEVNAMES block as a printer dialog returns it.
+HGLOBAL DevNames(const std::string& driver, const std::string& device, const std::string& port) {
+    const std::string text = driver + '\0' + device + '\0' + port + '\0';
+    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, sizeof(DEVNAMES) + text.size());
+    auto* names = static_cast<DEVNAMES*>(GlobalLock(block));
+    names->wDriverOffset = sizeof(DEVNAMES);
+    names->wDeviceOffset = static_cast<WORD>(sizeof(DEVNAMES) + driver.size() + 1);
+    names->wOutputOffset = static_cast<WORD>(names->wDeviceOffset + device.size() + 1);
+    std::memcpy(reinterpret_cast<char*>(names) + sizeof(DEVNAMES), text.data(), text.size());
+    GlobalUnlock(block);
+    return block;
+}
+
+/// The offsets and the names of a DEVNAMES block, as "8 winspool, 17 Office, 24 LPT1:".
+std::string NamesIn(HGLOBAL block) {
+    const auto* bytes = static_cast<const char*>(GlobalLock(block));
+    const auto& names = *reinterpret_cast<const DEVNAMES*>(bytes);
+    std::string text;
+    for (const WORD offset : {names.wDriverOffset, names.wDeviceOffset, names.wOutputOffset}) {
+        if (!text.empty()) text += ", ";
+        text += std::to_string(offset) + " " + (bytes + offset);
+    }
+    GlobalUnlock(block);
+    return text;
+}
+
+/// Printer settings in global memory that make `copies` copies.
+HGLOBAL DevMode(const char* device, short copies) {
+    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, sizeof(DEVMODEA));
+    auto* mode = static_cast<DEVMODEA*>(GlobalLock(block));
+    std::strcpy(reinterpret_cast<char*>(mode->dmDeviceName), device);
+    mode->dmSize = sizeof(DEVMODEA);
+    mode->dmFields = DM_COPIES;
+    mode->dmCopies = copies;
+    GlobalUnlock(block);
+    return block;
+}
+
+short CopiesIn(HGLOBAL block) {
+    const short copies = static_cast<const DEVMODEA*>(GlobalLock(block))->dmCopies;
+    GlobalUnlock(block);
+    return copies;
+}
+
+/// The program's printer is a known one, "Office", that makes 4 copies; the dialog may choose "Lab" instead.
+class FormPrinterHandOverTest : public FormPrintDialogTest {
+protected:
+    FormPrinterHandOverTest() { Printer().SetPrinter(kOffice, TGlobalMemory(DevMode("Office", 4))); }
+    ~FormPrinterHandOverTest() override { Printer().Refresh(); }
+
+    /// What a dialog does that chooses the lab's printer: it replaces both blocks.
+    static void ChooseLab(HGLOBAL& names, HGLOBAL& mode) {
+        GlobalFree(std::exchange(names, DevNames("winspool", "Lab", "FILE:")));
+        GlobalFree(std::exchange(mode, DevMode("Lab", 2)));
+    }
+
+    static inline const TPrinterDevice kOffice{"Office", "winspool", "LPT1:"};
+    static inline const TPrinterDevice kLab{"Lab", "winspool", "FILE:"};
+};
+
+TEST_F(FormPrinterHandOverTest, ThePrintDialogTakesTheProgramsPrinterAndGivesBackTheChosenOne) {
+    auto& print = MakeDialog<TRYXFormPrintCommDialog>();
+    std::string given;
+    short givenCopies = 0;
+    bool choose = false;
+    bool confirm = false;
+    const TFakeCall<decltype(PrintDlgA)> fake("PrintDlgA", [&](LPPRINTDLGA request) -> BOOL {
+        given = NamesIn(request->hDevNames);
+        givenCopies = CopiesIn(request->hDevMode);
+        if (choose) ChooseLab(request->hDevNames, request->hDevMode);
+        request->nCopies = 1;
+        return confirm;
+    });
+    // Cancelled: the program keeps its printer, even though the dialog had chosen another.
+    choose = true;
+    EXPECT_FALSE(print.Execute());
+    EXPECT_EQ(given, "8 winspool, 17 Office, 24 LPT1:");
+    EXPECT_EQ(givenCopies, 4);
+    EXPECT_EQ(Printer().Device(), kOffice);
+    // Confirmed without a change: one copy from the dialog means that the printer's own number stands.
+    choose = false;
+    confirm = true;
+    ASSERT_TRUE(print.Execute());
+    EXPECT_EQ(Printer().Device(), kOffice);
+    EXPECT_EQ(print.Copies(), 4);
+    EXPECT_EQ(Printer().Copies(), 4);
+    // Confirmed with another printer: it becomes the program's with its settings.
+    choose = true;
+    ASSERT_TRUE(print.Execute());
+    EXPECT_EQ(Printer().Device(), kLab);
+    EXPECT_EQ(print.Copies(), 2);
+    EXPECT_EQ(Printer().Copies(), 2);
+}
+
+TEST_F(FormPrinterHandOverTest, ThePrinterSetupAndThePageSetupMakeTheChosenPrinterTheProgramsOne) {
+    auto& setup = MakeDialog<TRYXFormPrinterSetupDialog>();
+    auto& page = MakeDialog<TRYXFormPageSetupDialog>();
+    std::string given;
+    DWORD setupFlags = 0;
+    bool hosted = false;
+    const TFakeCall<decltype(PrintDlgA)> setupFake("PrintDlgA", [&](LPPRINTDLGA request) -> BOOL {
+        given = NamesIn(request->hDevNames);
+        setupFlags = request->Flags;
+        HWND window = MakeDialogWindow();
+        request->lpfnSetupHook(window, WM_INITDIALOG, 0, reinterpret_cast<LPARAM>(request));
+        hosted = IsChild(window, note_.Handle());
+        DestroyWindow(window);
+        ChooseLab(request->hDevNames, request->hDevMode);
+        return TRUE;
+    });
+    ASSERT_TRUE(setup.Execute());
+    EXPECT_EQ(given, "8 winspool, 17 Office, 24 LPT1:");
+    EXPECT_EQ(setupFlags & (PD_PRINTSETUP | PD_ENABLESETUPHOOK),
+              static_cast<DWORD>(PD_PRINTSETUP | PD_ENABLESETUPHOOK));
+    EXPECT_TRUE(hosted);
+    EXPECT_EQ(Printer().Device(), kLab);
+    EXPECT_EQ(Printer().Copies(), 2);
+
+    Printer().SetPrinter(kOffice, TGlobalMemory(DevMode("Office", 4)));
+    const TFakeCall<decltype(PageSetupDlgA)> pageFake("PageSetupDlgA", [&](LPPAGESETUPDLGA request) -> BOOL {
+        given = NamesIn(request->hDevNames);
+        ChooseLab(request->hDevNames, request->hDevMode);
+        return TRUE;
+    });
+    ASSERT_TRUE(page.Execute());
+    EXPECT_EQ(given, "8 winspool, 17 Office, 24 LPT1:");
+    EXPECT_EQ(Printer().Device(), kLab);
 }
 
 }  // namespace

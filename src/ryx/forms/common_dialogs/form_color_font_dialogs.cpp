@@ -199,8 +199,8 @@ void TRYXFormFontDialog::Describe(TClassBuilder<TRYXFormFontDialog>& dialog) {
     using T = TRYXFormFontDialog;
     dialog.Property("Font", &T::Font, &T::SetFont);
     dialog.Property("Device", &T::Device, &T::SetDevice).Default(TRYXFormFontDialogDevice::fdScreen);
-    dialog.Property("MinFontSize", &T::MinFontSize, &T::SetMinFontSize).Default(0);
-    dialog.Property("MaxFontSize", &T::MaxFontSize, &T::SetMaxFontSize).Default(0);
+    dialog.Property("MinFontSize", &T::MinFontSize, &T::SetMinFontSize).NoDefault();
+    dialog.Property("MaxFontSize", &T::MaxFontSize, &T::SetMaxFontSize).NoDefault();
     dialog.Property("SampleCaption", &T::SampleCaption, &T::SetSampleCaption).Stored([](T& self) {
         return self.sampleCaption_ != "AaBbYyZz";
     });

@@ -37,10 +37,6 @@ public:
     /// While the dialog is open, takes the colour from its red, green and blue fields when all three hold numbers.
     void UpdateColor();
 
-    /// The custom colours as the system takes them: -1 for a place that `CustomColors` leaves empty.
-    std::array<COLORREF, 16> ReadCustomColors() const;
-    void WriteCustomColors(const std::array<COLORREF, 16>& colors);
-
     /// Fires once for the changes to the red, green and blue fields that came together.
     TNotifyEvent OnColorChange;
 
@@ -51,6 +47,9 @@ protected:
     void DoShow() override;
 
 private:
+    /// The custom colours as the system takes them: -1 for a place that `CustomColors` leaves empty.
+    std::array<COLORREF, 16> ReadCustomColors() const;
+    void WriteCustomColors(const std::array<COLORREF, 16>& colors);
     static UINT_PTR CALLBACK ColorHook(HWND window, UINT msg, WPARAM wParam, LPARAM lParam);
 
     TColor color_ = clBlack;

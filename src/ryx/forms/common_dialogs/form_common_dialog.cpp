@@ -70,7 +70,10 @@ struct TRYXFormDialogHooks {
 };
 
 TSize RYXDefaultDialogSize(int width, int height) {
-    const int units = static_cast<int>(GetDialogBaseUnits());
+    return RYXDialogSizeForUnits(static_cast<int>(GetDialogBaseUnits()), width, height);
+}
+
+TSize RYXDialogSizeForUnits(int units, int width, int height) {
     const double fy = HIWORD(units) / 16.0;
     return {Round(width * ScaleAcross(units)), Round(height * fy)};
 }
@@ -301,6 +304,7 @@ LRESULT TRYXFormCommonDialog::TaskModalDialog(const std::function<LRESULT()>& di
                 // Kept here, before it changes, so that the form gets its own border back after the run.
                 savedBorderStyle_ = form->BorderStyle();
                 const TSize client{form->ClientWidth(), form->ClientHeight()};
+                savedClientSize_ = client;
                 form->SetBorderStyle(TFormBorderStyle::bsNone);
                 form->SetSize(client.Width, client.Height);
             }
@@ -416,8 +420,11 @@ void TRYXFormCommonDialog::DoShow() {
         SetOkButtonCaption(okButtonCaption_);
         SetHelpButtonCaption(helpButtonCaption_);
         SetCancelButtonCaption(cancelButtonCaption_);
+        // From here on the form's bounds are the dialog's, so that a handler that sets one of them keeps the others.
+        RecordFormBounds();
     }
-    Fire(OnShow, this);
+    // Reported, not thrown: the system's own handling of the message that shows the dialog must still run.
+    Guarded(this, [this] { Fire(OnShow, this); });
 }
 
 void TRYXFormCommonDialog::RecordFormBounds() const {
@@ -481,7 +488,8 @@ void TRYXFormCommonDialog::NewFormProc(TMessage& message) {
             sizeSync_ = false;
             return;
         case WM_SETTEXT:
-            title_ = reinterpret_cast<const char*>(message.LParam);
+            // A null text is an empty one, as the system takes it.
+            title_ = message.LParam ? reinterpret_cast<const char*>(message.LParam) : "";
             message.Result = SendMessageA(parentHandle_, WM_SETTEXT, message.WParam, message.LParam);
             break;
         case WM_GETTEXT:
@@ -533,18 +541,24 @@ void TRYXFormCommonDialog::Unhost() {
 
 void TRYXFormCommonDialog::RestoreBorder() {
     TForm* form = form_;
+    const std::optional<TSize> client = std::exchange(savedClientSize_, std::nullopt);
     if (!savedBorderStyle_ || !form) return;
     form->SetBorderStyle(*std::exchange(savedBorderStyle_, std::nullopt));
+    // Without a close of the dialog the form's client is still its old one: the frame goes back around it.
+    if (client) form->SetClientSize(*client);
 }
 
 void TRYXFormCommonDialog::DoClose() {
     if (TForm* form = form_; form && formHosted_) {
         Unhost();
+        // The form takes the dialog's client size, not the one it had before the run.
+        savedClientSize_.reset();
         RestoreBorder();
         form->SetClientSize({clientWidth_, clientHeight_});
         form->Realign();
     }
-    Fire(OnClose, this);
+    // Reported, not thrown: the system's dialog must still hear of its window's end.
+    Guarded(this, [this] { Fire(OnClose, this); });
     inDialog_ = false;
 }
 
@@ -573,9 +587,10 @@ void TRYXFormCommonDialog::Paint() {
     canvas.Font().SetSize(12);
     canvas.Font().SetColor(clLime);
     canvas.Brush().SetStyle(TBrushStyle::bsClear);
+    // The text stands 80 pixels in from where it was measured and 100 down, clear of the sketch's corner.
     const TRect measured = canvas.DrawText(DesignText, rect, DT_CENTER | DT_NOPREFIX | DT_CALCRECT);
-    const int top = rect.Top + (rect.Height() - measured.Height()) / 2;
-    canvas.DrawText(DesignText, {rect.Left, top, rect.Right, top + measured.Height()}, DT_CENTER | DT_NOPREFIX);
+    canvas.DrawText(DesignText, {measured.Left + 80, rect.Top + 100, measured.Right + 80, rect.Bottom + 100},
+                    DT_CENTER | DT_NOPREFIX);
 }
 
 void TRYXFormCommonDialog::BeforeDestruction() {

@@ -14,6 +14,8 @@ namespace ryx {
 /// A placeholder's size for the screen's dialog base units: `width` by `height` pixels of a screen whose base units are
 /// 8 by 16, across scaled by a tenth more (or less) where the screen's are larger (or smaller).
 RYX_API TSize RYXDefaultDialogSize(int width, int height);
+/// As `RYXDefaultDialogSize`, for the base units `units` (across in the low word, down in the high word).
+RYX_API TSize RYXDialogSizeForUnits(int units, int width, int height);
 
 /// The window property of a dialog window that hosts a form, which leads to its dialog object.
 inline constexpr const char* kRYXCommonDialogProperty = "ZQ.StrCommonDialogOldProc";
@@ -181,6 +183,8 @@ private:
     TWeakPtr<TWinControl> savedParent_;
     HWND savedParentWindow_ = nullptr;
     std::optional<TFormBorderStyle> savedBorderStyle_;
+    /// The form's client size before the run took its border; put back with the border when the dialog never closed.
+    std::optional<TSize> savedClientSize_;
     TWndMethod savedFormProc_;
     bool formHosted_ = false;
     bool sizeSync_ = false;

@@ -65,7 +65,7 @@ void TRYXFormFolderDialog::SetTitle(const std::string& title) {
 }
 
 void TRYXFormFolderDialog::SetRootFolder(TRYXFormShellFolder folder) {
-    selection_.reset();
+    ReplaceSelection(nullptr);
     root_.reset();
     rootFolder_ = folder;
     if (folder == TRYXFormShellFolder::sfoDesktopExpanded) return;
@@ -78,7 +78,8 @@ void TRYXFormFolderDialog::SetRootFolder(TRYXFormShellFolder folder) {
 void TRYXFormFolderDialog::SetOptions(TRYXFormFolderDialogOptions options) {
     const TRYXFormFolderDialogOptions added = options - options_;
     if (added.Contains(bfBrowseForComputer)) {
-        SetRootFolder(TRYXFormShellFolder::sfoNetwork);
+        // A form file holds the root before the options: the root read from it stands.
+        if (!IsLoading()) SetRootFolder(TRYXFormShellFolder::sfoNetwork);
         options = options - TRYXFormFolderDialogOptions{bfFileSysDirsOnly, bfFileSysAncestors, bfBrowseForPrinter};
     } else if (added.Contains(bfBrowseForPrinter)) {
         options = options - TRYXFormFolderDialogOptions{bfFileSysDirsOnly, bfDontGoBelowDomain, bfFileSysAncestors,
@@ -128,7 +129,10 @@ bool TRYXFormFolderDialog::Execute() {
     std::array<char, MAX_PATH> displayName{};
     BROWSEINFOA request{};
     request.hwndOwner = Application().Handle();
-    request.pidlRoot = root_.get();
+    // The browser's own copy of the root, which lives until the browser has gone, even when the component is freed
+    // or given another root while it runs.
+    const TItemList runRoot(root_ ? ILClone(root_.get()) : nullptr);
+    request.pidlRoot = runRoot.get();
     request.pszDisplayName = displayName.data();
     const TForm* form = HostedForm();
     if (form && !form->Caption().empty()) request.lpszTitle = Title().c_str();

@@ -170,8 +170,9 @@ void TRYXFormOLEDialog::TakePicture(HGLOBAL picture, TMetafile& metafile) {
 
 void TRYXFormChangeIconDialog::Describe(TClassBuilder<TRYXFormChangeIconDialog>& dialog) {
     using T = TRYXFormChangeIconDialog;
-    dialog.Property("Selection", &T::Selection, &T::SetSelection).Default(TRYXChangeIconSelect::cisCurrent);
-    dialog.Property("ShowHelp", &T::ShowHelp, &T::SetShowHelp).Default(true);
+    // Set by the constructor, with no default declared: always written.
+    dialog.Property("Selection", &T::Selection, &T::SetSelection).NoDefault();
+    dialog.Property("ShowHelp", &T::ShowHelp, &T::SetShowHelp).NoDefault();
     dialog.Property("UseIconEXE", &T::UseIconEXE, &T::SetUseIconEXE).Default(false);
     dialog.Property("EXEName", &T::EXEName, &T::SetEXEName);
 }
@@ -240,8 +241,8 @@ void TRYXFormChangeIconDialog::DoShow() {
 
 void TRYXFormInsertObjectDialog::Describe(TClassBuilder<TRYXFormInsertObjectDialog>& dialog) {
     using T = TRYXFormInsertObjectDialog;
-    dialog.Property("Options", &T::Options, &T::SetOptions)
-        .Default(TRYXInsertObjectOptions{iofShowHelp, iofVerifyServerExists, iofShowInsertControl});
+    // Set by the constructor, with no default declared: always written.
+    dialog.Property("Options", &T::Options, &T::SetOptions).NoDefault();
     dialog.Property("Selected", &T::Selected, &T::SetSelected).Default(TRYXIOSelectedOption::iosCreateNew);
 }
 
@@ -284,8 +285,8 @@ bool TRYXFormInsertObjectDialog::Execute() {
     request.iid = iid_;
     request.oleRender = oleRender_;
     request.lpFormatEtc = &formatEtc_;
-    request.lpIOleClientSite = clientSite_;
-    request.lpIStorage = storage_;
+    request.lpIOleClientSite = clientSite_.Get();
+    request.lpIStorage = storage_.Get();
     request.ppvObj = objectPointer_;
     SetDialogCtl3D(Ctl3D());
     const TOleLibrary library;

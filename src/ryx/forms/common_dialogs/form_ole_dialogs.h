@@ -4,6 +4,7 @@
 #include <ryx/platform/graphics/metafile.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace ryx {
@@ -91,6 +92,26 @@ using TRYXInsertObjectOptions = TSet<TRYXInsertObjectOption>;
 /// What the insert object dialog starts with: a new object, one from a file, or a control.
 RYX_ENUM(TRYXIOSelectedOption, iosCreateNew, iosCreateFromFile, iosCreateControl);
 
+/// A reference of an interface that its holder keeps: taken when it is set, given back when it is replaced or the
+/// holder goes.
+template <class I>
+class TRYXInterfaceRef {
+public:
+    TRYXInterfaceRef() = default;
+    TRYXInterfaceRef(const TRYXInterfaceRef&) = delete;
+    TRYXInterfaceRef& operator=(const TRYXInterfaceRef&) = delete;
+    ~TRYXInterfaceRef() { Reset(nullptr); }
+
+    I* Get() const { return pointer_; }
+    void Reset(I* pointer) {
+        if (pointer) pointer->AddRef();
+        if (I* old = std::exchange(pointer_, pointer)) old->Release();
+    }
+
+private:
+    I* pointer_ = nullptr;
+};
+
 /// The OLE library's dialog for inserting an object. What the library creates, it creates through `ClientSite`,
 /// `Storage` and `ObjectPointer`, which belong to the caller.
 class RYX_API TRYXFormInsertObjectDialog : public TRYXFormOLEDialog {
@@ -114,10 +135,11 @@ public:
     DWORD OleRender() const { return oleRender_; }
     void SetOleRender(DWORD render) { oleRender_ = render; }
     FORMATETC& FormatEtc() { return formatEtc_; }
-    IOleClientSite* ClientSite() const { return clientSite_; }
-    void SetClientSite(IOleClientSite* site) { clientSite_ = site; }
-    IStorage* Storage() const { return storage_; }
-    void SetStorage(IStorage* storage) { storage_ = storage; }
+    /// The dialog holds a reference of each of these until it is given another or goes.
+    IOleClientSite* ClientSite() const { return clientSite_.Get(); }
+    void SetClientSite(IOleClientSite* site) { clientSite_.Reset(site); }
+    IStorage* Storage() const { return storage_.Get(); }
+    void SetStorage(IStorage* storage) { storage_.Reset(storage); }
     void** ObjectPointer() const { return objectPointer_; }
     void SetObjectPointer(void** pointer) { objectPointer_ = pointer; }
     /// The chosen object's icon.
@@ -139,8 +161,8 @@ private:
     IID iid_{};
     DWORD oleRender_ = 0;
     FORMATETC formatEtc_{};
-    IOleClientSite* clientSite_ = nullptr;
-    IStorage* storage_ = nullptr;
+    TRYXInterfaceRef<IOleClientSite> clientSite_;
+    TRYXInterfaceRef<IStorage> storage_;
     void** objectPointer_ = nullptr;
     TMetafile metafile_;
 };

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstring>
 #include <optional>
+#include <utility>
 
 #include <commdlg.h>
 #include <dlgs.h>
@@ -174,7 +175,11 @@ bool TRYXFormPageSetupDialog::Execute() {
 }
 
 bool TRYXFormPageSetupDialog::DoExecute(BOOL(WINAPI* dialogFunction)(LPPAGESETUPDLGA)) {
-    runningPageSetup = this;
+    // A page setup run from another's printer button gives the outer one its hook back when it ends.
+    struct TRunning {
+        TRYXFormPageSetupDialog* Outer;
+        ~TRunning() { runningPageSetup = Outer; }
+    } const running{std::exchange(runningPageSetup, this)};
     SetHostedForm(GetParentForm(*this));
     RescaleParent();
     TPrinterBlocks printer;
@@ -188,7 +193,7 @@ bool TRYXFormPageSetupDialog::DoExecute(BOOL(WINAPI* dialogFunction)(LPPAGESETUP
     }
     if (OnPaintPage) request.Flags |= PSD_DISABLEPAGEPAINTING;
     request.lpfnPageSetupHook = &PageSetupHook;
-    request.lpfnPagePaintHook = &PageSetupHook;
+    request.lpfnPagePaintHook = &PagePaintHook;
     request.hDevMode = printer.DevMode;
     request.hDevNames = printer.DevNames;
     request.ptPaperSize = {paperSize_.X, paperSize_.Y};
@@ -199,7 +204,13 @@ bool TRYXFormPageSetupDialog::DoExecute(BOOL(WINAPI* dialogFunction)(LPPAGESETUP
     const TRect savedMargins = margins_;
     const TRYXMeasurements savedMeasurements = measurements_;
     SetDialogCtl3D(Ctl3D());
-    const bool confirmed = TaskModalDialog([&] { return static_cast<LRESULT>(dialogFunction(&request)); }) > 0;
+    const bool confirmed = TaskModalDialog([&] {
+                               struct TUnmark {
+                                   TRYXFormPageSetupDialog& Dialog;
+                                   ~TUnmark() { Dialog.RemovePageProperty(); }
+                               } const unmark{*this};
+                               return static_cast<LRESULT>(dialogFunction(&request));
+                           }) > 0;
     // The dialog may have replaced the blocks.
     printer.DevMode = request.hDevMode;
     printer.DevNames = request.hDevNames;
@@ -242,6 +253,18 @@ LRESULT TRYXFormPageSetupDialog::PaintPage(TRYXPaintWhat what, HDC dc, const REC
 }
 
 UINT_PTR CALLBACK TRYXFormPageSetupDialog::PageSetupHook(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) {
+    return HookMessage(window, msg, wParam, lParam, false);
+}
+
+UINT_PTR CALLBACK TRYXFormPageSetupDialog::PagePaintHook(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) {
+    return HookMessage(window, msg, wParam, lParam, true);
+}
+
+UINT_PTR TRYXFormPageSetupDialog::HookMessage(HWND window, UINT msg, WPARAM wParam, LPARAM lParam, bool paint) {
+    // The paint messages share their numbers with the dialog's own messages: only the paint hook hears them as paint.
+    if (!paint && msg >= WM_PSD_PAGESETUPDLG && msg <= WM_PSD_YAFULLPAGERECT) {
+        return OldStyleDialogHook(window, msg, wParam, lParam);
+    }
     auto* dialog = static_cast<TRYXFormPageSetupDialog*>(GetPropA(window, kPageSetupProperty));
     if (!dialog) dialog = runningPageSetup;
     if (!dialog || dialog->IsDestroying()) return OldStyleDialogHook(window, msg, wParam, lParam);
@@ -274,9 +297,27 @@ void TRYXFormPageSetupDialog::RedrawPage() const {
 
 void TRYXFormPageSetupDialog::DoShow() {
     SetParentHandle(Handle());
-    SetPropA(Handle(), kPageSetupProperty, this);
+    propertyWindow_ = Handle();
+    SetPropA(propertyWindow_, kPageSetupProperty, this);
     Inherited::DoShow();
     CenterDialogWindow(Handle());
+}
+
+void TRYXFormPageSetupDialog::DoClose() {
+    RemovePageProperty();
+    Inherited::DoClose();
+}
+
+void TRYXFormPageSetupDialog::RemovePageProperty() {
+    if (HWND window = std::exchange(propertyWindow_, nullptr); window && IsWindow(window)) {
+        RemovePropA(window, kPageSetupProperty);
+    }
+}
+
+void TRYXFormPageSetupDialog::BeforeDestruction() {
+    if (runningPageSetup == this) runningPageSetup = nullptr;
+    RemovePageProperty();
+    Inherited::BeforeDestruction();
 }
 
 TRYXFormPrinterSetupDialog::TRYXFormPrinterSetupDialog(const TInit& init) : TRYXFormCommonDialog(init) {

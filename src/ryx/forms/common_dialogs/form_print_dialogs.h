@@ -61,10 +61,16 @@ protected:
     void ValidateBounds() override;
     TSize DefaultSize() const override;
     void DoShow() override;
+    void DoClose() override;
+    void BeforeDestruction() override;
 
 private:
     static UINT_PTR CALLBACK PageSetupHook(HWND window, UINT msg, WPARAM wParam, LPARAM lParam);
+    static UINT_PTR CALLBACK PagePaintHook(HWND window, UINT msg, WPARAM wParam, LPARAM lParam);
+    static UINT_PTR HookMessage(HWND window, UINT msg, WPARAM wParam, LPARAM lParam, bool paint);
     bool DoPrinter();
+    /// The dialog's window leads to it no more.
+    void RemovePageProperty();
     LRESULT PaintPage(TRYXPaintWhat what, HDC dc, const RECT* rect);
 
     TRYXPageSetupOptions options_{TRYXPageSetupOption::poDefaultMinMargins, TRYXPageSetupOption::poShowHelp};
@@ -72,6 +78,8 @@ private:
     TRect minMargins_;
     TRect margins_{1000, 1000, 1000, 1000};
     TRYXMeasurements measurements_ = TRYXMeasurements::pmInches;
+    /// The window that carries the property leading to this dialog, while it does.
+    HWND propertyWindow_ = nullptr;
 };
 
 /// The system's printer setup dialog with the form as its background. A confirmed dialog makes its printer and its
