@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <mutex>
+#include <ranges>
 #include <utility>
 #include <vector>
 
@@ -109,10 +110,12 @@ void InstallStandIns(std::index_sequence<kIndices...>) {
     (TStandIn<kIndices, W, W, W, W, W, W, W, W, W, W, W, W, W, W>::Install(), ...);
 }
 
+/// Strikes off the latest entry of the handle: a device context is given back in the reverse order of taking, and an
+/// older entry of the same value, which a window that keeps its own device context may leave, must not take its place.
 void StrikeOff(void* handle) {
     const std::lock_guard lock(ledgerLock);
-    const auto entry = std::ranges::find(ledger, handle, &TEntry::Handle);
-    if (entry != ledger.end()) ledger.erase(entry);
+    const auto entry = std::ranges::find(ledger | std::views::reverse, handle, &TEntry::Handle);
+    if (entry != ledger.rend()) ledger.erase(std::next(entry).base());
 }
 
 decltype(&ReleaseDC) releaseDC = nullptr;
