@@ -126,7 +126,7 @@ TEST_P(Properties, ComeBackFromAFormFile) {
         TMemoryStream first;
         WriteComponent(first, form);
         first.SetPosition(0);
-        // The copy comes once the original is gone, as some classes allow one at a time in a program.
+        // The copy is read once the component written is gone, as some classes allow one at a time in a program.
         const std::string written = FormText(form);
         form.FindComponent("Subject")->Free();
         const auto copy = Load<TSweepForm>(first);
