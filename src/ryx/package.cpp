@@ -2,6 +2,7 @@
 
 #include <ryx/controls/graphic/register_classes.h>
 #include <ryx/controls/windowed/register_classes.h>
+#include <ryx/data/register_classes.h>
 #include <ryx/forms/register_classes.h>
 #include <ryx/foundation/containers/global_container.h>
 #include <ryx/foundation/core/ryx_application.h>
@@ -23,6 +24,7 @@ constexpr TStartStep kLayers[] = {
     {RegisterGraphicControls, nullptr},
     {RegisterWindowedControls, nullptr},
     {RegisterFormComponents, nullptr},
+    {RegisterDataControls, nullptr},
     // What the freed components leave behind goes before the layers that it may still use.
     {nullptr, TComponent::ReleaseKept},
     {nullptr, FreeApplicationComponents},

@@ -105,6 +105,22 @@ TEST_F(StockFocusTest, ClicksMoveTheFocusThroughTheStockControls) {
     EXPECT_EQ(Log.Take(), "exit Kind, enter Choices");
 }
 
+TEST_F(StockFocusTest, AControlThatTakesTheFocusBackAsItIsLeftIsNotEnteredAgain) {
+    Name.OnExit = [this](TObject*) {
+        Log.Add("exit Name");
+        Name.SetFocus();
+        throw Exception("refused");
+    };
+    EXPECT_EQ(ReportedErrors([this] { Click(Choices); }), "refused");
+    EXPECT_EQ(Log.Take(), "exit Name");
+    EXPECT_EQ(GetFocus(), Name.Handle());
+    EXPECT_EQ(Stock->ActiveControl(), &Name);
+
+    Name.OnExit = Log.Handler("exit Name");
+    Click(Choices);
+    EXPECT_EQ(Log.Take(), "exit Name, enter Choices") << "and it is left as usual once it lets go";
+}
+
 TEST_F(StockFocusTest, AKeyChangedInKeyDownReachesTheWindowChanged) {
     Name.SetText("abc");
     Name.Select(0, 0);

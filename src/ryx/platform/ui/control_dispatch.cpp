@@ -49,6 +49,10 @@ void TControl::WndProc(TMessage& message) {
         state_.Include(csLButtonDown);
     }
     if (message.Msg == WM_LBUTTONUP) state_.Exclude(csLButtonDown);
+    for (std::size_t i = 0; i < Parts().size(); ++i) {
+        auto* part = dynamic_cast<TControlPart*>(Parts()[i]);
+        if (part && part->HolderMessage(message)) return;
+    }
     Dispatch(message);
 }
 

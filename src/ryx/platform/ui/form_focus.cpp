@@ -5,6 +5,8 @@
 #include <ryx/platform/runtime/exception.h>
 #include <ryx/platform/ui/screen.h>
 
+#include <utility>
+
 namespace ryx {
 
 bool TForm::Active() const {
@@ -72,12 +74,18 @@ bool TForm::MoveEntered(TWinControl& control) {
     while (entered_ && !control.IsInside(*entered_)) {
         TWinControl* left = entered_;
         entered_ = left->Parent() == this ? nullptr : left->Parent();
+        TWinControl* const outerLeaving = std::exchange(leaving_, left);
+        const bool outerRetaken = std::exchange(retaken_, false);
         try {
             left->Perform(CM_EXIT);
         } catch (...) {
+            leaving_ = outerLeaving;
+            retaken_ = outerRetaken;
             RefuseLeaving(*left);
             throw;
         }
+        leaving_ = outerLeaving;
+        if (std::exchange(retaken_, outerRetaken) && entered_ == left) left->Perform(CM_ENTER);
         if (move != focusMoves_) return false;
     }
     while (innermost() != &control) {
@@ -85,6 +93,10 @@ bool TForm::MoveEntered(TWinControl& control) {
         while (next && next->Parent() != innermost()) next = next->Parent();
         if (!next) return false;
         entered_ = next;
+        if (next == leaving_) {
+            retaken_ = true;
+            return false;
+        }
         next->Perform(CM_ENTER);
         if (move != focusMoves_) return false;
     }

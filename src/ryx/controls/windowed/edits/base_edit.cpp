@@ -211,7 +211,7 @@ std::pair<int, int> TRYXBaseEdit::WholeSelection() const {
 bool TRYXBaseEdit::ReplaceSelection(std::string value, bool limited) {
     if (!AllowedOperation(value)) return false;
     if (oemConvert_ && !value.empty()) value = ThroughOEM(value);
-    BeforeChangeText();
+    if (!BeforeChangeText()) return false;
     undoText_ = text_;
     hasUndo_ = true;
     const int changedAt = ClampedSelStart();

@@ -244,8 +244,8 @@ protected:
     virtual void CursorPosChanged();
     /// Here `DrawText(CursorPos)`, then `OnTextChangedAt` and `OnChange`.
     virtual void ChangedText(int at);
-    /// Before each change through `SetSelText`.
-    virtual void BeforeChangeText() {}
+    /// Asked before each change through `SetSelText`, after `AllowedOperation`; false refuses the change.
+    virtual bool BeforeChangeText() { return true; }
     /// May change a text about to be inserted at `position`.
     virtual void HandleInsertText(int /*position*/, std::string& /*text*/) {}
     /// Hears of the text about to be removed from `position`.

@@ -1,0 +1,14 @@
+#include <ryx/data/register_classes.h>
+
+#include <ryx/data/edits/db_edit.h>
+
+#include <ryx/platform/components/class_registry.h>
+
+namespace ryx {
+
+void RegisterDataControls() {
+    // A line for each family, in no particular order.
+    RegisterClasses<TRYXDBEdit>();
+}
+
+}  // namespace ryx
