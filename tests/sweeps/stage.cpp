@@ -47,10 +47,12 @@ void CollectLeaves(TPersistent& object, const std::string& prefix, std::vector<T
 
 }  // namespace
 
-std::vector<std::string> RegisteredClassNames() {
+std::vector<std::string> RegisteredClassNames(const std::function<bool(const TClass&)>& filter) {
     const TLibrary library;
     std::vector<std::string> names;
-    for (const TClass* type : RegisteredClasses()) names.emplace_back(type->Name());
+    for (const TClass* type : RegisteredClasses()) {
+        if (!filter || filter(*type)) names.emplace_back(type->Name());
+    }
     return names;
 }
 

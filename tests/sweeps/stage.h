@@ -7,12 +7,14 @@
 
 #include "support/test_bed.h"
 
+#include <functional>
 #include <optional>
 
 namespace ryx::test {
 
-/// The names of all registered classes. It may be called while the library is not running.
-std::vector<std::string> RegisteredClassNames();
+/// The names of the registered classes, of all or of those that pass `filter`. It may be called while the library is
+/// not running.
+std::vector<std::string> RegisteredClassNames(const std::function<bool(const TClass&)>& filter = {});
 
 /// Runs the tests of a `TSweep` once for each registered class.
 #define RYX_SWEEP_ALL_CLASSES(Suite)                                                 \
