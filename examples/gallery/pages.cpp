@@ -9,6 +9,7 @@
 #include "pages/clock.h"
 #include "pages/combo_boxes.h"
 #include "pages/common_dialogs.h"
+#include "pages/data_aware.h"
 #include "pages/dialogs.h"
 #include "pages/edits.h"
 #include "pages/fills.h"
@@ -59,6 +60,7 @@ std::span<const TPageEntry> Pages() {
         {"Dialogs", TDialogsPage::Class},
         {"Message boxes", TMessageBoxesPage::Class},
         {"Common dialogs", TCommonDialogsPage::Class},
+        {"Data-aware controls", TDataAwarePage::Class},
     };
     return kPages;
 }
