@@ -14,6 +14,8 @@ void TRYXDBCalendar::Describe(TClassBuilder<TRYXDBCalendar>& calendar) {
                      "MarkedCellStyle", "MarkedDay", "Month", "Name", "ReadOnly", "SelectedCellStyle", "ShowDayHint",
                      "ShowGrid", "ShowHint", "ShowSpecialDayHint", "SpecialDates", "StartDay", "StartWithActualDate",
                      "TabOrder", "TabStop", "Tag", "Top", "Transparent", "UseLongDayNames", "Width", "Year");
+    // Whatever a form file holds, the editing state of the record sets it.
+    calendar.Publish("ReadOnly").Default(true);
     calendar.Property("DataSource", &T::DataSource, &T::SetDataSource);
     calendar.Property("DataField", &T::DataField, &T::SetDataField);
     // For the program only: a form file does not name it.
