@@ -1,6 +1,11 @@
 #include <ryx/data/register_classes.h>
 
 #include <ryx/data/edits/db_edit.h>
+#include <ryx/data/images/db_image.h>
+#include <ryx/data/labels/db_info_labels.h>
+#include <ryx/data/labels/db_labels.h>
+#include <ryx/data/labels/db_shape.h>
+#include <ryx/data/meters/db_progress.h>
 
 #include <ryx/platform/components/class_registry.h>
 
@@ -9,6 +14,11 @@ namespace ryx {
 void RegisterDataControls() {
     // A line for each family, in no particular order.
     RegisterClasses<TRYXDBEdit>();
+    RegisterClasses<TRYXDBSimpleLabel, TRYXDBLabel, TRYXDBLabelFill, TRYXDBGraphicLabel, TRYXDBLEDLabel>();
+    RegisterClasses<TRYXDBShapeControl, TRYXDBShapeLabel>();
+    RegisterClasses<TRYXDBProgress, TRYXDBProgressFill>();
+    RegisterClasses<TRYXDBNImage>();
+    RegisterClasses<TRYXDBInformationLabel, TRYXDBGlyphInfoLabel>();
 }
 
 }  // namespace ryx
