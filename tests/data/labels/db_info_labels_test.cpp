@@ -101,8 +101,8 @@ TEST_P(DBInfoLabels, ShowTheFactsOfTheDataSetAsTheyChange) {
 
 TEST_P(DBInfoLabels, WithoutAnOpenDataSetTheyShowNotAvailableOrInactive) {
     People().Close();
-    for (const TRYXDBInfoTypes info : {itDBRecords, itDBCurrentRecord, itDBCurrent_All, itDBRecordSize,
-                                       itDBFieldCount, itDBModified, itDBReadOnly}) {
+    for (const TRYXDBInfoTypes info : {itDBRecords, itDBCurrentRecord, itDBCurrent_All, itDBRecordSize, itDBFieldCount,
+                                       itDBModified, itDBReadOnly}) {
         EXPECT_EQ(ValueOf(info), "n/a") << Ord(info);
     }
     EXPECT_EQ(ValueOf(itDBState), "inactive");
@@ -180,6 +180,18 @@ TEST(DBInfoLabelsAlone, WithoutADataSourceTheyShowNotAvailable) {
     EXPECT_EQ(glyph.ReturnCaption(), "State\tn/a");
     EXPECT_EQ(glyph.ImageIndex(), 7);
     EXPECT_EQ(std::string(IDS_YES) + IDS_NO.Text(), "yesno");
+}
+
+/// The source in the form file gets its data set only after the label has got the source.
+TEST(DBInfoLabelsAlone, AFormFileGivesTheGlyphOfTheDataSetThatTheSourceGetsLater) {
+    auto form = Create<TForm>();
+    ReadFormText(
+        "object Form: TForm object State: TRYXDBGlyphInfoLabel Datasource = Source end"
+        " object Source: TDataSource DataSet = People end object People: TMemoryDataSet end end",
+        *form);
+    const auto& glyph = form->Component<TRYXDBGlyphInfoLabel>("State");
+    EXPECT_EQ(glyph.ImageIndex(), 0) << "a data set that is closed";
+    EXPECT_EQ(glyph.ReturnCaption(), "State\tinactive");
 }
 
 }  // namespace

@@ -186,6 +186,12 @@ void TRYXDBGlyphInfoLabel::AfterConstruction() {
     GetIMLChange(nullptr);
 }
 
+/// A form file may give the data source its data set after the label its source.
+void TRYXDBGlyphInfoLabel::Loaded() {
+    Inherited::Loaded();
+    DataChange(nullptr);
+}
+
 void TRYXDBGlyphInfoLabel::SetDatasource(TDataSource* source) {
     SetDataSource(source);
     DataChange(nullptr);
@@ -213,40 +219,36 @@ void TRYXDBGlyphInfoLabel::GetChange(TObject*) {
 }
 
 void TRYXDBGlyphInfoLabel::GetIMLChange(TObject*) {
-    if (!ImageList()) {
-        if (strip_.Empty()) strip_.LoadFromResourceID(LibraryModule(), kStateGlyphs);
+    if (!ImageList() && strip_.Empty()) {
+        strip_.LoadFromResourceID(LibraryModule(), kStateGlyphs);
         glyphWidth_ = strip_.Width() / kStateGlyphCount;
-        listGlyph_ = TBitmap();
-    } else {
-        listGlyph_ = ImageLink().Bitmap();
     }
     GetChange(nullptr);
 }
 
 TSize TRYXDBGlyphInfoLabel::GlyphSize() const {
-    return ImageList() ? listGlyph_.Size() : TSize{glyphWidth_, strip_.Height()};
+    if (!ImageList()) return {glyphWidth_, strip_.Height()};
+    return IMLEmpty() ? TSize() : ImageList()->ItemRect(ListIndex(), ImageIndex()).Size();
 }
 
 std::optional<TSize> TRYXDBGlyphInfoLabel::WantedSize() {
-    if (!AutoSize() || IsLoading()) return std::nullopt;
+    if (!AutoSize() || IsReading()) return std::nullopt;
     return SizeFor(ReturnCaption(), GlyphSize());
 }
 
 /// The data set may have gone without a word to the label, when it was closed: so the glyph is checked at each paint.
 void TRYXDBGlyphInfoLabel::Paint() {
     if (IsLoading()) return;
-    if (const int image = Status().Image; image >= 0 && image != ImageIndex()) {
-        ImageLink().StepTo(image);
-        if (ImageList()) listGlyph_ = ImageLink().Bitmap();
-    }
+    if (const int image = Status().Image; image >= 0 && image != ImageIndex()) ImageLink().StepTo(image);
     const TRect inner = PaintGround(Bevel(), FrameRect());
     TRYXGlyphSource glyph{.TransparentColor = glyphTransparentColor_, .Transparent = glyphTransparent_};
+    const TBitmap listGlyph = ImageLink().Bitmap();
     if (!ImageList()) {
         glyph.Canvas = &strip_.Canvas();
         glyph.Rect = Bounds(ImageIndex() * glyphWidth_, 0, glyphWidth_, strip_.Height());
-    } else if (!listGlyph_.Empty()) {
-        glyph.Canvas = &listGlyph_.Canvas();
-        glyph.Rect = listGlyph_.Rect();
+    } else if (!listGlyph.Empty()) {
+        glyph.Canvas = &listGlyph.Canvas();
+        glyph.Rect = listGlyph.Rect();
     }
     PrepareCanvas();
     RYXDrawTextAndGlyphExt(Canvas(), ReturnCaption(), &Font3D(), inner, glyph, Alignment(), TextFormat(),

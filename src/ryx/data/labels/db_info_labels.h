@@ -125,6 +125,7 @@ public:
 
 protected:
     void AfterConstruction() override;
+    void Loaded() override;
     std::optional<TSize> WantedSize() override;
     void Paint() override;
     void GetIMLChange(TObject* sender) override;
@@ -139,7 +140,6 @@ private:
     TSize GlyphSize() const;
 
     TBitmap strip_;
-    TBitmap listGlyph_;
     int glyphWidth_ = 0;
     TColor glyphTransparentColor_ = TColor(0x008080);
     bool glyphTransparent_ = true;
