@@ -17,8 +17,8 @@ class DBNImage : public TPeopleTest {
 protected:
     DBNImage() {
         if (GetParam() == TStore::Memory) {
-            TMemoryStream table(std::string_view(
-                "Name:String(20),Picture:Blob\r\nAda,\r\nBlaise,\r\nCarl,\r\nDora,\r\nEmmy,\r\n"));
+            TMemoryStream table(
+                std::string_view("Name:String(20),Picture:Blob\r\nAda,\r\nBlaise,\r\nCarl,\r\nDora,\r\nEmmy,\r\n"));
             static_cast<TMemoryDataSet&>(People()).LoadFromStream(table);
         } else {
             Sql("ALTER TABLE people ADD COLUMN Picture BLOB;");
@@ -54,7 +54,9 @@ protected:
         if (bitmap.Empty()) return "none";
         const TColor first = bitmap.Canvas().Pixel(0, 0);
         return std::to_string(bitmap.Width()) + "x" + std::to_string(bitmap.Height()) +
-               (first == clRed ? " red" : first == clBlue ? " blue" : " other");
+               (first == clRed    ? " red"
+                : first == clBlue ? " blue"
+                                  : " other");
     }
 
     TRYXDBNImage& Image = Make<TRYXDBNImage>({10, 10, 60, 60});

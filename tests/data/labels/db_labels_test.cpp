@@ -160,6 +160,16 @@ TEST_P(DBLabels, TheShapeKeepsTheFieldWhenItsCaptionIsChanged) {
 
 RYX_BOTH_STORES(DBLabels);
 
+/// The caption of a new label of that class once it is given a name, as a program or a designer does.
+template <class T>
+std::string CaptionOnceNamed(TForm& form) {
+    auto& label = form.Make<T>();
+    label.SetName("Named");
+    std::string caption = label.Caption();
+    label.Free();
+    return caption;
+}
+
 TEST(DBLabelsAlone, ShowTheirNamesInTheDesignerAndNothingAtRunTime) {
     const std::string_view text =
         "object Form: TForm"
@@ -175,6 +185,11 @@ TEST(DBLabelsAlone, ShowTheirNamesInTheDesignerAndNothingAtRunTime) {
         EXPECT_EQ(designed->Component<TControl>(name).Caption(), name);
         EXPECT_EQ(running->Component<TControl>(name).Caption(), "") << name;
     }
+    EXPECT_EQ(CaptionOnceNamed<TRYXDBSimpleLabel>(*running) + CaptionOnceNamed<TRYXDBLabel>(*running) +
+                  CaptionOnceNamed<TRYXDBLabelFill>(*running) + CaptionOnceNamed<TRYXDBGraphicLabel>(*running) +
+                  CaptionOnceNamed<TRYXDBLEDLabel>(*running),
+              "")
+        << "the caption does not follow the name";
     EXPECT_EQ(designed->Component<TRYXDBShapeControl>("Shape").Caption().Caption(), "Shape");
     EXPECT_EQ(running->Component<TRYXDBShapeControl>("Shape").Caption().Caption(), "");
 }

@@ -18,6 +18,7 @@ TRYXDBSimpleLabel::TRYXDBSimpleLabel(const TInit& init)
     : TRYXCustomSimpleLabel(init), TRYXFieldLink(static_cast<TControl&>(*this)) {
     SetShowAccelChar(false);
     SetControlStyle(TControlStyleFlag::csReplicatable, true);
+    SetControlStyle(TControlStyleFlag::csSetCaption, false);
     Link().OnDataChange = {this, &TRYXDBSimpleLabel::DataChange};
 }
 
@@ -49,6 +50,7 @@ void TRYXDBLabel::Describe(TClassBuilder<TRYXDBLabel>& label) {
 TRYXDBLabel::TRYXDBLabel(const TInit& init) : TRYXCustomLabel(init), TRYXFieldLink(static_cast<TControl&>(*this)) {
     SetShowAccelChar(false);
     SetControlStyle(TControlStyleFlag::csReplicatable, true);
+    SetControlStyle(TControlStyleFlag::csSetCaption, false);
     Link().OnDataChange = {this, &TRYXDBLabel::DataChange};
 }
 
@@ -77,6 +79,7 @@ void TRYXDBLabelFill::Describe(TClassBuilder<TRYXDBLabelFill>& label) {
 TRYXDBLabelFill::TRYXDBLabelFill(const TInit& init)
     : TRYXCustomLabelFill(init), TRYXFieldLink(static_cast<TControl&>(*this)) {
     SetControlStyle(TControlStyleFlag::csReplicatable, true);
+    SetControlStyle(TControlStyleFlag::csSetCaption, false);
     Link().OnDataChange = {this, &TRYXDBLabelFill::DataChange};
 }
 
@@ -106,6 +109,7 @@ void TRYXDBGraphicLabel::Describe(TClassBuilder<TRYXDBGraphicLabel>& label) {
 TRYXDBGraphicLabel::TRYXDBGraphicLabel(const TInit& init)
     : TRYXCustomGraphicLabel(init), TRYXFieldLink(static_cast<TControl&>(*this)) {
     SetControlStyle(TControlStyleFlag::csReplicatable, true);
+    SetControlStyle(TControlStyleFlag::csSetCaption, false);
     Link().OnDataChange = {this, &TRYXDBGraphicLabel::DataChange};
 }
 
@@ -134,6 +138,7 @@ void TRYXDBLEDLabel::Describe(TClassBuilder<TRYXDBLEDLabel>& label) {
 TRYXDBLEDLabel::TRYXDBLEDLabel(const TInit& init)
     : TRYXLEDCustomLabel(init), TRYXFieldLink(static_cast<TControl&>(*this)) {
     SetControlStyle(TControlStyleFlag::csReplicatable, true);
+    SetControlStyle(TControlStyleFlag::csSetCaption, false);
     Link().OnDataChange = {this, &TRYXDBLEDLabel::DataChange};
 }
 

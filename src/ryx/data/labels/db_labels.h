@@ -8,7 +8,7 @@
 
 // Labels that show one field of the current record, with the look of the graphic labels. They never write to it. Each
 // shows the field's `DisplayText` as its `Caption`: nothing at run time while no field is bound (no source, a closed
-// data set, a name that no field has), and its own name in the designer.
+// data set, a name that no field has), and its own name in the designer. Their caption does not follow their name.
 
 namespace ryx {
 
