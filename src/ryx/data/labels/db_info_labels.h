@@ -96,7 +96,7 @@ class RYX_API TRYXDBGlyphInfoLabel : public TRYXCustomGlyphLabel, public TRYXFie
     static void Describe(TClassBuilder<TRYXDBGlyphInfoLabel>&);
 
 public:
-    /// The image index of each state.
+    /// The image indexes of a closed data set, and of none.
     static constexpr int kInactiveImage = 0;
     static constexpr int kNotAvailableImage = 7;
 
