@@ -43,17 +43,28 @@ struct TEnabling {
     std::array<bool, 4> Enabled;
 };
 constexpr TEnabling kEnabling[] = {
-    {nbFirst, {false, true, true, false}},      {nbPrior, {false, true, true, false}},
-    {nbNext, {true, true, true, false}},        {nbLast, {true, true, true, false}},
-    {nbInsert, {true, true, true, false}},      {nbDelete, {true, true, true, false}},
-    {nbEdit, {true, true, false, false}},       {nbPost, {false, false, true, false}},
-    {nbCancel, {false, false, true, false}},    {nbRefresh, {true, true, true, false}},
-    {nbSetBookmark, {false, false, false, false}}, {nbGotoBookmark, {false, false, false, false}},
-    {nbDeleteBookmark, {false, false, false, false}}, {nbSearch, {true, true, true, false}},
-    {nbSetFilter, {true, true, true, false}},   {nbRemoveFilter, {false, false, false, false}},
-    {nbClear, {false, false, true, false}},     {nbOpen, {false, false, false, true}},
-    {nbClose, {true, true, true, false}},       {nbFindFirst, {true, true, true, false}},
-    {nbFindPrior, {true, true, true, false}},   {nbFindNext, {true, true, true, false}},
+    {nbFirst, {false, true, true, false}},
+    {nbPrior, {false, true, true, false}},
+    {nbNext, {true, true, true, false}},
+    {nbLast, {true, true, true, false}},
+    {nbInsert, {true, true, true, false}},
+    {nbDelete, {true, true, true, false}},
+    {nbEdit, {true, true, false, false}},
+    {nbPost, {false, false, true, false}},
+    {nbCancel, {false, false, true, false}},
+    {nbRefresh, {true, true, true, false}},
+    {nbSetBookmark, {false, false, false, false}},
+    {nbGotoBookmark, {false, false, false, false}},
+    {nbDeleteBookmark, {false, false, false, false}},
+    {nbSearch, {true, true, true, false}},
+    {nbSetFilter, {true, true, true, false}},
+    {nbRemoveFilter, {false, false, false, false}},
+    {nbClear, {false, false, true, false}},
+    {nbOpen, {false, false, false, true}},
+    {nbClose, {true, true, true, false}},
+    {nbFindFirst, {true, true, true, false}},
+    {nbFindPrior, {true, true, true, false}},
+    {nbFindNext, {true, true, true, false}},
     {nbFindLast, {true, true, true, false}},
 };
 static_assert(std::size(kEnabling) == 23);
@@ -82,7 +93,8 @@ TEST_P(NavActions, EachKindIsEnabledWhileItsActionFits) {
     auto& navigator = Make<TRYXDBNavigator>({10, 50, 500, 70});
     navigator.SetButtons(AllKinds());
     navigator.SetDataSource(&Source());
-    for (const TPlace place : {TPlace::AtFirst, TPlace::InTheMiddle, TPlace::Editing, TPlace::Closed, TPlace::AtFirst}) {
+    for (const TPlace place :
+         {TPlace::AtFirst, TPlace::InTheMiddle, TPlace::Editing, TPlace::Closed, TPlace::AtFirst}) {
         GoTo(People(), place);
         for (std::size_t i = 0; i < std::size(kEnabling); ++i) {
             const auto& [kind, enabled] = kEnabling[i];

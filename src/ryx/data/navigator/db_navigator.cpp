@@ -37,6 +37,7 @@ void TRYXSpecialButton::AfterConstruction() {
     button_->SetButtonLayout(navigator->ButtonLayout());
     button_->SetEnabled(false);
     button_->OnClick = {this, &TRYXSpecialButton::DoOnClick};
+    navigator->SetBorders();
 }
 
 void TRYXSpecialButton::Assign(const TPersistent& source) {
@@ -172,8 +173,9 @@ void TRYXDBNavigator::BeforeDestruction() {
 void TRYXDBNavigator::SetDataSource(TDataSource* source) {
     if (source != link_.DataSource()) link_.SetDataSource(source);
     if (bookmark_ && bookmark_->DataSource() != link_.DataSource()) {
-        ShowMessage("The DataSource of the Bookmark Container and the Navigator must be identical. Connection will be "
-                    "removed.");
+        ShowMessage(
+            "The DataSource of the Bookmark Container and the Navigator must be identical. Connection will be "
+            "removed.");
         bookmark_ = nullptr;
     }
     if (!IsLoading()) ActiveChanged();
@@ -194,7 +196,8 @@ void TRYXDBNavigator::SetBookmark(TRYXBookmarkCont* bookmark) {
 
 void TRYXDBNavigator::SetButtons(TRYXNavButtons buttons) {
     if (!SetField(buttons_, buttons)) return;
-    ForEachKindButton([this](TRYXNavigateBtn kind, TRYXSpeedButton& button) { button.SetVisible(buttons_.Contains(kind)); });
+    ForEachKindButton(
+        [this](TRYXNavigateBtn kind, TRYXSpeedButton& button) { button.SetVisible(buttons_.Contains(kind)); });
     SetBorders();
     Invalidate();
 }
@@ -394,9 +397,7 @@ void TRYXDBNavigator::DoClick(TObject* sender) {
 void TRYXDBNavigator::Dispatch(TMessage& message) {
     switch (message.Msg) {
         case WM_GETDLGCODE: message.Result = DLGC_WANTARROWS; return;
-        case WM_SIZE:
-            Inherited::Dispatch(message);
-            return SetBorders();
+        case WM_SIZE: Inherited::Dispatch(message); return SetBorders();
         case CM_ENABLEDCHANGED:
             Inherited::Dispatch(message);
             if (!IsLoading()) ActiveChanged();
@@ -421,8 +422,12 @@ void TRYXDBNavigator::Loaded() {
 
 void TRYXDBNavigator::Notification(TComponent* component, TOperation operation) {
     Inherited::Notification(component, operation);
-    if (operation != TOperation::opRemove) return;
-    if (component == link_.DataSource()) SetDataSource(nullptr);
+    if (operation != TOperation::opRemove || IsDestroying()) return;
+    // The link lets go of a source that is freed before this hears of it, so nbOpen is looked at again.
+    if (dynamic_cast<TDataSource*>(component)) {
+        if (component == link_.DataSource()) return SetDataSource(nullptr);
+        ActiveChanged();
+    }
     if (component == bookmark_.Get()) {
         bookmark_ = nullptr;
         ActiveChanged();

@@ -94,10 +94,9 @@ class RYX_API TRYXDBNavigator : public TRYXCustomBevelPanel, public TRYXNavLinkO
 
 public:
     static constexpr TRYXNavButtons kDefaultButtons{
-        TRYXNavigateBtn::nbFirst, TRYXNavigateBtn::nbPrior,  TRYXNavigateBtn::nbNext,
-        TRYXNavigateBtn::nbLast,  TRYXNavigateBtn::nbInsert, TRYXNavigateBtn::nbDelete,
-        TRYXNavigateBtn::nbEdit,  TRYXNavigateBtn::nbPost,   TRYXNavigateBtn::nbCancel,
-        TRYXNavigateBtn::nbRefresh};
+        TRYXNavigateBtn::nbFirst,  TRYXNavigateBtn::nbPrior,  TRYXNavigateBtn::nbNext, TRYXNavigateBtn::nbLast,
+        TRYXNavigateBtn::nbInsert, TRYXNavigateBtn::nbDelete, TRYXNavigateBtn::nbEdit, TRYXNavigateBtn::nbPost,
+        TRYXNavigateBtn::nbCancel, TRYXNavigateBtn::nbRefresh};
 
     explicit TRYXDBNavigator(const TInit& init);
 

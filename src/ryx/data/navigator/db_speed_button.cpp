@@ -34,8 +34,9 @@ void TRYXDBSpeedButton::BeforeDestruction() {
 void TRYXDBSpeedButton::SetDataSource(TDataSource* source) {
     if (source != link_.DataSource()) link_.SetDataSource(source);
     if (bookmark_ && bookmark_->DataSource() != link_.DataSource()) {
-        ShowMessage("The DataSource of the Bookmark Container and the Button must be identical. Connection will be "
-                    "removed.");
+        ShowMessage(
+            "The DataSource of the Bookmark Container and the Button must be identical. Connection will be "
+            "removed.");
         bookmark_ = nullptr;
     }
     if (!IsLoading()) ActiveChanged();
@@ -110,8 +111,12 @@ void TRYXDBSpeedButton::Loaded() {
 
 void TRYXDBSpeedButton::Notification(TComponent* component, TOperation operation) {
     Inherited::Notification(component, operation);
-    if (operation != TOperation::opRemove) return;
-    if (component == link_.DataSource()) SetDataSource(nullptr);
+    if (operation != TOperation::opRemove || IsDestroying()) return;
+    // The link lets go of a source that is freed before this hears of it, so nbOpen is looked at again.
+    if (dynamic_cast<TDataSource*>(component)) {
+        if (component == link_.DataSource()) return SetDataSource(nullptr);
+        ActiveChanged();
+    }
     if (component == bookmark_.Get()) {
         bookmark_ = nullptr;
         ActiveChanged();

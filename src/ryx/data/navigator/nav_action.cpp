@@ -59,9 +59,8 @@ void RYXDBNavAction(TObject* sender, TDataSet& dataSet, TRYXNavigateBtn kind, TR
         case nbLast: return dataSet.Last();
         case nbInsert: return dataSet.Insert();
         case nbDelete:
-            if (confirmDelete &&
-                MessageDlg(SDeleteRecordQuestion, TMsgDlgType::mtConfirmation,
-                           {TMsgDlgBtn::mbOK, TMsgDlgBtn::mbCancel}, 0) == mrCancel) {
+            if (confirmDelete && MessageDlg(SDeleteRecordQuestion, TMsgDlgType::mtConfirmation,
+                                            {TMsgDlgBtn::mbOK, TMsgDlgBtn::mbCancel}, 0) == mrCancel) {
                 return;
             }
             return dataSet.Delete();

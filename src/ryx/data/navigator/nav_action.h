@@ -26,8 +26,8 @@ inline constexpr TRYXNavButtons kNavDataKinds{TRYXNavigateBtn::nbFirst,  TRYXNav
                                               TRYXNavigateBtn::nbNext,   TRYXNavigateBtn::nbLast,
                                               TRYXNavigateBtn::nbDelete, TRYXNavigateBtn::nbRemoveFilter};
 /// The kinds whose enabled state follows whether the record is being edited.
-inline constexpr TRYXNavButtons kNavEditingKinds{TRYXNavigateBtn::nbInsert, TRYXNavigateBtn::nbEdit,
-                                                 TRYXNavigateBtn::nbPost,   TRYXNavigateBtn::nbCancel,
+inline constexpr TRYXNavButtons kNavEditingKinds{TRYXNavigateBtn::nbInsert,  TRYXNavigateBtn::nbEdit,
+                                                 TRYXNavigateBtn::nbPost,    TRYXNavigateBtn::nbCancel,
                                                  TRYXNavigateBtn::nbRefresh, TRYXNavigateBtn::nbClear};
 /// The kinds that move through the records, and so may repeat while held. Inserting and deleting never do.
 inline constexpr TRYXNavButtons kNavRepeatingKinds{TRYXNavigateBtn::nbPrior,     TRYXNavigateBtn::nbNext,
