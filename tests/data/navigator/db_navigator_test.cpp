@@ -115,6 +115,23 @@ TEST_F(NavigatorLayout, LaysTheButtonsOutInRowsOrInOneLineAndFitsItsSizeToThem) 
     }
 }
 
+TEST_F(NavigatorLayout, AWindowBorderKeepsItsColumnsLayoutAfterLayout) {
+    Form().Show();
+    auto& navigator = AddNavigator(100, 30);
+    navigator.Bevel().SetMode(TRYXBevelMode::bmWindows);
+    Pump();
+    const int frame = navigator.Width() - navigator.ClientWidth();
+    ASSERT_GT(frame, 0);
+    navigator.SetBounds(0, 0, 100 + frame, 30);
+    const TSize size = SizeOf(navigator);
+    navigator.SetBorders();
+    navigator.SetBorders();
+    EXPECT_EQ(SizeOf(navigator), size);
+    EXPECT_EQ(navigator.ClientWidth(), 100) << "five columns";
+    EXPECT_EQ(navigator.ClientHeight(), 37);
+    EXPECT_EQ(navigator.Button(nbRefresh)->Left(), 80);
+}
+
 TEST_F(NavigatorLayout, CountsOneButtonWhenNoneIsShownAndTakesAWidthBelowOneAsOne) {
     auto& navigator = AddNavigator(100, 30);
     navigator.SetButtons({});

@@ -1,6 +1,7 @@
 #include <ryx/data/navigator/db_navigator.h>
 
 #include <ryx/data/navigator/bookmark_cont.h>
+#include <ryx/platform/runtime/scope.h>
 #include <ryx/platform/ui/application.h>
 
 #include <algorithm>
@@ -296,43 +297,60 @@ void TRYXDBNavigator::InitButtonLayouts() {
     }
 }
 
+namespace {
+
+/// Keeps a size or place that the minimum sizes make out of reach within what a control can take.
+int Fit(std::int64_t value) {
+    return static_cast<int>(std::clamp<std::int64_t>(value, -kMaxCoordinate, kMaxCoordinate));
+}
+
+}  // namespace
+
 void TRYXDBNavigator::SetBorders() {
     if (IsLoading() || IsReading() || IsDestroying() || layingOut_) return;
-    layingOut_ = true;
-    const int e = BevelExt();
+    const TScopedValue laying(layingOut_, true);
+    const std::int64_t e = BevelExt();
     const bool windowBorder = Bevel().Mode() == TRYXBevelMode::bmWindows;
     TRect r = ClientRect();
-    if (!windowBorder) r = r.Inflated(-e, -e);
+    // A window border lies outside the client area; the size given to the navigator must hold it too, or every
+    // layout would lose a column.
+    const std::int64_t frameX = Width() - r.Width();
+    const std::int64_t frameY = Height() - r.Height();
+    if (!windowBorder) r = r.Inflated(-BevelExt(), -BevelExt());
     int visible = 0;
     ForEachKindButton([&visible](TRYXNavigateBtn, TRYXSpeedButton& button) { visible += button.Visible() ? 1 : 0; });
-    const int n = std::max(visible + customButtons_.Count(), 1);
+    const std::int64_t n = std::max(visible + customButtons_.Count(), 1);
 
-    int w = minBtnWidth_;
-    int h = minBtnHeight_;
+    std::int64_t w = minBtnWidth_;
+    std::int64_t h = minBtnHeight_;
     TPoint start{r.Left, r.Top};
     if (singleLine_) {
-        w = std::max(r.Width() / n, minBtnWidth_);
-        h = std::max(r.Height(), minBtnHeight_);
-        SetBounds(Left(), Top(), w * n + 2 * e, h + 2 * e);
+        w = std::max<std::int64_t>(r.Width() / n, minBtnWidth_);
+        h = std::max<std::int64_t>(r.Height(), minBtnHeight_);
+        SetBounds(Left(), Top(), Fit(w * n + 2 * e + frameX), Fit(h + 2 * e + frameY));
         r = ClientRect();
-        start = {r.Left + e, r.Top + e};
+        start = {Fit(r.Left + e), Fit(r.Top + e)};
     } else {
-        int cols = std::max(r.Width() / minBtnWidth_, 1);
-        int rows = 1;
+        std::int64_t cols = std::max<std::int64_t>(r.Width() / minBtnWidth_, 1);
+        std::int64_t rows = 1;
         if (cols < n) {
             rows = n / cols;
             if (rows * cols < n) ++rows;
         }
         cols = std::min(cols, n);
         // One pixel more than the buttons need.
-        SetBounds(Left(), Top(), cols * minBtnWidth_ + 2 * e, rows * minBtnHeight_ + 2 * e + 1);
+        SetBounds(Left(), Top(), Fit(cols * w + 2 * e + frameX), Fit(rows * h + 2 * e + 1 + frameY));
     }
 
-    TPoint at = start;
+    std::int64_t x = start.X;
+    std::int64_t y = start.Y;
     const auto place = [&](TControl& button) {
-        button.SetBounds(at.X, at.Y, w, h);
-        at.X += w;
-        if (at.X + w > r.Right) at = {r.Left, at.Y + h};
+        button.SetBounds(Fit(x), Fit(y), Fit(w), Fit(h));
+        x += w;
+        if (x + w > r.Right) {
+            x = r.Left;
+            y += h;
+        }
     };
     ForEachKindButton([&](TRYXNavigateBtn, TRYXSpeedButton& button) {
         if (button.Visible()) {
@@ -344,7 +362,11 @@ void TRYXDBNavigator::SetBorders() {
     for (auto& item : customButtons_) {
         if (TRYXSpeedButton* button = item.Btn()) place(*button);
     }
-    layingOut_ = false;
+}
+
+void TRYXDBNavigator::BoundsChanged(const TRect& before) {
+    Inherited::BoundsChanged(before);
+    if (before.Size() != BoundsRect().Size()) SetBorders();
 }
 
 void TRYXDBNavigator::GetChange(TObject* sender) {

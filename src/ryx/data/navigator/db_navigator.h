@@ -183,6 +183,7 @@ protected:
     void BeforeDestruction() override;
     void Dispatch(TMessage& message) override;
     void MouseExit() override;
+    void BoundsChanged(const TRect& before) override;
 
 private:
     void InitButtons();
