@@ -18,6 +18,7 @@ namespace {
 constexpr UINT kPollInterval = 10;
 constexpr int kMessageBoxText = 0xFFFF;
 constexpr ULONG_PTR kMenuClass = 0x8000;
+constexpr ULONG_PTR kDialogClass = 0x8002;
 
 std::vector<TModalAnswer*> waiting;
 
@@ -90,6 +91,20 @@ void TModalAnswer::Answer(HWND window) {
     std::optional<TPumpPause> pause;
     if (!FindControl(window)) pause.emplace();
     Guarded(nullptr, [&] { action_(window); });
+}
+
+TMessageBoxAnswerer::TMessageBoxAnswerer() : timer_(SetPrivateTimer(kPollInterval, Poll)) {}
+
+TMessageBoxAnswerer::~TMessageBoxAnswerer() {
+    KillTimer(nullptr, timer_);
+}
+
+void TMessageBoxAnswerer::Poll(HWND, UINT, UINT_PTR, DWORD) {
+    for (const HWND window : VisibleWindows()) {
+        if (window == GetActiveWindow() && GetClassLongPtrA(window, GCW_ATOM) == kDialogClass && !FindControl(window)) {
+            SendMessageA(window, WM_COMMAND, IDOK, 0);
+        }
+    }
 }
 
 }  // namespace ryx::test

@@ -43,4 +43,20 @@ private:
     UINT_PTR timer_;
 };
 
+/// Presses OK in every message box of the system that opens while it lives, and minds none that does not open: for a
+/// step that may show one or not, as a sweep that sets arbitrary values does.
+class TMessageBoxAnswerer {
+public:
+    TMessageBoxAnswerer();
+    ~TMessageBoxAnswerer();
+
+    TMessageBoxAnswerer(const TMessageBoxAnswerer&) = delete;
+    TMessageBoxAnswerer& operator=(const TMessageBoxAnswerer&) = delete;
+
+private:
+    static void CALLBACK Poll(HWND, UINT, UINT_PTR, DWORD);
+
+    UINT_PTR timer_;
+};
+
 }  // namespace ryx::test

@@ -71,6 +71,16 @@ TEST_F(TestBed, ModalWindowsAreAnsweredInTurn) {
     EXPECT_NONFATAL_FAILURE(TModalAnswer{IDOK}, "No modal window opened");
 }
 
+TEST_F(TestBed, AMessageBoxAnswererPressesOkInEachAndMindsNone) {
+    {
+        const TMessageBoxAnswerer answerer;
+        EXPECT_EQ(Application().MessageBox("First?", "", MB_OKCANCEL), IDOK);
+        EXPECT_EQ(Application().MessageBox("Second?", "", MB_OKCANCEL), IDOK);
+    }
+    // None that opens is no failure.
+    const TMessageBoxAnswerer none;
+}
+
 TEST_F(TestBed, APopupMenuIsAnsweredWithKeys) {
     const HMENU menu = CreatePopupMenu();
     AppendMenuA(menu, MF_STRING, 1, "&One");

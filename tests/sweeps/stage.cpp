@@ -55,6 +55,8 @@ std::vector<std::string> RegisteredClassNames() {
 }
 
 bool TLeaf::TrySet(const TValue& value) const {
+    // A setter may tell the user that the value does not fit, as a navigator does of a bookmark container.
+    const TMessageBoxAnswerer answerer;
     try {
         Property->Set(*Instance, value);
         return true;
