@@ -23,6 +23,7 @@ struct TSilentEvent {
 constexpr TSilentEvent kSilentEvents[] = {
     {"TRYXDockSpeedButton", "OnDblClick",
      "A button answers a double click only while it is held down in a group, and this one publishes no GroupIndex."},
+    {"TRYXDBSpeedButton", "OnDblClick", "Likewise."},
     {"TCustomComboBox", "OnClick", "A combo box clicks when an item is chosen; a click on it only opens the list."},
     {"TCustomComboBox", "OnDblClick", "Only the list of a simple combo box, which its style must ask for, takes one."},
     {"TRYXListBox", "OnClick", "The list inside takes the mouse; a list box that is loaded hands it these handlers."},

@@ -40,6 +40,10 @@ constexpr TExemption kExemptions[] = {
     {"TRYXFormCommonDialog", "CancelButtonCaption", "Likewise."},
     {"TRYXFormCommonDialog", "HelpButtonCaption", "Likewise."},
     {"TRYXFormFontDialog", "SampleCaption", "Likewise."},
+    {"TRYXDBNavigator", "Width", "A navigator sizes itself to its buttons as it loads."},
+    {"TRYXDBNavigator", "Height", "Likewise."},
+    {"TRYXDBSpeedButton", "Enabled", "The state of the data set decides it as the button loads."},
+    {"TRYXDBSpeedButton", "Kind", "A new kind keeps the enabled state until the data set tells, a loaded one not."},
 };
 
 bool IsExempt(const TClass& type, std::string_view path) {

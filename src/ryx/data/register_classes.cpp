@@ -6,6 +6,9 @@
 #include <ryx/data/labels/db_labels.h>
 #include <ryx/data/labels/db_shape.h>
 #include <ryx/data/meters/db_progress.h>
+#include <ryx/data/navigator/bookmark_cont.h>
+#include <ryx/data/navigator/db_navigator.h>
+#include <ryx/data/navigator/db_speed_button.h>
 #include <ryx/data/values/db_calendar.h>
 #include <ryx/data/values/db_color_combo_box.h>
 #include <ryx/data/values/db_image_boxes.h>
@@ -26,6 +29,7 @@ void RegisterDataControls() {
     RegisterClasses<TRYXDBProgress, TRYXDBProgressFill>();
     RegisterClasses<TRYXDBNImage>();
     RegisterClasses<TRYXDBInformationLabel, TRYXDBGlyphInfoLabel>();
+    RegisterClasses<TRYXDBSpeedButton, TRYXDBNavigator, TRYXBookmarkCont>();
 }
 
 }  // namespace ryx
