@@ -1,5 +1,8 @@
 #include <ryx/data/register_classes.h>
 
+#include <ryx/data/choices/db_check_box.h>
+#include <ryx/data/choices/db_check_group.h>
+#include <ryx/data/choices/db_radio_group.h>
 #include <ryx/data/edits/db_edit.h>
 
 #include <ryx/platform/components/class_registry.h>
@@ -9,6 +12,7 @@ namespace ryx {
 void RegisterDataControls() {
     // A line for each family, in no particular order.
     RegisterClasses<TRYXDBEdit>();
+    RegisterClasses<TRYXDBCheckBox, TRYXDBRadioGroup, TRYXDBCheckGroup>();
 }
 
 }  // namespace ryx
