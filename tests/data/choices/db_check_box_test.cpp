@@ -74,9 +74,9 @@ TEST(DBCheckBoxLists, AValueMatchesAnEntryOfTheList) {
         std::string_view list, value;
         bool match;
     } cases[] = {
-        {"Yes;Y;1", "y", true},   {"Yes;Y;1", "1", true},     {"Yes;Y;1", "Ye", false}, {"Yes;Y;1", "", false},
-        {"", "", false},          {" on ; off ", "OFF", true}, {"Yes;", "", false},      {"Yes;;No", "", true},
-        {"J\xe4;Nein", "J\xc4", true},
+        {"Yes;Y;1", "y", true}, {"Yes;Y;1", "1", true}, {"Yes;Y;1", "Ye", false},
+        {"Yes;Y;1", "", false}, {"", "", false},        {" on ; off ", "OFF", true},
+        {"Yes;", "", false},    {"Yes;;No", "", true},  {"J\xe4;Nein", "J\xc4", true},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(TRYXDBCheckBox::ValueMatch(c.list, c.value), c.match) << c.list << " / " << c.value;

@@ -62,9 +62,8 @@ TEST_P(DBFilter, SwitchesOffWhenTheDataSetClosesOrOpens) {
 
 TEST_P(DBFilter, ANewHandlerSwitchesTheFilterOffAndReachesTheDataSetAtOnce) {
     Filter.SetFiltered(true);
-    Filter.SetOnFilterRecord([](TDataSet* people, bool& accept) {
-        accept = people->FieldByName("Name").AsString().starts_with('D');
-    });
+    Filter.SetOnFilterRecord(
+        [](TDataSet* people, bool& accept) { accept = people->FieldByName("Name").AsString().starts_with('D'); });
     EXPECT_FALSE(Filter.Filtered());
     EXPECT_EQ(Names(), "Ada,Blaise,Carl,Dora,Emmy");
     People().SetFiltered(true);

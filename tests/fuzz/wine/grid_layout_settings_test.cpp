@@ -37,7 +37,8 @@ struct TLayoutStage {
     std::string Layout() const {
         std::string layout;
         for (const TField* field : people.Fields()) {
-            layout += field->FieldName() + " " + std::to_string(field->DisplayWidth()) + (field->Visible() ? "; " : " hidden; ");
+            layout += field->FieldName() + " " + std::to_string(field->DisplayWidth()) +
+                      (field->Visible() ? "; " : " hidden; ");
         }
         return layout;
     }

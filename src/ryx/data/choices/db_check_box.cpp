@@ -25,7 +25,9 @@ void TRYXDBCheckBox::Describe(TClassBuilder<TRYXDBCheckBox>& box) {
 }
 
 TRYXDBCheckBox::TRYXDBCheckBox(const TInit& init)
-    : TRYXCustomCheckBox(init), TRYXFieldLink(static_cast<TControl&>(*this)), valueChecked_(STextTrue),
+    : TRYXCustomCheckBox(init),
+      TRYXFieldLink(static_cast<TControl&>(*this)),
+      valueChecked_(STextTrue),
       valueUnchecked_(STextFalse) {
     SetControlStyle(TControlStyleFlag::csReplicatable, true);
     SetState(TCheckBoxState::cbUnchecked);

@@ -45,7 +45,8 @@ void TRYXDBRestoreGrid::Describe(TClassBuilder<TRYXDBRestoreGrid>& store) {
     store.Publish("About");
     store.Property("DataSource", &T::DataSource, &T::SetDataSource);
     store.Publish("IniLink", "IniUse");
-    store.Property("Options", &T::Options, &T::SetOptions).Default(TRYXDBRestoreGridOptions{rgIndex, rgVisible, rgWidth});
+    store.Property("Options", &T::Options, &T::SetOptions)
+        .Default(TRYXDBRestoreGridOptions{rgIndex, rgVisible, rgWidth});
     store.Publish("Section");
 }
 
@@ -118,8 +119,9 @@ void TRYXDBRestoreGrid::SaveState() {
     if (!store) return;
     TStringList lines;
     for (const TField* field : dataSet->Fields()) {
-        lines.Add(RYXCodeString({field->FieldName(), std::to_string(field->DisplayWidth()), field->Visible() ? "1" : "0"},
-                                IDS_DEFAULTDELIMITER));
+        lines.Add(
+            RYXCodeString({field->FieldName(), std::to_string(field->DisplayWidth()), field->Visible() ? "1" : "0"},
+                          IDS_DEFAULTDELIMITER));
     }
     store->WriteStringsExt(Section(), std::string(kKey), lines, static_cast<std::uint8_t>(MostEntries(*store)));
 }

@@ -108,8 +108,8 @@ bool TForm::MoveEntered(TWinControl& control) {
 void TForm::RefuseLeaving(TWinControl& control) {
     ++focusMoves_;
     TWinControl* keeper = &control;
-    if (TWinControl* active = activeControl_; active && active->IsInside(control) && active->HandleAllocated() &&
-                                              GetFocus() == active->ExistingHandle()) {
+    if (TWinControl* active = activeControl_;
+        active && active->IsInside(control) && active->HandleAllocated() && GetFocus() == active->ExistingHandle()) {
         keeper = active;
     }
     entered_ = &control;
