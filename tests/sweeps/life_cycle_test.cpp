@@ -33,6 +33,8 @@ constexpr TSilentEvent kSilentEvents[] = {
     {"TRYXStatusBar", "OnClick", "The bar takes the left button for its panels, and clicks with no other."},
     {"TRYXButtonBar", "OnMouseMove", "The bar follows the pointer itself and hands no move on."},
     {"TRYXButtonBar", "OnMouseUp", "The bar takes every release itself, to click and move its items."},
+    {"TRYXDBRadioGroup", "OnClick", "A group clicks when its value changes, and one bound to no field refuses that."},
+    {"TRYXDBCheckGroup", "OnClick", "Likewise."},
 };
 
 /// Starts what a class does not start by itself, in a way that ends on a tick. The last call may fire an event that

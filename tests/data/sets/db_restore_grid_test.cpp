@@ -248,6 +248,11 @@ TEST(DBRestoreGridOnAForm, TakesTheOnlyDataSourceAndNamesItsSection) {
     EXPECT_EQ(second.Section(), "Orders.DBRestoreGrid");
 
     EXPECT_THROW(Create<TRYXDBRestoreGrid>(), Exception) << "only a form may own it";
+
+    // A form file links what it names, and nothing else.
+    auto read = Create<TForm>();
+    ReadFormText("object Read: TForm object Source: TDataSource end object Grid: TRYXDBRestoreGrid end end", *read);
+    EXPECT_EQ(read->Component<TRYXDBRestoreGrid>("Grid").DataSource(), nullptr);
 }
 
 }  // namespace

@@ -52,12 +52,17 @@ void TRYXDBRestoreGrid::Describe(TClassBuilder<TRYXDBRestoreGrid>& store) {
 
 TRYXDBRestoreGrid::TRYXDBRestoreGrid(const TInit& init) : TRYXCustomIniComponent(init) {}
 
-/// Placed on a form, it takes the form's only data source and store, and names its section after them.
+/// Placed on a form, it takes the form's only data source and store, and names its section after them. A form file
+/// says for itself what it is linked to.
 void TRYXDBRestoreGrid::AfterConstruction() {
     Inherited::AfterConstruction();
-    AdoptOnlyDataSource();
+    if (!OwnerReading()) AdoptOnlyDataSource();
     SetSectionDefault();
-    NotificationStandard(this);
+    if (!OwnerReading()) NotificationStandard(this);
+}
+
+bool TRYXDBRestoreGrid::OwnerReading() const {
+    return Owner() && Owner()->IsLoading();
 }
 
 void TRYXDBRestoreGrid::AdoptOnlyDataSource() {
@@ -102,7 +107,7 @@ void TRYXDBRestoreGrid::Notification(TComponent* component, TOperation operation
         return;
     }
     // Its own arrival is handled once it is whole.
-    if (operation != TOperation::opInsert || component == this) return;
+    if (operation != TOperation::opInsert || component == this || OwnerReading()) return;
     if (auto* source = dynamic_cast<TDataSource*>(component); source && !dataSource_) {
         SetDataSource(source);
         SetSectionDefault();

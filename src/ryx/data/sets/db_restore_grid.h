@@ -15,10 +15,11 @@ using TRYXDBRestoreGridOptions = TSet<TRYXDBRestoreGridOption>;
 /// to the next: their order, their display widths and which are visible.
 ///
 /// One read from a form file restores the layout as its form is created and saves it as the form is destroyed;
-/// `ReadData` and `WriteData` do the same at any time. The section holds an entry for each field, in field order:
-/// "E0=Name,Width,1" (1 for a visible field, 0 for a hidden one; "EA" and on under the store's `AlphaCounter`). A
-/// saved field that no longer exists is skipped, as is a width or visibility that is no integer. A data set without
-/// fields (closed, with none of its own) leaves the saved layout as it is.
+/// `ReadData` and `WriteData` do the same at any time. Placed on a form, it links the form's only data source, and any
+/// that arrives while it has none; a form file's links are left as the file has them. The section holds an entry for
+/// each field, in field order: "E0=Name,Width,1" (1 for a visible field, 0 for a hidden one; "EA" and on under the
+/// store's `AlphaCounter`). A saved field that no longer exists is skipped, as is a width or visibility that is no
+/// integer. A data set without fields (closed, with none of its own) leaves the saved layout as it is.
 ///
 /// At most 255 fields are kept, 26 under `AlphaCounter`; the others keep their places.
 class RYX_API TRYXDBRestoreGrid : public TRYXCustomIniComponent {
@@ -50,6 +51,7 @@ protected:
 private:
     TDataSet* DataSet() const;
     void AdoptOnlyDataSource();
+    bool OwnerReading() const;
 
     TWeakPtr<TDataSource> dataSource_;
     TRYXDBRestoreGridOptions options_{TRYXDBRestoreGridOption::rgIndex, TRYXDBRestoreGridOption::rgVisible,
