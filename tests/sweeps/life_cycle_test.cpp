@@ -35,6 +35,8 @@ constexpr TSilentEvent kSilentEvents[] = {
     {"TRYXButtonBar", "OnMouseMove", "The bar follows the pointer itself and hands no move on."},
     {"TRYXButtonBar", "OnMouseUp", "The bar takes every release itself, to click and move its items."},
     {"TRYXDBTrackBar", "OnMouseDown", "Without a record that it can edit, the bar drops a press and all it would do."},
+    {"TRYXDBRadioGroup", "OnClick", "A group clicks when its value changes, and one bound to no field refuses that."},
+    {"TRYXDBCheckGroup", "OnClick", "Likewise."},
 };
 
 /// Starts what a class does not start by itself, in a way that ends on a tick. The last call may fire an event that

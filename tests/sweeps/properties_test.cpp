@@ -28,6 +28,7 @@ constexpr TExemption kExemptions[] = {
     {"TRYXDockLabel", "Width", "It moves the label when that docks again."},
     {"TRYXDockLabel", "Height", "Likewise."},
     {"TRYXCheckGroup", "Value", "0 is the default and not stored; a new group starts at -1, which also checks none."},
+    {"TRYXDBFilter", "Filtered", "A filter starts off: what a form file holds is read while loading, to no effect."},
     {"TRYXListBox", "HorzScrollBar.Range", "The list box takes the range from VirtualWidth."},
     {"TRYXScrollBar", "ThumbMode", "An automatic thumb gives itself a length, which is stored too."},
     {"TRYXStatusBar", "ControlGap", "0 is the declared default and not stored, while a new bar starts at 3."},
