@@ -1,4 +1,6 @@
 #include <ryx/data/labels/db_labels.h>
+
+#include <ryx/data/images/db_image.h>
 #include <ryx/data/labels/db_shape.h>
 #include <ryx/data/meters/db_progress.h>
 
@@ -189,6 +191,19 @@ TEST_P(DBLabels, TheShapeKeepsTheFieldWhenItsCaptionIsChanged) {
 }
 
 RYX_BOTH_STORES(DBLabels);
+
+TEST(DBLabelsAlone, AllPublishDataSourceBeforeDataField) {
+    for (const TClass* type :
+         {&TRYXDBSimpleLabel::Class(), &TRYXDBLabel::Class(), &TRYXDBLabelFill::Class(), &TRYXDBGraphicLabel::Class(),
+          &TRYXDBLEDLabel::Class(), &TRYXDBShapeControl::Class(), &TRYXDBShapeLabel::Class(), &TRYXDBProgress::Class(),
+          &TRYXDBProgressFill::Class(), &TRYXDBNImage::Class()}) {
+        std::vector<std::string_view> names;
+        for (const TPropertyInfo& property : type->Properties()) {
+            if (property.Name == "DataSource" || property.Name == "DataField") names.push_back(property.Name);
+        }
+        EXPECT_EQ(names, (std::vector<std::string_view>{"DataSource", "DataField"})) << type->Name();
+    }
+}
 
 /// A form whose handler notes who sent each data change.
 class TWatchingForm : public TForm {
