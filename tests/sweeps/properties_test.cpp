@@ -45,6 +45,7 @@ constexpr TExemption kExemptions[] = {
     {"TRYXDBNavigator", "Height", "Likewise."},
     {"TRYXDBSpeedButton", "Enabled", "The state of the data set decides it as the button loads."},
     {"TRYXDBSpeedButton", "Kind", "A new kind keeps the enabled state until the data set tells, a loaded one not."},
+    {"TRYXDBCalendar", "ReadOnly", "The editing state of the record sets it, and a new calendar starts read-only."},
 };
 
 bool IsExempt(const TClass& type, std::string_view path) {
