@@ -59,6 +59,9 @@ protected:
         return Bind(box, "Age");
     }
 
+    TRYXDBImageComboBox& ImageComboBox() { return ImageBox<TRYXDBImageComboBox>({10, 10, 160, 31}); }
+    TRYXDBImageListBox& ImageListBox() { return ImageBox<TRYXDBImageListBox>({10, 10, 160, 200}); }
+
     TRYXDBCalendar& Calendar() { return Bind(Make<TRYXDBCalendar>({10, 10, 240, 190}), "Born"); }
 
     static TRYXFieldLink& LinkOf(TWinControl& control) { return dynamic_cast<TRYXFieldLink&>(control); }
@@ -125,9 +128,9 @@ TEST_P(ValueControls, EscapeGivesBackTheStoredValue) {
         {"spin edit", [this]() -> TWinControl& { return SpinEdit(); }, Reading(&TRYXDBSpinEdit::GetValue)},
         {"track bar", [this]() -> TWinControl& { return TrackBar(); }, Reading(&TRYXDBTrackBar::Position)},
         {"colour combo box", [this]() -> TWinControl& { return ColorComboBox(); }, ColorShown},
-        {"image combo box", [this]() -> TWinControl& { return ImageBox<TRYXDBImageComboBox>({10, 10, 160, 31}); },
+        {"image combo box", [this]() -> TWinControl& { return ImageComboBox(); },
          Reading(&TRYXDBImageComboBox::ItemIndex)},
-        {"image list box", [this]() -> TWinControl& { return ImageBox<TRYXDBImageListBox>({10, 10, 160, 200}); },
+        {"image list box", [this]() -> TWinControl& { return ImageListBox(); },
          Reading(&TRYXDBImageListBox::ItemIndex)},
         {"calendar", [this]() -> TWinControl& { return Calendar(); }, DayShown},
     };
@@ -153,9 +156,9 @@ TEST_P(ValueControls, EscapeGivesBackTheStoredValue) {
 TEST_P(ValueControls, AValueTheFieldRefusesOnLeavingKeepsTheFocus) {
     const TRow rows[] = {
         {"track bar", [this]() -> TWinControl& { return TrackBar(); }, Reading(&TRYXDBTrackBar::Position)},
-        {"image combo box", [this]() -> TWinControl& { return ImageBox<TRYXDBImageComboBox>({10, 10, 160, 31}); },
+        {"image combo box", [this]() -> TWinControl& { return ImageComboBox(); },
          Reading(&TRYXDBImageComboBox::ItemIndex)},
-        {"image list box", [this]() -> TWinControl& { return ImageBox<TRYXDBImageListBox>({10, 10, 160, 200}); },
+        {"image list box", [this]() -> TWinControl& { return ImageListBox(); },
          Reading(&TRYXDBImageListBox::ItemIndex)},
     };
     Field("Age").OnValidate = [](TField* field) {

@@ -33,9 +33,9 @@ void TRYXDBImageComboBox::Describe(TClassBuilder<TRYXDBImageComboBox>& combo) {
     combo.Property("DataSource", &T::DataSource, &T::SetDataSource);
     combo.Property("DataField", &T::DataField, &T::SetDataField);
     combo.Property("ReadOnly", &T::ReadOnly, &T::SetReadOnly).Default(false);
-    combo.Publish("OnSelect", "OnClick", "OnDblClick", "OnDragDrop", "OnDragOver", "OnDrawItem",
-                  "OnEndDrag", "OnEnter", "OnExit", "OnKeyDown", "OnKeyPress", "OnKeyUp", "OnMeasureItem",
-                  "OnMouseDown", "OnMouseMove", "OnMouseUp", "OnStartDrag");
+    combo.Publish("OnSelect", "OnClick", "OnDblClick", "OnDragDrop", "OnDragOver", "OnDrawItem", "OnEndDrag", "OnEnter",
+                  "OnExit", "OnKeyDown", "OnKeyPress", "OnKeyUp", "OnMeasureItem", "OnMouseDown", "OnMouseMove",
+                  "OnMouseUp", "OnStartDrag");
 }
 
 TRYXDBImageComboBox::TRYXDBImageComboBox(const TInit& init)
