@@ -87,17 +87,19 @@ def moving(kind, find=False):
             triangle(cell, 8, 1, 'b')
             bar(cell, 9, 'b')
         return cell
+    # The arrow stands on the side that it points to, and the lens on the other, so that the backward kinds and the
+    # forward ones are told apart at a glance.
     if kind == 'first':
-        bar(cell, 0, 'b', top=1, height=7)
-        triangle(cell, 2, -1, 'b', top=1, half=3)
+        bar(cell, 1, 'b', top=1, height=7)
+        triangle(cell, 3, -1, 'b', top=1, half=3)
     elif kind == 'prior':
-        triangle(cell, 1, -1, 'b', top=1, half=3)
+        triangle(cell, 1, -1, 'b', top=1, half=4)
     elif kind == 'next':
-        triangle(cell, 4, 1, 'b', top=1, half=3)
+        triangle(cell, 12, 1, 'b', top=1, half=4)
     else:
-        triangle(cell, 3, 1, 'b', top=1, half=3)
-        bar(cell, 4, 'b', top=1, height=7)
-    lens(cell, 7, 5)
+        triangle(cell, 10, 1, 'b', top=1, half=3)
+        bar(cell, 11, 'b', top=1, height=7)
+    lens(cell, 7 if kind in ('first', 'prior') else 1, 5)
     return cell
 
 
@@ -119,32 +121,54 @@ def thick_line(cell, points, letter, thick=2):
 
 
 def ribbon(cell, letter):
-    """A bookmark ribbon, 6 wide, with a notch at its foot, at the left of the cell."""
+    """A bookmark ribbon, 5 wide, with a notch at its foot, at the left of the cell."""
     for y in range(1, 12):
-        for x in range(1, 7):
+        for x in range(1, 6):
             put(cell, x, y, letter)
-    put(cell, 3, 11, '.')
-    put(cell, 4, 11, '.')
-    put(cell, 3, 10, '.')
-    put(cell, 4, 10, '.')
-    put(cell, 2, 11, '.')
-    put(cell, 5, 11, '.')
+    for x, y in ((3, 10), (2, 11), (3, 11), (4, 11)):
+        put(cell, x, y, '.')
 
 
 def bookmark(sign):
     cell = blank()
     ribbon(cell, 'r')
     if sign == 'set':
-        plus(cell, 10, 4, 2, 'g')
+        plus(cell, 9, 4, 2, 'g')
     elif sign == 'goto':
-        for x in range(8, 12):
+        for x in range(7, 10):
             put(cell, x, 6, 'k')
             put(cell, x, 7, 'k')
-        triangle(cell, 13, 1, 'k', top=4, half=2)
+        triangle(cell, 12, 1, 'k', top=4, half=2)
     else:
-        for x in range(8, 14):
+        for x in range(7, 13):
             put(cell, x, 6, 'r')
             put(cell, x, 7, 'r')
+    return cell
+
+
+def database(action):
+    """A drum of records, with a sign beside it: a triangle that starts, or a square that stops."""
+    cell = art(
+        "..............",
+        "..kkkkk.......",
+        ".kccccck......",
+        ".kkkkkkk......",
+        ".ktttttk......",
+        ".ktttttk......",
+        ".ktttttk......",
+        ".ktttttk......",
+        ".ktttttk......",
+        ".ktttttk......",
+        ".kktttkk......",
+        "..kkkkk.......",
+        "..............",
+    )
+    if action == 'open':
+        triangle(cell, 12, 1, 'g', top=4, half=3)
+    else:
+        for y in range(5, 9):
+            for x in range(9, 13):
+                put(cell, x, y, 'r')
     return cell
 
 
@@ -174,17 +198,17 @@ GLYPHS = [
     None,  # cancel
     art(
         "..............",
-        ".....bbbb.....",
-        "...bb....bb.b.",
-        "..b........bb.",
-        "..b.......bbb.",
-        ".b.....bbbbb..",
-        ".b............",
-        ".b...........b",
-        "..b.........b.",
-        "..b.........b.",
-        "...bb....bb...",
-        ".....bbbb.....",
+        "....bbbb......",
+        "..bbbbbbbb....",
+        ".bbb....bbb...",
+        ".bb....bbbbbb.",
+        ".bb.....bbbb..",
+        ".bb......bb...",
+        ".bb...........",
+        ".bb...........",
+        ".bbb....bbb...",
+        "..bbbbbbbb....",
+        "....bbbb......",
         "..............",
     ),
     bookmark('set'),
@@ -192,7 +216,7 @@ GLYPHS = [
     bookmark('delete'),
     art(
         "..............",
-        "...kkkk.......",
+        "...kkkkk......",
         "..kccccck.....",
         ".kccwcccck....",
         ".kcwccccck....",
@@ -203,7 +227,7 @@ GLYPHS = [
         ".......kkk....",
         "........kkk...",
         ".........kkk..",
-        "..........kk..",
+        "..............",
     ),
     art(
         "..............",
@@ -222,17 +246,17 @@ GLYPHS = [
     ),
     art(
         "..............",
-        "kkkkkkkkk.....",
-        "kyyyyyyyk.....",
-        ".kyyyyyk......",
-        "..kyyyk.......",
-        "...kyk........",
-        "...kyk........",
-        "...kyk..r...r.",
-        "...kyk...r.r..",
-        "...kkk....r...",
-        ".........r.r..",
-        "........r...r.",
+        ".kkkkkkkk.....",
+        ".kyyyyyyk.....",
+        "..kyyyyk......",
+        "...kyyk.......",
+        "....kk........",
+        "....kk........",
+        "....kk.rr..rr.",
+        "....kk..rrrr..",
+        "....kk...rr...",
+        "........rrrr..",
+        ".......rr..rr.",
         "..............",
     ),
     art(
@@ -250,36 +274,8 @@ GLYPHS = [
         "..............",
         "..............",
     ),
-    art(
-        "..kkkkk.......",
-        ".ktttttk......",
-        ".kkttttkk.....",
-        ".ktkkkktk.....",
-        ".kttttttk.....",
-        ".kttttttk..g..",
-        ".kttttttk..gg.",
-        ".kttttttk..ggg",
-        ".kttttttk..gg.",
-        ".kttttttk..g..",
-        ".kkttttkk.....",
-        "..kkkkkk......",
-        "..............",
-    ),
-    art(
-        "..kkkkk.......",
-        ".ktttttk......",
-        ".kkttttkk.....",
-        ".ktkkkktk.....",
-        ".kttttttk.....",
-        ".kttttttk.rrrr",
-        ".kttttttk.rrrr",
-        ".kttttttk.rrrr",
-        ".kttttttk.rrrr",
-        ".kttttttk.....",
-        ".kkttttkk.....",
-        "..kkkkkk......",
-        "..............",
-    ),
+    database('open'),
+    database('close'),
     moving('first', find=True),
     moving('prior', find=True),
     moving('next', find=True),
@@ -319,6 +315,9 @@ def cancel():
 
 GLYPHS[4], GLYPHS[5], GLYPHS[7], GLYPHS[8] = insert(), delete(), post(), cancel()
 assert len(GLYPHS) == 23
+# Each glyph leaves a margin of one pixel free in its cell, so that no two meet across a cell's edge.
+for number, glyph in enumerate(GLYPHS):
+    assert all(c == '.' for c in glyph[0] + glyph[-1]) and all(row[0] == row[-1] == '.' for row in glyph), number
 
 
 def black(cell):
@@ -335,7 +334,7 @@ def disabled(cell):
     pixels = [[GROUND] * WIDTH for _ in range(HEIGHT)]
     for y in range(HEIGHT):
         for x in range(WIDTH):
-            if dark[y][x] and x + 1 < WIDTH and y + 1 < HEIGHT - 1:
+            if dark[y][x] and x + 1 < WIDTH - 1 and y + 1 < HEIGHT - 1:
                 pixels[y + 1][x + 1] = DISABLED_LIGHT
     for y in range(HEIGHT):
         for x in range(WIDTH):

@@ -86,6 +86,16 @@ void TPeopleTest::FreePeople() {
     people_->Free();
 }
 
+void TPeopleTest::SetReadOnly(bool readOnly) {
+    people_->Close();
+    if (auto* memory = dynamic_cast<TMemoryDataSet*>(people_)) {
+        memory->SetReadOnly(readOnly);
+    } else {
+        dynamic_cast<TODBCDataSet&>(*people_).SetReadOnly(readOnly);
+    }
+    people_->Open();
+}
+
 std::string TPeopleTest::Sql(const std::string& statements) {
     return RunOnHost("sqlite3", {"-separator", "|", HostPath(folder_.Path("people.db")), statements});
 }

@@ -50,6 +50,9 @@ protected:
     /// Frees the data set, before the controls that are bound to it.
     void FreePeople();
 
+    /// Closes the data set, makes it refuse changes or take them (`CanModify`), and opens it on the first record.
+    void SetReadOnly(bool readOnly);
+
     /// The rows as the store holds them, sorted, one line each, with the values of `columns` joined by "|": texts and
     /// numbers as they are written, Booleans as 1 and 0, null as nothing. "Ada|36\nBlaise|39\n..." A column that the
     /// store lacks fails the test.

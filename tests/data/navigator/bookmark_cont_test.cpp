@@ -132,12 +132,16 @@ TEST_P(BookmarkCont, ForgetsTheBookmarksOfAnotherDataSet) {
     Keep({4});
     EXPECT_EQ(Kept(), "Emmy");
 
-    // The same source, with another data set behind it.
+    // The same source, with no data set behind it for a while: the list is emptied then, not at the next use.
     Log.Take();
     Source().SetDataSet(nullptr);
     EXPECT_EQ(Bookmarks.Count(), 0);
     Source().SetDataSet(&People());
-    EXPECT_EQ(Kept(), "Emmy") << "the data set's own bookmarks still hold";
+    EXPECT_EQ(Bookmarks.Count(), 0);
+    EXPECT_FALSE(Bookmarks.IsBookmarked());
+    Keep({4});
+    EXPECT_EQ(Kept(), "Emmy");
+    Log.Take();
     FreePeople();
     EXPECT_EQ(Bookmarks.Count(), 0);
     Bookmarks.AddBookmark();

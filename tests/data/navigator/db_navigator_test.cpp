@@ -132,19 +132,28 @@ TEST_F(NavigatorLayout, AWindowBorderKeepsItsColumnsLayoutAfterLayout) {
     EXPECT_EQ(navigator.Button(nbRefresh)->Left(), 80);
 }
 
-TEST_F(NavigatorLayout, CountsOneButtonWhenNoneIsShownAndTakesAWidthBelowOneAsOne) {
+TEST_F(NavigatorLayout, CountsOneButtonWhenNoneIsShownAndTakesASizeBelowOneAsOne) {
     auto& navigator = AddNavigator(100, 30);
     navigator.SetButtons({});
     EXPECT_EQ(SizeOf(navigator), (TSize{20, 19}));
     EXPECT_EQ(navigator.Button(nbFirst)->Width(), 0);
 
     navigator.SetButtons({nbFirst, nbNext});
-    for (const int width : {0, -5}) {
-        navigator.SetMinBtnWidth(width);
+    for (const int size : {0, -5}) {
+        SCOPED_TRACE(size);
+        navigator.SetMinBtnWidth(size);
         EXPECT_EQ(navigator.MinBtnWidth(), 1);
         navigator.SetBounds(0, 0, 100, 30);
         EXPECT_EQ(SizeOf(navigator), (TSize{2, 19}));
         EXPECT_EQ(Places(navigator), "0,0:1x18 1,0");
+
+        navigator.SetMinBtnWidth(20);
+        navigator.SetMinBtnHeight(size);
+        EXPECT_EQ(navigator.MinBtnHeight(), 1);
+        navigator.SetBounds(0, 0, 100, 30);
+        EXPECT_EQ(SizeOf(navigator), (TSize{40, 2})) << "one row of buttons one pixel high, and the pixel more";
+        EXPECT_EQ(Places(navigator), "0,0:20x1 20,0");
+        navigator.SetMinBtnHeight(18);
     }
 }
 
@@ -303,11 +312,56 @@ TEST_P(Navigator, AFailedPostKeepsTheUsersInputAndGoesToTheCaller) {
     EXPECT_EQ(Names(), "Bea\nBlaise\nCarl\nDora\nEmmy\n");
 }
 
-TEST_P(Navigator, ReadOnlySourcesLeaveOnlyTheMovingKinds) {
+TEST_P(Navigator, ASourceWithoutAutoEditLeavesTheRecordToTheEditButton) {
     Source().SetAutoEdit(false);
     Type("x");
     EXPECT_EQ(People().State(), TDataSetState::dsBrowse);
     EXPECT_EQ(Names(), "Ada\nBlaise\nCarl\nDora\nEmmy\n");
+    EXPECT_TRUE(Nav.Button(nbEdit)->Enabled());
+    Press(nbEdit);
+    Type("Ava");
+    Press(nbPost);
+    EXPECT_EQ(Names(), "Ava\nBlaise\nCarl\nDora\nEmmy\n");
+}
+
+TEST_P(Navigator, ADataSetThatCannotBeModifiedLeavesOnlyTheMovingKinds) {
+    SetReadOnly(true);
+    Press(nbNext);
+    for (const TRYXNavigateBtn kind : EnumValues<TRYXNavigateBtn>()) {
+        if (!Nav.Buttons().Contains(kind)) continue;
+        EXPECT_EQ(Nav.Button(kind)->Enabled(), IsOneOf(kind, nbFirst, nbPrior, nbNext, nbLast)) << EnumName(kind);
+    }
+    Type("x");
+    EXPECT_EQ(People().State(), TDataSetState::dsBrowse);
+    EXPECT_EQ(Names(), "Ada\nBlaise\nCarl\nDora\nEmmy\n");
+}
+
+TEST_P(Navigator, AHandlerMayFreeItDuringAClick) {
+    // The move tells the data set's handler, which frees the navigator, from a click of code and from the timer of a
+    // held button (whose first click, at the press, frees nothing).
+    for (const bool held : {false, true}) {
+        SCOPED_TRACE(held ? "held" : "from code");
+        People().First();
+        auto& navigator = Make<TRYXDBNavigator>({10, 100, 200, 30});
+        navigator.SetDataSource(&Source());
+        navigator.SetRepeatedClick(true);
+        navigator.OnNavBtnClick = Log.Handler("after");
+        int moves = 0;
+        People().AfterScroll = [&navigator, &moves, held](TDataSet*) {
+            if (++moves == (held ? 2 : 1)) delete &navigator;
+        };
+        if (held) {
+            PressMouse(*navigator.Button(nbNext));
+            AdvanceTime(200);
+            ReleaseMouse();
+        } else {
+            navigator.Button(nbNext)->Click();
+        }
+        People().AfterScroll = nullptr;
+        Pump();
+        EXPECT_EQ(moves, 2 - (held ? 0 : 1));
+        EXPECT_EQ(Log.Take(), held ? "after" : "") << "the first click only";
+    }
 }
 
 TEST_P(Navigator, WhileDisabledOnlyOpenIsEnabledAndOnlyWithASource) {

@@ -22,50 +22,40 @@ TRYXNavButtons AllKinds() {
     return all;
 }
 
-/// Where the data set is, for the table of enabled states.
-enum class TPlace { AtFirst, InTheMiddle, Editing, Closed };
-
-void GoTo(TDataSet& people, TPlace place) {
-    if (people.State() != TDataSetState::dsInactive) people.Cancel();
-    if (place == TPlace::Closed) return people.Close();
-    people.Open();
-    people.First();
-    if (place == TPlace::AtFirst) return;
-    people.Next();
-    people.Next();
-    if (place == TPlace::Editing) people.Edit();
-}
+/// Where the data set is, for the table of enabled states; `ReadOnly` is at the first record of a data set that
+/// cannot be modified.
+enum class TPlace { AtFirst, InTheMiddle, Editing, Closed, ReadOnly };
 
 /// The enabled state of each kind, without a bookmark container, at the first record, in the middle, editing the
-/// middle one, and closed.
+/// middle one, closed, and at the first record of a data set that cannot be modified.
 struct TEnabling {
     TRYXNavigateBtn Kind;
-    std::array<bool, 4> Enabled;
+    std::array<bool, 5> Enabled;
 };
 constexpr TEnabling kEnabling[] = {
-    {nbFirst, {false, true, true, false}},
-    {nbPrior, {false, true, true, false}},
-    {nbNext, {true, true, true, false}},
-    {nbLast, {true, true, true, false}},
-    {nbInsert, {true, true, true, false}},
-    {nbDelete, {true, true, true, false}},
-    {nbEdit, {true, true, false, false}},
-    {nbPost, {false, false, true, false}},
-    {nbCancel, {false, false, true, false}},
-    {nbRefresh, {true, true, true, false}},
-    {nbSetBookmark, {false, false, false, false}},
-    {nbGotoBookmark, {false, false, false, false}},
-    {nbDeleteBookmark, {false, false, false, false}},
-    {nbSearch, {true, true, true, false}},
-    {nbSetFilter, {true, true, true, false}},
-    {nbRemoveFilter, {false, false, false, false}},
-    {nbClear, {false, false, true, false}},
-    {nbOpen, {false, false, false, true}},
-    {nbClose, {true, true, true, false}},
-    {nbFindFirst, {true, true, true, false}},
-    {nbFindPrior, {true, true, true, false}},
-    {nbFindNext, {true, true, true, false}},
-    {nbFindLast, {true, true, true, false}},
+    {nbFirst, {false, true, true, false, false}},
+    {nbPrior, {false, true, true, false, false}},
+    {nbNext, {true, true, true, false, true}},
+    {nbLast, {true, true, true, false, true}},
+    {nbInsert, {true, true, true, false, false}},
+    {nbDelete, {true, true, true, false, false}},
+    {nbEdit, {true, true, false, false, false}},
+    {nbPost, {false, false, true, false, false}},
+    {nbCancel, {false, false, true, false, false}},
+    {nbRefresh, {true, true, true, false, false}},
+    {nbSetBookmark, {false, false, false, false, false}},
+    {nbGotoBookmark, {false, false, false, false, false}},
+    {nbDeleteBookmark, {false, false, false, false, false}},
+    {nbSearch, {true, true, true, false, true}},
+    {nbSetFilter, {true, true, true, false, true}},
+    {nbRemoveFilter, {false, false, false, false, false}},
+    {nbClear, {false, false, true, false, false}},
+    {nbOpen, {false, false, false, true, false}},
+    {nbClose, {true, true, true, false, true}},
+    {nbFindFirst, {true, true, true, false, true}},
+    {nbFindPrior, {true, true, true, false, true}},
+    {nbFindNext, {true, true, true, false, true}},
+    {nbFindLast, {true, true, true, false, true}},
 };
 static_assert(std::size(kEnabling) == 23);
 
@@ -85,6 +75,25 @@ protected:
     }
 
     std::string Names() { return Stored({"Name"}); }
+
+    void GoTo(TPlace place) {
+        if (People().State() != TDataSetState::dsInactive) People().Cancel();
+        const bool readOnly = place == TPlace::ReadOnly;
+        if (readOnly != readOnly_) {
+            SetReadOnly(readOnly);
+            readOnly_ = readOnly;
+        }
+        if (place == TPlace::Closed) return People().Close();
+        People().Open();
+        People().First();
+        if (place == TPlace::AtFirst || place == TPlace::ReadOnly) return;
+        People().Next();
+        People().Next();
+        if (place == TPlace::Editing) People().Edit();
+    }
+
+private:
+    bool readOnly_ = false;
 };
 
 TEST_P(NavActions, EachKindIsEnabledWhileItsActionFits) {
@@ -93,9 +102,9 @@ TEST_P(NavActions, EachKindIsEnabledWhileItsActionFits) {
     auto& navigator = Make<TRYXDBNavigator>({10, 50, 500, 70});
     navigator.SetButtons(AllKinds());
     navigator.SetDataSource(&Source());
-    for (const TPlace place :
-         {TPlace::AtFirst, TPlace::InTheMiddle, TPlace::Editing, TPlace::Closed, TPlace::AtFirst}) {
-        GoTo(People(), place);
+    for (const TPlace place : {TPlace::AtFirst, TPlace::InTheMiddle, TPlace::Editing, TPlace::Closed, TPlace::ReadOnly,
+                               TPlace::InTheMiddle, TPlace::AtFirst}) {
+        GoTo(place);
         for (std::size_t i = 0; i < std::size(kEnabling); ++i) {
             const auto& [kind, enabled] = kEnabling[i];
             SCOPED_TRACE(testing::Message() << EnumName(kind) << " in place " << static_cast<int>(place));
@@ -232,6 +241,17 @@ TEST_P(NavActions, TheEventsComeAroundTheActionAndTheLastAlsoWithoutADataSource)
     next.SetEnabled(true);
     Click(next);
     EXPECT_EQ(Log.Take(), "click, after nbNext on Blaise");
+}
+
+TEST_P(NavActions, AHandlerMayFreeTheButtonDuringItsAction) {
+    auto& next = AddButton(nbNext);
+    next.OnNavBtnClick = Log.Handler("after");
+    People().AfterScroll = [&next](TDataSet*) { delete &next; };
+    next.Click();
+    People().AfterScroll = nullptr;
+    Pump();
+    EXPECT_EQ(Log.Take(), "");
+    EXPECT_EQ(Field("Name").AsString(), "Blaise");
 }
 
 TEST_P(NavActions, AFailedPostRaisesOutOfTheClickAndKeepsTheRecord) {

@@ -30,7 +30,10 @@ void TRYXBookmarkCont::Describe(TClassBuilder<TRYXBookmarkCont>& container) {
     container.Event("OnAfterDelete", &T::OnAfterDelete);
 }
 
-TRYXBookmarkCont::TRYXBookmarkCont(const TInit& init) : TRYXComponent(init) {}
+TRYXBookmarkCont::TRYXBookmarkCont(const TInit& init) : TRYXComponent(init) {
+    // A data set that leaves the source takes its bookmarks with it.
+    link_.OnActiveChange = [this](TObject*) { Current(); };
+}
 
 int TRYXBookmarkCont::Count() const {
     const TDataSet* dataSet = link_.DataSet();

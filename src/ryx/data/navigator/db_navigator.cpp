@@ -118,8 +118,8 @@ void TRYXDBNavigator::Describe(TClassBuilder<TRYXDBNavigator>& navigator) {
     navigator.Event("OnBeforeNavBtnAction", &T::OnBeforeNavBtnAction);
     navigator.Event("OnNavBtnClick", &T::OnNavBtnClick);
     navigator.Event("OnSearch", &T::OnSearch);
-    PublishPanelEvents(navigator);
-    navigator.Publish("OnKeyDown", "OnKeyPress", "OnKeyUp", "OnMouseWheel");
+    navigator.Publish("OnClick", "OnDblClick", "OnEnter", "OnExit", "OnMouseDown", "OnMouseMove", "OnMouseUp",
+                      "OnResize", "OnStartDrag", "OnKeyDown", "OnKeyPress", "OnKeyUp", "OnMouseWheel");
 }
 
 TRYXDBNavigator::TRYXDBNavigator(const TInit& init) : TRYXCustomBevelPanel(init) {
@@ -242,7 +242,7 @@ void TRYXDBNavigator::SetMinBtnWidth(int width) {
 }
 
 void TRYXDBNavigator::SetMinBtnHeight(int height) {
-    if (!SetField(minBtnHeight_, height)) return;
+    if (!SetField(minBtnHeight_, std::max(height, 1))) return;
     GetChange(nullptr);
 }
 
@@ -297,15 +297,6 @@ void TRYXDBNavigator::InitButtonLayouts() {
     }
 }
 
-namespace {
-
-/// Keeps a size or place that the minimum sizes make out of reach within what a control can take.
-int Fit(std::int64_t value) {
-    return static_cast<int>(std::clamp<std::int64_t>(value, -kMaxCoordinate, kMaxCoordinate));
-}
-
-}  // namespace
-
 void TRYXDBNavigator::SetBorders() {
     if (IsLoading() || IsReading() || IsDestroying() || layingOut_) return;
     const TScopedValue laying(layingOut_, true);
@@ -327,9 +318,9 @@ void TRYXDBNavigator::SetBorders() {
     if (singleLine_) {
         w = std::max<std::int64_t>(r.Width() / n, minBtnWidth_);
         h = std::max<std::int64_t>(r.Height(), minBtnHeight_);
-        SetBounds(Left(), Top(), Fit(w * n + 2 * e + frameX), Fit(h + 2 * e + frameY));
+        SetBounds(Left(), Top(), ClampCoordinate(w * n + 2 * e + frameX), ClampCoordinate(h + 2 * e + frameY));
         r = ClientRect();
-        start = {Fit(r.Left + e), Fit(r.Top + e)};
+        start = {ClampCoordinate(r.Left + e), ClampCoordinate(r.Top + e)};
     } else {
         std::int64_t cols = std::max<std::int64_t>(r.Width() / minBtnWidth_, 1);
         std::int64_t rows = 1;
@@ -339,13 +330,14 @@ void TRYXDBNavigator::SetBorders() {
         }
         cols = std::min(cols, n);
         // One pixel more than the buttons need.
-        SetBounds(Left(), Top(), Fit(cols * w + 2 * e + frameX), Fit(rows * h + 2 * e + 1 + frameY));
+        SetBounds(Left(), Top(), ClampCoordinate(cols * w + 2 * e + frameX),
+                  ClampCoordinate(rows * h + 2 * e + 1 + frameY));
     }
 
     std::int64_t x = start.X;
     std::int64_t y = start.Y;
     const auto place = [&](TControl& button) {
-        button.SetBounds(Fit(x), Fit(y), Fit(w), Fit(h));
+        button.SetBounds(ClampCoordinate(x), ClampCoordinate(y), ClampCoordinate(w), ClampCoordinate(h));
         x += w;
         if (x + w > r.Right) {
             x = r.Left;
@@ -408,10 +400,11 @@ void TRYXDBNavigator::DoClick(TObject* sender) {
     const auto* button = dynamic_cast<const TRYXSpeedButton*>(sender);
     if (!button || button->Tag() < 0 || button->Tag() >= kEnumCount<TRYXNavigateBtn>) return;
     const auto kind = static_cast<TRYXNavigateBtn>(button->Tag());
+    // The action runs the application's code, which may free the navigator; it then fires nothing more.
+    const TPin pin(this);
     if (TDataSet* dataSet = link_.DataSet()) {
         if (!IsDesigning() && !Fire(OnBeforeNavBtnAction, this, kind)) return;
         RYXDBNavAction(this, *dataSet, kind, bookmark_, confirmDelete_);
-        if (IsDestroying()) return;
     }
     if (!IsDesigning()) Fire(OnNavBtnClick, this, kind);
 }

@@ -138,7 +138,7 @@ public:
     bool SingleLine() const { return singleLine_; }
     void SetSingleLine(bool single);
 
-    /// The size of a button in rows, and the least in a single line. A width below 1 counts as 1.
+    /// The size of a button in rows, and the least in a single line. A size below 1 counts as 1.
     int MinBtnWidth() const { return minBtnWidth_; }
     void SetMinBtnWidth(int width);
     int MinBtnHeight() const { return minBtnHeight_; }

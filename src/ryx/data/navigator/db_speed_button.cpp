@@ -95,11 +95,12 @@ void TRYXDBSpeedButton::EditingChanged() {
 }
 
 void TRYXDBSpeedButton::Click() {
+    // The action runs the application's code, which may free the button; it then fires nothing more.
+    const TPin pin(this);
     if (!Fire(OnClick, this)) return;
     if (TDataSet* dataSet = link_.DataSet()) {
         if (!IsDesigning() && !Fire(OnBeforeNavBtnAction, this, kind_)) return;
         RYXDBNavAction(this, *dataSet, kind_, bookmark_, confirmDelete_);
-        if (IsDestroying()) return;
     }
     if (!IsDesigning()) Fire(OnNavBtnClick, this, kind_);
 }
