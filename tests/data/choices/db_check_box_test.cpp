@@ -135,6 +135,27 @@ TEST_P(DBCheckBox, SpaceEditsAndEscapeOrCancelGivesBackTheStoredValue) {
     EXPECT_EQ(Stored({"Name", "Member"}), "Ada|1\nBlaise|0\nCarl|1\nDora|\nEmmy|1\n");
 }
 
+TEST_P(DBCheckBox, ASpaceThatReachesAnUnfocusedBoxLeavesTheRecordAlone) {
+    Other.SetFocus();
+    Pump();
+    ASSERT_FALSE(Box.Focused());
+    Box.Perform(WM_KEYDOWN, VK_SPACE, 0);
+    EXPECT_EQ(Box.State(), cbChecked);
+    EXPECT_EQ(People().State(), TDataSetState::dsBrowse);
+}
+
+TEST_P(DBCheckBox, AHandlerMayFreeTheBox) {
+    Box.OnChange = [this] {
+        Log.Add("free");
+        delete &Box;
+    };
+    Click(Box);
+    Pump();
+    EXPECT_EQ(Log.Take(), "free");
+    People().Cancel();
+    EXPECT_EQ(Stored({"Name", "Member"}), "Ada|1\nBlaise|0\nCarl|1\nDora|\nEmmy|1\n");
+}
+
 TEST_P(DBCheckBox, AReadOnlyFieldBoxOrDataSourceRefusesTheClickSilently) {
     const auto refused = [this](const char* what) {
         ClickBox();

@@ -80,6 +80,18 @@ TEST_P(DBCheckGroup, AClickEditsTheRecordAndPostingWritesTheBits) {
     EXPECT_EQ(Checked(), "101000");
 }
 
+TEST_P(DBCheckGroup, AHandlerMayFreeTheGroup) {
+    Group.OnClick = [this] {
+        Log.Add("free");
+        delete &Group;
+    };
+    Click(Group.Button(0));
+    Pump();
+    EXPECT_EQ(Log.Take(), "free");
+    People().Cancel();
+    EXPECT_EQ(Stored({"Name", "Age"}), "Ada|36\nBlaise|39\nCarl|77\nDora|\nEmmy|53\n");
+}
+
 TEST_P(DBCheckGroup, AReadOnlyFieldGroupOrDataSourceRefusesTheClickSilently) {
     const auto refused = [this](const char* what) {
         Toggle(0);

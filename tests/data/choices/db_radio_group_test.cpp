@@ -149,6 +149,49 @@ TEST_P(DBRadioGroup, AFailedPostKeepsTheUsersChoice) {
     EXPECT_EQ(Stored({"Name"}), "Ada\nBlaise\nCarl\nDora\nEmmy\n");
 }
 
+TEST_P(DBRadioGroup, SelectsAgainWhenItsItemsOrValuesChangeInPlace) {
+    Log.Take();
+    Group.Values().Insert(0, "99");
+    EXPECT_EQ(Group.ItemIndex(), 1) << "36 is now the second button's";
+    Group.Values().Clear();
+    EXPECT_EQ(Group.ItemIndex(), -1) << "no caption is 36";
+    Group.Items().Add("36");
+    EXPECT_EQ(Group.ItemIndex(), 3) << "a caption, for want of a value";
+
+    auto& names = Make<TRYXDBRadioGroup>({200, 10, 300, 100});
+    names.SetDataSource(&Source());
+    names.SetDataField("Name");
+    names.OnChange = Log.Handler("names");
+    names.Items().Add("Blaise");
+    EXPECT_EQ(names.ItemIndex(), -1);
+    names.Items().Add("Ada");
+    EXPECT_EQ(names.ItemIndex(), 1);
+    names.Items().Insert(0, "Carl");
+    EXPECT_EQ(names.ItemIndex(), 2);
+    EXPECT_EQ(names.Value(), "Ada");
+    EXPECT_EQ(Log.Take(), "") << "the value stays the same";
+}
+
+TEST_P(DBRadioGroup, AHandlerMayFreeTheGroup) {
+    for (const bool onClick : {true, false}) {
+        auto& group = Make<TRYXDBRadioGroup>({200, 10, 300, 100});
+        group.SetItems(TStringList({"Thirty-six", "Thirty-nine"}));
+        group.SetValues(TStringList({"36", "39"}));
+        group.SetDataSource(&Source());
+        group.SetDataField("Age");
+        (onClick ? group.OnClick : group.OnChange) = [this, &group] {
+            Log.Add("free");
+            delete &group;
+        };
+        Pump();
+        Click(group.Button(1));
+        Pump();
+        EXPECT_EQ(Log.Take(), "free") << onClick;
+        People().Cancel();
+        EXPECT_EQ(Stored({"Name", "Age"}), "Ada|36\nBlaise|39\nCarl|77\nDora|\nEmmy|53\n");
+    }
+}
+
 TEST_P(DBRadioGroup, LetsGoOfADataSetThatIsClosedOrFreed) {
     People().Close();
     EXPECT_EQ(Group.ItemIndex(), -1);

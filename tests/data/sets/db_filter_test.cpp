@@ -70,10 +70,33 @@ TEST_P(DBFilter, ANewHandlerSwitchesTheFilterOffAndReachesTheDataSetAtOnce) {
     EXPECT_EQ(Names(), "Dora") << "the data set has the new handler";
     People().SetFiltered(false);
 
-    // One set directly is installed as the filter goes on.
-    Filter.OnFilterRecord = Elders;
+    // A form file sets it through the published property, which is the same setter.
     Filter.SetFiltered(true);
+    TRYXDBFilter::Class().FindProperty("OnFilterRecord")->Set(Filter, TValue(Elders.Handler()));
+    EXPECT_FALSE(Filter.Filtered());
+    EXPECT_TRUE(People().OnFilterRecord == Elders) << "installed while the filter is off";
+    People().SetFiltered(true);
     EXPECT_EQ(Names(), "Carl,Emmy");
+}
+
+TEST_P(DBFilter, FreedItSwitchesTheDataSetOffAndTakesBackItsHandler) {
+    Filter.SetFiltered(true);
+    delete &Filter;
+    EXPECT_FALSE(People().Filtered());
+    EXPECT_FALSE(People().OnFilterRecord) << "a handler that may capture what has gone with the filter";
+    EXPECT_EQ(Names(), "Ada,Blaise,Carl,Dora,Emmy");
+}
+
+TEST_P(DBFilter, FreedItLeavesAHandlerThatIsNotItsOwn) {
+    const TFilterRecordEvent own = [](TDataSet* people, bool& accept) {
+        accept = people->FieldByName("Name").AsString() == "Ada";
+    };
+    People().OnFilterRecord = own;
+    People().SetFiltered(true);
+    delete &Filter;
+    EXPECT_TRUE(People().Filtered()) << "the filter was off";
+    EXPECT_TRUE(People().OnFilterRecord == own);
+    EXPECT_EQ(Names(), "Ada");
 }
 
 TEST_P(DBFilter, ANewDataSourceUnfiltersTheOldDataSetAndLeavesTheNewOneUnfiltered) {
@@ -106,7 +129,7 @@ TEST_P(DBFilter, LetsGoOfAFreedDataSetOrDataSource) {
     EXPECT_FALSE(Filter.Filtered());
     Filter.SetFiltered(true);
     EXPECT_FALSE(Filter.Filtered()) << "without a data set only its own flag";
-    EXPECT_EQ(&Filter.DataLink(), static_cast<TDataLink*>(&Filter.DataLink()));
+    EXPECT_EQ(Filter.DataLink().DataSet(), nullptr) << "the link let go of the data set";
     delete &Source();
     EXPECT_EQ(Filter.DataSource(), nullptr);
 }
@@ -132,10 +155,23 @@ TEST(DBFilterAlone, DoesNothingInTheDesignerAndStartsOffFromAFormFile) {
     EXPECT_FALSE(people.Filtered());
     filter.SetDesigning(false);
 
-    const std::string text = "object Form: TForm object Filter: TRYXDBFilter Filtered = True end end";
-    auto loaded = Create<TForm>();
-    ReadFormText(text, *loaded);
-    EXPECT_FALSE(loaded->Component<TRYXDBFilter>("Filter").Filtered());
+    // The data set opens as the file is finished, while the filter is still loading. Its own flag stays as its file
+    // has it: the filter neither switches it on nor off.
+    for (const bool ownFlag : {false, true}) {
+        const std::string text = std::string("object Form: TForm object People: TMemoryDataSet Active = True") +
+                                 " FieldDefs = < item Name = 'Name' DataType = ftString Size = 20 end >" +
+                                 " Filtered = " + (ownFlag ? "True" : "False") + " end" +
+                                 " object Source: TDataSource DataSet = People end" +
+                                 " object Filter: TRYXDBFilter DataSource = Source Filtered = True end end";
+        auto loaded = Create<TForm>();
+        ReadFormText(text, *loaded);
+        const auto& read = loaded->Component<TRYXDBFilter>("Filter");
+        EXPECT_EQ(read.DataSource(), &loaded->Component<TDataSource>("Source"));
+        EXPECT_FALSE(read.Filtered());
+        const auto& readPeople = loaded->Component<TMemoryDataSet>("People");
+        EXPECT_TRUE(readPeople.Active());
+        EXPECT_EQ(readPeople.Filtered(), ownFlag);
+    }
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include <ryx/data/sets/db_restore_grid.h>
 
 #include <ryx/foundation/core/ini_ctrl.h>
+#include <ryx/platform/components/strings.h>
 #include <ryx/platform/data/field.h>
 #include <ryx/platform/data/memory_data_set.h>
+#include <ryx/platform/runtime/stream.h>
 #include <ryx/platform/system/registry.h>
 
 #include "support/people_store.h"
@@ -60,23 +62,28 @@ protected:
 TEST_P(DBRestoreGrid, KeepsTheOrderWidthsAndVisibilityOfTheFields) {
     EXPECT_EQ(Grid.DataSource(), &Source()) << "the form's only data source";
     EXPECT_EQ(Grid.Section(), "Staff.People.DBRestoreGrid");
+    const std::pair<std::string_view, int> widths[] = {{"Name", 30}, {"Age", 3},    {"Member", 5},
+                                                       {"Born", 12}, {"Weight", 8}, {"Color", 4}};
+    for (const auto& [name, width] : widths) Field(name).SetDisplayWidth(width);
     Field("Color").SetIndex(0);
     Field("Age").SetVisible(false);
-    Field("Name").SetDisplayWidth(30);
-    const int bornWidth = Field("Born").DisplayWidth();
     ASSERT_EQ(Layout(), "Color,Name,[Age],Member,Born,Weight");
     Grid.WriteData();
-    EXPECT_EQ(Entry("E0"), "Color," + std::to_string(Field("Color").DisplayWidth()) + ",1");
+    EXPECT_EQ(Entry("E0"), "Color,4,1");
     EXPECT_EQ(Entry("E1"), "Name,30,1");
-    EXPECT_EQ(Entry("E2"), "Age," + std::to_string(Field("Age").DisplayWidth()) + ",0");
-    EXPECT_EQ(Entry("E4"), "Born," + std::to_string(bornWidth) + ",1");
+    EXPECT_EQ(Entry("E2"), "Age,3,0");
+    EXPECT_EQ(Entry("E3"), "Member,5,1");
+    EXPECT_EQ(Entry("E4"), "Born,12,1");
+    EXPECT_EQ(Entry("E5"), "Weight,8,1");
+    EXPECT_EQ(Entry("E6").substr(0, 3), GetParam() == TStore::ODBC ? "id," : "non") << "the database's key comes last";
+    EXPECT_EQ(Entry("E7"), "none");
 
     Reopen();
     ASSERT_EQ(Layout(), "Name,Age,Member,Born,Weight,Color");
     ASSERT_NE(Field("Name").DisplayWidth(), 30);
     Grid.ReadData();
     EXPECT_EQ(Layout(), "Color,Name,[Age],Member,Born,Weight");
-    EXPECT_EQ(Field("Name").DisplayWidth(), 30);
+    for (const auto& [name, width] : widths) EXPECT_EQ(Field(name).DisplayWidth(), width) << name;
 }
 
 TEST_P(DBRestoreGrid, RestoresOnlyWhatItsOptionsName) {
@@ -115,6 +122,102 @@ TEST_P(DBRestoreGrid, CountsItsEntriesAsTheStoreDoes) {
     Reopen();
     Grid.ReadData();
     EXPECT_EQ(Layout(), "Weight,Name,Age,Member,Born,Color");
+}
+
+/// Thirty fields F00 to F29, as a table file gives them, under a store of their own.
+TEST(DBRestoreGridOfManyFields, KeepsAsManyEntriesAsTheStoreCanCount) {
+    auto form = Create<TForm>();
+    form->SetName("Wide");
+    std::string header;
+    for (int i = 0; i < 30; ++i)
+        header += (i ? ",F" : "F") + std::string(i < 10 ? "0" : "") + std::to_string(i) + ":Integer";
+    auto& wide = form->Make<TMemoryDataSet>();
+    wide.SetName("Columns");
+    TMemoryStream table(header + "\r\n");
+    wide.LoadFromStream(table);
+    auto& source = form->Make<TDataSource>();
+    source.SetDataSet(&wide);
+    TTempFolder folder;
+    auto& ini = form->Make<TRYXIniCtrl>();
+    ini.SetTarget(TRYXIniTarget::itIniFile);
+    ini.SetIniPrefix(TRYXPathPrefix::ppFixed);
+    ini.SetIniFile(folder.Path("layout.ini"));
+    auto& grid = form->Make<TRYXDBRestoreGrid>();
+    grid.SetIniUse(TRYXIniUse::ioUseLink);
+    grid.SetIniLink(&ini);
+    ASSERT_EQ(grid.DataSource(), &source);
+
+    const auto order = [&wide] {
+        std::string names;
+        for (const TField* field : wide.Fields()) names += field->FieldName().substr(1) + " ";
+        return names;
+    };
+    const struct {
+        bool alpha;
+        int entries;
+        std::string restored;  ///< Past the letter Z the fields stay where the data set puts them.
+    } cases[] = {
+        {false, 30, "29 28 27 26 25 24 23 22 21 20 19 18 17 16 15 14 13 12 11 10 09 08 07 06 05 04 03 02 01 00 "},
+        {true, 26, "29 28 27 26 25 24 23 22 21 20 19 18 17 16 15 14 13 12 11 10 09 08 07 06 05 04 00 01 02 03 "},
+    };
+    for (const auto& c : cases) {
+        ini.SetAlphaCounter(c.alpha);
+        wide.Close();
+        wide.Open();
+        for (int i = 0; i < 30; ++i) wide.Fields()[29]->SetIndex(i);
+        ASSERT_EQ(order(), cases[0].restored);
+        grid.WriteData();
+        TStringList entries;
+        ini.ReadSectionValues(grid.Section(), entries);
+        EXPECT_EQ(entries.Count(), c.entries);
+        EXPECT_EQ(ini.ReadString(grid.Section(), c.alpha ? "EZ" : "E29", "none").substr(0, 4),
+                  c.alpha ? "F04," : "F00,");
+
+        wide.Close();
+        wide.Open();
+        grid.ReadData();
+        EXPECT_EQ(order(), c.restored) << (c.alpha ? "letters" : "numbers");
+    }
+}
+
+/// A form read from its file, with the people in memory, their source and a store in the registry.
+class TLayoutForm : public TForm {
+    RYX_CLASS(TLayoutForm, TForm)
+    static void Describe(TClassBuilder<TLayoutForm>&);
+
+public:
+    using TForm::TForm;
+};
+
+void TLayoutForm::Describe(TClassBuilder<TLayoutForm>&) {}
+
+TEST(DBRestoreGridOnAFormFile, RestoresAsTheFormIsCreatedAndSavesAsItIsDestroyed) {
+    constexpr const char* kKey = "Software\\RYXKitTests";
+    TRegistry(HKEY_CURRENT_USER).DeleteKey(kKey);
+    auto form = Create<TLayoutForm>();
+    auto* people = &form->Component<TMemoryDataSet>("People");
+    ASSERT_TRUE(people->Active());
+    people->FieldByName("Color").SetIndex(0);
+    people->FieldByName("Age").SetVisible(false);
+    people->FieldByName("Name").SetDisplayWidth(7);
+    form.reset();
+
+    TRegistry registry(HKEY_CURRENT_USER);
+    ASSERT_TRUE(registry.OpenKeyReadOnly("Software\\RYXKitTests\\Layout\\Columns"));
+    EXPECT_EQ(registry.ReadString("E0").substr(0, 6), "Color,");
+    EXPECT_EQ(registry.ReadString("E1"), "Name,7,1");
+    EXPECT_EQ(registry.ReadString("E2").substr(0, 4), "Age,");
+    EXPECT_EQ(registry.ReadString("E2").back(), '0');
+    registry.CloseKey();
+
+    form = Create<TLayoutForm>();
+    people = &form->Component<TMemoryDataSet>("People");
+    std::string layout;
+    for (const TField* field : people->Fields()) layout += (field->Visible() ? "" : "-") + field->FieldName() + " ";
+    EXPECT_EQ(layout, "Color Name -Age ");
+    EXPECT_EQ(people->FieldByName("Name").DisplayWidth(), 7);
+    form.reset();
+    TRegistry(HKEY_CURRENT_USER).DeleteKey(kKey);
 }
 
 TEST_P(DBRestoreGrid, KeepsTheSavedLayoutWhenTheDataSetHasNoFields) {
@@ -253,6 +356,18 @@ TEST(DBRestoreGridOnAForm, TakesTheOnlyDataSourceAndNamesItsSection) {
     auto read = Create<TForm>();
     ReadFormText("object Read: TForm object Source: TDataSource end object Grid: TRYXDBRestoreGrid end end", *read);
     EXPECT_EQ(read->Component<TRYXDBRestoreGrid>("Grid").DataSource(), nullptr);
+    read = Create<TForm>();
+    ReadFormText(
+        "object Read: TForm object Grid: TRYXDBRestoreGrid IniUse = ioUseLink end"
+        " object Store: TRYXIniCtrl end end",
+        *read);
+    EXPECT_EQ(read->Component<TRYXDBRestoreGrid>("Grid").IniLink(), nullptr) << "a store read after it";
+
+    // Made in code, it takes a store that arrives.
+    auto& linking = read->Make<TRYXDBRestoreGrid>();
+    linking.SetIniUse(TRYXIniUse::ioUseLink);
+    auto& store = read->Make<TRYXIniCtrl>();
+    EXPECT_EQ(linking.IniLink(), &store);
 }
 
 }  // namespace

@@ -87,8 +87,7 @@ bool TRYXDBCheckBox::CanModify() {
 
 void TRYXDBCheckBox::Toggle() {
     if (!Link().Edit()) return;
-    Inherited::Toggle();
-    Link().Modified();
+    if (Survives([this] { Inherited::Toggle(); })) Link().Modified();
 }
 
 void TRYXDBCheckBox::KeyPress(char& key) {

@@ -47,8 +47,7 @@ bool TRYXDBCheckGroup::CanModify() {
 }
 
 void TRYXDBCheckGroup::Click() {
-    Inherited::Click();
-    Link().Modified();
+    if (Survives([this] { Inherited::Click(); })) Link().Modified();
 }
 
 void TRYXDBCheckGroup::KeyPress(char& key) {

@@ -21,6 +21,7 @@ TRYXDBRadioGroup::TRYXDBRadioGroup(const TInit& init)
     : TRYXCustomRadioGroup(init), TRYXFieldLink(static_cast<TControl&>(*this)) {
     Link().OnDataChange = {this, &TRYXDBRadioGroup::DataChange};
     Link().OnUpdateData = {this, &TRYXDBRadioGroup::UpdateData};
+    values_.OnChange = {this, &TRYXDBRadioGroup::ValuesChange};
 }
 
 // New buttons or values may make another button the one of the current value.
@@ -37,6 +38,15 @@ void TRYXDBRadioGroup::SetValues(const TStrings& values) {
     DataChange(this);
 }
 
+void TRYXDBRadioGroup::ValuesChange(TObject*) {
+    if (!IsLoading()) SelectButtonOf(value_);
+}
+
+void TRYXDBRadioGroup::UpdateButtons() {
+    Inherited::UpdateButtons();
+    SelectButtonOf(value_);
+}
+
 std::string TRYXDBRadioGroup::GetButtonValue(int index) const {
     if (index < 0) return {};
     if (index < values_.Count() && !values_[index].empty()) return values_[index];
@@ -45,10 +55,14 @@ std::string TRYXDBRadioGroup::GetButtonValue(int index) const {
 }
 
 void TRYXDBRadioGroup::SetValue(const std::string& value) {
-    if (value == value_) return;
+    ChangeValue(value);
+}
+
+bool TRYXDBRadioGroup::ChangeValue(const std::string& value) {
+    if (value == value_) return true;
     SelectButtonOf(value);
     value_ = value;
-    Fire(OnChange, this);
+    return Fire(OnChange, this);
 }
 
 void TRYXDBRadioGroup::SelectButtonOf(const std::string& value) {
@@ -75,10 +89,10 @@ bool TRYXDBRadioGroup::CanModify() {
 
 void TRYXDBRadioGroup::Click() {
     if (settingValue_) return;
-    Inherited::Click();
+    if (!Survives([this] { Inherited::Click(); })) return;
     if (ItemIndex() >= 0) {
         Link().Edit();
-        SetValue(GetButtonValue(ItemIndex()));
+        if (!ChangeValue(GetButtonValue(ItemIndex()))) return;
     }
     if (Link().Editing()) Link().Modified();
 }

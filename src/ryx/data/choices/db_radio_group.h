@@ -44,13 +44,18 @@ public:
 
 protected:
     void Click() override;
+    /// The buttons follow `Items`, however it changed, and the button of the value is selected again.
+    void UpdateButtons() override;
     void KeyPress(char& key) override;
     void Dispatch(TMessage& message) override;
 
 private:
     void DataChange(TObject* sender);
     void UpdateData(TObject* sender);
+    /// `SetValue`, telling whether the group still lives after `OnChange`.
+    bool ChangeValue(const std::string& value);
     void SelectButtonOf(const std::string& value);
+    void ValuesChange(TObject* sender);
     void Exit();
 
     TStringList values_;

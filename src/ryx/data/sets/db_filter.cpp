@@ -13,14 +13,20 @@ void TRYXDBFilter::Describe(TClassBuilder<TRYXDBFilter>& filter) {
     filter.Publish("About");
     filter.Property("DataSource", &T::DataSource, &T::SetDataSource);
     filter.Property("Filtered", &T::Filtered, &T::SetFiltered).Default(false);
-    filter.Event("OnFilterRecord", &T::OnFilterRecord);
+    filter.Property("OnFilterRecord", &T::OnFilterRecord, &T::SetOnFilterRecord);
 }
 
 TRYXDBFilter::TRYXDBFilter(const TInit& init)
     : TRYXComponent(init), link_(std::make_unique<TRYXFilterDataLink>(this)) {}
 
+// The handler may well capture what goes with the filter, so the data set must not call it any more.
 void TRYXDBFilter::BeforeDestruction() {
     link_->ReleaseFilter();
+    if (TDataSet* dataSet = DataSet()) {
+        if (filtered_) dataSet->SetFiltered(false);
+        if (onFilterRecord_ && dataSet->OnFilterRecord == onFilterRecord_) dataSet->OnFilterRecord = {};
+    }
+    filtered_ = false;
     link_->SetDataSource(nullptr);
     Inherited::BeforeDestruction();
 }
@@ -33,7 +39,7 @@ void TRYXDBFilter::SetFiltered(bool filtered) {
 void TRYXDBFilter::ActivateFilter() {
     TDataSet* dataSet = DataSet();
     if (IsLoading() || !dataSet) return;
-    dataSet->OnFilterRecord = OnFilterRecord;
+    dataSet->OnFilterRecord = onFilterRecord_;
     dataSet->SetFiltered(true);
     filtered_ = dataSet->Filtered();
 }
@@ -46,14 +52,14 @@ void TRYXDBFilter::DeActivateFilter() {
 
 void TRYXDBFilter::SetOnFilterRecord(const TFilterRecordEvent& handler) {
     if (filtered_) DeActivateFilter();
-    OnFilterRecord = handler;
+    onFilterRecord_ = handler;
     InstallHandler();
 }
 
 void TRYXDBFilter::InstallHandler() {
     if (TDataSet* dataSet = DataSet()) {
         dataSet->OnFilterRecord = {};
-        dataSet->OnFilterRecord = OnFilterRecord;
+        dataSet->OnFilterRecord = onFilterRecord_;
     }
 }
 

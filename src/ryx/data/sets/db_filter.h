@@ -34,7 +34,8 @@ private:
 /// `Filtered` switches the filter on and off at run time; a form file's value is read while loading and has no effect,
 /// so the filter always starts off. It goes off again when the data set opens or closes, when `DataSource` changes and
 /// when `OnFilterRecord` is given a new handler, which the data set gets at once. What the data set raises while it
-/// filters reaches the caller of `SetFiltered`.
+/// filters reaches the caller of `SetFiltered`. Freed, it switches the data set's filter off if it had switched it on,
+/// and takes its handler back.
 class RYX_API TRYXDBFilter : public TRYXComponent {
     RYX_CLASS(TRYXDBFilter, TRYXComponent)
     static void Describe(TClassBuilder<TRYXDBFilter>&);
@@ -49,6 +50,8 @@ public:
     bool Filtered() const { return filtered_; }
     void SetFiltered(bool filtered);
 
+    /// Which records the filter lets through.
+    const TFilterRecordEvent& OnFilterRecord() const { return onFilterRecord_; }
     /// Switches the filter off and gives the data set `handler` at once, also while the filter is off.
     void SetOnFilterRecord(const TFilterRecordEvent& handler);
 
@@ -60,10 +63,6 @@ public:
     /// What a grid of controls asks a bound component for.
     TRYXFilterDataLink& DataLink() { return *link_; }
 
-    /// Which records the filter lets through. Set it with `SetOnFilterRecord`; one set directly reaches the data set
-    /// as the filter is switched on.
-    TFilterRecordEvent OnFilterRecord;
-
 protected:
     void Notification(TComponent* component, TOperation operation) override;
     void BeforeDestruction() override;
@@ -74,6 +73,7 @@ private:
     void InstallHandler();
 
     std::unique_ptr<TRYXFilterDataLink> link_;
+    TFilterRecordEvent onFilterRecord_;
     bool filtered_ = false;
 };
 

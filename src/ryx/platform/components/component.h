@@ -6,6 +6,7 @@
 #include <memory>
 #include <new>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace ryx {
@@ -150,6 +151,11 @@ protected:
     /// more to do than finish harmlessly.
     template <class Signature, class... Args>
     bool Fire(const TEvent<Signature>& event, Args&&... args);
+
+    /// Runs an inherited method that fires events, as `Fire` runs a handler, and tells likewise whether the component
+    /// still lives: the way for an override that goes on after it.
+    template <class Action>
+    bool Survives(Action&& action);
 
     /// The second step of construction, on the whole object: the place to reach an override, look at siblings or refuse
     /// the placement. If it throws, the component is freed.
@@ -345,6 +351,16 @@ bool TComponent::Fire(const TEvent<Signature>& event, Args&&... args) {
     if (event) {
         const TPin handling(this);
         event(std::forward<Args>(args)...);
+    }
+    return !destroying_;
+}
+
+template <class Action>
+bool TComponent::Survives(Action&& action) {
+    if (destroying_) return false;
+    {
+        const TPin handling(this);
+        std::forward<Action>(action)();
     }
     return !destroying_;
 }

@@ -118,7 +118,7 @@ void TRYXCustomCheckBox::Dispatch(TMessage& message) {
     }
     Inherited::Dispatch(message);
     // After the key's own handling, which may have taken the key away.
-    if (message.Msg == WM_KEYDOWN && message.WParam == VK_SPACE && CanModify() && Focused()) Toggle();
+    if (message.Msg == WM_KEYDOWN && message.WParam == VK_SPACE && Focused() && CanModify()) Toggle();
 }
 
 void TRYXCheckBox::Describe(TClassBuilder<TRYXCheckBox>& box) {
