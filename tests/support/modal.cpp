@@ -92,4 +92,31 @@ void TModalAnswer::Answer(HWND window) {
     Guarded(nullptr, [&] { action_(window); });
 }
 
+namespace {
+
+TModalCloser* closer = nullptr;
+
+}  // namespace
+
+TModalCloser::TModalCloser() : earlierWindows_(VisibleWindows()), timer_(SetPrivateTimer(kPollInterval, Poll)) {
+    closer = this;
+}
+
+TModalCloser::~TModalCloser() {
+    KillTimer(nullptr, timer_);
+    closer = nullptr;
+}
+
+void TModalCloser::Poll(HWND, UINT, UINT_PTR, DWORD) {
+    if (!closer) return;
+    for (const HWND window : VisibleWindows()) {
+        if (!TakesInput(window) || std::ranges::count(closer->earlierWindows_, window) > 0) continue;
+        if (GetClassLongPtrA(window, GCW_ATOM) == kMenuClass) {
+            EndMenu();
+        } else {
+            PressButton(window, IDCANCEL);
+        }
+    }
+}
+
 }  // namespace ryx::test

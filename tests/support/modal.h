@@ -43,4 +43,21 @@ private:
     UINT_PTR timer_;
 };
 
+/// Cancels every modal form, message box, dialog or popup menu that opens while it lives, from inside its message loop:
+/// for a test that does random things, and must not wait for ever in a window that it opened by chance.
+class TModalCloser {
+public:
+    TModalCloser();
+    ~TModalCloser();
+
+    TModalCloser(const TModalCloser&) = delete;
+    TModalCloser& operator=(const TModalCloser&) = delete;
+
+private:
+    static void CALLBACK Poll(HWND, UINT, UINT_PTR, DWORD);
+
+    std::vector<HWND> earlierWindows_;
+    UINT_PTR timer_;
+};
+
 }  // namespace ryx::test

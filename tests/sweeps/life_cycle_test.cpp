@@ -33,6 +33,7 @@ constexpr TSilentEvent kSilentEvents[] = {
     {"TRYXStatusBar", "OnClick", "The bar takes the left button for its panels, and clicks with no other."},
     {"TRYXButtonBar", "OnMouseMove", "The bar follows the pointer itself and hands no move on."},
     {"TRYXButtonBar", "OnMouseUp", "The bar takes every release itself, to click and move its items."},
+    {"TRYXDBTrackBar", "OnMouseDown", "Without a record that it can edit, the bar drops a press and all it would do."},
 };
 
 /// Starts what a class does not start by itself, in a way that ends on a tick. The last call may fire an event that

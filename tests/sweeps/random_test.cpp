@@ -144,6 +144,8 @@ private:
 
     /// Some components change the user's settings, such as the formats of dates.
     TThrowAwayProfile profile_;
+    /// A click may open a dialog, which must not wait for ever.
+    TModalCloser closer_;
     TTempFolder folder_;
     TStage stage_ = FullStage(Form(), folder_);
     std::mt19937 random_{static_cast<unsigned>(GetParam())};

@@ -1,6 +1,16 @@
 #include <ryx/data/register_classes.h>
 
 #include <ryx/data/edits/db_edit.h>
+#include <ryx/data/images/db_image.h>
+#include <ryx/data/labels/db_info_labels.h>
+#include <ryx/data/labels/db_labels.h>
+#include <ryx/data/labels/db_shape.h>
+#include <ryx/data/meters/db_progress.h>
+#include <ryx/data/values/db_calendar.h>
+#include <ryx/data/values/db_color_combo_box.h>
+#include <ryx/data/values/db_image_boxes.h>
+#include <ryx/data/values/db_spin_edit.h>
+#include <ryx/data/values/db_track_bar.h>
 
 #include <ryx/platform/components/class_registry.h>
 
@@ -9,6 +19,13 @@ namespace ryx {
 void RegisterDataControls() {
     // A line for each family, in no particular order.
     RegisterClasses<TRYXDBEdit>();
+    RegisterClasses<TRYXDBSpinEdit, TRYXDBTrackBar, TRYXDBCalendar>();
+    RegisterClasses<TRYXDBColorComboBox, TRYXDBImageComboBox, TRYXDBImageListBox>();
+    RegisterClasses<TRYXDBSimpleLabel, TRYXDBLabel, TRYXDBLabelFill, TRYXDBGraphicLabel, TRYXDBLEDLabel>();
+    RegisterClasses<TRYXDBShapeControl, TRYXDBShapeLabel>();
+    RegisterClasses<TRYXDBProgress, TRYXDBProgressFill>();
+    RegisterClasses<TRYXDBNImage>();
+    RegisterClasses<TRYXDBInformationLabel, TRYXDBGlyphInfoLabel>();
 }
 
 }  // namespace ryx

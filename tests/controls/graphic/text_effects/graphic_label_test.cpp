@@ -15,7 +15,7 @@ using enum TRYXTransLabelTypes;
 constexpr TRect kPlace = Bounds(10, 20, 120, 60);
 constexpr int kPixels = kPlace.Width() * kPlace.Height();
 
-/// Counts its changes, and has a text of its own for the fill.
+/// Counts its changes, and draws a text of its own.
 class TProbeLabel : public TRYXCustomGraphicLabel {
     RYX_CLASS(TProbeLabel, TRYXCustomGraphicLabel)
     static void Describe(TClassBuilder<TProbeLabel>&);
@@ -183,11 +183,12 @@ TEST_F(GraphicLabel, AHugeOneFillsWhatIsInSight) {
     EXPECT_EQ(TSnapshot(Form()).BoundsOf(clBlue), letters);
 }
 
-TEST_F(GraphicLabel, OnlyAFillAsksForTheLabelText) {
+TEST_F(GraphicLabel, TheLabelTextIsDrawnWithAFillAndWithout) {
     auto& label = AddLabel<TProbeLabel>("");
-    EXPECT_EQ(TSnapshot(label).Count(clWhite), kPixels);
+    EXPECT_GT(TSnapshot(label).Count(clRed), 0);
     FillWith(label, clLime);
     EXPECT_GT(TSnapshot(label).Count(clLime), 0);
+    EXPECT_EQ(TSnapshot(label).Count(clRed), 0);
 }
 
 TEST_F(GraphicLabel, TheImageFeedsTheFillUntilItsListGoes) {

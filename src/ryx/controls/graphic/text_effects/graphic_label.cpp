@@ -101,8 +101,9 @@ void TRYXCustomGraphicLabel::Dispatch(TMessage& message) {
 void TRYXCustomGraphicLabel::Paint() {
     if (IsLoading() || PaintingFlag()) return;
     const TRect inner = PaintGround(Bevel(), ClientRect());
-    if (Caption().empty()) Inherited::Paint();
-    if (fillObject_.GetEmpty()) return SpecialTextOut(Canvas(), inner, Font(), fontFx_, Caption(), transform_);
+    const std::string text = GetLabelText();
+    if (text.empty()) Inherited::Paint();
+    if (fillObject_.GetEmpty()) return SpecialTextOut(Canvas(), inner, Font(), fontFx_, text, transform_);
     RYXDrawFilledText(Canvas(), inner, Font(), fillObject_, brushBackColor_,
                       std::bind_front(&TRYXCustomGraphicLabel::DrawLetters, this));
 }

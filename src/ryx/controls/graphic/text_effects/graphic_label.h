@@ -65,7 +65,7 @@ public:
     void SetBrushBackColor(TColor color) { ChangeTo(brushBackColor_, color); }
 
 protected:
-    /// The text that is drawn when there is a fill. Keep `Caption` the same: it is measured, and drawn without one.
+    /// The text that is drawn. `Caption` is what `AutoSize` measures, so keep the two of the same size.
     virtual std::string GetLabelText() const { return Caption(); }
 
     void Paint() override;

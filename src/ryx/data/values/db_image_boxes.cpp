@@ -1,0 +1,168 @@
+#include <ryx/data/values/db_image_boxes.h>
+
+#include <ryx/platform/data/field.h>
+#include <ryx/platform/ui/control_messages.h>
+
+namespace ryx {
+namespace {
+
+/// The item that the field names, or -1 when it names none.
+int ItemOfField(const TField* field, int count) {
+    if (!field || field->IsNull()) return -1;
+    const int item = field->AsInteger();
+    return item >= 0 && item < count ? item : -1;
+}
+
+}  // namespace
+
+// The combo box
+
+void TRYXDBImageComboBox::Describe(TClassBuilder<TRYXDBImageComboBox>& combo) {
+    using T = TRYXDBImageComboBox;
+    combo.Publish("About", "Options", "Delimiter", "Font3D", "ImageList", "ListIndex", "Layout", "DefaultItem",
+                  "ImagesOnly");
+    combo.Publish("Items").Stored(&T::ItemsStored);
+    combo.Publish("Multiline", "Align", "Color", "Ctl3D", "DragCursor", "DragMode");
+    combo.Publish("DropDownCount").Default(8);
+    combo.Publish("DropDownWidth", "Enabled", "Flat", "FocusControl", "Font", "ImeMode", "ImeName", "ItemHeight");
+    combo.Publish("MaxLength").Default(0);
+    combo.Publish("ParentColor").Default(false);
+    combo.Publish("ParentCtl3D", "ParentFont", "ParentShowHint", "PopupMenu", "ShowHint", "Sorted", "TabOrder");
+    combo.Publish("TabStop").Default(true);
+    combo.Publish("Visible");
+    combo.Property("DataSource", &T::DataSource, &T::SetDataSource);
+    combo.Property("DataField", &T::DataField, &T::SetDataField);
+    combo.Property("ReadOnly", &T::ReadOnly, &T::SetReadOnly).Default(false);
+    combo.Publish("OnChange", "OnSelect", "OnClick", "OnDblClick", "OnDragDrop", "OnDragOver", "OnDrawItem",
+                  "OnEndDrag", "OnEnter", "OnExit", "OnKeyDown", "OnKeyPress", "OnKeyUp", "OnMeasureItem",
+                  "OnMouseDown", "OnMouseMove", "OnMouseUp", "OnStartDrag");
+}
+
+TRYXDBImageComboBox::TRYXDBImageComboBox(const TInit& init)
+    : TRYXCustomImageComboBox(init), TRYXFieldLink(static_cast<TControl&>(*this)) {
+    SetControlStyle(TControlStyleFlag::csReplicatable, true);
+    Link().OnDataChange = {this, &TRYXDBImageComboBox::DataChange};
+    Link().OnUpdateData = {this, &TRYXDBImageComboBox::UpdateData};
+}
+
+int TRYXDBImageComboBox::GetFieldValue() {
+    return ItemOfField(Field(), Items().Count());
+}
+
+void TRYXDBImageComboBox::DataChange(TObject*) {
+    SetItemIndex(ItemOfField(Field(), Items().Count()));
+}
+
+void TRYXDBImageComboBox::UpdateData(TObject*) {
+    if (TField* field = Field()) field->SetAsInteger(ItemIndex());
+}
+
+void TRYXDBImageComboBox::Change() {
+    Link().Modified();
+    Inherited::Change();
+}
+
+void TRYXDBImageComboBox::Dispatch(TMessage& message) {
+    switch (message.Msg) {
+        case CN_COMMAND: return Command(message);
+        case CM_EXIT: return Exit(message);
+        default: return Inherited::Dispatch(message);
+    }
+}
+
+/// Windows has changed the selection already when it tells of it: a choice that the record refuses is undone by
+/// showing the field again.
+void TRYXDBImageComboBox::Command(TMessage& message) {
+    if (HIWORD(message.WParam) == CBN_SELCHANGE) {
+        // Going into edit mode may show the field again.
+        const int chosen = ItemIndex();
+        if (!Link().Edit() && Field()) return Link().Reset();
+        SetItemIndex(chosen);
+    }
+    Inherited::Dispatch(message);
+}
+
+void TRYXDBImageComboBox::Exit(TMessage& message) {
+    UpdateOnExit([this] {
+        SelectAll();
+        SetFocus();
+    });
+    Inherited::Dispatch(message);
+}
+
+// The list box
+
+void TRYXDBImageListBox::Describe(TClassBuilder<TRYXDBImageListBox>& box) {
+    using T = TRYXDBImageListBox;
+    box.Publish("About", "Delimiter", "Options", "Font3D", "ImageList", "ListIndex", "Layout", "DefaultItem",
+                "Transparent", "ImagesOnly");
+    box.Publish("Items").Stored(&T::ItemsStored);
+    box.Publish("Multiline", "Align");
+    box.Publish("BorderStyle").Default(TBorderStyle::bsSingle);
+    box.Publish("Color").Default(clWindow);
+    box.Publish("Columns").Default(0);
+    box.Publish("Ctl3D", "DragCursor", "DragMode", "Enabled");
+    box.Publish("ExtendedSelect").Default(true);
+    box.Publish("Font", "ImeMode", "ImeName");
+    box.Publish("IntegralHeight").Default(false);
+    box.Publish("ItemHeight");
+    box.Publish("MultiSelect").Default(false);
+    box.Publish("ParentColor").Default(false);
+    box.Publish("ParentCtl3D", "ParentFont", "ParentShowHint", "PopupMenu", "ShowHint");
+    box.Publish("Sorted").Default(false);
+    box.Publish("TabOrder");
+    box.Publish("TabStop").Default(true);
+    box.Publish("TabWidth").Default(0);
+    box.Publish("Visible");
+    box.Property("DataSource", &T::DataSource, &T::SetDataSource);
+    box.Property("DataField", &T::DataField, &T::SetDataField);
+    box.Property("ReadOnly", &T::ReadOnly, &T::SetReadOnly).Default(false);
+    box.Publish("OnClick", "OnDblClick", "OnDragDrop", "OnDragOver", "OnDrawItem", "OnEndDrag", "OnEnter", "OnExit",
+                "OnKeyDown", "OnKeyPress", "OnKeyUp", "OnMeasureItem", "OnMouseDown", "OnMouseMove", "OnMouseUp",
+                "OnStartDrag");
+}
+
+TRYXDBImageListBox::TRYXDBImageListBox(const TInit& init)
+    : TRYXCustomImageListBox(init), TRYXFieldLink(static_cast<TControl&>(*this)) {
+    Link().OnDataChange = {this, &TRYXDBImageListBox::DataChange};
+    Link().OnUpdateData = {this, &TRYXDBImageListBox::UpdateData};
+}
+
+int TRYXDBImageListBox::GetFieldValue() {
+    return ItemOfField(Field(), Items().Count());
+}
+
+void TRYXDBImageListBox::DataChange(TObject*) {
+    SetItemIndex(ItemOfField(Field(), Items().Count()));
+}
+
+void TRYXDBImageListBox::UpdateData(TObject*) {
+    if (TField* field = Field()) field->SetAsInteger(ItemIndex());
+}
+
+void TRYXDBImageListBox::Dispatch(TMessage& message) {
+    switch (message.Msg) {
+        case CN_COMMAND: return Command(message);
+        case CM_EXIT: return Exit(message);
+        default: return Inherited::Dispatch(message);
+    }
+}
+
+/// A choice reaches the record as the image combo box's does: edit mode first, keeping the chosen item, then the
+/// mark that the value changed.
+void TRYXDBImageListBox::Command(TMessage& message) {
+    if (HIWORD(message.WParam) != LBN_SELCHANGE) return Inherited::Dispatch(message);
+    const int chosen = ItemIndex();
+    if (!Link().Edit() && Field()) return Link().Reset();
+    SetItemIndex(chosen);
+    Inherited::Dispatch(message);
+    if (IsDestroying()) return;
+    Link().Modified();
+}
+
+void TRYXDBImageListBox::Exit(TMessage& message) {
+    UpdateOnExit([this] { SetFocus(); });
+    Inherited::Dispatch(message);
+}
+
+}  // namespace ryx
