@@ -5,6 +5,12 @@
 #include "cases.h"
 
 #include <ryx/data/edits/db_edit.h>
+#include <ryx/data/labels/db_labels.h>
+#include <ryx/data/meters/db_progress.h>
+#include <ryx/data/values/db_calendar.h>
+#include <ryx/data/values/db_color_combo_box.h>
+#include <ryx/data/values/db_spin_edit.h>
+#include <ryx/data/values/db_track_bar.h>
 #include <ryx/platform/data/data_source.h>
 #include <ryx/platform/data/memory_data_set.h>
 #include <ryx/platform/data/odbc_data_set.h>
@@ -27,7 +33,7 @@ namespace {
 constexpr int kRecords = 10'000;
 /// A run scrolls on through this many records, and the next run goes on from where it stopped.
 constexpr int kRecordsPerRun = 25;
-constexpr TSize kFormSize{520, 300};
+constexpr TSize kFormSize{520, 255};
 
 /// The table's columns, as a table file declares them.
 constexpr const char* kColumns =
@@ -123,35 +129,47 @@ class TRecordForm {
 public:
     TRecordForm() : form_(Create<TForm>()) {
         form_->SetClientSize(kFormSize);
-        for (std::size_t i = 0; i < edits_.size(); ++i) {
-            edits_[i] = &Place<TRYXDBEdit>(
-                TRect{{10 + static_cast<int>(i % 2) * 250, 10 + static_cast<int>(i / 2) * 30}, TSize{240, 21}});
-        }
+        name_ = &Place<TRYXDBEdit>(10, 10, 240, 21);
+        city_ = &Place<TRYXDBEdit>(10, 40, 240, 21);
+        heading_ = &Place<TRYXDBLabel>(10, 70, 240, 21);
+        cityLabel_ = &Place<TRYXDBSimpleLabel>(10, 100, 240, 17);
+        age_ = &Place<TRYXDBSpinEdit>(10, 125, 80, 21);
+        color_ = &Place<TRYXDBColorComboBox>(100, 125, 150, 21);
+        score_ = &Place<TRYXDBTrackBar>(10, 155, 240, 30);
+        scoreMeter_ = &Place<TRYXDBProgress>(10, 195, 240, 20);
+        ageMeter_ = &Place<TRYXDBProgressFill>(10, 225, 240, 20);
+        born_ = &Place<TRYXDBCalendar>(260, 10, 250, 200);
+        score_->SetMaxValue(100);
+        age_->SetMaxValue(100);
         form_->Show();
     }
 
     /// Binds each control to its field of `source`, or to none.
     void Bind(TDataSource* source) {
-        static constexpr std::array<const char*, 10> kFields = {"Name",  "City",  "Age",  "Member", "Born",
-                                                                "Score", "Color", "Name", "Born",   "Score"};
-        for (std::size_t i = 0; i < edits_.size(); ++i) {
-            edits_[i]->SetDataField(kFields[i]);
-            edits_[i]->SetDataSource(source);
-        }
+        Bind(*name_, "Name", source);
+        Bind(*city_, "City", source);
+        Bind(*heading_, "Name", source);
+        Bind(*cityLabel_, "City", source);
+        Bind(*age_, "Age", source);
+        Bind(*color_, "Color", source);
+        Bind(*score_, "Score", source);
+        Bind(*scoreMeter_, "Score", source);
+        Bind(*ageMeter_, "Age", source);
+        Bind(*born_, "Born", source);
     }
 
     /// Gives each control the value that it shows of the record, as a form without a data source does.
     void Show(const TRow& row) {
-        edits_[0]->SetText(row.Name);
-        edits_[1]->SetText(row.City);
-        edits_[2]->SetText(std::to_string(row.Age));
-        edits_[3]->SetText(row.Member ? "True" : "False");
-        edits_[4]->SetText(DateToStr(row.Born));
-        edits_[5]->SetText(std::to_string(row.Score));
-        edits_[6]->SetText(std::to_string(row.Color));
-        edits_[7]->SetText(row.Name);
-        edits_[8]->SetText(DateToStr(row.Born));
-        edits_[9]->SetText(std::to_string(row.Score));
+        name_->SetText(row.Name);
+        city_->SetText(row.City);
+        heading_->SetCaption(row.Name);
+        cityLabel_->SetCaption(row.City);
+        age_->SetValue(row.Age);
+        color_->SetSelectedColor(static_cast<TColor>(row.Color));
+        score_->SetPosition(row.Score);
+        scoreMeter_->SetPosition(row.Score);
+        ageMeter_->SetPosition(row.Age);
+        born_->SetDate(row.Born);
     }
 
     /// Paints the whole form now, as a record that is shown is painted.
@@ -163,15 +181,29 @@ public:
 
 private:
     template <class T>
-    T& Place(const TRect& bounds) {
+    T& Place(int left, int top, int width, int height) {
         auto& control = form_->Make<T>();
         control.SetParent(form_.get());
-        control.SetBoundsRect(bounds);
+        control.SetBounds(left, top, width, height);
         return control;
     }
 
+    static void Bind(TRYXFieldLink& control, const char* field, TDataSource* source) {
+        control.SetDataField(field);
+        control.SetDataSource(source);
+    }
+
     std::unique_ptr<TForm> form_;
-    std::array<TRYXDBEdit*, 10> edits_{};
+    TRYXDBEdit* name_ = nullptr;
+    TRYXDBEdit* city_ = nullptr;
+    TRYXDBLabel* heading_ = nullptr;
+    TRYXDBSimpleLabel* cityLabel_ = nullptr;
+    TRYXDBSpinEdit* age_ = nullptr;
+    TRYXDBColorComboBox* color_ = nullptr;
+    TRYXDBTrackBar* score_ = nullptr;
+    TRYXDBProgress* scoreMeter_ = nullptr;
+    TRYXDBProgressFill* ageMeter_ = nullptr;
+    TRYXDBCalendar* born_ = nullptr;
 };
 
 /// A run that binds the form to `source` off the clock, and then shows and paints its data set's next records, going
