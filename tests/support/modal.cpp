@@ -94,27 +94,29 @@ void TModalAnswer::Answer(HWND window) {
 
 namespace {
 
-TModalCloser* closer = nullptr;
+std::vector<TModalCloser*> closers;
 
 }  // namespace
 
-TModalCloser::TModalCloser() : earlierWindows_(VisibleWindows()), timer_(SetPrivateTimer(kPollInterval, Poll)) {
-    closer = this;
+TModalCloser::TModalCloser(int button)
+    : earlierWindows_(VisibleWindows()), button_(button), timer_(SetPrivateTimer(kPollInterval, Poll)) {
+    closers.push_back(this);
 }
 
 TModalCloser::~TModalCloser() {
     KillTimer(nullptr, timer_);
-    closer = nullptr;
+    std::erase(closers, this);
 }
 
 void TModalCloser::Poll(HWND, UINT, UINT_PTR, DWORD) {
-    if (!closer) return;
+    if (closers.empty()) return;
+    const TModalCloser& closer = *closers.back();
     for (const HWND window : VisibleWindows()) {
-        if (!TakesInput(window) || std::ranges::count(closer->earlierWindows_, window) > 0) continue;
+        if (!TakesInput(window) || std::ranges::count(closer.earlierWindows_, window) > 0) continue;
         if (GetClassLongPtrA(window, GCW_ATOM) == kMenuClass) {
             EndMenu();
         } else {
-            PressButton(window, IDCANCEL);
+            PressButton(window, closer.button_);
         }
     }
 }

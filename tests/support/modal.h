@@ -43,11 +43,13 @@ private:
     UINT_PTR timer_;
 };
 
-/// Cancels every modal form, message box, dialog or popup menu that opens while it lives, from inside its message loop:
-/// for a test that does random things, and must not wait for ever in a window that it opened by chance.
+/// Presses `button` in every modal form, message box or dialog that opens while it lives, and closes every popup menu,
+/// from inside its message loop; it minds none that does not open. For a step that may show one or not, as a sweep that
+/// sets arbitrary values or does random things must not wait for ever in a window that it opened by chance. The newest
+/// of several answers.
 class TModalCloser {
 public:
-    TModalCloser();
+    explicit TModalCloser(int button = IDCANCEL);
     ~TModalCloser();
 
     TModalCloser(const TModalCloser&) = delete;
@@ -57,6 +59,7 @@ private:
     static void CALLBACK Poll(HWND, UINT, UINT_PTR, DWORD);
 
     std::vector<HWND> earlierWindows_;
+    int button_;
     UINT_PTR timer_;
 };
 

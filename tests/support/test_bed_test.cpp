@@ -71,6 +71,16 @@ TEST_F(TestBed, ModalWindowsAreAnsweredInTurn) {
     EXPECT_NONFATAL_FAILURE(TModalAnswer{IDOK}, "No modal window opened");
 }
 
+TEST_F(TestBed, AModalCloserPressesItsButtonInEachAndMindsNone) {
+    {
+        const TModalCloser answerer(IDOK);
+        EXPECT_EQ(Application().MessageBox("First?", "", MB_OKCANCEL), IDOK);
+        EXPECT_EQ(Application().MessageBox("Second?", "", MB_OKCANCEL), IDOK);
+    }
+    // None that opens is no failure.
+    const TModalCloser none(IDOK);
+}
+
 TEST_F(TestBed, APopupMenuIsAnsweredWithKeys) {
     const HMENU menu = CreatePopupMenu();
     AppendMenuA(menu, MF_STRING, 1, "&One");

@@ -23,6 +23,7 @@ struct TSilentEvent {
 constexpr TSilentEvent kSilentEvents[] = {
     {"TRYXDockSpeedButton", "OnDblClick",
      "A button answers a double click only while it is held down in a group, and this one publishes no GroupIndex."},
+    {"TRYXDBSpeedButton", "OnDblClick", "Likewise."},
     {"TCustomComboBox", "OnClick", "A combo box clicks when an item is chosen; a click on it only opens the list."},
     {"TCustomComboBox", "OnDblClick", "Only the list of a simple combo box, which its style must ask for, takes one."},
     {"TRYXListBox", "OnClick", "The list inside takes the mouse; a list box that is loaded hands it these handlers."},
@@ -34,6 +35,8 @@ constexpr TSilentEvent kSilentEvents[] = {
     {"TRYXButtonBar", "OnMouseMove", "The bar follows the pointer itself and hands no move on."},
     {"TRYXButtonBar", "OnMouseUp", "The bar takes every release itself, to click and move its items."},
     {"TRYXDBTrackBar", "OnMouseDown", "Without a record that it can edit, the bar drops a press and all it would do."},
+    {"TRYXDBRadioGroup", "OnClick", "A group clicks when its value changes, and one bound to no field refuses that."},
+    {"TRYXDBCheckGroup", "OnClick", "Likewise."},
 };
 
 /// Starts what a class does not start by itself, in a way that ends on a tick. The last call may fire an event that

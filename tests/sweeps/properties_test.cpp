@@ -28,6 +28,7 @@ constexpr TExemption kExemptions[] = {
     {"TRYXDockLabel", "Width", "It moves the label when that docks again."},
     {"TRYXDockLabel", "Height", "Likewise."},
     {"TRYXCheckGroup", "Value", "0 is the default and not stored; a new group starts at -1, which also checks none."},
+    {"TRYXDBFilter", "Filtered", "A filter starts off: what a form file holds is read while loading, to no effect."},
     {"TRYXListBox", "HorzScrollBar.Range", "The list box takes the range from VirtualWidth."},
     {"TRYXScrollBar", "ThumbMode", "An automatic thumb gives itself a length, which is stored too."},
     {"TRYXStatusBar", "ControlGap", "0 is the declared default and not stored, while a new bar starts at 3."},
@@ -40,6 +41,10 @@ constexpr TExemption kExemptions[] = {
     {"TRYXFormCommonDialog", "CancelButtonCaption", "Likewise."},
     {"TRYXFormCommonDialog", "HelpButtonCaption", "Likewise."},
     {"TRYXFormFontDialog", "SampleCaption", "Likewise."},
+    {"TRYXDBNavigator", "Width", "A navigator sizes itself to its buttons as it loads."},
+    {"TRYXDBNavigator", "Height", "Likewise."},
+    {"TRYXDBSpeedButton", "Enabled", "The state of the data set decides it as the button loads."},
+    {"TRYXDBSpeedButton", "Kind", "A new kind keeps the enabled state until the data set tells, a loaded one not."},
 };
 
 bool IsExempt(const TClass& type, std::string_view path) {

@@ -57,6 +57,8 @@ std::vector<std::string> RegisteredClassNames(const std::function<bool(const TCl
 }
 
 bool TLeaf::TrySet(const TValue& value) const {
+    // A setter may tell the user that the value does not fit, as a navigator does of a bookmark container.
+    const TModalCloser answerer(IDOK);
     try {
         Property->Set(*Instance, value);
         return true;

@@ -177,6 +177,28 @@ TEST_F(WinControlTest, AnExitThatRaisesKeepsTheFocusAndReachesTheApplication) {
     EXPECT_EQ(Log.Take(), "-a, +b");
 }
 
+TEST_F(WinControlTest, AnExitThatRaisesMayKeepTheFocusOnOneOfItsOwnControls) {
+    auto& box = AddStop("box", Form());
+    auto& a = AddStop("a", box);
+    auto& b = AddStop("b", box);
+    auto& after = AddStop("after", Form());
+    a.SetFocus();
+    box.OnExit = [&b] {
+        b.SetFocus();
+        throw Exception("Not valid");
+    };
+    EXPECT_EQ(ReportedErrors([&] { ::SetFocus(after.Handle()); }), "Not valid");
+    EXPECT_TRUE(b.Focused());
+    EXPECT_EQ(Form().ActiveControl(), &b);
+    EXPECT_EQ(Log.Take(), "+box, +a, -a, +b");
+
+    // The box is still entered: leaving it once more asks it again.
+    box.OnExit = Log.Handler("-box");
+    ::SetFocus(after.Handle());
+    EXPECT_TRUE(after.Focused());
+    EXPECT_EQ(Log.Take(), "-b, -box, +after");
+}
+
 TEST_F(WinControlTest, AHiddenOrFreedControlGivesTheFocusUp) {
     auto& a = AddStop("a", Form());
     a.SetFocus();

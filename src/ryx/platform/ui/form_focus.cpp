@@ -103,12 +103,26 @@ bool TForm::MoveEntered(TWinControl& control) {
     return true;
 }
 
-/// A control whose exit has raised keeps the focus, and is still the one entered.
+/// A control whose exit has raised keeps the focus, and is still the one entered; or one of its own controls does, when
+/// its exit handed the focus there, as a group hands it to its chosen button.
 void TForm::RefuseLeaving(TWinControl& control) {
     ++focusMoves_;
+    TWinControl* keeper = &control;
+    if (TWinControl* active = activeControl_;
+        active && active->IsInside(control) && active->HandleAllocated() && GetFocus() == active->ExistingHandle()) {
+        keeper = active;
+    }
     entered_ = &control;
-    activeControl_ = &control;
-    if (control.HandleAllocated() && GetFocus() != control.ExistingHandle()) ::SetFocus(control.ExistingHandle());
+    activeControl_ = keeper;
+    if (keeper->HandleAllocated() && GetFocus() != keeper->ExistingHandle()) ::SetFocus(keeper->ExistingHandle());
+    // Those between were left on the way out; they are entered again, outermost first.
+    const unsigned move = focusMoves_;
+    while (entered_ != keeper && move == focusMoves_) {
+        TWinControl* next = keeper;
+        while (next->Parent() != entered_) next = next->Parent();
+        entered_ = next;
+        next->Perform(CM_ENTER);
+    }
 }
 
 void TForm::ControlLeaving(const TWinControl& control) {

@@ -64,8 +64,9 @@ public:
     virtual bool GetChecked() const { return false; }
     virtual void SetChecked(bool /*checked*/) {}
 
-    /// Whether the user may change the state now.
-    virtual bool CanModify() const { return !readOnly_; }
+    /// Whether the user may change the state now. A descendant may prepare for the change here (a bound control puts
+    /// its record into edit mode), so it is asked only right before a change.
+    virtual bool CanModify() { return !readOnly_; }
 
     /// Set by a group while it hands its settings to the button, through a `TScopedValue`: a change then only
     /// measures, and does not paint.

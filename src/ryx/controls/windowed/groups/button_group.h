@@ -28,6 +28,7 @@ public:
 
     /// One caption for each button.
     TStrings& Items() { return items_; }
+    const TStrings& Items() const { return items_; }
     void SetItems(const TStrings& items) { items_.Assign(items); }
 
     /// From 1 to 12; the buttons fill a column from the top before the next.
@@ -83,8 +84,9 @@ public:
     /// Whether there is no image at the glyph address.
     bool IMLGlyphEmpty() const { return glyphLink_.Empty(); }
 
-    /// Whether the user may change the value now; the buttons ask it.
-    virtual bool CanModify() const { return !readOnly_; }
+    /// Whether the user may change the value now; the buttons ask it right before a change, so that a descendant may
+    /// prepare for it.
+    virtual bool CanModify() { return !readOnly_; }
 
     /// The buttons, in the order of `Items`.
     int ButtonCount() const { return static_cast<int>(buttons_.size()); }

@@ -119,8 +119,8 @@ void TRYXCheckGroupButton::BeforeDestruction() {
     Inherited::BeforeDestruction();
 }
 
-bool TRYXCheckGroupButton::CanModify() const {
-    const TRYXCustomCheckGroup* group = Group();
+bool TRYXCheckGroupButton::CanModify() {
+    TRYXCustomCheckGroup* group = Group();
     return group ? group->CanModify() : Inherited::CanModify();
 }
 

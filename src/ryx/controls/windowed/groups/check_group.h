@@ -60,7 +60,7 @@ class RYX_API TRYXCheckGroupButton : public TRYXCheckBox {
 public:
     explicit TRYXCheckGroupButton(const TInit& init);
 
-    bool CanModify() const override;
+    bool CanModify() override;
 
 protected:
     void AfterConstruction() override;

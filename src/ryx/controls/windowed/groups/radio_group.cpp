@@ -85,8 +85,8 @@ void TRYXRadioGroupButton::BeforeDestruction() {
     Inherited::BeforeDestruction();
 }
 
-bool TRYXRadioGroupButton::CanModify() const {
-    const TRYXCustomRadioGroup* group = Group();
+bool TRYXRadioGroupButton::CanModify() {
+    TRYXCustomRadioGroup* group = Group();
     return group ? group->CanModify() : Inherited::CanModify();
 }
 

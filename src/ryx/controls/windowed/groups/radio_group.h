@@ -43,7 +43,7 @@ class RYX_API TRYXRadioGroupButton : public TRYXRadioButton {
 public:
     explicit TRYXRadioGroupButton(const TInit& init);
 
-    bool CanModify() const override;
+    bool CanModify() override;
 
 protected:
     void AfterConstruction() override;
