@@ -1,10 +1,14 @@
 #include "address_form.h"
 
+#include <ryx/controls/windowed/buttons/check_box.h>
+#include <ryx/controls/windowed/edits/custom_edit.h>
+#include <ryx/data/sets/db_filter.h>
 #include <ryx/platform/data/data_source.h>
 #include <ryx/platform/data/memory_data_set.h>
 #include <ryx/platform/data/odbc_data_set.h>
 #include <ryx/platform/data/odbc_statement.h>
 #include <ryx/platform/runtime/exception.h>
+#include <ryx/platform/runtime/text.h>
 
 using namespace ryx;
 
@@ -30,6 +34,8 @@ void CopyRecords(TDataSet& from, TDataSet& to) {
 
 void TAddressForm::Describe(TClassBuilder<TAddressForm>& form) {
     form.Method("CloseAsked", &TAddressForm::CloseAsked);
+    form.Method("FilterChange", &TAddressForm::FilterChange);
+    form.Method("FilterRecord", &TAddressForm::FilterRecord);
 }
 
 void TAddressForm::OpenBook(const std::string& connection, const std::string& csvFile) {
@@ -73,4 +79,27 @@ void TAddressForm::CloseAsked(TObject*, bool& canClose) {
     addresses->CheckBrowseMode();
     if (!inDatabase_) static_cast<TMemoryDataSet&>(*addresses).SaveToFile(csvFile_);
     canClose = true;
+}
+
+/// The filter is on while "Members only" is checked or a name is being looked for; turning it off and on again makes
+/// the data set look at every record anew.
+void TAddressForm::FilterChange(TObject*) {
+    auto& filter = Component<TRYXDBFilter>("Filter");
+    if (TDataSet* addresses = Component<TDataSource>("Source").DataSet()) addresses->CheckBrowseMode();
+    filter.SetFiltered(false);
+    if (Component<TRYXCheckBox>("MembersOnly").GetChecked() || !Component<TRYXEdit>("Find").Text().empty()) {
+        filter.SetFiltered(true);
+    }
+}
+
+/// Members only, when asked; and people whose name holds what is typed into Find, whatever its case.
+void TAddressForm::FilterRecord(TDataSet* addresses, bool& accept) {
+    if (Component<TRYXCheckBox>("MembersOnly").GetChecked()) {
+        const TField& member = addresses->FieldByName("Member");
+        accept = !member.IsNull() && member.AsBoolean();
+    }
+    const std::string& find = Component<TRYXEdit>("Find").Text();
+    if (accept && !find.empty()) {
+        accept = LowerCase(addresses->FieldByName("Name").AsString()).find(LowerCase(find)) != std::string::npos;
+    }
 }

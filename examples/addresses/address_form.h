@@ -1,5 +1,6 @@
 #pragma once
 
+#include <ryx/platform/data/data_set.h>
 #include <ryx/platform/ui/form.h>
 
 #include <string>
@@ -26,6 +27,8 @@ private:
     void OpenDatabase(const std::string& connection, const std::string& csvFile);
     void OpenFile(const std::string& csvFile);
     void CloseAsked(ryx::TObject* sender, bool& canClose);
+    void FilterChange(ryx::TObject* sender);
+    void FilterRecord(ryx::TDataSet* addresses, bool& accept);
 
     std::string csvFile_;
     bool inDatabase_ = false;

@@ -2,7 +2,11 @@
 // driver, over the file of comma-separated values that it keeps in memory.
 #include "address_form.h"
 
+#include <ryx/controls/windowed/buttons/check_box.h>
+#include <ryx/data/choices/db_check_box.h>
 #include <ryx/data/edits/db_edit.h>
+#include <ryx/data/navigator/bookmark_cont.h>
+#include <ryx/data/navigator/db_navigator.h>
 #include <ryx/data/values/db_calendar.h>
 #include <ryx/platform/data/data_source.h>
 #include <ryx/platform/data/memory_data_set.h>
@@ -96,9 +100,19 @@ protected:
         Pump();
     }
 
+    /// Clicks the navigator's button of that kind.
+    void Press(TRYXNavigateBtn kind) {
+        Click(*Control<TRYXDBNavigator>("Navigator").Button(kind));
+        Pump();
+    }
+
+    std::string Name() { return Control<TRYXDBEdit>("PersonName").Text(); }
+
     TTempFolder Folder;
     std::unique_ptr<TAddressForm> book_;
 };
+
+using enum TRYXNavigateBtn;
 
 TEST_P(Addresses, ShowsThePeopleOfItsFileInOrderOfTheirNames) {
     EXPECT_EQ(book_->InDatabase(), GetParam() == TStore::ODBC);
@@ -143,6 +157,74 @@ TEST_P(Addresses, StaysOpenWithTheUsersInputWhenTheDatabaseRefusesIt) {
     EXPECT_TRUE(book_->Visible());
     EXPECT_EQ(Control<TRYXDBEdit>("PersonName").Text(), "Ben Carter");
     EXPECT_EQ(Stored("Name"), "Anna Berg\nBen Carter\nChloe Dunn\n");
+}
+
+TEST_P(Addresses, TheNavigatorMovesInsertsAndPosts) {
+    Press(nbNext);
+    EXPECT_EQ(Name(), "Ben Carter");
+    Retype("City", "Bath");
+    Press(nbPost);
+    EXPECT_EQ(People().State(), TDataSetState::dsBrowse);
+
+    Press(nbInsert);
+    EXPECT_EQ(People().State(), TDataSetState::dsInsert);
+    Retype("PersonName", "Ada Zorn");
+    Click(Control<TRYXDBCheckBox>("Member"));
+    Press(nbPost);
+    EXPECT_EQ(Name(), "Ada Zorn");
+    Press(nbLast);
+    EXPECT_EQ(Name(), "Chloe Dunn");
+    EXPECT_EQ(Close(), "");
+    EXPECT_EQ(Stored("Name, City, Member"),
+              GetParam() == TStore::ODBC
+                  ? "Ada Zorn||1\nAnna Berg|Bristol|1\nBen Carter|Bath|0\nChloe Dunn|York|1\n"
+                  : "Ada Zorn||True\nAnna Berg|Bristol|True\nBen Carter|Bath|False\nChloe Dunn|York|True\n");
+}
+
+TEST_P(Addresses, TheCheckBoxShowsAndChangesMembership) {
+    auto& member = Control<TRYXDBCheckBox>("Member");
+    EXPECT_EQ(member.State(), TCheckBoxState::cbChecked);
+    Press(nbNext);
+    EXPECT_EQ(member.State(), TCheckBoxState::cbUnchecked);
+    Click(member);
+    EXPECT_EQ(member.State(), TCheckBoxState::cbChecked);
+    EXPECT_EQ(People().State(), TDataSetState::dsEdit);
+    Press(nbCancel);
+    EXPECT_EQ(member.State(), TCheckBoxState::cbUnchecked) << "cancel shows what is stored";
+}
+
+TEST_P(Addresses, KeepsBookmarksToGoBackTo) {
+    Press(nbNext);
+    Press(nbSetBookmark);
+    EXPECT_EQ(Control<TRYXBookmarkCont>("Bookmarks").Count(), 1);
+    Press(nbLast);
+    EXPECT_EQ(Name(), "Chloe Dunn");
+    Control<TRYXBookmarkCont>("Bookmarks").SetBookmark(0);
+    Press(nbGotoBookmark);
+    EXPECT_EQ(Name(), "Ben Carter");
+    Press(nbDeleteBookmark);
+    EXPECT_EQ(Control<TRYXBookmarkCont>("Bookmarks").Count(), 0);
+}
+
+TEST_P(Addresses, FiltersMembersAndNames) {
+    Click(Control<TRYXCheckBox>("MembersOnly"));
+    Pump();
+    EXPECT_EQ(People().RecordCount(), 2) << "Anna and Chloe";
+    Click(Control<TControl>("Find"));
+    TypeText("CH");
+    Pump();
+    EXPECT_EQ(People().RecordCount(), 1);
+    EXPECT_EQ(Name(), "Chloe Dunn");
+
+    Click(Control<TRYXCheckBox>("MembersOnly"));
+    Pump();
+    EXPECT_EQ(People().RecordCount(), 1) << "Chloe still, the only name with a ch";
+    Click(Control<TControl>("Find"));
+    TypeKeys({VK_BACK});
+    TypeKeys({VK_BACK});
+    Pump();
+    EXPECT_EQ(People().RecordCount(), 3);
+    EXPECT_FALSE(People().Filtered());
 }
 
 RYX_BOTH_STORES(Addresses);
