@@ -4,6 +4,7 @@
 
 #include "cases.h"
 
+#include <ryx/data/choices/db_check_box.h>
 #include <ryx/data/edits/db_edit.h>
 #include <ryx/data/labels/db_labels.h>
 #include <ryx/data/meters/db_progress.h>
@@ -137,7 +138,7 @@ public:
         color_ = &Place<TRYXDBColorComboBox>(100, 125, 150, 21);
         score_ = &Place<TRYXDBTrackBar>(10, 155, 240, 30);
         scoreMeter_ = &Place<TRYXDBProgress>(10, 195, 240, 20);
-        ageMeter_ = &Place<TRYXDBProgressFill>(10, 225, 240, 20);
+        member_ = &Place<TRYXDBCheckBox>(10, 225, 240, 20);
         born_ = &Place<TRYXDBCalendar>(260, 10, 250, 200);
         score_->SetMaxValue(100);
         age_->SetMaxValue(100);
@@ -154,7 +155,7 @@ public:
         Bind(*color_, "Color", source);
         Bind(*score_, "Score", source);
         Bind(*scoreMeter_, "Score", source);
-        Bind(*ageMeter_, "Age", source);
+        Bind(*member_, "Member", source);
         Bind(*born_, "Born", source);
     }
 
@@ -168,7 +169,7 @@ public:
         color_->SetSelectedColor(static_cast<TColor>(row.Color));
         score_->SetPosition(row.Score);
         scoreMeter_->SetPosition(row.Score);
-        ageMeter_->SetPosition(row.Age);
+        member_->SetState(row.Member ? TCheckBoxState::cbChecked : TCheckBoxState::cbUnchecked);
         born_->SetDate(row.Born);
     }
 
@@ -202,7 +203,7 @@ private:
     TRYXDBColorComboBox* color_ = nullptr;
     TRYXDBTrackBar* score_ = nullptr;
     TRYXDBProgress* scoreMeter_ = nullptr;
-    TRYXDBProgressFill* ageMeter_ = nullptr;
+    TRYXDBCheckBox* member_ = nullptr;
     TRYXDBCalendar* born_ = nullptr;
 };
 
