@@ -193,6 +193,22 @@ TEST_P(Addresses, TheCheckBoxShowsAndChangesMembership) {
     EXPECT_EQ(member.State(), TCheckBoxState::cbUnchecked) << "cancel shows what is stored";
 }
 
+TEST_P(Addresses, AClickOnADayOfTheCalendarChangesTheBirthday) {
+    auto& birthday = Control<TRYXDBCalendar>("Birthday");
+    const TRYXCalendarLayout& layout = birthday.Layout();
+    const int index = 20 - layout.FirstDay;
+    Click(birthday, birthday.CellRect(index % 7, index / 7 + layout.FirstLine - 1).Center());
+    Pump();
+    EXPECT_EQ(birthday.GetDate(), EncodeDate(1984, 5, 20));
+    Press(nbPost);
+    EXPECT_EQ(Close(), "");
+    if (GetParam() == TStore::ODBC) {
+        EXPECT_EQ(Stored("Name, date(Birthday)"), "Anna Berg|1984-05-20\nBen Carter|1979-11-02\nChloe Dunn|\n");
+    } else {
+        EXPECT_EQ(Stored("Name, Birthday"), "Anna Berg|5/20/1984\nBen Carter|11/2/1979\nChloe Dunn|\n");
+    }
+}
+
 TEST_P(Addresses, KeepsBookmarksToGoBackTo) {
     Press(nbNext);
     Press(nbSetBookmark);
