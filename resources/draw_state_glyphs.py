@@ -16,7 +16,8 @@ COLORS = {
     'w': (255, 255, 255),
     'G': (0, 160, 0),
     'L': (96, 224, 96),
-    'y': (255, 224, 0),
+    'y': (255, 224, 0),  # the pencil's, and no other glyph's
+    'a': (224, 176, 64),  # brass
     'o': (192, 128, 0),
     'p': (255, 160, 160),
     'b': (0, 0, 160),
@@ -93,15 +94,15 @@ INSERTING = [
     "........kGGk..",
     "........kkkk..",
 ]
-# Setting a key: a golden key.
+# Setting a key: a brass key.
 SETKEY = [
     "..............",
     "..............",
     "..kkkk........",
-    ".kyyyyk.......",
-    "kyy..yyk......",
-    "kyy..yykkkkkkk",
-    "kyyyyyyyyyyyyk",
+    ".kaaaak.......",
+    "kaa..aak......",
+    "kaa..aakkkkkkk",
+    "kaaaaaaaaaaaak",
     "kooooooookokok",
     ".kooook.kk.k.k",
     "..kkkk........",

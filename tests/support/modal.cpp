@@ -106,6 +106,7 @@ TModalCloser::TModalCloser(int button)
 TModalCloser::~TModalCloser() {
     KillTimer(nullptr, timer_);
     std::erase(closers, this);
+    closers.shrink_to_fit();
 }
 
 void TModalCloser::Poll(HWND, UINT, UINT_PTR, DWORD) {

@@ -75,12 +75,15 @@ TPeopleTest::TPeopleTest() {
         people_ = &people;
     }
     source_ = &Make<TDataSource>();
-    source_->SetDataSet(people_);
+    source_->SetDataSet(people_.Get());
+}
+
+TPeopleTest::~TPeopleTest() {
+    if (people_) people_->Free();
 }
 
 void TPeopleTest::FreePeople() {
-    delete people_;
-    people_ = nullptr;
+    people_->Free();
 }
 
 std::string TPeopleTest::Sql(const std::string& statements) {
@@ -97,7 +100,11 @@ std::string TPeopleTest::Stored(std::initializer_list<std::string_view> columns)
             std::vector<std::string> cells;
             for (const std::string_view column : columns) {
                 const auto at = std::ranges::find(table.Columns, column, &TCsvColumn::Name);
-                cells.push_back(at == table.Columns.end() ? "" : CellText(row[at - table.Columns.begin()]));
+                if (at == table.Columns.end()) {
+                    ADD_FAILURE() << "The people have no column " << column;
+                    return {};
+                }
+                cells.push_back(CellText(row[at - table.Columns.begin()]));
             }
             lines.push_back(Joined(cells, "|"));
         }

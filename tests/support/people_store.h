@@ -40,6 +40,8 @@ inline constexpr std::string_view kPeopleTable =
 class TPeopleTest : public TFormTest, public testing::WithParamInterface<TStore> {
 protected:
     TPeopleTest();
+    /// Closes the database before its file goes.
+    ~TPeopleTest() override;
 
     TDataSet& People() { return *people_; }
     TDataSource& Source() { return *source_; }
@@ -49,7 +51,8 @@ protected:
     void FreePeople();
 
     /// The rows as the store holds them, sorted, one line each, with the values of `columns` joined by "|": texts and
-    /// numbers as they are written, Booleans as 1 and 0, null as nothing. "Ada|36\nBlaise|39\n..."
+    /// numbers as they are written, Booleans as 1 and 0, null as nothing. "Ada|36\nBlaise|39\n..." A column that the
+    /// store lacks fails the test.
     std::string Stored(std::initializer_list<std::string_view> columns);
 
     /// Runs SQL on the database file, with the sqlite3 program. ODBC only.
@@ -57,8 +60,8 @@ protected:
 
 private:
     TTempFolder folder_;
-    TDataSet* people_ = nullptr;
-    TDataSource* source_ = nullptr;
+    TWeakPtr<TDataSet> people_;
+    TWeakPtr<TDataSource> source_;
 };
 
 /// Runs the tests of a suite of `TPeopleTest` over both stores.

@@ -1,6 +1,8 @@
 #include <ryx/platform/data/data_source.h>
 #include <ryx/platform/data/memory_data_set.h>
 #include <ryx/platform/runtime/stream.h>
+#include <ryx/platform/ui/db_ctrl_grid.h>
+#include <ryx/platform/ui/edit.h>
 
 #include "sweeps/stage.h"
 
@@ -32,10 +34,11 @@ bool WorksOnADataSource(const TClass& type) {
 
 constexpr std::array kFieldNames = {"Text", "Number", "Real", "Flag", "When", "Notes", "Picture", "Missing"};
 
-enum class TDataState { Open, Closed, Empty, Freed };
+/// On a grid of controls, the open data set's other records are painted as copies of the component.
+enum class TDataState { Open, OnAGrid, Closed, Empty, Freed };
 
 const char* NameOf(TDataState state) {
-    constexpr const char* kNames[] = {"open", "closed", "empty", "freed"};
+    constexpr const char* kNames[] = {"open", "on a grid of controls", "closed", "empty", "freed"};
     return kNames[static_cast<int>(state)];
 }
 
@@ -52,6 +55,17 @@ protected:
         return saved.Text();
     }
 
+    /// Gives the component the focus, and takes it away again, as the program may.
+    static void PassTheFocus(const TWeakPtr<TComponent>& subject, const TStage& stage) {
+        auto* control = dynamic_cast<TWinControl*>(subject.Get());
+        auto* other = dynamic_cast<TWinControl*>(stage.Props().For(TEdit::Class()));
+        if (!control || !other || !control->CanFocus()) return;
+        control->SetFocus();
+        Pump();
+        other->SetFocus();
+        Pump();
+    }
+
     /// What a user does to a control: clicks it, types a digit, a space and an arrow, gives up with Escape.
     static void Use(const TWeakPtr<TComponent>& subject) {
         const auto control = [&subject] { return dynamic_cast<TControl*>(subject.Get()); };
@@ -64,7 +78,8 @@ protected:
 };
 
 TEST_P(Bound, ShowsEditsAndLetsGoOfItsDataSetInEveryState) {
-    for (const TDataState state : {TDataState::Open, TDataState::Closed, TDataState::Empty, TDataState::Freed}) {
+    for (const TDataState state :
+         {TDataState::Open, TDataState::OnAGrid, TDataState::Closed, TDataState::Empty, TDataState::Freed}) {
         SCOPED_TRACE(NameOf(state));
         auto form = Create<TForm>();
         TStage stage = StageOn(*form);
@@ -79,19 +94,27 @@ TEST_P(Bound, ShowsEditsAndLetsGoOfItsDataSetInEveryState) {
         data->LoadFromStream(text);
         dataSource->SetDataSet(data.Get());
         ASSERT_TRUE(source.TrySet(static_cast<TPersistent*>(dataSource.Get())));
+        TDBCtrlGrid* grid = nullptr;
+        if (auto* control = dynamic_cast<TControl*>(subject.Get()); control && state == TDataState::OnAGrid) {
+            grid = &form->Make<TDBCtrlGrid>();
+            grid->SetParent(&stage.Panel());
+            grid->SetBounds(0, 0, 150, 105);
+            control->SetParent(&grid->Panel());
+            grid->SetDataSource(dataSource.Get());
+        }
         form->Show();
 
         const bool hasField = FindLeaf(*subject, "DataField").has_value();
         for (const char* name : kFieldNames) {
             if (!subject) break;
             SCOPED_TRACE(name);
+            // Binding a field, showing a record, moving to the others, and the focus coming and going change none.
+            const std::string before = data ? Records(*data) : "";
             if (hasField) FindLeaf(*subject, "DataField")->TrySet(std::string(name));
             if (state == TDataState::Closed && data) data->Close();
             if (state == TDataState::Freed && data) data->Free();
-
-            // Showing a record, and moving to the others, changes none.
-            const std::string before = data ? Records(*data) : "";
             Tolerating([&] {
+                if (grid) grid->Repaint();
                 if (auto* control = dynamic_cast<TControl*>(subject.Get())) control->Repaint();
                 if (data && data->Active()) {
                     data->Last();
@@ -99,6 +122,7 @@ TEST_P(Bound, ShowsEditsAndLetsGoOfItsDataSetInEveryState) {
                     data->Next();
                 }
                 Pump();
+                PassTheFocus(subject, stage);
             });
             if (data) {
                 EXPECT_EQ(Records(*data), before) << "a record changed that nobody changed";

@@ -45,6 +45,8 @@ constexpr TExemption kExemptions[] = {
     {"TRYXDBNavigator", "Height", "Likewise."},
     {"TRYXDBSpeedButton", "Enabled", "The state of the data set decides it as the button loads."},
     {"TRYXDBSpeedButton", "Kind", "A new kind keeps the enabled state until the data set tells, a loaded one not."},
+    {"TRYXDBEdit", "ReadOnly", "False is the default and not stored, while a new edit starts read-only until edited."},
+    {"TRYXDBCalendar", "ReadOnly", "The editing state of the record sets it, and a new calendar starts read-only."},
 };
 
 bool IsExempt(const TClass& type, std::string_view path) {

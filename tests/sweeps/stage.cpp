@@ -163,9 +163,9 @@ void TProps::Add(TComponent& prop) {
     props_.emplace_back(&prop);
 }
 
-TComponent* TProps::For(const TTypeInfo& type) const {
+TComponent* TProps::For(const TClass& type) const {
     for (TComponent* prop : props_) {
-        if (prop && prop->InheritsFrom(type.ObjectClass())) return prop;
+        if (prop && prop->InheritsFrom(type)) return prop;
     }
     return nullptr;
 }

@@ -50,7 +50,9 @@ public:
     TProps(TForm& owner, const std::string& settingsFile);
 
     /// One that a property of that type can refer to; null when there is none.
-    TComponent* For(const TTypeInfo& type) const;
+    TComponent* For(const TTypeInfo& type) const { return For(type.ObjectClass()); }
+    /// One of that class or a descendant; null when there is none.
+    TComponent* For(const TClass& type) const;
     void Add(TComponent& prop);
     void Free() const;
 

@@ -1,7 +1,10 @@
 #include <ryx/data/edits/db_edit.h>
 
 #include <ryx/platform/data/field_kinds.h>
+#include <ryx/platform/runtime/date_text.h>
+#include <ryx/platform/runtime/date_time.h>
 #include <ryx/platform/ui/control_messages.h>
+#include <ryx/platform/ui/db_ctrl_grid.h>
 #include <ryx/platform/ui/edit.h>
 
 #include "support/people_store.h"
@@ -63,10 +66,39 @@ TEST_P(DBEdit, ShowsTheTextToTypeWhileFocusedAndTheDisplayTextOtherwise) {
     Edit.SetDataField("Born");
     EXPECT_EQ(Edit.Text(), "10 December 1815");
     Enter(Edit);
-    EXPECT_EQ(Edit.Text(), Field("Born").Text());
-    EXPECT_NE(Edit.Text(), "10 December 1815");
+    EXPECT_EQ(Edit.Text(), FormatDateTime("ddddd", EncodeDate(1815, 12, 10))) << "the short date, as it is typed";
     EXPECT_EQ(Leave(), "");
     EXPECT_EQ(Edit.Text(), "10 December 1815");
+}
+
+/// The record's editing state drives the edit's read-only flag, whatever it was set to; and an edit that shows the
+/// field while the record is edited holds a changed text.
+TEST_P(DBEdit, FollowsTheEditingStateOfTheRecord) {
+    Edit.SetReadOnly(false);
+    People().Edit();
+    EXPECT_FALSE(Edit.ReadOnly());
+    EXPECT_TRUE(Edit.Modified());
+    People().Cancel();
+    EXPECT_TRUE(Edit.ReadOnly());
+}
+
+/// A form file may hold ReadOnly = False: then it is the record that refuses a change it cannot take.
+TEST_P(DBEdit, AnEditThatIsNotReadOnlyStillTypesNothingIntoARecordThatWillNotEdit) {
+    Edit.SetReadOnly(false);
+    Source().SetAutoEdit(false);
+    Enter(Edit);
+    TypeKeys({VK_END});
+    Type("x");
+    EXPECT_EQ(Edit.Text(), "Ada");
+    EXPECT_EQ(People().State(), TDataSetState::dsBrowse);
+    EXPECT_EQ(Leave(), "");
+}
+
+TEST_P(DBEdit, TellsOfEachDataChangeWithTheLinkAsSender) {
+    Edit.OnDataChange = [this](TObject* sender) { Log.Add(sender == &Edit.Link() ? "link" : "other"); };
+    People().Next();
+    Edit.SetDataField("Age");
+    EXPECT_EQ(Log.Take(), "link, link");
 }
 
 TEST_P(DBEdit, TypingEditsTheRecordAndLeavingWritesItIntoTheRecord) {
@@ -102,7 +134,7 @@ TEST_P(DBEdit, EscapeGivesBackTheStoredValueSelectedAndIsSwallowed) {
     TypeKey(VK_ESCAPE);
     Pump();
     EXPECT_EQ(Edit.Text(), "Ada");
-    EXPECT_EQ(Edit.SelText(), "Ada");
+    EXPECT_EQ(Edit.SelText(), "Ada") << "the editor's own Escape, which drops the selection, never sees the key";
     EXPECT_EQ(People().State(), TDataSetState::dsEdit) << "Escape leaves the record as it is";
     EXPECT_EQ(Leave(), "");
     People().Post();
@@ -189,16 +221,49 @@ TEST_P(DBEdit, LetsGoOfADataSetThatIsClosedOrFreed) {
     EXPECT_EQ(Edit.DataSource(), nullptr);
 }
 
-TEST_P(DBEdit, PaintsACopyWithTheRecordThatTheFieldsShow) {
+TEST_P(DBEdit, PaintsACopyWithTheRecordThatTheFieldsShowAndKeepsItsOwnText) {
+    People().Next();
+    People().Next();
+    Edit.Repaint();
+    const TSnapshot carl(Edit);
+    People().First();
+    Edit.Repaint();
+    ASSERT_NE(TSnapshot(Edit), carl);
+
     Edit.SetControlState(TControlStateFlag::csPaintCopy, true);
     {
         const TRecordPeek third(People(), 3);
         Edit.Repaint();
-        EXPECT_EQ(Edit.Text(), "Carl");
+        EXPECT_EQ(TSnapshot(Edit), carl);
     }
     Edit.SetControlState(TControlStateFlag::csPaintCopy, false);
+    EXPECT_EQ(Edit.Text(), "Ada");
+    EXPECT_FALSE(Edit.Link().IsModified());
     EXPECT_TRUE(Edit.ControlStyle().Contains(TControlStyleFlag::csReplicatable));
     EXPECT_EQ(Edit.Perform(CM_GETDATALINK, 0, 0), ToParam<TDataLink>(&Edit.Link()));
+}
+
+/// A grid of controls paints the other rows as copies of the edit while the user types into it.
+TEST_P(DBEdit, TypingOnAGridOfControlsKeepsWhatIsTypedThroughThePaintingOfCopies) {
+    auto& grid = Make<TDBCtrlGrid>({170, 10, 390, 250});
+    auto& onGrid = Make<TRYXDBEdit>(grid.Panel(), {4, 4, 150, 25});
+    onGrid.SetDataField("Name");
+    grid.SetDataSource(&Source());
+    grid.Repaint();
+    Pump();
+    EXPECT_EQ(onGrid.Text(), "Ada");
+    EXPECT_FALSE(onGrid.Link().IsModified());
+
+    Enter(onGrid);
+    TypeKeys({VK_END});
+    Type("x");
+    grid.Repaint();
+    Pump();
+    EXPECT_EQ(onGrid.Text(), "Adax");
+    EXPECT_EQ(Leave(), "");
+    EXPECT_EQ(Field("Name").AsString(), "Adax");
+    People().Cancel();
+    EXPECT_EQ(Stored({"Name"}), "Ada\nBlaise\nCarl\nDora\nEmmy\n");
 }
 
 RYX_BOTH_STORES(DBEdit);

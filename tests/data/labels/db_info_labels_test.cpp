@@ -3,6 +3,7 @@
 #include <ryx/data/base/data_texts.h>
 #include <ryx/platform/data/field.h>
 #include <ryx/platform/data/memory_data_set.h>
+#include <ryx/platform/runtime/resource_stream.h>
 
 #include "support/people_store.h"
 #include "support/test_bed.h"
@@ -80,10 +81,16 @@ TEST_P(DBInfoLabels, ShowTheFactsOfTheDataSetAsTheyChange) {
     People().Edit();
     EXPECT_EQ(Info.ReturnCaption(), "editing");
     EXPECT_EQ(ValueOf(itDBModified), "no");
+    Pump();
+    const int no = Info.Width();
+    const TSnapshot unchanged(Info);
     Field("Age").SetAsInteger(54);
     EXPECT_EQ(Info.ReturnCaption(), "yes");
+    EXPECT_NE(Info.Width(), no) << "the label takes the width of yes at once";
+    EXPECT_NE(TSnapshot(Info), unchanged);
     People().Cancel();
     EXPECT_EQ(Info.ReturnCaption(), "no");
+    EXPECT_EQ(Info.Width(), no);
     People().Insert();
     EXPECT_EQ(ValueOf(itDBState), "inserting");
     Field("Name").SetAsString("Felix");
@@ -109,15 +116,15 @@ TEST_P(DBInfoLabels, WithoutAnOpenDataSetTheyShowNotAvailableOrInactive) {
     EXPECT_EQ(Glyph.ReturnCaption(), "State\tinactive");
     EXPECT_EQ(Glyph.ImageIndex(), 0);
 
-    FreePeople();
-    EXPECT_EQ(ValueOf(itDBState), "n/a");
-    EXPECT_EQ(Glyph.ReturnCaption(), "State\tn/a");
-    Form().Repaint();
-    EXPECT_EQ(Glyph.ImageIndex(), 7) << "once it is painted";
+    Info.SetUseStandardCaption(true);
+    Info.SetInsertTabs(1);
+    const int inactive = Info.Width();
     delete &Source();
     EXPECT_EQ(Info.Datasource(), nullptr);
-    EXPECT_EQ(Info.ReturnCaption(), "n/a");
-    Form().Repaint();
+    EXPECT_EQ(Glyph.Datasource(), nullptr);
+    EXPECT_EQ(Info.ReturnCaption(), "State\tn/a");
+    EXPECT_EQ(Glyph.ImageIndex(), 7) << "as for no source, with no repaint";
+    EXPECT_NE(Info.Width(), inactive) << "n/a is narrower than inactive";
 }
 
 TEST_P(DBInfoLabels, TheGlyphFollowsTheState) {
@@ -137,7 +144,8 @@ TEST_P(DBInfoLabels, TheGlyphFollowsTheState) {
     EXPECT_EQ(glyphAfter([this] { Glyph.SetDatasource(nullptr); }), 7);
 }
 
-/// The pencil of the editing glyph is yellow, and no other glyph has that colour; the closed drum is grey and white.
+/// The pencil of the editing glyph is yellow, and no other glyph has that colour ; the closed drum is grey and
+/// white.
 TEST_P(DBInfoLabels, TheGlyphLabelPaintsTheGlyphOfTheState) {
     constexpr TColor pencil{0x00E0FF};
     EXPECT_EQ(TSnapshot(Glyph).Count(pencil), 0);
@@ -148,6 +156,17 @@ TEST_P(DBInfoLabels, TheGlyphLabelPaintsTheGlyphOfTheState) {
     Glyph.SetGlyphTransparent(false);
     EXPECT_GT(TSnapshot(Glyph).Count(clOlive), 50);
     People().Cancel();
+}
+
+TEST(DBInfoLabelsAlone, OnlyTheEditingGlyphHasThePencilsYellow) {
+    constexpr TColor pencil{0x00E0FF};
+    TBitmap strip;
+    strip.LoadFromResourceID(LibraryModule(), 16778);
+    ASSERT_EQ(strip.Width(), 8 * 14);
+    const TSnapshot cells(strip);
+    for (int cell = 0; cell < 8; ++cell) {
+        EXPECT_EQ(cells.Part(Bounds(cell * 14, 0, 14, 14)).Count(pencil) > 0, cell == 2) << cell;
+    }
 }
 
 /// As the label paints it: the information label's text grows with the count, and it takes the width.
@@ -180,6 +199,11 @@ TEST(DBInfoLabelsAlone, WithoutADataSourceTheyShowNotAvailable) {
     EXPECT_EQ(glyph.ReturnCaption(), "State\tn/a");
     EXPECT_EQ(glyph.ImageIndex(), 7);
     EXPECT_EQ(std::string(IDS_YES) + IDS_NO.Text(), "yesno");
+
+    IDS_STATE.Replace("Zustand");
+    EXPECT_EQ(info.ReturnCaption(), "Zustand\tn/a");
+    EXPECT_EQ(glyph.ReturnCaption(), "State\tn/a") << "the glyph label's heading is no translated text";
+    IDS_STATE.Restore();
 }
 
 /// The source in the form file gets its data set only after the label has got the source.

@@ -1,7 +1,12 @@
 #include <ryx/data/labels/db_labels.h>
+
+#include <ryx/data/images/db_image.h>
 #include <ryx/data/labels/db_shape.h>
+#include <ryx/data/meters/db_progress.h>
 
 #include <ryx/platform/data/field.h>
+#include <ryx/platform/data/memory_data_set.h>
+#include <ryx/platform/runtime/stream.h>
 
 #include "support/people_store.h"
 #include "support/test_bed.h"
@@ -125,16 +130,43 @@ TEST_P(DBLabels, PaintACopyWithTheRecordThatTheFieldsShow) {
 TEST_P(DBLabels, ShowAmpersandsAsTheyAre) {
     People().Edit();
     Field("Name").SetAsString("Salt & Pepper");
-    for (TRYXBaseLabel* label : std::initializer_list<TRYXBaseLabel*>{&Simple, &Effect}) {
-        EXPECT_FALSE(label->ShowAccelChar());
-        EXPECT_EQ(label->GetLabelText(), "Salt & Pepper");
+    // Plain labels of the same classes, with the same text: one shows the ampersand, the other underlines the P.
+    auto& plainSimple = Make<TRYXSimpleLabel>({10, 140, 110, 155});
+    auto& plainEffect = Make<TRYXLabel>({120, 140, 220, 155});
+    auto& accelSimple = Make<TRYXSimpleLabel>({10, 160, 110, 175});
+    auto& accelEffect = Make<TRYXLabel>({120, 160, 220, 175});
+    const struct {
+        const char* Class;
+        TRYXBaseLabel& Shown;
+        TRYXBaseLabel& Plain;
+        TRYXBaseLabel& Accel;
+    } cases[] = {{"simple", Simple, plainSimple, accelSimple}, {"effect", Effect, plainEffect, accelEffect}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Class);
+        EXPECT_FALSE(c.Shown.ShowAccelChar());
+        EXPECT_EQ(c.Shown.GetLabelText(), "Salt & Pepper");
+        c.Plain.SetShowAccelChar(false);
+        c.Accel.SetShowAccelChar(true);
+        for (TRYXBaseLabel* label : {&c.Shown, &c.Plain, &c.Accel}) {
+            label->SetAutoSize(false);
+            label->SetBounds(label->Left(), label->Top(), 100, 15);
+            if (label != &c.Shown) label->SetCaption("Salt & Pepper");
+        }
+        EXPECT_EQ(TSnapshot(c.Shown), TSnapshot(c.Plain));
+        EXPECT_NE(TSnapshot(c.Shown), TSnapshot(c.Accel)) << "the same text with its P underlined";
     }
 }
 
 TEST_P(DBLabels, TheLEDLabelShowsANumberInItsDigits) {
     LED.SetDataField("Age");
+    EXPECT_EQ(LED.Caption(), "36");
     LED.SetDigits(3);
+    EXPECT_EQ(LED.Caption(), "36") << "a text has no digits";
     LED.SetStyle(TRYXLEDStyle::lsInteger);
+    EXPECT_EQ(LED.Caption(), "036") << "at once";
+    LED.SetDigits(4);
+    EXPECT_EQ(LED.Caption(), "0036");
+    LED.SetDigits(3);
     People().Next();
     EXPECT_EQ(LED.Caption(), "039");
     People().Last();
@@ -142,8 +174,8 @@ TEST_P(DBLabels, TheLEDLabelShowsANumberInItsDigits) {
     EXPECT_EQ(LED.Caption(), "000") << "null";
     LED.SetDataField("Name");
     EXPECT_EQ(LED.Caption(), "000") << "a name is no number";
-    LED.SetStyle(TRYXLEDStyle::lsString);
     People().First();
+    LED.SetStyle(TRYXLEDStyle::lsString);
     EXPECT_EQ(LED.Caption(), "Ada");
 }
 
@@ -160,14 +192,88 @@ TEST_P(DBLabels, TheShapeKeepsTheFieldWhenItsCaptionIsChanged) {
 
 RYX_BOTH_STORES(DBLabels);
 
-/// The caption of a new label of that class once it is given a name, as a program or a designer does.
+TEST(DBLabelsAlone, AllPublishDataSourceBeforeDataField) {
+    for (const TClass* type :
+         {&TRYXDBSimpleLabel::Class(), &TRYXDBLabel::Class(), &TRYXDBLabelFill::Class(), &TRYXDBGraphicLabel::Class(),
+          &TRYXDBLEDLabel::Class(), &TRYXDBShapeControl::Class(), &TRYXDBShapeLabel::Class(), &TRYXDBProgress::Class(),
+          &TRYXDBProgressFill::Class(), &TRYXDBNImage::Class()}) {
+        std::vector<std::string_view> names;
+        for (const TPropertyInfo& property : type->Properties()) {
+            if (property.Name == "DataSource" || property.Name == "DataField") names.push_back(property.Name);
+        }
+        EXPECT_EQ(names, (std::vector<std::string_view>{"DataSource", "DataField"})) << type->Name();
+    }
+}
+
+/// A form whose handler notes who sent each data change.
+class TWatchingForm : public TForm {
+    RYX_CLASS(TWatchingForm, TForm)
+    static void Describe(TClassBuilder<TWatchingForm>& form) { form.Method("Changed", &TWatchingForm::Changed); }
+
+public:
+    using TForm::TForm;
+
+    std::vector<TObject*> Senders;
+
+private:
+    void Changed(TObject* sender) { Senders.push_back(sender); }
+};
+
+TEST(DBLabelsAlone, FireOnDataChangeWithTheLinkAndWithThemselvesWhenTheDesignerLoadsThem) {
+    const struct {
+        const char* Class;
+    } cases[] = {{"TRYXDBSimpleLabel"},  {"TRYXDBLabel"},    {"TRYXDBGraphicLabel"},
+                 {"TRYXDBShapeControl"}, {"TRYXDBProgress"}, {"TRYXDBProgressFill"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Class);
+        const std::string text =
+            std::string("object Form: TWatchingForm object Shown: ") + c.Class + " OnDataChange = Changed end end";
+        auto designed = Create<TWatchingForm>();
+        designed->SetDesigning(true);
+        ReadFormText(text, *designed);
+        auto& shown = designed->Component<TComponent>("Shown");
+        EXPECT_EQ(designed->Senders, std::vector<TObject*>{&shown}) << "from Loaded";
+
+        auto running = Create<TWatchingForm>();
+        ReadFormText(text, *running);
+        EXPECT_TRUE(running->Senders.empty()) << "nothing to show yet";
+        auto& people = running->Make<TMemoryDataSet>();
+        TMemoryStream table(kPeopleTable);
+        people.LoadFromStream(table);
+        auto& source = running->Make<TDataSource>();
+        source.SetDataSet(&people);
+        auto& link = dynamic_cast<TRYXFieldLink&>(running->Component<TComponent>("Shown"));
+        link.SetDataSource(&source);
+        link.SetDataField("Age");
+        ASSERT_FALSE(running->Senders.empty());
+        EXPECT_EQ(running->Senders.back(), &link.Link());
+        running->Senders.clear();
+        people.Next();
+        EXPECT_EQ(running->Senders, std::vector<TObject*>{&link.Link()});
+    }
+}
+
+/// The caption of a new label of that class once it is given a name, and a new one, as a program or a designer does.
 template <class T>
 std::string CaptionOnceNamed(TForm& form) {
     auto& label = form.Make<T>();
+    label.SetName("First");
     label.SetName("Named");
-    std::string caption = label.Caption();
+    std::string caption;
+    if constexpr (std::derived_from<T, TRYXDBShapeControl>) {
+        caption = label.Caption().Caption();
+    } else {
+        caption = label.Caption();
+    }
     label.Free();
-    return caption;
+    return caption + ";";
+}
+
+std::string CaptionsOnceNamed(TForm& form) {
+    return CaptionOnceNamed<TRYXDBSimpleLabel>(form) + CaptionOnceNamed<TRYXDBLabel>(form) +
+           CaptionOnceNamed<TRYXDBLabelFill>(form) + CaptionOnceNamed<TRYXDBGraphicLabel>(form) +
+           CaptionOnceNamed<TRYXDBLEDLabel>(form) + CaptionOnceNamed<TRYXDBShapeControl>(form) +
+           CaptionOnceNamed<TRYXDBShapeLabel>(form);
 }
 
 TEST(DBLabelsAlone, ShowTheirNamesInTheDesignerAndNothingAtRunTime) {
@@ -185,13 +291,11 @@ TEST(DBLabelsAlone, ShowTheirNamesInTheDesignerAndNothingAtRunTime) {
         EXPECT_EQ(designed->Component<TControl>(name).Caption(), name);
         EXPECT_EQ(running->Component<TControl>(name).Caption(), "") << name;
     }
-    EXPECT_EQ(CaptionOnceNamed<TRYXDBSimpleLabel>(*running) + CaptionOnceNamed<TRYXDBLabel>(*running) +
-                  CaptionOnceNamed<TRYXDBLabelFill>(*running) + CaptionOnceNamed<TRYXDBGraphicLabel>(*running) +
-                  CaptionOnceNamed<TRYXDBLEDLabel>(*running),
-              "")
-        << "the caption does not follow the name";
     EXPECT_EQ(designed->Component<TRYXDBShapeControl>("Shape").Caption().Caption(), "Shape");
     EXPECT_EQ(running->Component<TRYXDBShapeControl>("Shape").Caption().Caption(), "");
+
+    EXPECT_EQ(CaptionsOnceNamed(*designed), "Named;Named;Named;Named;Named;Named;Named;") << "placed and named there";
+    EXPECT_EQ(CaptionsOnceNamed(*running), ";;;;;;;") << "named in code";
 }
 
 }  // namespace

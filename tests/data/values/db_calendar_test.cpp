@@ -4,6 +4,8 @@
 #include <ryx/platform/runtime/date_time.h>
 
 #include "data/values/bound_controls.h"
+#include "support/event_log.h"
+#include "support/snapshot.h"
 
 namespace ryx::test {
 namespace {
@@ -94,12 +96,25 @@ TEST_P(DBCalendar, KeysAndTheHeaderButtonsMoveTheDateOnlyInEditMode) {
     EXPECT_EQ(Born(), EncodeDate(1816, 1, 11));
 
     Source().SetAutoEdit(false);
+    TEventLog log;
+    Calendar.OnKeyDown = log.Handler("key");
     Calendar.SetFocus();
     Key(VK_RIGHT);
     Click(Calendar.PrevYearButton());
     Pump();
     EXPECT_EQ(Calendar.GetDate(), EncodeDate(1816, 1, 11));
     EXPECT_EQ(People().State(), TDataSetState::dsBrowse);
+    EXPECT_EQ(log.Take(), "key") << "a refused key still reaches the program";
+    EXPECT_EQ(Leave(), "");
+
+    Calendar.SetDataField("");
+    Calendar.SetDate(EncodeDate(2000, 1, 10));
+    Calendar.SetFocus();
+    Key(VK_RIGHT);
+    Click(Calendar.NextMonthButton());
+    Pump();
+    EXPECT_EQ(Calendar.GetDate(), EncodeDate(2000, 2, 11)) << "without a field, as a plain calendar";
+    EXPECT_EQ(log.Take(), "key");
     EXPECT_EQ(Leave(), "");
 }
 
@@ -129,8 +144,19 @@ TEST_P(DBCalendar, ADateTheFieldRefusesKeepsTheFocus) {
 }
 
 TEST_P(DBCalendar, PaintsACopyAndLetsGoOfADataSetThatIsClosedOrFreed) {
+    // An unbound calendar of the same size, beside it, shows what each date looks like.
+    Form().SetClientSize({500, 300});
+    auto& plain = Make<TRYXDBCalendar>({250, 10, 480, 190});
+    const auto looks = [&plain](TDateTime date) {
+        plain.SetDate(date);
+        plain.Repaint();
+        return TSnapshot(plain);
+    };
     Calendar.SetControlState(TControlStateFlag::csPaintCopy, true);
     Calendar.Repaint();
+    const TSnapshot copy(Calendar);
+    EXPECT_EQ(copy, looks(EncodeDate(1815, 12, 10)));
+    EXPECT_NE(copy, looks(EncodeDate(1815, 12, 11)));
     Calendar.SetControlState(TControlStateFlag::csPaintCopy, false);
     People().Close();
     EXPECT_EQ(Calendar.Field(), nullptr);

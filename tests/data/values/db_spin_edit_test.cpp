@@ -95,6 +95,45 @@ TEST_P(DBSpinEdit, ANumberBeyondTheRangeIsWrittenAsShownAfterLeaving) {
     EXPECT_EQ(Stored({"Name", "Age"}), "Ada|100\nBlaise|39\nCarl|77\nDora|\nEmmy|53\n");
 }
 
+TEST_P(DBSpinEdit, ANumberBeyondTheRangeIsPostedAsShownWhileFocused) {
+    Enter();
+    Spin.SelectAll();
+    TypeText("250");
+    Pump();
+    People().Post();
+    EXPECT_EQ(Stored({"Name", "Age"}), "Ada|100\nBlaise|39\nCarl|77\nDora|\nEmmy|53\n");
+}
+
+TEST_P(DBSpinEdit, EveryKeyThatChangesTheValueInBrowseModeEditsTheRecordFirst) {
+    struct TCase {
+        const char* Name;
+        std::initializer_list<int> Keys;
+        const char* Text;
+    };
+    // Ada is 36, the caret stands at its end, and the clipboard holds 42.
+    const TCase cases[] = {
+        {"Page Up", {VK_PRIOR}, "46"},
+        {"Page Down", {VK_NEXT}, "26"},
+        {"Backspace", {VK_BACK}, "3"},
+        {"Shift+Insert", {VK_SHIFT, VK_INSERT}, "3642"},
+    };
+    Other.SetText("42");
+    Other.SetFocus();
+    Other.SelectAll();
+    TypeKeys({VK_CONTROL, 'C'});
+    Pump();
+    for (const auto& [name, keys, text] : cases) {
+        Enter();
+        TypeKey(VK_END);
+        TypeKeys(keys);
+        Pump();
+        EXPECT_EQ(People().State(), TDataSetState::dsEdit) << name;
+        EXPECT_EQ(Spin.Text(), text) << name;
+        People().Cancel();
+        EXPECT_EQ(Spin.Text(), "36") << name;
+    }
+}
+
 TEST_P(DBSpinEdit, EscapeGivesBackTheStoredValueSelected) {
     Enter();
     Spin.SelectAll();

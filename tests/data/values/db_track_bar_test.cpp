@@ -111,8 +111,15 @@ TEST_P(DBTrackBar, PaintsACopyAtTheFieldOfTheRecordPeekedAt) {
         Bar.Repaint();
         EXPECT_EQ(Bar.ThumbRect(), thumbAt(position)) << "record " << record;
     }
+    Bar.SetMinValue(5);
+    {
+        const TRecordPeek dora(People(), 4);
+        EXPECT_EQ(Bar.GetPosition(), 5) << "a null field, at the start of the range";
+    }
     Bar.SetDataField("");
-    EXPECT_EQ(Bar.GetPosition(), 0);
+    EXPECT_EQ(Bar.GetPosition(), 5) << "without a field, at the start of the range";
+    Bar.Repaint();
+    EXPECT_EQ(Bar.ThumbRect(), thumbAt(0)) << "where the plain bar from 0 puts 0";
     Bar.SetControlState(TControlStateFlag::csPaintCopy, false);
     EXPECT_EQ(Bar.GetPosition(), Bar.Position());
 }

@@ -121,6 +121,16 @@ TEST_F(StockFocusTest, AControlThatTakesTheFocusBackAsItIsLeftIsNotEnteredAgain)
     EXPECT_EQ(Log.Take(), "exit Name, enter Choices") << "and it is left as usual once it lets go";
 }
 
+TEST_F(StockFocusTest, AControlThatTakesTheFocusBackAsItIsLeftIsEnteredAgainOnceItsExitEndsWell) {
+    Name.OnExit = [this](TObject*) {
+        Log.Add("exit Name");
+        Name.SetFocus();
+    };
+    Click(Choices);
+    EXPECT_EQ(Log.Take(), "exit Name, enter Name");
+    EXPECT_EQ(GetFocus(), Name.Handle());
+}
+
 TEST_F(StockFocusTest, AKeyChangedInKeyDownReachesTheWindowChanged) {
     Name.SetText("abc");
     Name.Select(0, 0);

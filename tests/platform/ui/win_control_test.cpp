@@ -177,6 +177,25 @@ TEST_F(WinControlTest, AnExitThatRaisesKeepsTheFocusAndReachesTheApplication) {
     EXPECT_EQ(Log.Take(), "-a, +b");
 }
 
+TEST_F(WinControlTest, AnExitThatEndsWellMayGiveTheFocusToOneOfItsOwnControls) {
+    auto& box = AddStop("box", Form());
+    auto& a = AddStop("a", box);
+    auto& b = AddStop("b", box);
+    auto& after = AddStop("after", Form());
+    a.SetFocus();
+    box.OnExit = [this, &b] {
+        Log.Add("-box");
+        b.SetFocus();
+    };
+    ::SetFocus(after.Handle());
+    EXPECT_TRUE(b.Focused());
+    EXPECT_EQ(Log.Take(), "+box, +a, -a, -box, +box, +b");
+
+    box.OnExit = Log.Handler("-box");
+    ::SetFocus(after.Handle());
+    EXPECT_EQ(Log.Take(), "-b, -box, +after") << "the control inside was entered, so it is left";
+}
+
 TEST_F(WinControlTest, AnExitThatRaisesMayKeepTheFocusOnOneOfItsOwnControls) {
     auto& box = AddStop("box", Form());
     auto& a = AddStop("a", box);

@@ -47,12 +47,33 @@ public:
         }
     }
 
+    /// Runs a handler of the user's input. A value that changes meanwhile is the user's, which `ModifiedByUser`
+    /// marks; one that the program or the record sets is not.
+    template <std::invocable Handler>
+    void UserInput(Handler&& handler) {
+        ++userInput_;
+        const TInputEnd end{userInput_};
+        handler();
+    }
+
+    /// Marks the link modified when the holder's value changed inside `UserInput`; otherwise does nothing, so that
+    /// a value set by the program (a new range, a new list) is not written into the record, nor refused on exit.
+    void ModifiedByUser() {
+        if (userInput_ > 0) link_.Modified();
+    }
+
 private:
+    struct TInputEnd {
+        int& depth;
+        ~TInputEnd() { --depth; }
+    };
+
     bool HolderMessage(TMessage& message) override;
     void ComponentRemoved(TComponent& component) override;
     void HolderDestroying() override;
 
     TFieldDataLink link_;
+    int userInput_ = 0;  ///< How many handlers of the user's input are running.
 };
 
 }  // namespace ryx

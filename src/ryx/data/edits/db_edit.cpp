@@ -9,7 +9,7 @@ void TRYXDBEdit::Describe(TClassBuilder<TRYXDBEdit>& edit) {
     using T = TRYXDBEdit;
     edit.Publish("AutoSize", "CustomButtons", "CustomButtonWidth", "CustomButtonStyle", "PasswordChar");
     // Whatever a form file holds, the editing state of the record sets it.
-    edit.Publish("ReadOnly").Default(true);
+    edit.Publish("ReadOnly");
     edit.Property("DataField", &T::DataField, &T::SetDataField);
     edit.Property("DataSource", &T::DataSource, &T::SetDataSource);
     edit.Event("OnDataChange", &T::OnDataChange);
@@ -71,8 +71,10 @@ void TRYXDBEdit::GetCommandKey(WORD& key, TShiftState shift) {
     Inherited::GetCommandKey(key, shift);
 }
 
+/// A copy shows the record that the fields show while it is painted, and leaves the edit's own text alone: the edit
+/// on the current row may hold what the user is typing.
 void TRYXDBEdit::DrawText(int at) {
-    if (PaintingCopy() && Field() && !IsDesigning()) SetText(Field()->DisplayText());
+    if (PaintingCopy() && Field() && !IsDesigning()) return DrawTextAs(Field()->DisplayText(), at);
     Inherited::DrawText(at);
 }
 

@@ -18,8 +18,8 @@ void LoadPicture(TBitmap& bitmap, const TField& field) {
 
 void TRYXDBNImage::Describe(TClassBuilder<TRYXDBNImage>& image) {
     using T = TRYXDBNImage;
-    image.Property("DataField", &T::DataField, &T::SetDataField);
     image.Property("DataSource", &T::DataSource, &T::SetDataSource);
+    image.Property("DataField", &T::DataField, &T::SetDataField);
 }
 
 TRYXDBNImage::TRYXDBNImage(const TInit& init) : TRYXCustomNImage(init), TRYXFieldLink(static_cast<TControl&>(*this)) {

@@ -79,6 +79,14 @@ void PublishCommon(TClassBuilder<T>& label) {
                   "OnMouseDown", "OnMouseEnter", "OnMouseExit", "OnMouseMove", "OnMouseUp");
 }
 
+/// Whether a label whose source is `own` has lost it. A source that is freed lets go of its links before it tells the
+/// label that it goes, so that the label no longer knows it for its own: it takes any source that goes while it has
+/// none for the one that it had.
+bool LosesSource(const TDataSource* own, TComponent* component, TOperation operation) {
+    if (operation != TOperation::opRemove) return false;
+    return component == own || (!own && dynamic_cast<const TDataSource*>(component));
+}
+
 }  // namespace
 
 std::string TRYXDBInfoHeading::Heading(std::string_view standard, const std::string& caption) const {
@@ -114,8 +122,14 @@ TRYXDBInformationLabel::TRYXDBInformationLabel(const TInit& init)
 }
 
 void TRYXDBInformationLabel::SetDatasource(TDataSource* source) {
-    SetDataSource(source);
+    TRYXFieldLink::SetDataSource(source);
+    fieldChanges_.SetDataSource(source);
     GetChange(nullptr);
+}
+
+void TRYXDBInformationLabel::Notification(TComponent* component, TOperation operation) {
+    Inherited::Notification(component, operation);
+    if (!IsDestroying() && LosesSource(DataSource(), component, operation)) SetDatasource(nullptr);
 }
 
 std::string TRYXDBInformationLabel::ReturnCaption() const {
@@ -193,8 +207,13 @@ void TRYXDBGlyphInfoLabel::Loaded() {
 }
 
 void TRYXDBGlyphInfoLabel::SetDatasource(TDataSource* source) {
-    SetDataSource(source);
+    TRYXFieldLink::SetDataSource(source);
     DataChange(nullptr);
+}
+
+void TRYXDBGlyphInfoLabel::Notification(TComponent* component, TOperation operation) {
+    Inherited::Notification(component, operation);
+    if (!IsDestroying() && LosesSource(DataSource(), component, operation)) SetDatasource(nullptr);
 }
 
 TRYXDBGlyphInfoLabel::TState TRYXDBGlyphInfoLabel::Status() const {
@@ -205,7 +224,7 @@ TRYXDBGlyphInfoLabel::TState TRYXDBGlyphInfoLabel::Status() const {
 }
 
 std::string TRYXDBGlyphInfoLabel::ReturnCaption() const {
-    return Heading(IDS_STATE, Caption()) + Status().Text + Units();
+    return Heading("State", Caption()) + Status().Text + Units();
 }
 
 void TRYXDBGlyphInfoLabel::DataChange(TObject*) {
@@ -236,7 +255,7 @@ std::optional<TSize> TRYXDBGlyphInfoLabel::WantedSize() {
     return SizeFor(ReturnCaption(), GlyphSize());
 }
 
-/// The data set may have gone without a word to the label, when it was closed: so the glyph is checked at each paint.
+/// Should the state ever change without a word to the label, the glyph is checked again at each paint.
 void TRYXDBGlyphInfoLabel::Paint() {
     if (IsLoading()) return;
     if (const int image = Status().Image; image >= 0 && image != ImageIndex()) ImageLink().StepTo(image);

@@ -70,6 +70,7 @@ public:
     /// Spelled so in form files.
     TDataSource* Datasource() const { return DataSource(); }
     void SetDatasource(TDataSource* source);
+    void SetDataSource(TDataSource* source) { SetDatasource(source); }
 
     /// The whole text, for the data set as it is now.
     std::string ReturnCaption() const;
@@ -80,10 +81,27 @@ public:
 protected:
     std::optional<TSize> WantedSize() override;
     void Paint() override;
+    void Notification(TComponent* component, TOperation operation) override;
 
 private:
+    /// Hears each change of one field of the current record, which the label's own link, bound to no field, lets
+    /// pass: a fact such as whether the record was modified changes with it.
+    class TFieldChanges : public TDataLink {
+    public:
+        explicit TFieldChanges(TRYXDBInformationLabel& label) : label_(label) {}
+
+    protected:
+        void RecordChanged(TField* field) override {
+            if (field) label_.GetChange(nullptr);
+        }
+
+    private:
+        TRYXDBInformationLabel& label_;
+    };
+
     std::string Value() const;
 
+    TFieldChanges fieldChanges_{*this};
     TRYX3DCaption font3D_;
     TRYXDBInfoTypes info_ = TRYXDBInfoTypes::itDBRecords;
 };
@@ -116,6 +134,7 @@ public:
     /// Spelled so in form files.
     TDataSource* Datasource() const { return DataSource(); }
     void SetDatasource(TDataSource* source);
+    void SetDataSource(TDataSource* source) { SetDatasource(source); }
 
     /// The whole text, for the data set as it is now.
     std::string ReturnCaption() const;
@@ -126,6 +145,7 @@ public:
 protected:
     void AfterConstruction() override;
     void Loaded() override;
+    void Notification(TComponent* component, TOperation operation) override;
     std::optional<TSize> WantedSize() override;
     void Paint() override;
     void GetIMLChange(TObject* sender) override;

@@ -9,8 +9,8 @@ namespace ryx {
 void TRYXDBSimpleLabel::Describe(TClassBuilder<TRYXDBSimpleLabel>& label) {
     using T = TRYXDBSimpleLabel;
     label.Amend("ShowAccelChar").Default(false);
-    label.Property("DataField", &T::DataField, &T::SetDataField);
     label.Property("DataSource", &T::DataSource, &T::SetDataSource);
+    label.Property("DataField", &T::DataField, &T::SetDataField);
     label.Event("OnDataChange", &T::OnDataChange);
 }
 
@@ -24,6 +24,11 @@ TRYXDBSimpleLabel::TRYXDBSimpleLabel(const TInit& init)
 
 std::string TRYXDBSimpleLabel::GetLabelText() const {
     return PaintingCopy() ? FieldText() : Caption();
+}
+
+void TRYXDBSimpleLabel::SetName(const std::string& name) {
+    Inherited::SetName(name);
+    if (IsDesigning() && !IsLoading()) SetCaption(FieldText());
 }
 
 void TRYXDBSimpleLabel::Loaded() {
@@ -42,8 +47,8 @@ void TRYXDBLabel::Describe(TClassBuilder<TRYXDBLabel>& label) {
     using T = TRYXDBLabel;
     PublishEffectProperties(label);
     label.Amend("ShowAccelChar").Default(false);
-    label.Property("DataField", &T::DataField, &T::SetDataField);
     label.Property("DataSource", &T::DataSource, &T::SetDataSource);
+    label.Property("DataField", &T::DataField, &T::SetDataField);
     label.Event("OnDataChange", &T::OnDataChange);
 }
 
@@ -56,6 +61,11 @@ TRYXDBLabel::TRYXDBLabel(const TInit& init) : TRYXCustomLabel(init), TRYXFieldLi
 
 std::string TRYXDBLabel::GetLabelText() const {
     return PaintingCopy() ? FieldText() : Caption();
+}
+
+void TRYXDBLabel::SetName(const std::string& name) {
+    Inherited::SetName(name);
+    if (IsDesigning() && !IsLoading()) SetCaption(FieldText());
 }
 
 void TRYXDBLabel::Loaded() {
@@ -72,8 +82,8 @@ void TRYXDBLabel::DataChange(TObject* sender) {
 
 void TRYXDBLabelFill::Describe(TClassBuilder<TRYXDBLabelFill>& label) {
     using T = TRYXDBLabelFill;
-    label.Property("DataField", &T::DataField, &T::SetDataField);
     label.Property("DataSource", &T::DataSource, &T::SetDataSource);
+    label.Property("DataField", &T::DataField, &T::SetDataField);
 }
 
 TRYXDBLabelFill::TRYXDBLabelFill(const TInit& init)
@@ -85,6 +95,11 @@ TRYXDBLabelFill::TRYXDBLabelFill(const TInit& init)
 
 std::string TRYXDBLabelFill::GetLabelText() const {
     return PaintingCopy() ? FieldText() : Caption();
+}
+
+void TRYXDBLabelFill::SetName(const std::string& name) {
+    Inherited::SetName(name);
+    if (IsDesigning() && !IsLoading()) SetCaption(FieldText());
 }
 
 void TRYXDBLabelFill::Loaded() {
@@ -100,8 +115,8 @@ void TRYXDBLabelFill::DataChange(TObject*) {
 
 void TRYXDBGraphicLabel::Describe(TClassBuilder<TRYXDBGraphicLabel>& label) {
     using T = TRYXDBGraphicLabel;
-    label.Property("DataField", &T::DataField, &T::SetDataField);
     label.Property("DataSource", &T::DataSource, &T::SetDataSource);
+    label.Property("DataField", &T::DataField, &T::SetDataField);
     label.Publish("DragCursor", "DragMode", "Enabled", "ParentShowHint", "PopupMenu", "ShowHint", "Visible");
     label.Event("OnDataChange", &T::OnDataChange);
 }
@@ -115,6 +130,11 @@ TRYXDBGraphicLabel::TRYXDBGraphicLabel(const TInit& init)
 
 std::string TRYXDBGraphicLabel::GetLabelText() const {
     return PaintingCopy() ? FieldText() : Caption();
+}
+
+void TRYXDBGraphicLabel::SetName(const std::string& name) {
+    Inherited::SetName(name);
+    if (IsDesigning() && !IsLoading()) SetCaption(FieldText());
 }
 
 void TRYXDBGraphicLabel::Loaded() {
@@ -131,8 +151,8 @@ void TRYXDBGraphicLabel::DataChange(TObject* sender) {
 
 void TRYXDBLEDLabel::Describe(TClassBuilder<TRYXDBLEDLabel>& label) {
     using T = TRYXDBLEDLabel;
-    label.Property("DataField", &T::DataField, &T::SetDataField);
     label.Property("DataSource", &T::DataSource, &T::SetDataSource);
+    label.Property("DataField", &T::DataField, &T::SetDataField);
 }
 
 TRYXDBLEDLabel::TRYXDBLEDLabel(const TInit& init)
@@ -151,9 +171,20 @@ std::string TRYXDBLEDLabel::GetLabelText() const {
     return PaintingCopy() ? FieldLEDText() : Caption();
 }
 
+void TRYXDBLEDLabel::SetName(const std::string& name) {
+    Inherited::SetName(name);
+    if (IsDesigning() && !IsLoading()) SetCaption(FieldText());
+}
+
 void TRYXDBLEDLabel::Loaded() {
     Inherited::Loaded();
     if (IsDesigning()) DataChange(this);
+}
+
+/// `Style` and `Digits` change how the field reads.
+void TRYXDBLEDLabel::GetChange(TObject* sender) {
+    if (Field() && !IsLoading()) SetCaption(FieldLEDText());
+    Inherited::GetChange(sender);
 }
 
 void TRYXDBLEDLabel::DataChange(TObject*) {

@@ -8,7 +8,8 @@
 
 // Labels that show one field of the current record, with the look of the graphic labels. They never write to it. Each
 // shows the field's `DisplayText` as its `Caption`: nothing at run time while no field is bound (no source, a closed
-// data set, a name that no field has), and its own name in the designer. Their caption does not follow their name.
+// data set, a name that no field has), and its own name in the designer, also as it is renamed there. At run time
+// their caption does not follow their name.
 
 namespace ryx {
 
@@ -19,6 +20,9 @@ class RYX_API TRYXDBSimpleLabel : public TRYXCustomSimpleLabel, public TRYXField
 
 public:
     explicit TRYXDBSimpleLabel(const TInit& init);
+
+    /// In the designer a label without a field shows its new name.
+    void SetName(const std::string& name) override;
 
     std::string GetLabelText() const override;
 
@@ -41,6 +45,9 @@ class RYX_API TRYXDBLabel : public TRYXCustomLabel, public TRYXFieldLink {
 public:
     explicit TRYXDBLabel(const TInit& init);
 
+    /// As the simple label's.
+    void SetName(const std::string& name) override;
+
     std::string GetLabelText() const override;
 
     /// As the simple label's.
@@ -61,6 +68,9 @@ class RYX_API TRYXDBLabelFill : public TRYXCustomLabelFill, public TRYXFieldLink
 public:
     explicit TRYXDBLabelFill(const TInit& init);
 
+    /// As the simple label's.
+    void SetName(const std::string& name) override;
+
     std::string GetLabelText() const override;
 
 protected:
@@ -79,6 +89,9 @@ public:
     explicit TRYXDBGraphicLabel(const TInit& init);
 
     /// As the simple label's.
+    void SetName(const std::string& name) override;
+
+    /// As the simple label's.
     TNotifyEvent OnDataChange;
 
 protected:
@@ -90,7 +103,8 @@ private:
 };
 
 /// The LED label, showing a field: in `lsString` its display text, in `lsInteger` its whole number in `Digits`
-/// characters (0 for null and for a value that is no whole number).
+/// characters (0 for null and for a text that is no number; a fraction is rounded). A change of `Style` or `Digits`
+/// shows at once.
 class RYX_API TRYXDBLEDLabel : public TRYXLEDCustomLabel, public TRYXFieldLink {
     RYX_CLASS(TRYXDBLEDLabel, TRYXLEDCustomLabel)
     static void Describe(TClassBuilder<TRYXDBLEDLabel>&);
@@ -98,7 +112,11 @@ class RYX_API TRYXDBLEDLabel : public TRYXLEDCustomLabel, public TRYXFieldLink {
 public:
     explicit TRYXDBLEDLabel(const TInit& init);
 
+    /// As the simple label's.
+    void SetName(const std::string& name) override;
+
     std::string GetLabelText() const override;
+    void GetChange(TObject* sender) override;
 
 protected:
     void Loaded() override;

@@ -4,8 +4,8 @@ namespace ryx {
 
 void TRYXDBShapeControl::Describe(TClassBuilder<TRYXDBShapeControl>& shape) {
     using T = TRYXDBShapeControl;
-    shape.Property("DataField", &T::DataField, &T::SetDataField);
     shape.Property("DataSource", &T::DataSource, &T::SetDataSource);
+    shape.Property("DataField", &T::DataField, &T::SetDataField);
     shape.Event("OnDataChange", &T::OnDataChange);
 }
 
@@ -33,6 +33,11 @@ void TRYXDBShapeControl::GetChange(TObject* sender) {
 
 std::string TRYXDBShapeControl::GetLabelText() {
     return PaintingCopy() ? FieldText() : Caption().Caption();
+}
+
+void TRYXDBShapeControl::SetName(const std::string& name) {
+    Inherited::SetName(name);
+    if (IsDesigning() && !IsLoading()) ShowFieldText(true);
 }
 
 void TRYXDBShapeControl::Loaded() {

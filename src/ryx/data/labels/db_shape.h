@@ -14,6 +14,9 @@ class RYX_API TRYXDBShapeControl : public TRYXShapeControl, public TRYXFieldLink
 public:
     explicit TRYXDBShapeControl(const TInit& init, TRYXShapeControlMode mode = TRYXShapeControlMode::scmShapeFast);
 
+    /// In the designer a shape without a field shows its new name in its caption.
+    void SetName(const std::string& name) override;
+
     /// Fires after the shape has shown the field again, with the link as sender (the shape itself when the designer
     /// loads it).
     TNotifyEvent OnDataChange;

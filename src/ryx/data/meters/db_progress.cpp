@@ -20,8 +20,8 @@ TRYXPercent FieldPercent(const TRYXBaseMeter& meter, const TField* field, bool p
 
 void TRYXDBProgress::Describe(TClassBuilder<TRYXDBProgress>& progress) {
     using T = TRYXDBProgress;
-    progress.Property("DataField", &T::DataField, &T::SetDataField);
     progress.Property("DataSource", &T::DataSource, &T::SetDataSource);
+    progress.Property("DataField", &T::DataField, &T::SetDataField);
     progress.Property("PercentMode", &T::PercentMode, &T::SetPercentMode).Default(true);
     progress.Event("OnDataChange", &T::OnDataChange);
 }
@@ -59,8 +59,8 @@ void TRYXDBProgress::DataChange(TObject* sender) {
 
 void TRYXDBProgressFill::Describe(TClassBuilder<TRYXDBProgressFill>& progress) {
     using T = TRYXDBProgressFill;
-    progress.Property("DataField", &T::DataField, &T::SetDataField);
     progress.Property("DataSource", &T::DataSource, &T::SetDataSource);
+    progress.Property("DataField", &T::DataField, &T::SetDataField);
     progress.Property("PercentMode", &T::PercentMode, &T::SetPercentMode).Default(true);
     progress.Event("OnDataChange", &T::OnDataChange);
 }

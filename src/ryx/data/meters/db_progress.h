@@ -4,8 +4,8 @@
 #include <ryx/controls/graphic/meters/progress_fill.h>
 #include <ryx/data/base/field_link.h>
 
-// Meters that show a whole-number field of the current record as their percentage. They never write to it. Without a
-// field, for null and for a value that is no whole number, they stand at 0.
+// Meters that show a number field of the current record as their percentage, a fraction rounded. They never write to
+// it. Without a field, for null and for a text that is no number, they stand at 0.
 
 namespace ryx {
 

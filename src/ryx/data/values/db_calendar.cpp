@@ -14,8 +14,6 @@ void TRYXDBCalendar::Describe(TClassBuilder<TRYXDBCalendar>& calendar) {
                      "MarkedCellStyle", "MarkedDay", "Month", "Name", "ReadOnly", "SelectedCellStyle", "ShowDayHint",
                      "ShowGrid", "ShowHint", "ShowSpecialDayHint", "SpecialDates", "StartDay", "StartWithActualDate",
                      "TabOrder", "TabStop", "Tag", "Top", "Transparent", "UseLongDayNames", "Width", "Year");
-    // Whatever a form file holds, the editing state of the record sets it.
-    calendar.Publish("ReadOnly").Default(true);
     calendar.Property("DataSource", &T::DataSource, &T::SetDataSource);
     calendar.Property("DataField", &T::DataField, &T::SetDataField);
     // For the program only: a form file does not name it.
@@ -63,31 +61,46 @@ void TRYXDBCalendar::UpdateData(TObject*) {
     field->SetAsDateTime(CombineDateTime(GetDate(), EncodeTime(time.Hour, time.Minute, time.Second, time.Millisecond)));
 }
 
+/// The calendar tells only of a day that the user clicked.
 void TRYXDBCalendar::DoDateChange() {
     Inherited::DoDateChange();
-    Link().Modified();
+    ModifiedByUser();
+}
+
+bool TRYXDBCalendar::MayMove() {
+    return !Field() || Link().Edit();
 }
 
 template <class Move>
 void TRYXDBCalendar::MoveDate(Move&& move) {
-    if (!Link().Edit()) return;
     const TDateTime before = GetDate();
-    move();
-    if (!IsDestroying() && GetDate() != before) Link().Modified();
+    UserInput([&] {
+        move();
+        if (GetDate() != before) ModifiedByUser();
+    });
 }
 
 void TRYXDBCalendar::GuardButton(TRYXSpeedButton& button) {
-    button.OnClick = [this, step = button.OnClick](TObject* sender) { MoveDate([&] { step(sender); }); };
+    button.OnClick = [this, step = button.OnClick](TObject* sender) {
+        if (MayMove()) MoveDate([&] { step(sender); });
+    };
 }
 
 void TRYXDBCalendar::KeyDown(WORD& key, TShiftState shift) {
     switch (key) {
+        case VK_ESCAPE:
+            Link().Reset();
+            key = 0;
+            return Inherited::KeyDown(key, shift);
         case VK_LEFT:
         case VK_RIGHT:
         case VK_UP:
         case VK_DOWN:
         case VK_PRIOR:
-        case VK_NEXT: return MoveDate([&] { Inherited::KeyDown(key, shift); });
+        case VK_NEXT:
+            if (MayMove()) return MoveDate([&] { Inherited::KeyDown(key, shift); });
+            // The date stays, but the program still hears the key.
+            return TRYXCustomPanelFill::KeyDown(key, shift);
         default: return Inherited::KeyDown(key, shift);
     }
 }
@@ -96,7 +109,7 @@ void TRYXDBCalendar::Dispatch(TMessage& message) {
     switch (message.Msg) {
         case CM_ENTER: Inherited::Dispatch(message); return Link().Reset();
         case CM_EXIT: return Exit(message);
-        case WM_LBUTTONDOWN: Link().Edit(); return Inherited::Dispatch(message);
+        case WM_LBUTTONDOWN: Link().Edit(); return UserInput([&] { Inherited::Dispatch(message); });
         default: return Inherited::Dispatch(message);
     }
 }

@@ -8,9 +8,10 @@ namespace ryx {
 /// The month calendar bound to a date field.
 ///
 /// Clicking a day, a key or a button of the header that moves the date first puts the record into edit mode; on a
-/// field or data set that cannot be changed the date stays. The date picked reaches the record as the focus leaves
-/// the calendar, or when the record is posted; the field's time of day stays as it was. A date that the field
-/// refuses keeps the focus here.
+/// field or data set that cannot be changed the date stays, while `OnKeyDown` still hears the key. Without a field
+/// the keys and the buttons move the date as in a plain calendar. Escape gives back the stored date. The date picked
+/// reaches the record as the focus leaves the calendar, or when the record is posted; the field's time of day stays
+/// as it was. A date that the field refuses keeps the focus here.
 class RYX_API TRYXDBCalendar : public TRYXCustomCalendar, public TRYXFieldLink {
     RYX_CLASS(TRYXDBCalendar, TRYXCustomCalendar)
     static void Describe(TClassBuilder<TRYXDBCalendar>&);
@@ -32,9 +33,11 @@ private:
     void DataChange(TObject* sender);
     void EditingChange(TObject* sender);
     void UpdateData(TObject* sender);
-    /// Has a header button move the date only once the record is in edit mode.
+    /// Has a header button move the date only where `MayMove`.
     void GuardButton(TRYXSpeedButton& button);
-    /// Runs what moves the date once the record is in edit mode, and marks a moved date as changed.
+    /// Without a field always; with one, once the record is in edit mode.
+    bool MayMove();
+    /// Runs what the user did to move the date, and marks a moved date as changed.
     template <class Move>
     void MoveDate(Move&& move);
     void Exit(TMessage& message);

@@ -13,20 +13,20 @@ void TRYXDBColorComboBox::Describe(TClassBuilder<TRYXDBColorComboBox>& combo) {
     combo.Publish("DropDownCount").Default(8);
     combo.Publish("DropDownWidth", "Enabled", "Flat", "FocusControl", "Font");
     combo.Publish("ParentColor").Default(false);
-    combo.Publish("ParentCtl3D", "ParentFont", "ParentShowHint", "PopupMenu", "ShowHint", "TabOrder", "Visible");
+    combo.Publish("ParentCtl3D", "ParentFont", "ParentShowHint", "PopupMenu", "ShowHint", "TabOrder", "TabStop",
+                  "Visible");
     combo.Publish("Sorted").Default(false);
-    combo.Publish("TabStop").Default(true);
     combo.Property("DataSource", &T::DataSource, &T::SetDataSource);
     combo.Property("DataField", &T::DataField, &T::SetDataField);
     combo.Property("ReadOnly", &T::ReadOnly, &T::SetReadOnly).Default(false);
     combo.Publish("OnSelect", "OnChange", "OnClick", "OnDblClick", "OnDragDrop", "OnDragOver", "OnDropDown",
                   "OnEndDrag", "OnEnter", "OnExit", "OnKeyDown", "OnKeyPress", "OnKeyUp", "OnStartDrag",
                   "OnBeforeDialogShow", "OnAfterDialogShow");
+    combo.Publish("TabStop").Default(true);
 }
 
 TRYXDBColorComboBox::TRYXDBColorComboBox(const TInit& init)
     : TRYXCustomColorComboBox(init), TRYXFieldLink(static_cast<TControl&>(*this)) {
-    SetControlStyle(TControlStyleFlag::csReplicatable, true);
     Link().OnDataChange = {this, &TRYXDBColorComboBox::DataChange};
     Link().OnUpdateData = {this, &TRYXDBColorComboBox::UpdateData};
 }
@@ -47,7 +47,16 @@ void TRYXDBColorComboBox::UpdateData(TObject*) {
 
 void TRYXDBColorComboBox::Change() {
     Inherited::Change();
-    Link().Modified();
+    ModifiedByUser();
+}
+
+void TRYXDBColorComboBox::KeyDown(WORD& key, TShiftState shift) {
+    // While the list is dropped down, Escape closes it.
+    if (key == VK_ESCAPE && !DroppedDown()) {
+        Link().Reset();
+        key = 0;
+    }
+    Inherited::KeyDown(key, shift);
 }
 
 void TRYXDBColorComboBox::Dispatch(TMessage& message) {
@@ -58,21 +67,21 @@ void TRYXDBColorComboBox::Dispatch(TMessage& message) {
     }
 }
 
-/// Windows has changed the selection already when it tells of it, while the text still names the colour before: a
-/// choice that the record refuses is undone by choosing that colour's item again.
+/// Windows has changed the selection already when it tells of it, which it does only for the user's choice, while the
+/// text still names the colour before: a choice that the record refuses is undone by choosing that colour's item
+/// again.
 void TRYXDBColorComboBox::Command(TMessage& message) {
     const bool selected = HIWORD(message.WParam) == CBN_SELCHANGE;
     if (!Field() || !Link().CanModify()) {
         if (Field() && selected) SetItemIndex(Items().IndexOf(Text()));
         return;
     }
-    if (selected) {
-        // Going into edit mode may show the field again.
-        const int chosen = ItemIndex();
-        if (!Link().Edit()) return SetItemIndex(Items().IndexOf(Text()));
-        SetItemIndex(chosen);
-    }
-    Inherited::Dispatch(message);
+    if (!selected) return Inherited::Dispatch(message);
+    // Going into edit mode may show the field again.
+    const TColor chosen = SelectedColor();
+    if (!Link().Edit()) return SetItemIndex(Items().IndexOf(Text()));
+    SetSelectedColor(chosen);
+    UserInput([&] { Inherited::Dispatch(message); });
 }
 
 void TRYXDBColorComboBox::Exit(TMessage& message) {

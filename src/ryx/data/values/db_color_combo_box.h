@@ -8,7 +8,8 @@ namespace ryx {
 /// The colour combo box bound to a field that holds a colour as an integer. A null field selects no colour.
 ///
 /// Choosing a colour puts the record into edit mode; on a field or data set that cannot be changed the choice is
-/// refused, and the box shows the stored colour again. Leaving the box writes the colour into the record.
+/// refused, and the box shows the stored colour again. Leaving the box writes the colour into the record; a colour that
+/// the program changes (a new list) is shown, but not written.
 class RYX_API TRYXDBColorComboBox : public TRYXCustomColorComboBox, public TRYXFieldLink {
     RYX_CLASS(TRYXDBColorComboBox, TRYXCustomColorComboBox)
     static void Describe(TClassBuilder<TRYXDBColorComboBox>&);
@@ -24,6 +25,8 @@ protected:
     /// The field's colour; `clNone` without a field or for a null one.
     TColor GetColorValue() override;
     void Change() override;
+    /// Escape gives back the stored colour, unless the list is dropped down.
+    void KeyDown(WORD& key, TShiftState shift) override;
     void Dispatch(TMessage& message) override;
 
 private:

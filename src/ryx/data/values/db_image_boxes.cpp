@@ -33,9 +33,9 @@ void TRYXDBImageComboBox::Describe(TClassBuilder<TRYXDBImageComboBox>& combo) {
     combo.Property("DataSource", &T::DataSource, &T::SetDataSource);
     combo.Property("DataField", &T::DataField, &T::SetDataField);
     combo.Property("ReadOnly", &T::ReadOnly, &T::SetReadOnly).Default(false);
-    combo.Publish("OnChange", "OnSelect", "OnClick", "OnDblClick", "OnDragDrop", "OnDragOver", "OnDrawItem",
-                  "OnEndDrag", "OnEnter", "OnExit", "OnKeyDown", "OnKeyPress", "OnKeyUp", "OnMeasureItem",
-                  "OnMouseDown", "OnMouseMove", "OnMouseUp", "OnStartDrag");
+    combo.Publish("OnSelect", "OnClick", "OnDblClick", "OnDragDrop", "OnDragOver", "OnDrawItem", "OnEndDrag", "OnEnter",
+                  "OnExit", "OnKeyDown", "OnKeyPress", "OnKeyUp", "OnMeasureItem", "OnMouseDown", "OnMouseMove",
+                  "OnMouseUp", "OnStartDrag");
 }
 
 TRYXDBImageComboBox::TRYXDBImageComboBox(const TInit& init)
@@ -58,8 +58,17 @@ void TRYXDBImageComboBox::UpdateData(TObject*) {
 }
 
 void TRYXDBImageComboBox::Change() {
-    Link().Modified();
+    ModifiedByUser();
     Inherited::Change();
+}
+
+void TRYXDBImageComboBox::KeyDown(WORD& key, TShiftState shift) {
+    // While the list is dropped down, Escape closes it.
+    if (key == VK_ESCAPE && !DroppedDown()) {
+        Link().Reset();
+        key = 0;
+    }
+    Inherited::KeyDown(key, shift);
 }
 
 void TRYXDBImageComboBox::Dispatch(TMessage& message) {
@@ -70,16 +79,15 @@ void TRYXDBImageComboBox::Dispatch(TMessage& message) {
     }
 }
 
-/// Windows has changed the selection already when it tells of it: a choice that the record refuses is undone by
-/// showing the field again.
+/// Windows has changed the selection already when it tells of it, which it does only for the user's choice: a choice
+/// that the record refuses is undone by showing the field again.
 void TRYXDBImageComboBox::Command(TMessage& message) {
-    if (HIWORD(message.WParam) == CBN_SELCHANGE) {
-        // Going into edit mode may show the field again.
-        const int chosen = ItemIndex();
-        if (!Link().Edit() && Field()) return Link().Reset();
-        SetItemIndex(chosen);
-    }
-    Inherited::Dispatch(message);
+    if (HIWORD(message.WParam) != CBN_SELCHANGE) return Inherited::Dispatch(message);
+    // Going into edit mode may show the field again.
+    const int chosen = ItemIndex();
+    if (!Link().Edit() && Field()) return Link().Reset();
+    SetItemIndex(chosen);
+    UserInput([&] { Inherited::Dispatch(message); });
 }
 
 void TRYXDBImageComboBox::Exit(TMessage& message) {
@@ -148,15 +156,22 @@ void TRYXDBImageListBox::Dispatch(TMessage& message) {
     }
 }
 
+void TRYXDBImageListBox::KeyDown(WORD& key, TShiftState shift) {
+    if (key == VK_ESCAPE) {
+        Link().Reset();
+        key = 0;
+    }
+    Inherited::KeyDown(key, shift);
+}
+
 /// A choice reaches the record as the image combo box's does: edit mode first, keeping the chosen item, then the
-/// mark that the value changed.
+/// mark that the value changed. Windows tells only of the user's choice.
 void TRYXDBImageListBox::Command(TMessage& message) {
     if (HIWORD(message.WParam) != LBN_SELCHANGE) return Inherited::Dispatch(message);
     const int chosen = ItemIndex();
     if (!Link().Edit() && Field()) return Link().Reset();
     SetItemIndex(chosen);
     Inherited::Dispatch(message);
-    if (IsDestroying()) return;
     Link().Modified();
 }
 

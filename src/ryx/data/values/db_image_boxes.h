@@ -10,7 +10,8 @@ namespace ryx {
 /// number names no item, chooses none.
 ///
 /// Choosing an item puts the record into edit mode; on a field or data set that cannot be changed the choice is
-/// refused, and the box shows the stored item again. Leaving the box writes the index into the record.
+/// refused, and the box shows the stored item again. Leaving the box writes the index into the record; an item that
+/// the program chooses is shown, but not written.
 class RYX_API TRYXDBImageComboBox : public TRYXCustomImageComboBox, public TRYXFieldLink {
     RYX_CLASS(TRYXDBImageComboBox, TRYXCustomImageComboBox)
     static void Describe(TClassBuilder<TRYXDBImageComboBox>&);
@@ -26,6 +27,8 @@ protected:
     /// The field's item; -1 without a field, for a null one, or for a number that names no item.
     int GetFieldValue() override;
     void Change() override;
+    /// Escape gives back the stored item, unless the list is dropped down.
+    void KeyDown(WORD& key, TShiftState shift) override;
     void Dispatch(TMessage& message) override;
 
 private:
@@ -51,6 +54,8 @@ public:
 protected:
     /// As the image combo box's.
     int GetFieldValue() override;
+    /// Escape gives back the stored item.
+    void KeyDown(WORD& key, TShiftState shift) override;
     void Dispatch(TMessage& message) override;
 
 private:

@@ -45,14 +45,23 @@ void TRYXDBSpinEdit::UpdateData(TObject*) {
 }
 
 void TRYXDBSpinEdit::Change() {
-    Link().Modified();
+    ModifiedByUser();
     Inherited::Change();
 }
 
-/// The edit box drops Delete and Shift+Insert while it is read-only, so these put the record into edit mode before
-/// the edit box sees them.
+/// The edit box drops these keys while it is read-only, so they put the record into edit mode before the edit box
+/// sees them.
 void TRYXDBSpinEdit::KeyDown(WORD& key, TShiftState shift) {
-    if (key == VK_DELETE || (key == VK_INSERT && shift.Contains(TShiftKey::ssShift))) Link().Edit();
+    switch (key) {
+        case VK_PRIOR:
+        case VK_NEXT:
+        case VK_BACK:
+        case VK_DELETE: Link().Edit(); break;
+        case VK_INSERT:
+            if (shift.Contains(TShiftKey::ssShift)) Link().Edit();
+            break;
+        default: break;
+    }
     Inherited::KeyDown(key, shift);
 }
 
@@ -75,18 +84,23 @@ void TRYXDBSpinEdit::KeyPress(char& key) {
 
 void TRYXDBSpinEdit::UpClick(TObject* sender) {
     Link().Edit();
-    Inherited::UpClick(sender);
+    UserInput([&] { Inherited::UpClick(sender); });
 }
 
 void TRYXDBSpinEdit::DownClick(TObject* sender) {
     Link().Edit();
-    Inherited::DownClick(sender);
+    UserInput([&] { Inherited::DownClick(sender); });
 }
 
+/// The edit box changes its text as it handles a key, a character or the clipboard.
 void TRYXDBSpinEdit::Dispatch(TMessage& message) {
     switch (message.Msg) {
         case WM_CUT:
-        case WM_PASTE: Link().Edit(); return Inherited::Dispatch(message);
+        case WM_PASTE: Link().Edit(); return UserInput([&] { Inherited::Dispatch(message); });
+        case WM_KEYDOWN:
+        case WM_CHAR:
+        case WM_CLEAR:
+        case WM_UNDO: return UserInput([&] { Inherited::Dispatch(message); });
         case CM_EXIT: return Exit(message);
         default: return Inherited::Dispatch(message);
     }

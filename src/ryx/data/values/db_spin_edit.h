@@ -8,9 +8,11 @@ namespace ryx {
 /// The spin edit bound to an integer field.
 ///
 /// It shows the field's value, clamped to its range, and takes typing only while the record is being edited: a digit,
-/// Delete, Shift+Insert, cutting, pasting, a spin button or an arrow key first puts the data set into edit mode, and
-/// Escape gives back the stored value. A character that the field refuses beeps and is dropped. Leaving the edit
-/// writes the value into the record; a value that the field refuses keeps the focus here, selected.
+/// Backspace, Delete, Shift+Insert, cutting, pasting, a spin button, an arrow key, Page Up or Page Down first puts the
+/// data set into edit mode, and Escape gives back the stored value. A character that the field refuses beeps and is
+/// dropped. Only what the user changes is written: leaving the edit, or posting the record, writes the value into the
+/// record; a value that the field refuses keeps the focus here, selected. A value that the program changes (a new
+/// range) is shown, but not written.
 class RYX_API TRYXDBSpinEdit : public TRYXCustomSpinEdit, public TRYXFieldLink {
     RYX_CLASS(TRYXDBSpinEdit, TRYXCustomSpinEdit)
     static void Describe(TClassBuilder<TRYXDBSpinEdit>&);

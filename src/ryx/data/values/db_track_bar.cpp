@@ -30,11 +30,12 @@ void TRYXDBTrackBar::UpdateData(TObject*) {
     if (TField* field = Field()) field->SetAsInteger(Position());
 }
 
-/// A value beyond the range is painted at its end, as `Position` would hold it.
+/// A value beyond the range, and the 0 of no field, are painted at the end of the range, as `Position` would hold
+/// them: a thumb outside its track would be a wrong picture.
 int TRYXDBTrackBar::GetPosition() const {
     if (!PaintingCopy()) return Position();
     const TField* field = Field();
-    return field ? std::clamp(field->AsInteger(), MinValue(), MaxValue()) : 0;
+    return std::clamp(field ? field->AsInteger() : 0, MinValue(), MaxValue());
 }
 
 void TRYXDBTrackBar::Paint() {
@@ -43,20 +44,24 @@ void TRYXDBTrackBar::Paint() {
 }
 
 void TRYXDBTrackBar::Change() {
-    Link().Modified();
+    ModifiedByUser();
     Inherited::Change();
 }
 
+/// A press held on the track pages on from a timer after the press: by then the press has marked the link modified.
 template <class Handler>
 void TRYXDBTrackBar::InEditMode(Handler&& handler) {
     if (!Link().Edit()) return;
     const int before = Position();
-    handler();
-    if (!IsDestroying() && Position() != before) Link().Edit();
+    UserInput(handler);
+    if (Position() != before) Link().Edit();
 }
 
 void TRYXDBTrackBar::KeyDown(WORD& key, TShiftState shift) {
-    InEditMode([&] { Inherited::KeyDown(key, shift); });
+    if (key != VK_ESCAPE) return InEditMode([&] { Inherited::KeyDown(key, shift); });
+    Link().Reset();
+    key = 0;
+    Inherited::KeyDown(key, shift);
 }
 
 void TRYXDBTrackBar::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {

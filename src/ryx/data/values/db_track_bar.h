@@ -9,8 +9,9 @@ namespace ryx {
 /// `MinValue` without a field.
 ///
 /// A key, a press or a drag moves the thumb only once the record is in edit mode; on a field or data set that cannot
-/// be changed they are ignored. Merely moving the mouse over the bar edits nothing. Leaving the bar writes its
-/// position into the record.
+/// be changed they are ignored. Merely moving the mouse over the bar edits nothing, and Escape gives back the stored
+/// position. Leaving the bar writes its position into the record; a position that the program changes (a new range)
+/// is shown, but not written.
 class RYX_API TRYXDBTrackBar : public TRYXCustomTrackBar, public TRYXFieldLink {
     RYX_CLASS(TRYXDBTrackBar, TRYXCustomTrackBar)
     static void Describe(TClassBuilder<TRYXDBTrackBar>&);

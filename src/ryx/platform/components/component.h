@@ -14,6 +14,7 @@ class TComponent;
 class TComponentPart;
 class TReader;
 class TStream;
+struct TMessage;
 
 enum class TOperation : std::uint8_t { opInsert, opRemove };
 
@@ -276,6 +277,10 @@ protected:
     /// Before the holder's `BeforeDestruction`: the place to stop timers and to unhook.
     virtual void HolderDestroying() {}
 
+    /// Sees each message that reaches a holder control's `WndProc`, before its `Dispatch`; true when it has answered
+    /// it, so that the holder does not see it.
+    virtual bool HolderMessage(TMessage& /*message*/) { return false; }
+
     /// Fires an event of the part as the holder's `Fire` does, and tells whether the holder still lives.
     template <class Signature, class... Args>
     bool Announce(const TEvent<Signature>& event, Args&&... args) const {
@@ -284,6 +289,7 @@ protected:
 
 private:
     friend class TComponent;
+    friend class TControl;
 
     TComponent& holder_;
 };

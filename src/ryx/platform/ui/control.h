@@ -370,10 +370,6 @@ protected:
     /// After the holder's window has been made.
     virtual void HolderWindowCreated() {}
 
-    /// Sees each message that reaches the holder's `WndProc`, before its `Dispatch`; true when it has answered it, so
-    /// that the holder does not see it.
-    virtual bool HolderMessage(TMessage& /*message*/) { return false; }
-
 private:
     friend class TControl;
     friend class TWinControl;

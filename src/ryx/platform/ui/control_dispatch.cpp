@@ -50,8 +50,7 @@ void TControl::WndProc(TMessage& message) {
     }
     if (message.Msg == WM_LBUTTONUP) state_.Exclude(csLButtonDown);
     for (std::size_t i = 0; i < Parts().size(); ++i) {
-        auto* part = dynamic_cast<TControlPart*>(Parts()[i]);
-        if (part && part->HolderMessage(message)) return;
+        if (Parts()[i]->HolderMessage(message)) return;
     }
     Dispatch(message);
 }

@@ -217,9 +217,10 @@ private:
     HWND client_ = nullptr;
     TWeakPtr<TWinControl> activeControl_;
     TWeakPtr<TWinControl> entered_;  ///< The innermost control that has had `CM_ENTER` and no `CM_EXIT` since.
-    /// While its `CM_EXIT` runs. If it takes the focus back, it is entered again only once its exit has ended well.
+    /// While its `CM_EXIT` runs. If it takes the focus back, for itself or for a control inside it, they are entered
+    /// again only once its exit has ended well.
     TWinControl* leaving_ = nullptr;
-    bool retaken_ = false;
+    TWeakPtr<TWinControl> retaken_;
     unsigned focusMoves_ = 0;
     std::optional<TSize> storedClientSize_;  ///< From the form file, while properties that change the frame may follow.
     TModalResult modalResult_ = mrNone;

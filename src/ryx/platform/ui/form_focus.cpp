@@ -75,7 +75,7 @@ bool TForm::MoveEntered(TWinControl& control) {
         TWinControl* left = entered_;
         entered_ = left->Parent() == this ? nullptr : left->Parent();
         TWinControl* const outerLeaving = std::exchange(leaving_, left);
-        const bool outerRetaken = std::exchange(retaken_, false);
+        const TWeakPtr<TWinControl> outerRetaken = std::exchange(retaken_, nullptr);
         try {
             left->Perform(CM_EXIT);
         } catch (...) {
@@ -85,18 +85,22 @@ bool TForm::MoveEntered(TWinControl& control) {
             throw;
         }
         leaving_ = outerLeaving;
-        if (std::exchange(retaken_, outerRetaken) && entered_ == left) left->Perform(CM_ENTER);
+        const TWeakPtr<TWinControl> retaken = std::exchange(retaken_, outerRetaken);
+        if (retaken) {
+            MoveEntered(*retaken);
+            return false;
+        }
         if (move != focusMoves_) return false;
     }
     while (innermost() != &control) {
         TWinControl* next = &control;
         while (next && next->Parent() != innermost()) next = next->Parent();
         if (!next) return false;
-        entered_ = next;
         if (next == leaving_) {
-            retaken_ = true;
+            retaken_ = &control;
             return false;
         }
+        entered_ = next;
         next->Perform(CM_ENTER);
         if (move != focusMoves_) return false;
     }

@@ -179,6 +179,16 @@ int TRYXCustomEdit::CalcMouseCol(int) {
 
 /// The whole line, into the buffer: the background, the selection's bar, the text, and the selected part again in
 /// the highlight colour.
+void TRYXCustomEdit::DrawTextAs(const std::string& text, int at) {
+    std::string own = Text();
+    std::string ownShown = displayText_;
+    RestoreText(text);
+    CreateSpecialText(displayText_);
+    TRYXCustomEdit::DrawText(at);
+    RestoreText(std::move(own));
+    displayText_ = std::move(ownShown);
+}
+
 void TRYXCustomEdit::DrawText(int) {
     const bool caretShown = Caret().Shown();
     Caret().Disable();

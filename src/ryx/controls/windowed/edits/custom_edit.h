@@ -42,6 +42,10 @@ protected:
     /// Makes the text that is drawn.
     virtual void CreateSpecialText(std::string& text);
 
+    /// Draws `text` in place of the edit's own, which stays as it is, with its caret, selection and modified flag: for
+    /// an edit that paints a copy of itself showing another value.
+    void DrawTextAs(const std::string& text, int at);
+
     std::optional<TSize> WantedSize() override;
     int CalcMouseRow(int x) override;
     int CalcMouseCol(int y) override;
