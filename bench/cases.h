@@ -37,4 +37,7 @@ TFigures SearchFilesByContent();
 TFigures MoveStyledForm();
 TFigures OpenAndCloseMessageBox();
 
+TFigures ScrollBoundForm();
+TFigures ScrollBoundFormOverODBC();
+
 }  // namespace ryx::bench

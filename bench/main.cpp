@@ -49,6 +49,8 @@ constexpr TCase kCases[] = {
     {"search them by content", SearchFilesByContent, 1.5},
     {"move and resize a styled form", MoveStyledForm, 3},
     {"open and close a message box 100x", OpenAndCloseMessageBox, 3},
+    {"scroll 10,000 records, 10 bound", ScrollBoundForm, 3},
+    {"scroll them over ODBC on SQLite", ScrollBoundFormOverODBC, 3},
 };
 
 /// Prints the case's line, and tells whether its limit holds.

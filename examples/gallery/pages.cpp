@@ -61,6 +61,7 @@ std::span<const TPageEntry> Pages() {
         {"Message boxes", TMessageBoxesPage::Class},
         {"Common dialogs", TCommonDialogsPage::Class},
         {"Data-aware controls", TDataAwarePage::Class},
+        {"Data-aware displays", TDataDisplaysPage::Class},
     };
     return kPages;
 }

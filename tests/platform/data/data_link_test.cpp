@@ -161,6 +161,35 @@ TEST_F(DataLink, AFieldLinkHasNoFieldWhileClosedOrNamedWrongAndStillHearsOfChang
     EXPECT_EQ(name.shown, "61.5");
 }
 
+TEST_F(DataLink, AFieldLinkThatMovesToAnotherOpenDataSetTakesItsFieldAndFollowsIt) {
+    auto others = Create<TMemoryDataSet>();
+    TMemoryStream text("Name:String(20),Age:Integer\r\nZoe,7\r\nYves,8\r\n");
+    others->LoadFromStream(text);
+    auto otherSource = Create<TDataSource>();
+    otherSource->SetDataSet(others.get());
+
+    // Another source, over another open data set.
+    TShownField age(source.get(), "Age");
+    age.link.SetDataSource(otherSource.get());
+    EXPECT_EQ(age.link.Field(), &others->FieldByName("Age"));
+    EXPECT_EQ(age.shown, "7");
+    others->Next();
+    EXPECT_EQ(age.shown, "8");
+    people->Next();
+    EXPECT_EQ(age.shown, "8") << "the first data set is no longer heard";
+
+    // The same source, given another open data set.
+    TShownField name(source.get(), "Name");
+    TLoggingLink link(Log);
+    link.SetDataSource(source.get());
+    source->SetDataSet(others.get());
+    EXPECT_EQ(name.link.Field(), &others->FieldByName("Name"));
+    EXPECT_EQ(name.shown, "Yves");
+    others->First();
+    EXPECT_EQ(name.shown, "Zoe");
+    EXPECT_EQ(Log.Take(), "active, inactive, active, data set");
+}
+
 TEST_F(DataLink, AFieldLinkOfAReadOnlyFieldNeitherEditsNorWrites) {
     TShownField name(source.get(), "Name");
     people->FieldByName("Name").SetReadOnly(true);

@@ -17,9 +17,17 @@ TDataLink::~TDataLink() {
     if (dataSource_) dataSource_->RemoveLink(*this);
 }
 
+/// A link that moves from one open data set to another hears that it lost the first before it hears of the second, so
+/// that it lets go of what it held of the first, such as a field.
 void TDataLink::SetDataSource(TDataSource* source) {
     if (source == dataSource_) return;
-    if (dataSource_) dataSource_->RemoveLink(*this);
+    if (dataSource_) {
+        dataSource_->RemoveLink(*this);
+        dataSource_ = nullptr;
+        const std::weak_ptr<char> alive = life_;
+        UpdateState();
+        if (alive.expired()) return;
+    }
     dataSource_ = source;
     if (source) source->AddLink(*this);
     UpdateState();

@@ -32,9 +32,17 @@ void TDataSource::Notification(TComponent* component, TOperation operation) {
     if (operation == TOperation::opRemove && component == dataSet_.Get()) SetDataSet(nullptr);
 }
 
+/// The links hear that the old data set has gone before they hear of the new one, also where both are open, so that
+/// they let go of its fields.
 void TDataSource::SetDataSet(TDataSet* dataSet) {
     if (dataSet == dataSet_.Get()) return;
-    if (TDataSet* old = dataSet_.Get()) old->RemoveSource(*this);
+    if (TDataSet* old = dataSet_.Get()) {
+        old->RemoveSource(*this);
+        dataSet_ = nullptr;
+        const TPin pin(this);
+        UpdateState();
+        if (IsDestroying() && dataSet) return;
+    }
     dataSet_ = dataSet;
     if (dataSet) {
         dataSet->AddSource(*this);
