@@ -88,7 +88,7 @@ void TPeopleTest::FreePeople() {
 
 void TPeopleTest::SetReadOnly(bool readOnly) {
     people_->Close();
-    if (auto* memory = dynamic_cast<TMemoryDataSet*>(people_)) {
+    if (auto* memory = dynamic_cast<TMemoryDataSet*>(people_.Get())) {
         memory->SetReadOnly(readOnly);
     } else {
         dynamic_cast<TODBCDataSet&>(*people_).SetReadOnly(readOnly);

@@ -185,6 +185,9 @@ TEST_P(DBInfoLabels, AnAutoSizedLabelTakesTheWidthOfItsText) {
     Pump();
     EXPECT_EQ(Info.ReturnCaption(), "Current/All\t11/11");
     EXPECT_GT(Info.Width(), narrow) << "5/5 became 11/11";
+    const int counted = Info.Width();
+    Info.SetUnits(" people");
+    EXPECT_GT(Info.Width(), counted) << "a change of the heading takes the width at once";
 }
 
 RYX_BOTH_STORES(DBInfoLabels);

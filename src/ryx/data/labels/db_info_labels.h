@@ -6,6 +6,8 @@
 
 #include <cstdint>
 #include <string>
+#include <type_traits>
+#include <utility>
 
 // Labels that show facts about a data set rather than a field: a heading (the fact's own name, or `Caption`), tabs and
 // a colon as asked, the value and `Units`. The text is built afresh whenever the data set moves, changes its records
@@ -23,12 +25,16 @@ class RYX_API TRYXDBInfoHeading {
 public:
     /// Whether the fact's own name stands in place of `Caption`.
     bool UseStandardCaption() const { return useStandardCaption_; }
+    void SetUseStandardCaption(bool use) { ChangeHeading(useStandardCaption_, use); }
     /// After how many of the tabs a colon stands (0 before them); -1 for none.
     std::int8_t InsertDB() const { return insertDB_; }
+    void SetInsertDB(std::int8_t place) { ChangeHeading(insertDB_, place); }
     /// The number of tabs between the heading and the value; less than 1 for none.
     std::int8_t InsertTabs() const { return insertTabs_; }
+    void SetInsertTabs(std::int8_t count) { ChangeHeading(insertTabs_, count); }
     /// What follows the value.
     const std::string& Units() const { return units_; }
+    void SetUnits(const std::string& units) { ChangeHeading(units_, units); }
 
 protected:
     TRYXDBInfoHeading() = default;
@@ -36,6 +42,15 @@ protected:
 
     /// `standard` or `caption`, with the colon, the tabs and, without tabs after a caption, a space.
     std::string Heading(std::string_view standard, const std::string& caption) const;
+
+    /// The label builds its text afresh after a change of the heading.
+    virtual void HeadingChanged() = 0;
+
+private:
+    template <class T>
+    void ChangeHeading(T& field, std::type_identity_t<T> value) {
+        if (SetField(field, std::move(value))) HeadingChanged();
+    }
 
     bool useStandardCaption_ = true;
     std::int8_t insertDB_ = -1;
@@ -58,11 +73,6 @@ public:
     TRYXDBInfoTypes Info() const { return info_; }
     void SetInfo(TRYXDBInfoTypes info) { ChangeTo(info_, info); }
 
-    void SetUseStandardCaption(bool use) { ChangeTo(useStandardCaption_, use); }
-    void SetInsertDB(std::int8_t place) { ChangeTo(insertDB_, place); }
-    void SetInsertTabs(std::int8_t count) { ChangeTo(insertTabs_, count); }
-    void SetUnits(const std::string& units) { ChangeTo(units_, units); }
-
     TRYX3DCaption& Font3D() { return font3D_; }
     const TRYX3DCaption& Font3D() const { return font3D_; }
     void SetFont3D(const TRYX3DCaption& effect) { font3D_.Assign(effect); }
@@ -82,6 +92,7 @@ protected:
     std::optional<TSize> WantedSize() override;
     void Paint() override;
     void Notification(TComponent* component, TOperation operation) override;
+    void HeadingChanged() override { GetChange(nullptr); }
 
 private:
     /// Hears each change of one field of the current record, which the label's own link, bound to no field, lets
@@ -120,11 +131,6 @@ public:
 
     explicit TRYXDBGlyphInfoLabel(const TInit& init);
 
-    void SetUseStandardCaption(bool use) { ChangeTo(useStandardCaption_, use); }
-    void SetInsertDB(std::int8_t place) { ChangeTo(insertDB_, place); }
-    void SetInsertTabs(std::int8_t count) { ChangeTo(insertTabs_, count); }
-    void SetUnits(const std::string& units) { ChangeTo(units_, units); }
-
     /// Whether the glyph leaves out the pixels of `GlyphTransparentColor`.
     bool GlyphTransparent() const { return glyphTransparent_; }
     void SetGlyphTransparent(bool transparent) { ChangeTo(glyphTransparent_, transparent); }
@@ -149,6 +155,7 @@ protected:
     std::optional<TSize> WantedSize() override;
     void Paint() override;
     void GetIMLChange(TObject* sender) override;
+    void HeadingChanged() override { GetChange(nullptr); }
 
 private:
     struct TState {

@@ -4,41 +4,32 @@
 #include <ryx/controls/graphic/labels/label_fill.h>
 #include <ryx/controls/graphic/labels/simple_label.h>
 #include <ryx/controls/graphic/text_effects/graphic_label.h>
-#include <ryx/data/base/field_link.h>
+#include <ryx/data/labels/db_field_label.h>
 
-// Labels that show one field of the current record, with the look of the graphic labels. They never write to it. Each
-// shows the field's `DisplayText` as its `Caption`: nothing at run time while no field is bound (no source, a closed
-// data set, a name that no field has), and its own name in the designer, also as it is renamed there. At run time
-// their caption does not follow their name.
+// Labels that show one field of the current record, with the look of the graphic labels. Each shows the field's
+// `DisplayText` as its `Caption`: nothing at run time while no field is bound (no source, a closed data set, a name
+// that no field has), and its own name in the designer.
 
 namespace ryx {
 
 /// The simple label, showing a field. Ampersands in the field are shown as they are.
-class RYX_API TRYXDBSimpleLabel : public TRYXCustomSimpleLabel, public TRYXFieldLink {
+class RYX_API TRYXDBSimpleLabel : public TRYXDBFieldLabel<TRYXCustomSimpleLabel> {
     RYX_CLASS(TRYXDBSimpleLabel, TRYXCustomSimpleLabel)
     static void Describe(TClassBuilder<TRYXDBSimpleLabel>&);
 
 public:
     explicit TRYXDBSimpleLabel(const TInit& init);
 
-    /// In the designer a label without a field shows its new name.
-    void SetName(const std::string& name) override;
-
-    std::string GetLabelText() const override;
-
     /// Fires after the label has shown the field again, with the link as sender (the label itself when the designer
     /// loads it).
     TNotifyEvent OnDataChange;
 
 protected:
-    void Loaded() override;
-
-private:
-    void DataChange(TObject* sender);
+    void CaptionFollowed(TObject* sender) override { Fire(OnDataChange, sender); }
 };
 
 /// The effect label, showing a field. Ampersands in the field are shown as they are.
-class RYX_API TRYXDBLabel : public TRYXCustomLabel, public TRYXFieldLink {
+class RYX_API TRYXDBLabel : public TRYXDBFieldLabel<TRYXCustomLabel> {
     RYX_CLASS(TRYXDBLabel, TRYXCustomLabel)
     static void Describe(TClassBuilder<TRYXDBLabel>&);
 
@@ -46,85 +37,52 @@ public:
     explicit TRYXDBLabel(const TInit& init);
 
     /// As the simple label's.
-    void SetName(const std::string& name) override;
-
-    std::string GetLabelText() const override;
-
-    /// As the simple label's.
     TNotifyEvent OnDataChange;
 
 protected:
-    void Loaded() override;
-
-private:
-    void DataChange(TObject* sender);
+    void CaptionFollowed(TObject* sender) override { Fire(OnDataChange, sender); }
 };
 
 /// The label whose letters are filled, showing a field.
-class RYX_API TRYXDBLabelFill : public TRYXCustomLabelFill, public TRYXFieldLink {
+class RYX_API TRYXDBLabelFill : public TRYXDBFieldLabel<TRYXCustomLabelFill> {
     RYX_CLASS(TRYXDBLabelFill, TRYXCustomLabelFill)
     static void Describe(TClassBuilder<TRYXDBLabelFill>&);
 
 public:
-    explicit TRYXDBLabelFill(const TInit& init);
-
-    /// As the simple label's.
-    void SetName(const std::string& name) override;
-
-    std::string GetLabelText() const override;
-
-protected:
-    void Loaded() override;
-
-private:
-    void DataChange(TObject* sender);
+    using TRYXDBFieldLabel::TRYXDBFieldLabel;
 };
 
 /// The transformed-text label, showing a field.
-class RYX_API TRYXDBGraphicLabel : public TRYXCustomGraphicLabel, public TRYXFieldLink {
+class RYX_API TRYXDBGraphicLabel : public TRYXDBFieldLabel<TRYXCustomGraphicLabel> {
     RYX_CLASS(TRYXDBGraphicLabel, TRYXCustomGraphicLabel)
     static void Describe(TClassBuilder<TRYXDBGraphicLabel>&);
 
 public:
-    explicit TRYXDBGraphicLabel(const TInit& init);
-
-    /// As the simple label's.
-    void SetName(const std::string& name) override;
+    using TRYXDBFieldLabel::TRYXDBFieldLabel;
 
     /// As the simple label's.
     TNotifyEvent OnDataChange;
 
 protected:
-    std::string GetLabelText() const override;
-    void Loaded() override;
-
-private:
-    void DataChange(TObject* sender);
+    using TRYXDBFieldLabel::GetLabelText;
+    void CaptionFollowed(TObject* sender) override { Fire(OnDataChange, sender); }
 };
 
 /// The LED label, showing a field: in `lsString` its display text, in `lsInteger` its whole number in `Digits`
 /// characters (0 for null and for a text that is no number; a fraction is rounded). A change of `Style` or `Digits`
 /// shows at once.
-class RYX_API TRYXDBLEDLabel : public TRYXLEDCustomLabel, public TRYXFieldLink {
+class RYX_API TRYXDBLEDLabel : public TRYXDBFieldLabel<TRYXLEDCustomLabel> {
     RYX_CLASS(TRYXDBLEDLabel, TRYXLEDCustomLabel)
     static void Describe(TClassBuilder<TRYXDBLEDLabel>&);
 
 public:
-    explicit TRYXDBLEDLabel(const TInit& init);
+    using TRYXDBFieldLabel::TRYXDBFieldLabel;
 
-    /// As the simple label's.
-    void SetName(const std::string& name) override;
-
-    std::string GetLabelText() const override;
     void GetChange(TObject* sender) override;
 
 protected:
-    void Loaded() override;
-
-private:
-    void DataChange(TObject* sender);
     /// The text for the field as `Style` and `Digits` have it now.
-    std::string FieldLEDText() const;
+    std::string FieldCaption() const override;
 };
 
 }  // namespace ryx

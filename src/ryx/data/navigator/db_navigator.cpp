@@ -381,19 +381,7 @@ void TRYXDBNavigator::ActiveChanged() {
         });
         return;
     }
-    TRYXNavButtons rest;
-    for (const TRYXNavigateBtn kind : EnumValues<TRYXNavigateBtn>()) rest.Include(kind);
-    UpdateEnabled(rest - kNavDataKinds - kNavEditingKinds);
-    DataChanged();
-    EditingChanged();
-}
-
-void TRYXDBNavigator::DataChanged() {
-    UpdateEnabled(kNavDataKinds);
-}
-
-void TRYXDBNavigator::EditingChanged() {
-    UpdateEnabled(kNavEditingKinds);
+    UpdateAllEnabled();
 }
 
 void TRYXDBNavigator::DoClick(TObject* sender) {

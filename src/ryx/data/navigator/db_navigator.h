@@ -161,10 +161,7 @@ public:
     /// The button of a kind; null once it has been freed.
     TRYXSpeedButton* Button(TRYXNavigateBtn kind) const { return kindButtons_[static_cast<std::size_t>(Ord(kind))]; }
 
-    /// Where the data set's news arrive; also called as the navigator's settings change.
     void ActiveChanged() override;
-    void DataChanged() override;
-    void EditingChanged() override;
 
     /// Lays the buttons out and sizes the navigator to them.
     void SetBorders();
@@ -191,7 +188,7 @@ private:
     void InitButtonCaptions();
     void InitButtonLayouts();
     void DoClick(TObject* sender);
-    void UpdateEnabled(TRYXNavButtons kinds);
+    void UpdateEnabled(TRYXNavButtons kinds) override;
     void LayoutChange(TObject* sender);
     template <class Action>
     void ForEachKindButton(Action action) const;

@@ -81,17 +81,7 @@ void TRYXDBSpeedButton::ActiveChanged() {
         SetEnabled(kind_ == TRYXNavigateBtn::nbOpen);
         return;
     }
-    UpdateEnabled(TRYXNavButtons{}.With(kind_) - kNavDataKinds - kNavEditingKinds);
-    DataChanged();
-    EditingChanged();
-}
-
-void TRYXDBSpeedButton::DataChanged() {
-    UpdateEnabled(kNavDataKinds);
-}
-
-void TRYXDBSpeedButton::EditingChanged() {
-    UpdateEnabled(kNavEditingKinds);
+    UpdateAllEnabled();
 }
 
 void TRYXDBSpeedButton::Click() {

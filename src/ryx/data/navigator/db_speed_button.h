@@ -35,10 +35,7 @@ public:
     TRYXNavGlyphSet GlyphSet() const { return glyphSet_; }
     void SetGlyphSet(TRYXNavGlyphSet set);
 
-    /// Where the data set's news arrive; also called as the button's settings change.
     void ActiveChanged() override;
-    void DataChanged() override;
-    void EditingChanged() override;
 
     /// For nbSearch: the application searches.
     TNotifyEvent OnSearch;
@@ -58,7 +55,7 @@ protected:
 
 private:
     void LoadGlyph();
-    void UpdateEnabled(TRYXNavButtons kinds);
+    void UpdateEnabled(TRYXNavButtons kinds) override;
 
     TRYXButtonDataLink link_{*this};
     TWeakPtr<TRYXBookmarkCont> bookmark_;

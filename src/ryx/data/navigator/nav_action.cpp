@@ -108,6 +108,14 @@ TBitmap RYXNavGlyph(TRYXNavGlyphSet set, TRYXNavigateBtn kind) {
     return glyph;
 }
 
+void TRYXNavLinkOwner::UpdateAllEnabled() {
+    TRYXNavButtons rest;
+    for (const TRYXNavigateBtn kind : EnumValues<TRYXNavigateBtn>()) rest.Include(kind);
+    UpdateEnabled(rest - kNavDataKinds - kNavEditingKinds);
+    DataChanged();
+    EditingChanged();
+}
+
 void TRYXButtonDataLink::Describe(TClassBuilder<TRYXButtonDataLink>&) {}
 
 void TRYXButtonDataLink::ActiveChanged() {

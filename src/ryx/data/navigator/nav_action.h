@@ -53,15 +53,23 @@ constexpr int RYXNavNumGlyphs(TRYXNavGlyphSet set) {
     return Ord(set) + 1;
 }
 
-/// What a `TRYXButtonDataLink` tells: a speed button or a navigator.
+/// What a `TRYXButtonDataLink` tells: a speed button or a navigator, which enables its buttons of each kind as the
+/// link has them.
 class RYX_API TRYXNavLinkOwner {
 public:
+    /// Where the data set's news arrive; also called as the owner's settings change.
     virtual void ActiveChanged() = 0;
-    virtual void DataChanged() = 0;
-    virtual void EditingChanged() = 0;
+    void DataChanged() { UpdateEnabled(kNavDataKinds); }
+    void EditingChanged() { UpdateEnabled(kNavEditingKinds); }
 
 protected:
     ~TRYXNavLinkOwner() = default;
+
+    /// Enables or disables the owner's buttons of those kinds, as `RYXNavButtonEnabled` has them.
+    virtual void UpdateEnabled(TRYXNavButtons kinds) = 0;
+
+    /// While the link is active: the buttons of every kind.
+    void UpdateAllEnabled();
 };
 
 /// The link through which navigator buttons watch their data source: it passes the framework's news on to its owner.

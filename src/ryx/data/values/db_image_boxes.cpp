@@ -1,19 +1,8 @@
 #include <ryx/data/values/db_image_boxes.h>
 
-#include <ryx/platform/data/field.h>
 #include <ryx/platform/ui/control_messages.h>
 
 namespace ryx {
-namespace {
-
-/// The item that the field names, or -1 when it names none.
-int ItemOfField(const TField* field, int count) {
-    if (!field || field->IsNull()) return -1;
-    const int item = field->AsInteger();
-    return item >= 0 && item < count ? item : -1;
-}
-
-}  // namespace
 
 // The combo box
 
@@ -38,23 +27,8 @@ void TRYXDBImageComboBox::Describe(TClassBuilder<TRYXDBImageComboBox>& combo) {
                   "OnMouseUp", "OnStartDrag");
 }
 
-TRYXDBImageComboBox::TRYXDBImageComboBox(const TInit& init)
-    : TRYXCustomImageComboBox(init), TRYXFieldLink(static_cast<TControl&>(*this)) {
+TRYXDBImageComboBox::TRYXDBImageComboBox(const TInit& init) : TRYXDBItemIndexBox(init) {
     SetControlStyle(TControlStyleFlag::csReplicatable, true);
-    Link().OnDataChange = {this, &TRYXDBImageComboBox::DataChange};
-    Link().OnUpdateData = {this, &TRYXDBImageComboBox::UpdateData};
-}
-
-int TRYXDBImageComboBox::GetFieldValue() {
-    return ItemOfField(Field(), Items().Count());
-}
-
-void TRYXDBImageComboBox::DataChange(TObject*) {
-    SetItemIndex(ItemOfField(Field(), Items().Count()));
-}
-
-void TRYXDBImageComboBox::UpdateData(TObject*) {
-    if (TField* field = Field()) field->SetAsInteger(ItemIndex());
 }
 
 void TRYXDBImageComboBox::Change() {
@@ -83,10 +57,7 @@ void TRYXDBImageComboBox::Dispatch(TMessage& message) {
 /// that the record refuses is undone by showing the field again.
 void TRYXDBImageComboBox::Command(TMessage& message) {
     if (HIWORD(message.WParam) != CBN_SELCHANGE) return Inherited::Dispatch(message);
-    // Going into edit mode may show the field again.
-    const int chosen = ItemIndex();
-    if (!Link().Edit() && Field()) return Link().Reset();
-    SetItemIndex(chosen);
+    if (!EditForChoice()) return;
     UserInput([&] { Inherited::Dispatch(message); });
 }
 
@@ -130,24 +101,6 @@ void TRYXDBImageListBox::Describe(TClassBuilder<TRYXDBImageListBox>& box) {
                 "OnStartDrag");
 }
 
-TRYXDBImageListBox::TRYXDBImageListBox(const TInit& init)
-    : TRYXCustomImageListBox(init), TRYXFieldLink(static_cast<TControl&>(*this)) {
-    Link().OnDataChange = {this, &TRYXDBImageListBox::DataChange};
-    Link().OnUpdateData = {this, &TRYXDBImageListBox::UpdateData};
-}
-
-int TRYXDBImageListBox::GetFieldValue() {
-    return ItemOfField(Field(), Items().Count());
-}
-
-void TRYXDBImageListBox::DataChange(TObject*) {
-    SetItemIndex(ItemOfField(Field(), Items().Count()));
-}
-
-void TRYXDBImageListBox::UpdateData(TObject*) {
-    if (TField* field = Field()) field->SetAsInteger(ItemIndex());
-}
-
 void TRYXDBImageListBox::Dispatch(TMessage& message) {
     switch (message.Msg) {
         case CN_COMMAND: return Command(message);
@@ -168,9 +121,7 @@ void TRYXDBImageListBox::KeyDown(WORD& key, TShiftState shift) {
 /// mark that the value changed. Windows tells only of the user's choice.
 void TRYXDBImageListBox::Command(TMessage& message) {
     if (HIWORD(message.WParam) != LBN_SELCHANGE) return Inherited::Dispatch(message);
-    const int chosen = ItemIndex();
-    if (!Link().Edit() && Field()) return Link().Reset();
-    SetItemIndex(chosen);
+    if (!EditForChoice()) return;
     Inherited::Dispatch(message);
     Link().Modified();
 }
