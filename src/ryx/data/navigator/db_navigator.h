@@ -2,6 +2,7 @@
 
 #include <ryx/controls/graphic/buttons/special_buttons.h>
 #include <ryx/controls/graphic/buttons/speed_button.h>
+#include <ryx/data/navigator/bookmark_cont.h>
 #include <ryx/data/navigator/nav_action.h>
 #include <ryx/foundation/controls/ryx_panel.h>
 #include <ryx/platform/components/strings.h>

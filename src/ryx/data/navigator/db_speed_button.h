@@ -1,6 +1,7 @@
 #pragma once
 
 #include <ryx/controls/graphic/buttons/speed_button.h>
+#include <ryx/data/navigator/bookmark_cont.h>
 #include <ryx/data/navigator/nav_action.h>
 
 namespace ryx {
