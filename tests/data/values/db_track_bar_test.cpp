@@ -48,6 +48,23 @@ TEST_P(DBTrackBar, MovingTheMouseOverItWithoutAButtonEditsNothing) {
     EXPECT_EQ(Bar.Position(), 36);
 }
 
+TEST_P(DBTrackBar, TheWheelEditsTheRecordOrIsIgnored) {
+    Bar.SetFocus();
+    Pump();
+    TurnWheel(Bar, -WHEEL_DELTA);
+    Pump();
+    EXPECT_EQ(People().State(), TDataSetState::dsEdit);
+    EXPECT_EQ(Bar.Position(), 37);
+    People().Post();
+    EXPECT_EQ(Stored({"Name", "Age"}), "Ada|37\nBlaise|39\nCarl|77\nDora|\nEmmy|53\n");
+
+    Source().SetAutoEdit(false);
+    TurnWheel(Bar, -WHEEL_DELTA);
+    Pump();
+    EXPECT_EQ(Bar.Position(), 37);
+    EXPECT_EQ(People().State(), TDataSetState::dsBrowse);
+}
+
 TEST_P(DBTrackBar, DraggingTheThumbOrAKeyEditsTheRecordAndLeavingWritesIt) {
     Drag(Bar, Thumb(), TPoint{Bar.Width() - 2, Thumb().Y});
     Pump();

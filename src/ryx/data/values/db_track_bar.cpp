@@ -68,6 +68,10 @@ void TRYXDBTrackBar::MouseDown(TMouseButton button, TShiftState shift, int x, in
     InEditMode([&] { Inherited::MouseDown(button, shift, x, y); });
 }
 
+void TRYXDBTrackBar::DoMouseWheel(int x, int y, int delta) {
+    InEditMode([&] { Inherited::DoMouseWheel(x, y, delta); });
+}
+
 /// Only a move with a button held drags the thumb.
 void TRYXDBTrackBar::MouseMove(TShiftState shift, int x, int y) {
     using enum TShiftKey;

@@ -32,6 +32,7 @@ protected:
     void KeyDown(WORD& key, TShiftState shift) override;
     void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
     void MouseMove(TShiftState shift, int x, int y) override;
+    void DoMouseWheel(int x, int y, int delta) override;
     void DoEnter() override;
     void Dispatch(TMessage& message) override;
 
