@@ -151,7 +151,8 @@ TEST_F(MouseControls, AnAutomaticFencerActsAtTheFirstActivationOnly) {
     fencer.SetStyle(mpClientArea);
     fencer.Init();
     Form().SetFocus();
-    Pump();
+    // Wine may hand the activation on a turn or two of the message loop later.
+    (void)PumpUntil([&] { return Fence() == OnScreen(Form()); });
     EXPECT_EQ(Fence(), OnScreen(Form()));
     SendMessageA(Form().Handle(), WM_CANCELMODE, 0, 0);
     EXPECT_EQ(Fence(), WholeScreen());
